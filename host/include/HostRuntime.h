@@ -1,0 +1,83 @@
+// Our stand-in platform's own controls: the run options, the tick pump, the
+// clock and the hooks that the platform's services plug into. Modules only
+// need PlatformPumpTick(); the rest is for the application manager and tests.
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+#include "TesselTypes.h"
+
+namespace Host {
+
+struct Options {
+    bool headless = false;
+    int scale = 2;
+    long frames = -1;        // end the run after this many ticks (-1: never)
+    long powerOffAt = -1;    // deliver the power-off notice at this tick
+    std::string inputScript;
+    std::vector<std::pair<long, std::string>> captures;  // tick, PNG path
+    std::string titleDir;    // ends in "/"
+    std::string module;      // file name inside titleDir
+    // Platform services (players, learning log, audio).
+    std::string profileDir;
+    int player = 1;
+    int grade = -1;          // -1: keep the profile's grade
+    std::string locale;      // empty: keep the profile's locale
+    bool cheats = false;
+    std::string logPath;
+    std::string audioLogPath;
+};
+
+// Parses the console's command line. On bad input writes a message to
+// standard error and returns false.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();
+
+// Sets up the platform for a run (window or headless); the application
+// manager's main calls it, and so do in-process tests.
+bool Init(const Options& options);
+void Shutdown();
+bool IsInitialised();
+const Options& GetOptions();
+bool IsHeadless();
+
+// Runs the application manager: loads the title's module and drives it until
+// the run ends. Returns the process exit status.
+int RunTitle();
+
+// The tick being run: 0 is the first Update; -1 before it.
+long CurrentTick();
+
+// Clock: milliseconds since the platform started. Headless runs use a virtual
+// clock advanced only by ticks and sleeps.
+U32 NowMs();
+U64 NowUs();
+void SleepMs(U32 ms);
+
+// Work done at the start of every tick, after the clock has advanced and
+// before queued events are delivered (audio completion and the like).
+void AddTickHook(const std::function<void()>& hook);
+// Work done once when the run ends (stop sounds, flush logs).
+void AddShutdownHook(const std::function<void()>& hook);
+
+// Called at every buffer swap, before the swap itself.
+void NotifyFrameSwap();
+
+// Input, as the window and the input script feed it.
+void SetButtons(U32 held);
+U32 GetHeldButtons();
+void TouchDown(int x, int y);
+void TouchUp();
+void RequestPowerOff();
+
+// Delivers queued events (buttons, touch, power, audio) to their listeners.
+void DeliverEvents();
+
+}  // namespace Host
+
+// The work between two Updates: the clock, events, the input script, captures
+// and the end of the run. The application manager calls it between ticks; a
+// module that never returns from Update (a screen that loops for ever) calls
+// it itself. Returns false once the run is over.
+extern "C" bool PlatformPumpTick();

@@ -1,0 +1,43 @@
+// Shared between the platform's own units; not seen by modules.
+#pragma once
+#include <memory>
+#include <string>
+#include "EventMPI.h"
+#include "HostRuntime.h"
+
+namespace Host {
+
+// Event registry.
+void QueueEvent(const Corvane::Tessel::IEventMessage& msg);
+void ForgetListener(const Corvane::Tessel::IEventListener* listener);
+void ClearEventQueue();
+
+// Display.
+bool DisplayOpenWindow(int scale);
+void DisplayCloseWindow();
+bool DisplayHasWindow();
+void DisplayCaptureInto(const std::string& path);  // the frames of the tick now starting
+void DisplayFinishCapture();                         // writes what was captured
+void DisplayReleaseAll();
+
+// PNG output, rows top-down, 8-bit RGBA.
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba, std::string& error);
+
+// Application stack (AppManager.cpp).
+bool StackLoadRoot(const std::string& path, std::string& error);
+bool StackEmpty();
+void StackUpdateTop();
+void StackApplyPending();
+void StackExitAll();
+bool StackRunning();  // true while inside some application's callback
+
+// Input script (InputScript.cpp).
+bool LoadInputScript(const std::string& path, std::string& error);
+void ApplyInputScript(long tick);
+
+// Clock (Kernel.cpp).
+void ClockReset();
+void ClockStartTick(long tick);
+void ClockWaitForTick(long tick);  // window mode: real sleep until the tick is due
+
+}  // namespace Host

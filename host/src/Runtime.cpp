@@ -1,0 +1,378 @@
+// The application manager's run: options, the tick pump and the main loop.
+#include <SDL.h>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include "ButtonMPI.h"
+#include "HostInternal.h"
+
+namespace Host {
+
+namespace {
+
+Options s_options;
+bool s_initialised = false;
+long s_tick = -1;
+long s_endAfterTick = -1;
+bool s_runOver = false;
+bool s_sdlVideo = false;
+volatile sig_atomic_t s_sigterm = 0;
+std::vector<std::function<void()>> s_tickHooks;
+std::vector<std::function<void()>> s_shutdownHooks;
+
+const char kUsage[] =
+    "usage: console [options] TITLE_DIR\n"
+    "  --headless           no window: virtual clock, silent audio\n"
+    "  --scale N            window size as a multiple of 320 x 240 (default 2)\n"
+    "  --frames N           end the run after N ticks\n"
+    "  --power-off-at N     deliver the power-off notice at the start of tick N\n"
+    "  --input FILE         scripted buttons and touch\n"
+    "  --capture N:FILE     write the last frame presented in tick N as a PNG (repeatable)\n"
+    "  --module FILE        the module to load from TITLE_DIR (default Brinehold.so)\n"
+    "  --profile-dir DIR    where players, profiles and saves are kept\n"
+    "  --player N           the current player (3 is the guest; default 1)\n"
+    "  --grade G            the player's grade\n"
+    "  --locale L           the locale, for example en-gb\n"
+    "  --cheats             report cheats as enabled\n"
+    "  --log FILE           also write the learning log to FILE\n"
+    "  --audio-log FILE     write every audio call to FILE\n";
+
+bool ParseLong(const char* text, long& out) {
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0')
+        return false;
+    out = v;
+    return true;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The title's module: the one named, else Brinehold.so, else the folder's only
+// shared object.
+bool FindModule(std::string& path, std::string& error) {
+    const std::string& dir = s_options.titleDir;
+    if (!s_options.module.empty()) {
+        path = dir + s_options.module;
+        return true;
+    }
+    if (FileExists(dir + "Brinehold.so")) {
+        path = dir + "Brinehold.so";
+        return true;
+    }
+    std::vector<std::string> found;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 3 && n.compare(n.size() - 3, 3, ".so") == 0)
+                found.push_back(n);
+        }
+        closedir(d);
+    } else {
+        error = "cannot open title folder " + dir;
+        return false;
+    }
+    if (found.size() != 1) {
+        error = "no module to load in " + dir + " (use --module)";
+        return false;
+    }
+    path = dir + found[0];
+    return true;
+}
+
+void OnSigterm(int) { s_sigterm = 1; }
+
+void PollWindow() {
+    using namespace Corvane::Tessel;
+    if (!s_sdlVideo)
+        return;
+    static const std::pair<SDL_Keycode, U32> kKeys[] = {
+        {SDLK_UP, kButtonUp},      {SDLK_DOWN, kButtonDown},         {SDLK_RIGHT, kButtonRight},
+        {SDLK_LEFT, kButtonLeft},  {SDLK_x, kButtonA},               {SDLK_z, kButtonB},
+        {SDLK_a, kButtonLeftShoulder}, {SDLK_s, kButtonRightShoulder}, {SDLK_p, kButtonPause},
+        {SDLK_h, kButtonHint},     {SDLK_RETURN, kButtonMenu},
+    };
+    int scale = s_options.scale < 1 ? 1 : s_options.scale;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT:
+            s_sigterm = 1;  // closing the window is a power-off
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (ev.key.repeat)
+                break;
+            for (auto& k : kKeys) {
+                if (k.first == ev.key.keysym.sym) {
+                    U32 held = GetHeldButtons();
+                    SetButtons(ev.type == SDL_KEYDOWN ? (held | k.second) : (held & ~k.second));
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP: {
+            int x = (ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x) / scale;
+            int y = (ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y) / scale;
+            x = x < 0 ? 0 : (x > 319 ? 319 : x);
+            y = y < 0 ? 0 : (y > 239 ? 239 : y);
+            if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT)
+                TouchDown(x, y);
+            else if (ev.type == SDL_MOUSEMOTION && (ev.motion.state & SDL_BUTTON_LMASK))
+                TouchDown(x, y);
+            else if (ev.type == SDL_MOUSEBUTTONUP && ev.button.button == SDL_BUTTON_LEFT)
+                TouchUp();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void BeginTick(long tick) {
+    ClockWaitForTick(tick);
+    ClockStartTick(tick);
+    s_tick = tick;
+    PollWindow();
+    if (s_sigterm || s_options.powerOffAt == tick) {
+        s_sigterm = 0;
+        RequestPowerOff();
+        if (s_endAfterTick < 0)
+            s_endAfterTick = tick;
+    }
+    ApplyInputScript(tick);
+    for (auto& c : s_options.captures) {
+        if (c.first == tick)
+            DisplayCaptureInto(c.second);
+    }
+    for (auto& hook : s_tickHooks)
+        hook();
+    DeliverEvents();
+}
+
+void EndTick(long tick) {
+    DisplayFinishCapture();
+    if (s_options.frames >= 0 && tick + 1 >= s_options.frames)
+        s_runOver = true;
+    if (s_endAfterTick >= 0 && tick >= s_endAfterTick)
+        s_runOver = true;
+}
+
+}  // namespace
+
+const char* UsageText() { return kUsage; }
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+    out = Options();
+    std::string title;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& v) -> bool {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        auto number = [&](long& n, long min) -> bool {
+            const char* v = nullptr;
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < min) {
+                error = a + " needs a whole number of at least " + std::to_string(min) + ", not '" + v + "'";
+                return false;
+            }
+            return true;
+        };
+        const char* v = nullptr;
+        long n = 0;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--cheats") {
+            out.cheats = true;
+        } else if (a == "--scale") {
+            if (!number(n, 1))
+                return false;
+            out.scale = static_cast<int>(n > 8 ? 8 : n);
+        } else if (a == "--frames") {
+            if (!number(out.frames, 0))
+                return false;
+        } else if (a == "--power-off-at") {
+            if (!number(out.powerOffAt, 0))
+                return false;
+        } else if (a == "--player") {
+            if (!number(n, 1))
+                return false;
+            out.player = static_cast<int>(n);
+        } else if (a == "--grade") {
+            if (!number(n, 0))
+                return false;
+            out.grade = static_cast<int>(n);
+        } else if (a == "--input") {
+            if (!value(v))
+                return false;
+            out.inputScript = v;
+        } else if (a == "--module") {
+            if (!value(v))
+                return false;
+            out.module = v;
+        } else if (a == "--profile-dir") {
+            if (!value(v))
+                return false;
+            out.profileDir = v;
+        } else if (a == "--locale") {
+            if (!value(v))
+                return false;
+            out.locale = v;
+        } else if (a == "--log") {
+            if (!value(v))
+                return false;
+            out.logPath = v;
+        } else if (a == "--audio-log") {
+            if (!value(v))
+                return false;
+            out.audioLogPath = v;
+        } else if (a == "--capture") {
+            if (!value(v))
+                return false;
+            std::string s = v;
+            size_t colon = s.find(':');
+            long tick = -1;
+            if (colon == std::string::npos || !ParseLong(s.substr(0, colon).c_str(), tick) || tick < 0 ||
+                colon + 1 >= s.size()) {
+                error = "--capture needs TICK:FILE.png, not '" + s + "'";
+                return false;
+            }
+            out.captures.emplace_back(tick, s.substr(colon + 1));
+        } else if (a == "--help" || a == "-h") {
+            error = "";
+            return false;
+        } else if (!a.empty() && a[0] == '-') {
+            error = "unknown option " + a;
+            return false;
+        } else if (title.empty()) {
+            title = a;
+        } else {
+            error = "more than one title folder given";
+            return false;
+        }
+    }
+    if (title.empty()) {
+        error = "no title folder given";
+        return false;
+    }
+    if (title.back() != '/')
+        title += '/';
+    out.titleDir = title;
+    return true;
+}
+
+bool Init(const Options& options) {
+    if (s_initialised)
+        Shutdown();
+    s_options = options;
+    if (!s_options.titleDir.empty() && s_options.titleDir.back() != '/')
+        s_options.titleDir += '/';
+    s_tick = -1;
+    s_endAfterTick = -1;
+    s_runOver = false;
+    s_sigterm = 0;
+    s_initialised = true;
+    ClockReset();
+    if (!s_options.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            fprintf(stderr, "console: no display for a window (%s); use --headless\n", SDL_GetError());
+            s_initialised = false;
+            return false;
+        }
+        s_sdlVideo = true;
+        if (!DisplayOpenWindow(s_options.scale)) {
+            SDL_Quit();
+            s_sdlVideo = false;
+            s_initialised = false;
+            return false;
+        }
+    }
+    if (!s_options.inputScript.empty()) {
+        std::string error;
+        if (!LoadInputScript(s_options.inputScript, error)) {
+            fprintf(stderr, "console: %s\n", error.c_str());
+            Shutdown();
+            return false;
+        }
+    }
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = OnSigterm;
+    sigaction(SIGTERM, &sa, nullptr);
+    return true;
+}
+
+void Shutdown() {
+    if (!s_initialised)
+        return;
+    for (auto it = s_shutdownHooks.rbegin(); it != s_shutdownHooks.rend(); ++it)
+        (*it)();
+    ClearEventQueue();
+    DisplayReleaseAll();
+    if (s_sdlVideo) {
+        DisplayCloseWindow();
+        SDL_Quit();
+        s_sdlVideo = false;
+    }
+    s_initialised = false;
+}
+
+bool IsInitialised() { return s_initialised; }
+const Options& GetOptions() { return s_options; }
+bool IsHeadless() { return !s_initialised || s_options.headless; }
+long CurrentTick() { return s_tick; }
+
+void AddTickHook(const std::function<void()>& hook) { s_tickHooks.push_back(hook); }
+void AddShutdownHook(const std::function<void()>& hook) { s_shutdownHooks.push_back(hook); }
+
+int RunTitle() {
+    std::string path, error;
+    if (!FindModule(path, error) || !StackLoadRoot(path, error)) {
+        fprintf(stderr, "console: %s\n", error.c_str());
+        return 1;
+    }
+    if (s_options.frames != 0 && !StackEmpty()) {
+        BeginTick(0);
+        while (!StackEmpty()) {
+            StackUpdateTop();
+            if (StackEmpty()) {
+                EndTick(s_tick);
+                break;
+            }
+            if (!PlatformPumpTick())
+                break;
+        }
+    }
+    StackExitAll();
+    return 0;
+}
+
+}  // namespace Host
+
+extern "C" bool PlatformPumpTick() {
+    Host::EndTick(Host::s_tick);
+    if (Host::s_runOver)
+        return false;
+    Host::BeginTick(Host::s_tick + 1);
+    return true;
+}
