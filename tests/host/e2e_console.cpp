@@ -1,0 +1,260 @@
+// The application manager driving the test module in a child process.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sstream>
+#include "RunConsole.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct Traced {
+    ConsoleRun run;
+    std::vector<std::string> trace;
+};
+
+// Runs the test module headless with the given actions and returns its trace.
+Traced RunTestApp(const std::map<std::string, std::string>& appEnv, std::vector<std::string> args) {
+    std::string dir = MakeTempDir("trace");
+    std::map<std::string, std::string> env = appEnv;
+    env["TESTAPP_TRACE"] = dir + "/trace.txt";
+    env["TESTAPP_SELF"] = TEST_APP_PATH;
+    args.insert(args.begin(), "--headless");
+    args.push_back(TEST_TITLE_DIR);
+    Traced t;
+    t.run = RunConsole(args, env);
+    t.trace = ReadLines(dir + "/trace.txt");
+    return t;
+}
+
+// The trace without the millisecond stamps of the update lines.
+std::vector<std::string> Calls(const std::vector<std::string>& trace) {
+    std::vector<std::string> out;
+    for (const std::string& line : trace) {
+        size_t ms = line.find(" ms ");
+        out.push_back(ms == std::string::npos ? line : line.substr(0, ms));
+    }
+    return out;
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& trace, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : trace)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(line.substr(prefix.size()));
+    return out;
+}
+
+TEST(ConsoleLifeCycle, CreateEnterUpdatesExitDestroyInOrder) {
+    Traced t = RunTestApp({}, {"--frames", "3"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> expected = {"root create",   "root enter", "root update 0", "root update 1",
+                                         "root update 2", "root exit",  "root destroy"};
+    EXPECT_EQ(Calls(t.trace), expected);
+}
+
+TEST(ConsoleLifeCycle, PushRunsNextTickAndPopReturnsToTheAppBelow) {
+    Traced t = RunTestApp({{"TESTAPP", "push@1"}, {"TESTAPP_CHILD", "pop@1"}}, {"--frames", "6"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> expected = {
+        "root create",    "root enter",     "root update 0",  "root update 1", "child create",
+        "root suspend",   "child enter",    "child update 0", "child update 1", "child exit",
+        "child destroy",  "root resume",    "root update 2",  "root update 3",  "root exit",
+        "root destroy"};
+    EXPECT_EQ(Calls(t.trace), expected);
+    // The child's first update is the tick after the push: one tick of 33 or 34 ms later.
+    std::vector<std::string> pushTick = Matching(t.trace, "root update 1 ms ");
+    std::vector<std::string> childFirst = Matching(t.trace, "child update 0 ms ");
+    ASSERT_EQ(pushTick.size(), 1u);
+    ASSERT_EQ(childFirst.size(), 1u);
+    int step = std::stoi(childFirst[0]) - std::stoi(pushTick[0]);
+    EXPECT_GE(step, 33);
+    EXPECT_LE(step, 34);
+}
+
+TEST(ConsoleLifeCycle, PoppingTheLastAppEndsTheRunWithOneExit) {
+    Traced t = RunTestApp({{"TESTAPP", "pop@2"}}, {"--frames", "100"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> expected = {"root create",   "root enter", "root update 0", "root update 1",
+                                         "root update 2", "root exit",  "root destroy"};
+    EXPECT_EQ(Calls(t.trace), expected);
+}
+
+TEST(ConsoleLifeCycle, SeveralAppsAtTheEndExitTopFirst) {
+    Traced t = RunTestApp({{"TESTAPP", "push@0"}}, {"--frames", "3"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> calls = Calls(t.trace);
+    std::vector<std::string> tail(calls.end() - 4, calls.end());
+    std::vector<std::string> expected = {"child exit", "child destroy", "root exit", "root destroy"};
+    EXPECT_EQ(tail, expected);
+}
+
+TEST(ConsoleLifeCycle, APushedModuleThatCannotLoadIsSkipped) {
+    Traced t = RunTestApp({{"TESTAPP", "pushmissing@0"}}, {"--frames", "3"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    EXPECT_NE(t.run.output.find("/nonexistent/Ghost.so"), std::string::npos) << t.run.output;
+    EXPECT_EQ(Matching(Calls(t.trace), "root update ").size(), 3u);
+}
+
+TEST(ConsoleLifeCycle, AMissingTitleModuleIsAClearError) {
+    std::string dir = MakeTempDir("empty-title");
+    ConsoleRun run = RunConsole({"--headless", "--module", "Brinehold.so", dir});
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.output.find(dir + "/Brinehold.so"), std::string::npos) << run.output;
+}
+
+TEST(ConsoleEndings, PowerOffIsDeliveredAtItsTickWhichStillRuns) {
+    Traced t = RunTestApp({}, {"--power-off-at", "4", "--frames", "100"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> calls = Calls(t.trace);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3], "root update 4");
+    EXPECT_EQ(calls[calls.size() - 2], "root exit");
+}
+
+TEST(ConsoleEndings, SigtermActsAsPowerOff) {
+    std::string dir = MakeTempDir("sigterm");
+    std::string trace = dir + "/trace.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TESTAPP_TRACE", trace.c_str(), 1);
+        execl(CONSOLE_PATH, CONSOLE_PATH, "--headless", TEST_TITLE_DIR, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the module runs, then ask it to stop.
+    for (int i = 0; i < 200 && ReadLines(trace).size() < 4; ++i)
+        usleep(20000);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> lines = ReadLines(trace);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "root exit");
+    EXPECT_EQ(lines.back(), "root destroy");
+}
+
+TEST(ConsoleClock, WaitingWithTaskSleepInsideOneTickReturns) {
+    Traced t = RunTestApp({{"TESTAPP", "sleep@1"}}, {"--frames", "3"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    EXPECT_EQ(Matching(t.trace, "root slept "), std::vector<std::string>{"1000"});
+    // The tick after the long one starts when the clock says, not on the old schedule.
+    std::vector<std::string> after = Matching(t.trace, "root update 2 ms ");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(std::stoi(after[0]), 33 + 1000);
+}
+
+TEST(ConsoleClock, TicksStart33_33_34MsApart) {
+    Traced t = RunTestApp({}, {"--frames", "7"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<int> ms;
+    for (const std::string& line : t.trace) {
+        size_t p = line.find(" ms ");
+        if (p != std::string::npos)
+            ms.push_back(std::stoi(line.substr(p + 4)));
+    }
+    EXPECT_EQ(ms, (std::vector<int>{0, 33, 66, 100, 133, 166, 200}));
+}
+
+struct KeyCase {
+    const char* name;
+    const char* script;
+    const char* clearMask;          // bits the module clears after reading
+    std::vector<std::string> keys;  // "held pressed released" per tick
+};
+
+TEST(ConsoleInput, ScriptedButtonsGiveHeldWordAndMasks) {
+    const KeyCase cases[] = {
+        {"press hold release", "tick 1 press A\ntick 3 release A\n", "ffffffff",
+         {"0 0 0", "10 10 0", "10 0 0", "0 0 10", "0 0 0"}},
+        {"two buttons at once", "tick 1 press A RIGHT\ntick 2 release RIGHT\n", "ffffffff",
+         {"0 0 0", "14 14 0", "10 0 4", "10 0 0", "10 0 0"}},
+        {"only cleared bits are cleared", "tick 1 press A B\ntick 2 release A B\n", "10",
+         {"0 0 0", "30 30 0", "0 20 30", "0 20 20", "0 20 20"}},
+        {"named platform buttons", "tick 0 press HINT PAUSE MENU L R UP DOWN LEFT\n", "ffffffff",
+         {"7cb 7cb 0", "7cb 0 0", "7cb 0 0", "7cb 0 0", "7cb 0 0"}},
+    };
+    for (const KeyCase& c : cases) {
+        std::string dir = MakeTempDir("keys");
+        WriteFile(dir + "/input.txt", c.script);
+        Traced t = RunTestApp({{"TESTAPP", "keys"}, {"TESTAPP_CLEAR", c.clearMask}},
+                              {"--frames", "5", "--input", dir + "/input.txt"});
+        ASSERT_EQ(t.run.exitStatus, 0) << c.name << ": " << t.run.output;
+        EXPECT_EQ(Matching(t.trace, "root keys "), c.keys) << c.name;
+    }
+}
+
+TEST(ConsoleInput, TouchRecordsArriveInOrderWithTheirStates) {
+    std::string dir = MakeTempDir("touch");
+    WriteFile(dir + "/input.txt",
+              "# pen down, two moves in one tick, lift\n"
+              "tick 1 touch 100 120\n"
+              "tick 2 touch 101 121\n"
+              "tick 2 touch 102 122\n"
+              "tick 3 untouch\n"
+              "tick 4 touch 5 6\n"
+              "tick 4 untouch\n");
+    Traced t = RunTestApp({{"TESTAPP", "touch"}}, {"--frames", "6", "--input", dir + "/input.txt"});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    std::vector<std::string> expected = {"1 100 120", "1 101 121", "1 102 122", "0 102 122", "1 5 6", "0 5 6"};
+    EXPECT_EQ(Matching(t.trace, "root touch "), expected);
+}
+
+TEST(ConsoleInput, BadScriptsAreRefusedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tick 1 press SELECT\n", ":1: unknown button 'SELECT'"},
+        {"\ntick x press A\n", ":2: expected 'tick N COMMAND'"},
+        {"tick 3 touch 400 10\n", ":1: 'touch' needs X Y inside"},
+        {"tick 3 jump\n", ":1: unknown command 'jump'"},
+    };
+    for (auto& c : cases) {
+        std::string dir = MakeTempDir("badscript");
+        WriteFile(dir + "/input.txt", c.first);
+        Traced t = RunTestApp({}, {"--frames", "2", "--input", dir + "/input.txt"});
+        EXPECT_NE(t.run.exitStatus, 0) << c.first;
+        EXPECT_NE(t.run.output.find(c.second), std::string::npos) << t.run.output;
+        EXPECT_TRUE(t.trace.empty()) << c.first;
+    }
+}
+
+TEST(ConsoleCapture, WritesTheFrameOfTheNamedTick) {
+    std::string dir = MakeTempDir("capture");
+    std::string png = dir + "/out.png";
+    Traced t = RunTestApp({{"TESTAPP", "draw"}}, {"--frames", "60", "--capture", "59:" + png});
+    ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    ASSERT_TRUE(ReadPng(png, w, h, px));
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    auto at = [&](int x, int y) {
+        const unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+    };
+    // The red rectangle covers x 10..109 and y 20..69 counted from the top.
+    EXPECT_EQ(at(10, 20), static_cast<int>(0xFF0000FF));
+    EXPECT_EQ(at(109, 69), static_cast<int>(0xFF0000FF));
+    EXPECT_EQ(at(110, 20), 0x0000FFFF);
+    EXPECT_EQ(at(10, 70), 0x0000FFFF);
+    EXPECT_EQ(at(9, 19), 0x0000FFFF);
+    EXPECT_EQ(at(319, 239), 0x0000FFFF);
+}
+
+TEST(ConsoleOptions, BadOptionsAreRefused) {
+    const std::vector<std::string> cases[] = {
+        {"--frames", "-3", TEST_TITLE_DIR},
+        {"--capture", "12", TEST_TITLE_DIR},
+        {"--bogus", TEST_TITLE_DIR},
+        {"--headless"},
+    };
+    for (auto& args : cases) {
+        ConsoleRun run = RunConsole(args);
+        EXPECT_EQ(run.exitStatus, 2) << args[0];
+        EXPECT_NE(run.output.find("usage: console"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace

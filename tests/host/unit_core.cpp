@@ -1,0 +1,176 @@
+// The platform's event delivery, key manager, state handler, clock and options.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "GameStateHandler.h"
+#include "HostRuntime.h"
+#include "KernelMPI.h"
+#include "KeyboardManager.h"
+#include "PowerMPI.h"
+#include "TouchEventQueue.h"
+
+using namespace Corvane::Tessel;
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Options o;
+        o.headless = true;
+        ASSERT_TRUE(Host::Init(o));
+    }
+    void TearDown() override { Host::Shutdown(); }
+};
+
+struct PowerRecorder : IEventListener {
+    static const tEventType kTypes[];
+    PowerRecorder() : IEventListener(kTypes, 1) {}
+    tEventStatus Notify(const IEventMessage& msg) override {
+        states.push_back(static_cast<const CPowerMessage&>(msg).GetPowerState());
+        return kEventStatusOK;
+    }
+    std::vector<int> states;
+};
+const tEventType PowerRecorder::kTypes[] = {kAllPowerEvents};
+
+TEST_F(PlatformTest, RegistrationIsCountedSoOneUnregisterKeepsTheOther) {
+    KeyboardManager keys;
+    CEventMPI events;
+    events.RegisterEventListener(&keys, 0);
+    events.RegisterEventListener(&keys, 0);  // a second module
+    events.UnregisterEventListener(&keys);
+    Host::SetButtons(kButtonA);
+    Host::DeliverEvents();
+    EXPECT_EQ(keys.getButtonState(), kButtonA);
+    events.UnregisterEventListener(&keys);
+    Host::SetButtons(0);
+    Host::DeliverEvents();
+    EXPECT_EQ(keys.getButtonState(), kButtonA) << "no events after the last unregister";
+}
+
+TEST_F(PlatformTest, EventsWaitForDeliveryAndReachOnlyTheirGroup) {
+    KeyboardManager keys;
+    PowerRecorder power;
+    CEventMPI events;
+    events.RegisterEventListener(&keys, 0);
+    CPowerMPI().RegisterEventListener(&power);
+    Host::SetButtons(kButtonB);
+    Host::RequestPowerOff();
+    EXPECT_EQ(keys.getButtonState(), 0u) << "nothing is delivered before the tick";
+    EXPECT_TRUE(power.states.empty());
+    Host::DeliverEvents();
+    EXPECT_EQ(keys.getButtonState(), kButtonB);
+    EXPECT_EQ(power.states, std::vector<int>{kPowerShutdown});
+    events.UnregisterEventListener(&keys);
+    CPowerMPI().UnregisterEventListener(&power);
+}
+
+TEST_F(PlatformTest, ADestroyedListenerIsNeverNotified) {
+    CEventMPI events;
+    {
+        CTouchEventQueue queue;
+        events.RegisterEventListener(&queue, 0);
+    }
+    Host::TouchDown(1, 2);
+    Host::DeliverEvents();  // would use the dead queue under ASan if it were still registered
+    SUCCEED();
+}
+
+TEST_F(PlatformTest, TouchQueueHandsOutEachRecordOnce) {
+    CTouchEventQueue queue;
+    CEventMPI().RegisterEventListener(&queue, 0);
+    Host::TouchDown(10, 20);
+    Host::TouchDown(11, 21);
+    Host::TouchUp();
+    Host::DeliverEvents();
+    std::vector<tTouchData>* q = queue.GetQueue();
+    ASSERT_EQ(q->size(), 3u);
+    EXPECT_EQ((*q)[0].touchState, 1);
+    EXPECT_EQ((*q)[1].x, 11);
+    EXPECT_EQ((*q)[1].y, 21);
+    EXPECT_EQ((*q)[2].touchState, 0);
+    EXPECT_TRUE(queue.GetQueue()->empty());
+    CEventMPI().UnregisterEventListener(&queue);
+}
+
+struct RecordingState : CGameStateBase {
+    explicit RecordingState(std::vector<std::string>& log, const char* name) : log_(log), name_(name) {}
+    void Suspend() override { log_.push_back(name_ + " suspend"); }
+    void Resume() override { log_.push_back(name_ + " resume"); }
+    void Enter(void*) override { log_.push_back(name_ + " enter"); }
+    void Update(CGameStateHandler*) override { log_.push_back(name_ + " update"); }
+    void Exit() override { log_.push_back(name_ + " exit"); }
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+TEST(GameStateHandler, EntersThePendingStateThenUpdatesIt) {
+    std::vector<std::string> log;
+    RecordingState a(log, "a"), b(log, "b");
+    CGameStateHandler handler;
+    handler.Run();
+    EXPECT_TRUE(log.empty());
+    handler.Request(&a, nullptr);
+    EXPECT_TRUE(log.empty()) << "a request only makes the state pending";
+    handler.Run();
+    handler.Run();
+    handler.Request(&b, nullptr);
+    handler.Run();
+    std::vector<std::string> expected = {"a enter", "a update", "a update", "a exit", "b enter", "b update"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PlatformTest, VirtualClockMovesOnlyWithTicksAndSleeps) {
+    CKernelMPI kernel;
+    U32 t0 = kernel.GetElapsedTimeAsMSecs();
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), t0);
+    kernel.TaskSleep(250);
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), t0 + 250);
+    U32 us = 0, s = 0;
+    kernel.GetHRTAsUsec(us);
+    kernel.GetElapsedAsSec(s);
+    EXPECT_EQ(us, (t0 + 250) * 1000u);
+    EXPECT_EQ(s, (t0 + 250) / 1000u);
+}
+
+TEST(ConsoleOptionsParse, Table) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"title"}, true, ""},
+        {{"--headless", "--frames", "60", "--capture", "59:a.png", "--capture", "3:b.png", "t"}, true, ""},
+        {{"--frames", "x", "t"}, false, "--frames needs a whole number"},
+        {{"--player", "0", "t"}, false, "--player needs a whole number of at least 1"},
+        {{"--capture", ":a.png", "t"}, false, "--capture needs TICK:FILE.png"},
+        {{"--capture", "5:", "t"}, false, "--capture needs TICK:FILE.png"},
+        {{"a", "b"}, false, "more than one title folder"},
+        {{}, false, "no title folder"},
+        {{"--input"}, false, "--input needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv{const_cast<char*>("console")};
+        for (const std::string& a : c.args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        Host::Options o;
+        std::string error;
+        bool ok = Host::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+        EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "(none)" : c.args[0]);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::vector<char*> argv{const_cast<char*>("console"), const_cast<char*>("--capture"),
+                            const_cast<char*>("59:out.png"), const_cast<char*>("dir")};
+    Host::Options o;
+    std::string error;
+    ASSERT_TRUE(Host::ParseOptions(4, argv.data(), o, error));
+    EXPECT_EQ(o.titleDir, "dir/");
+    ASSERT_EQ(o.captures.size(), 1u);
+    EXPECT_EQ(o.captures[0].first, 59);
+    EXPECT_EQ(o.captures[0].second, "out.png");
+    EXPECT_EQ(o.player, 1);
+}
+
+}  // namespace

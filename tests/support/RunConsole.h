@@ -1,0 +1,29 @@
+// Runs the application manager as a child process, the way a person would,
+// and collects what it left behind.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ConsoleRun {
+    int exitStatus = -1;   // exit code, or 128 + signal
+    std::string output;    // standard output and standard error together
+};
+
+// Runs CONSOLE_PATH with args; env entries are added to the environment.
+ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                      int timeoutSeconds = 120);
+
+// A fresh empty folder under the test's temporary directory.
+std::string MakeTempDir(const std::string& tag);
+
+std::string ReadFile(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+// Reads a PNG into 8-bit RGBA, rows top-down.
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba);
+
+}  // namespace testsupport
