@@ -11,6 +11,7 @@ PACKAGES=(
   libpng-dev libfreetype-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng fonts-dejavu-core
+  xvfb
 )
 
 missing=()
