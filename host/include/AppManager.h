@@ -3,6 +3,8 @@
 #include <glibmm/ustring.h>
 #include "AppInterface.h"
 
+class CLogFile;  // LogFile.h
+
 class CAppManager {
 public:
     static CAppManager* Instance();
@@ -13,6 +15,8 @@ public:
     void PushApp(const Glib::ustring& path, void* userData = nullptr);
     // Removes the running application once its Update has returned.
     void PopApp();
+    // The title's learning log.
+    CLogFile* GetLogFile();
 
 private:
     CAppManager() {}

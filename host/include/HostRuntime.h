@@ -27,6 +27,7 @@ struct Options {
     bool cheats = false;
     std::string logPath;
     std::string audioLogPath;
+    std::string platformDir; // the platform's own folder; empty: "platform/" beside the library's folder
 };
 
 // Parses the console's command line. On bad input writes a message to

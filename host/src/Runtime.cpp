@@ -40,7 +40,8 @@ const char kUsage[] =
     "  --locale L           the locale, for example en-gb\n"
     "  --cheats             report cheats as enabled\n"
     "  --log FILE           also write the learning log to FILE\n"
-    "  --audio-log FILE     write every audio call to FILE\n";
+    "  --audio-log FILE     write every audio call to FILE\n"
+    "  --platform-dir DIR   the platform's own folder: tutorials, interface sounds, fonts\n";
 
 bool ParseLong(const char* text, long& out) {
     if (!text || !*text)
@@ -246,6 +247,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v))
                 return false;
             out.audioLogPath = v;
+        } else if (a == "--platform-dir") {
+            if (!value(v))
+                return false;
+            out.platformDir = v;
         } else if (a == "--capture") {
             if (!value(v))
                 return false;

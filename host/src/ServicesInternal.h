@@ -1,0 +1,47 @@
+// Shared by the platform's title services (profiles, folders, learning log);
+// not seen by modules.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "TesselTypes.h"
+
+namespace Host {
+namespace Services {
+
+// Folders, each ending in "/".
+std::string ProfileDir();
+std::string PlayerDir(U32 player);  // the player's folder in the profile folder
+std::string PlatformDir();
+std::string TitleKey();             // the title's name among the game-data folders
+
+// Creates path and every missing parent with mode 0775; true when it is a
+// folder afterwards.
+bool MakeFolders(const std::string& path);
+bool IsFolder(const std::string& path);
+bool IsFile(const std::string& path);
+
+// Writes text in place of path at once (fopenAtomic / fcloseAtomic).
+bool WriteFileAtomic(const std::string& path, const std::string& text);
+
+struct PlayerRecord {
+    U32 id = 0;
+    std::string name;
+    int grade = 1;
+    std::string locale = "en-us";
+    std::vector<U32> badges;
+    std::vector<std::string> milestones;
+};
+
+// The player as stored, with this run's --grade and --locale applied when it
+// is the current player (and stored, so that they last).
+PlayerRecord LoadPlayer(U32 player);
+// Loads, changes and stores the player; false when it could not be stored.
+// The guest is changed in memory only.
+bool UpdatePlayer(U32 player, const std::function<void(PlayerRecord&)>& change);
+
+// The player's learning log; empty for the guest.
+std::string PlayerLogPath(U32 player);
+
+}  // namespace Services
+}  // namespace Host
