@@ -1,0 +1,3 @@
+#include "AsyncDraw.h"
+
+void AsyncDrawModel(const void*) {}

@@ -1,0 +1,21 @@
+// The backup card (CARD_), under the handheld SDK's names. The game saves
+// through the platform instead; every card request succeeds at once and
+// transfers nothing, so a backup read leaves its buffer as it was.
+#pragma once
+#include "AmbrelMI.h"
+#include "AmbrelTypes.h"
+
+typedef u32 CARDBackupType;
+
+u32 CARD_GetBackupTotalSize();  // 131072
+s32 CARD_GetResultCode();       // 0, success
+BOOL CARD_IdentifyBackup(CARDBackupType type);  // 1
+void CARD_LockBackup(u16 lockId);
+void CARD_UnlockBackup(u16 lockId);
+void CARD_LockRom(u16 lockId);
+void CARD_UnlockRom(u16 lockId);
+void CARDi_ReadRom(u32 dma, const void* src, void* dst, u32 len, MIDmaCallback callback, void* arg,
+                   BOOL isAsync);
+BOOL CARD_WaitBackupAsync();  // 1
+BOOL CARDi_RequestStreamCommand(u32 src, u32 dst, u32 len, MIDmaCallback callback, void* arg, BOOL isAsync,
+                                s32 reqType, s32 retryCount, s32 command);  // 1
