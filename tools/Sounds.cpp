@@ -1,0 +1,175 @@
+#include "Sounds.h"
+
+#include <cmath>
+#include <string>
+
+#include "OggVorbis.h"
+#include "Synth.h"
+
+namespace DataGen {
+
+namespace {
+
+// Where the platform looks for sounds: the title's folder and its own.
+enum class Owner { Title, Platform };
+const char* const kTitleSoundFolder = "audio/";     // below the title folder
+const char* const kPlatformSoundFolder = "audio/";  // below the platform folder
+
+struct SoundDef {
+    const char* name;  // the exact file name the game asks for
+    Owner owner;
+    Voice voice;
+    int ms;            // length
+    int pitch;         // Hz; a tune's key root
+    uint32_t seed;     // noise and tune phrases
+};
+
+// Adding a sound is one line here.
+const SoundDef kSounds[] = {
+    // Music: one tune per stage and per boss fight, and the title's song.
+    {"A_SX_MenuSong1_6.ogg", Owner::Title, Voice::Tune, 16000, 262, 1},
+    {"A_SX_FuzmireSong_6.ogg", Owner::Title, Voice::Tune, 8000, 294, 11},
+    {"A_SX_PirateShipSong_6.ogg", Owner::Title, Voice::Tune, 8000, 220, 12},
+    {"A_SX_PortTownSong_6.ogg", Owner::Title, Voice::Tune, 8000, 330, 13},
+    {"A_SX_KelpForestSong_6.ogg", Owner::Title, Voice::Tune, 8000, 247, 14},
+    {"A_SX_NinjaCastleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 196, 15},
+    {"A_SX_FuzmireBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 147, 21},
+    {"A_SX_PirateBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 165, 22},
+    {"A_SX_PortTownBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 175, 23},
+    {"A_SX_KelpForestBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 156, 24},
+    {"A_SX_ZiroBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 139, 25},
+    {"A_SX_EndLvlCngrtltnFnfr_6.ogg", Owner::Title, Voice::Fanfare, 2500, 392, 31},
+
+    // The hero's moves and hits.
+    {"A_SX_AttackSwish1_6.ogg", Owner::Title, Voice::Swish, 200, 1800, 41},
+    {"A_SX_AttackSwish2_6.ogg", Owner::Title, Voice::Swish, 220, 2200, 42},
+    {"A_SX_AttackSwish3_6.ogg", Owner::Title, Voice::Swish, 240, 2600, 43},
+    {"A_SX_HeavyAttackSwish1_6.ogg", Owner::Title, Voice::Swish, 350, 1000, 44},
+    {"A_SX_HeavyAttackSwish2_6.ogg", Owner::Title, Voice::Swish, 380, 1200, 45},
+    {"A_SX_SwishWeaponSwungInAir_6.ogg", Owner::Title, Voice::Swish, 300, 3000, 46},
+    {"A_SX_SpecialJumpKick_6.ogg", Owner::Title, Voice::Rise, 400, 220, 47},
+    {"A_SX_SpecialItemUse_6.ogg", Owner::Title, Voice::Chime, 600, 523, 48},
+    {"A_SX_DorvinCallSfx_6.ogg", Owner::Title, Voice::Rise, 500, 660, 49},
+    {"A_SX_BubblesBeingBlownLoop_6.ogg", Owner::Title, Voice::Hum, 2000, 440, 50},
+    {"A_SX_GetHit1_6.ogg", Owner::Title, Voice::Hit, 250, 180, 51},
+    {"A_SX_GetHit2_6.ogg", Owner::Title, Voice::Hit, 250, 150, 52},
+    {"A_SX_Smack1_6.ogg", Owner::Title, Voice::Hit, 200, 240, 53},
+    {"A_SX_ThudOnGroundShort_6.ogg", Owner::Title, Voice::Hit, 200, 80, 54},
+    {"A_SX_Collapse_6.ogg", Owner::Title, Voice::Crash, 700, 90, 55},
+    {"A_SX_CollectItem2_6.ogg", Owner::Title, Voice::Rise, 250, 880, 56},
+    {"A_SX_CollectItem3_6.ogg", Owner::Title, Voice::Rise, 300, 1046, 57},
+    {"A_SX_SmallSplash_6.ogg", Owner::Title, Voice::Splash, 500, 0, 58},
+    {"A_SX_Shuriken_flying.ogg", Owner::Title, Voice::Swish, 500, 3500, 59},
+
+    // Props and hazards.
+    {"A_SX_BreakGlassObject_6.ogg", Owner::Title, Voice::Crash, 500, 900, 61},
+    {"A_SX_BreakMetalObject_6.ogg", Owner::Title, Voice::Clank, 600, 410, 62},
+    {"A_SX_BreakRock_6.ogg", Owner::Title, Voice::Crash, 600, 70, 63},
+    {"A_SX_BreakWoodenObject_6.ogg", Owner::Title, Voice::Crash, 450, 160, 64},
+    {"A_SX_MetalOnMetalClank_6.ogg", Owner::Title, Voice::Clank, 400, 520, 65},
+    {"A_SX_WoodOnWoodClank_6.ogg", Owner::Title, Voice::Clank, 300, 190, 66},
+    {"A_SX_LargeRollingObjectLoop_6.ogg", Owner::Title, Voice::Hum, 2000, 55, 67},
+    {"A_SX_ShortJellyfishOrEelZap_6.ogg", Owner::Title, Voice::Zap, 600, 120, 68},
+    {"A_SX_WindPushingOutLoop_6.ogg", Owner::Title, Voice::Hum, 2000, 70, 69},
+    {"A_SX_WindSuckingInLoop_6.ogg", Owner::Title, Voice::Hum, 2000, 60, 70},
+    {"A_SX_WindPshngOtFvScnds_6.ogg", Owner::Title, Voice::Hum, 5000, 70, 71},
+    {"A_SX_WindSuckingInFiveSeconds_6.ogg", Owner::Title, Voice::Hum, 5000, 60, 72},
+
+    // Enemies.
+    {"A_SX_SmallEnemyGetHit_6.ogg", Owner::Title, Voice::Hit, 200, 300, 81},
+    {"A_SX_SmallEnemyKick1_6.ogg", Owner::Title, Voice::Hit, 180, 260, 82},
+    {"A_SX_SmallEnemyPunch1_6.ogg", Owner::Title, Voice::Hit, 160, 280, 83},
+    {"A_SX_SmallEnemyTrip_6.ogg", Owner::Title, Voice::Fall, 350, 400, 84},
+    {"A_SX_LargeEnemyGetHit_6.ogg", Owner::Title, Voice::Hit, 300, 110, 85},
+    {"A_SX_LargeEnemyKnockedDown_6.ogg", Owner::Title, Voice::Fall, 600, 160, 86},
+    {"A_SX_LargeEnemyPunch1_6.ogg", Owner::Title, Voice::Hit, 250, 120, 87},
+    {"A_SX_LargeEnemyPunch2_6.ogg", Owner::Title, Voice::Hit, 250, 100, 88},
+    {"A_SX_GrossBelchAttack_6.ogg", Owner::Title, Voice::Zap, 700, 70, 89},
+    {"A_SX_RizeGetHit_6.ogg", Owner::Title, Voice::Hit, 300, 200, 90},
+    {"A_SX_RizeKnockedDown_6.ogg", Owner::Title, Voice::Fall, 700, 200, 91},
+    {"A_SX_TicklerGetHit_6.ogg", Owner::Title, Voice::Hit, 300, 170, 92},
+    {"A_SX_TicklerKnockedDown_6.ogg", Owner::Title, Voice::Fall, 700, 170, 93},
+    {"A_SX_TicklerSpinningAttack_6.ogg", Owner::Title, Voice::Swish, 800, 1500, 94},
+    {"A_SX_VoziCerviceChomp_6.ogg", Owner::Title, Voice::Hit, 250, 90, 95},
+    {"A_SX_VoziCerviceGetHit_6.ogg", Owner::Title, Voice::Hit, 300, 130, 96},
+    {"A_SX_VoziCerviceKnockedDown_6.ogg", Owner::Title, Voice::Fall, 800, 130, 97},
+    {"A_SX_VoziCerviceLipThrust_6.ogg", Owner::Title, Voice::Swish, 400, 700, 98},
+    {"A_SX_ZiroBodySlam_6.ogg", Owner::Title, Voice::Crash, 600, 60, 99},
+    {"A_SX_ZiroGetHit_6.ogg", Owner::Title, Voice::Hit, 300, 140, 100},
+
+    // The platform's interface sounds.
+    {"A_KROX_StartMenuSfx_6.ogg", Owner::Platform, Voice::Rise, 350, 523, 201},
+    {"A_KROX_MenuSelectSfx_6.ogg", Owner::Platform, Voice::Rise, 200, 784, 202},
+    {"A_KROX_DefaultClickSfx_6.ogg", Owner::Platform, Voice::Beep, 80, 1200, 203},
+    {"A_KROX_BackSfx_6.ogg", Owner::Platform, Voice::Fall, 200, 660, 204},
+    {"A_KROX_VolumeUpDownSfx_6.ogg", Owner::Platform, Voice::Beep, 120, 880, 205},
+    {"A_KROX_HintButtonSfx_6.ogg", Owner::Platform, Voice::Chime, 450, 660, 206},
+    {"A_KROX_CorrectAnswerSfx_6.ogg", Owner::Platform, Voice::Chime, 600, 784, 207},
+    {"A_KROX_WrongAnswerSfx_6.ogg", Owner::Platform, Voice::Fall, 500, 220, 208},
+    {"A_KROX_BadgeNotificationSfx_6.ogg", Owner::Platform, Voice::Fanfare, 1200, 523, 209},
+    {"A_KROX_PylAlert_6.ogg", Owner::Platform, Voice::Chime, 500, 988, 210},
+    {"A_KROX_TutStart_6.ogg", Owner::Platform, Voice::Chime, 700, 440, 211},
+    {"A_KROX_TutInterrupt_6.ogg", Owner::Platform, Voice::Fall, 400, 523, 212},
+    {"A_KROX_TutEnd_6.ogg", Owner::Platform, Voice::Fanfare, 1000, 440, 213},
+};
+
+long SampleCount(const SoundDef& def) { return kSoundRate * def.ms / 1000; }
+
+std::string FolderOf(const SoundDef& def, const Layout& layout) {
+    return def.owner == Owner::Title ? layout.titleDir + kTitleSoundFolder
+                                     : layout.platformDir + kPlatformSoundFolder;
+}
+
+}  // namespace
+
+void WriteSounds(const Layout& layout, Report& report) {
+    for (const SoundDef& def : kSounds) {
+        std::string folder = FolderOf(def, layout);
+        if (!MakeDirs(folder)) {
+            report.Problem(folder, "folder cannot be created");
+            return;
+        }
+        std::vector<float> samples = Synthesise(def.voice, SampleCount(def), def.pitch, def.seed);
+        Bytes file;
+        if (!EncodeOggVorbis(samples, kSoundRate, HashName(def.name), file)) {
+            report.Problem(folder + def.name, "the encoder failed");
+            continue;
+        }
+        WriteFile(folder + def.name, file, report);
+    }
+}
+
+void CheckSounds(const Layout& layout, Report& report) {
+    for (const SoundDef& def : kSounds) {
+        std::string path = FolderOf(def, layout) + def.name;
+        Bytes file;
+        if (!ReadFile(path, file)) {
+            report.Problem(path, "missing or unreadable");
+            continue;
+        }
+        std::string pages = CheckOggPages(file);
+        if (!pages.empty()) {
+            report.Problem(path, pages);
+            continue;
+        }
+        OggVorbisInfo info = InspectOggVorbis(file);
+        if (!info.error.empty()) {
+            report.Problem(path, info.error);
+            continue;
+        }
+        if (info.channels != 1 || info.rate != kSoundRate)
+            report.Problem(path, "is " + std::to_string(info.channels) + " channel(s) at " +
+                                     std::to_string(info.rate) + " Hz, not mono at " +
+                                     std::to_string(kSoundRate) + " Hz");
+        if (info.claimedSamples != SampleCount(def))
+            report.Problem(path, "claims " + std::to_string(info.claimedSamples) + " samples, not " +
+                                     std::to_string(SampleCount(def)));
+        if (info.decodedSamples != info.claimedSamples)
+            report.Problem(path, "decodes to " + std::to_string(info.decodedSamples) + " samples but claims " +
+                                     std::to_string(info.claimedSamples));
+        if (!(info.peak > 0.01f && info.peak < 1.5f))
+            report.Problem(path, "level out of range (peak " + std::to_string(info.peak) + ")");
+    }
+}
+
+}  // namespace DataGen

@@ -1,0 +1,88 @@
+// datagen: writes the sample data folder that the game and the platform read,
+// or checks one that it wrote.
+//
+//   datagen [--platform-dir DIR] TITLE_DIR           write
+//   datagen --check [--platform-dir DIR] TITLE_DIR   check, list every problem
+//
+// The platform folder defaults to "platform/" beside the title folder, where
+// the console looks for it when it runs from the build.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "DataGen.h"
+#include "Sounds.h"
+
+namespace {
+
+// Every file kind the generator makes: one line each.
+struct Unit {
+    const char* name;
+    void (*write)(const DataGen::Layout&, DataGen::Report&);
+    void (*check)(const DataGen::Layout&, DataGen::Report&);
+};
+const Unit kUnits[] = {
+    {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
+};
+
+const char kUsage[] =
+    "usage: datagen [--check] [--platform-dir DIR] TITLE_DIR\n"
+    "  writes the sample data into TITLE_DIR (and the platform's sounds into DIR,\n"
+    "  by default TITLE_DIR/../platform/); with --check, validates them instead\n";
+
+std::string WithSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+// "a/b/title/" -> "a/b/platform/"; a bare "title/" -> "platform/".
+std::string DefaultPlatformDir(const std::string& titleDir) {
+    std::string t = titleDir.substr(0, titleDir.size() - 1);
+    size_t slash = t.find_last_of('/');
+    return (slash == std::string::npos ? std::string() : t.substr(0, slash + 1)) + "platform/";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool check = false;
+    std::string titleDir, platformDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) {
+            check = true;
+        } else if (std::strcmp(argv[i], "--platform-dir") == 0 && i + 1 < argc) {
+            platformDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (argv[i][0] == '-' || !titleDir.empty()) {
+            std::fprintf(stderr, "datagen: unexpected argument \"%s\"\n%s", argv[i], kUsage);
+            return 2;
+        } else {
+            titleDir = argv[i];
+        }
+    }
+    if (titleDir.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    DataGen::Layout layout;
+    layout.titleDir = WithSlash(titleDir);
+    layout.platformDir = platformDir.empty() ? DefaultPlatformDir(layout.titleDir) : WithSlash(platformDir);
+
+    DataGen::Report report;
+    for (const Unit& unit : kUnits)
+        (check ? unit.check : unit.write)(layout, report);
+    for (const std::string& problem : report.Problems())
+        std::fprintf(stderr, "datagen: %s\n", problem.c_str());
+    if (!report.Ok()) {
+        std::fprintf(stderr, "datagen: %zu problem(s)%s\n", report.Problems().size(),
+                     check ? " found" : " while writing");
+        return 1;
+    }
+    if (check)
+        std::printf("datagen: %s and %s are complete and valid\n", layout.titleDir.c_str(),
+                    layout.platformDir.c_str());
+    return 0;
+}
