@@ -32,11 +32,11 @@ class TestApp : public CAppInterface {
 public:
     explicit TestApp(void* arg)
         : name_(arg ? static_cast<Glib::ustring*>(arg)->raw() : "root"), updates_(0), config_(nullptr) {
-        std::string spec = Env(name_ == "root" ? "TESTAPP" : "TESTAPP_CHILD");
+        std::string list = Env(name_ == "root" ? "TESTAPP" : "TESTAPP_CHILD");
         size_t pos = 0;
-        while (pos < spec.size()) {
-            size_t comma = spec.find(',', pos);
-            std::string item = spec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        while (pos < list.size()) {
+            size_t comma = list.find(',', pos);
+            std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
             size_t at = item.find('@');
             if (at == std::string::npos)
                 everyUpdate_[item] = true;
