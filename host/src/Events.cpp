@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "EventHooks.h"
 #include "HostInternal.h"
 
 namespace Corvane {
@@ -80,7 +81,18 @@ using namespace Corvane::Tessel;
 
 void QueueEvent(const IEventMessage& msg) { registry().queue.emplace_back(msg.Clone()); }
 
+namespace {
+std::vector<std::function<void(const IEventListener*)>>& forgetHooks() {
+    static auto* hooks = new std::vector<std::function<void(const IEventListener*)>>;
+    return *hooks;
+}
+}  // namespace
+
+void AddForgetListenerHook(const std::function<void(const IEventListener*)>& hook) { forgetHooks().push_back(hook); }
+
 void ForgetListener(const IEventListener* listener) {
+    for (auto& hook : forgetHooks())
+        hook(listener);
     auto& ls = registry().listeners;
     ls.erase(std::remove_if(ls.begin(), ls.end(), [&](const std::pair<const IEventListener*, int>& e) {
                  return e.first == listener;
