@@ -1,0 +1,342 @@
+#include "AmbrelABGLayer.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "AmbrelGX.h"
+
+namespace {
+
+const u32 kStagingBytes = ABGLayer::kTextureSize * ABGLayer::kTextureSize * 2;  // 131072
+const u32 kVertexBytes = ABGLayer::kQuads * 4 * 3 * sizeof(GLfixed);               // 61008
+const u32 kTexCoordBytes = ABGLayer::kQuads * 4 * 2 * sizeof(GLfixed);             // 40672
+const u32 kIndexBytes = ABGLayer::kIndices * sizeof(u16);                          // 15252
+
+u32 ScreenByteSizeOf(u32 sizeBits) {
+    switch (sizeBits & 3) {
+    case 0: return 2048;
+    case 3: return 8192;
+    default: return 4096;
+    }
+}
+
+u16 BgControl(u32 layer) { return HW_RegRead16(layer == 0 ? REG_BG0CNT_OFFSET : REG_BG1CNT_OFFSET); }
+
+// Byte offset of a pointer into HW_BG_VRAM; false for null.
+bool VramOffset(const void* p, u32& out) {
+    if (!p)
+        return false;
+    out = static_cast<u32>(static_cast<const u8*>(p) - HW_BG_VRAM);
+    return true;
+}
+
+const u8* ScreenBase(u32 layer) {
+    return static_cast<const u8*>(layer == 0 ? G2_GetBG0ScrPtr() : G2_GetBG1ScrPtr());
+}
+
+const u8* CharBase(u32 layer) {
+    return static_cast<const u8*>(layer == 0 ? G2_GetBG0CharPtr() : G2_GetBG1CharPtr());
+}
+
+// 16.16 fixed point of a whole pixel count (which may be negative).
+GLfixed Px(s32 v) { return static_cast<GLfixed>(v * 65536); }
+
+}  // namespace
+
+// ---- ABGLayer -------------------------------------------------------------
+
+ABGLayer::ABGLayer(u32 layer) : m_layer(layer) { initLayer(); }
+
+ABGLayer::~ABGLayer() {
+    deleteLayerVBOs();
+    glDeleteTextures(1, &m_texture);
+    free(m_staging);
+}
+
+void ABGLayer::initLayer() {
+    m_dirty = 0;
+    m_priority = 0;
+    glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    m_staging = static_cast<u16*>(calloc(1, kStagingBytes));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1,
+                 m_staging);
+    createLayerVBOs();
+}
+
+void ABGLayer::createLayerVBOs() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_texCoordBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    m_indices = new u16[kIndices];
+    m_vertices = new GLfixed[kQuads * 4 * 3]();
+    m_texCoords = new GLfixed[kQuads * 4 * 2]();
+    for (u32 k = 0; k < kQuads; ++k) {
+        u16* q = m_indices + 6 * k;
+        const u16 b = static_cast<u16>(4 * k);
+        q[0] = b;
+        q[1] = b + 1;
+        q[2] = b + 2;
+        q[3] = b + 1;
+        q[4] = b + 3;
+        q[5] = b + 2;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, kVertexBytes, m_vertices, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);
+    glBufferData(GL_ARRAY_BUFFER, kTexCoordBytes, m_texCoords, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, m_indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void ABGLayer::deleteLayerVBOs() {
+    const GLuint buffers[3] = {m_vertexBuffer, m_texCoordBuffer, m_indexBuffer};
+    glDeleteBuffers(3, buffers);
+    m_vertexBuffer = m_texCoordBuffer = m_indexBuffer = 0;
+    delete[] m_indices;
+    delete[] m_vertices;
+    delete[] m_texCoords;
+    m_indices = nullptr;
+    m_vertices = nullptr;
+    m_texCoords = nullptr;
+}
+
+void ABGLayer::setPalette(const u16* colours) {
+    for (u32 i = 0; i < 256; ++i) {
+        const u16 c = colours[i];
+        m_palette[i] = static_cast<u16>((c & 31) << 11 | (c & 0x3E0) << 1 | (c & 0x7C00) >> 9 | 1);
+    }
+    m_palette[0] = 0;
+}
+
+void ABGLayer::markDirtyChar(u32 tileNumber, const u8* source) {
+    // The texture has room for 1024 tiles; a tile number beyond it has no
+    // place to go and is dropped.
+    if (tileNumber >= kMaxTiles)
+        return;
+    const u32 x0 = (tileNumber % 32) * 8;
+    const u32 y0 = (tileNumber / 32) * 8;
+    for (u32 row = 0; row < 8; ++row) {
+        u16* dst = m_staging + (y0 + row) * kTextureSize + x0;
+        for (u32 col = 0; col < 8; ++col)
+            dst[col] = m_palette[source[row * 8 + col]];
+    }
+    m_dirty = 1;
+}
+
+// Scroll, screen map and size as the registers give them this frame.
+void ABGLayer::updateTilemap() {
+    const u32 scroll = HW_RegRead32(m_layer == 0 ? REG_BG0OFS_OFFSET : REG_BG1OFS_OFFSET);
+    m_hofs = scroll & 0x1FF;
+    m_vofs = (scroll >> 16) & 0x1FF;
+    m_screenMap = ScreenBase(m_layer);
+    m_screenSize = (BgControl(m_layer) >> 14) & 3;
+}
+
+void ABGLayer::renderLayer(u32 priority) {
+    m_priority = priority;
+    updateTilemap();
+    if (!m_screenMap)
+        return;  // the registers place the map outside background VRAM
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (m_dirty) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1,
+                     m_staging);
+        m_dirty = 0;
+        ++m_imageUploads;
+        m_uploadedBytes += kStagingBytes;
+    }
+    renderLayerVBOs();
+}
+
+void ABGLayer::renderLayerVBOs() {
+    buildLayerVertexArray();
+    updateLayerMapCache();
+    buildLayerTextureCoordArray();
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, kVertexBytes, m_vertices);
+    glVertexPointer(3, GL_FIXED, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, kTexCoordBytes, m_texCoords);
+    glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glDrawElements(GL_TRIANGLES, kIndices, GL_UNSIGNED_SHORT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void ABGLayer::buildLayerVertexArray() {
+    const GLfixed z = static_cast<GLfixed>(20464 - 16 * (m_layer + 256 * m_priority));
+    const s32 x0 = -static_cast<s32>(m_hofs & 7);
+    const s32 y0 = -static_cast<s32>(m_vofs & 7);
+    GLfixed* v = m_vertices;
+    for (u32 r = 0; r < kRows; ++r) {
+        const s32 y = y0 + 8 * static_cast<s32>(r);
+        for (u32 c = 0; c < kColumns; ++c) {
+            const s32 x = x0 + 8 * static_cast<s32>(c);
+            const GLfixed quad[12] = {Px(x), Px(y + 8), z, Px(x + 8), Px(y + 8), z,
+                                      Px(x), Px(y),     z, Px(x + 8), Px(y),     z};
+            std::memcpy(v, quad, sizeof quad);
+            v += 12;
+        }
+    }
+}
+
+void ABGLayer::updateLayerMapCache() {
+    const u32 blocksWide = (m_screenSize == 1 || m_screenSize == 3) ? 2 : 1;
+    const u32 blocksHigh = (m_screenSize == 2 || m_screenSize == 3) ? 2 : 1;
+    u32 h = m_hofs, v = m_vofs;
+    if (h >= 256 * blocksWide)
+        h -= 256;
+    if (v >= 256 * blocksHigh)
+        v -= 256;
+    const u32 startBlockX = h >> 8, startCol = (h & 255) >> 3;
+    const u32 startBlockY = v >> 8, startRow = (v & 255) >> 3;
+    const u32 mapBase = static_cast<u32>(m_screenMap - HW_BG_VRAM);
+    u16* out = m_mapCache;
+    for (u32 r = 0; r < kRows; ++r) {
+        const u32 rowIndex = startRow + r;
+        const u32 blockY = (startBlockY + rowIndex / 32) % blocksHigh;
+        const u32 entryRow = rowIndex % 32;
+        for (u32 c = 0; c < kColumns; ++c) {
+            const u32 colIndex = startCol + c;
+            const u32 blockX = (startBlockX + colIndex / 32) % blocksWide;
+            const u32 entryCol = colIndex % 32;
+            const u32 at = mapBase + blockY * 2048 * blocksWide + blockX * 2048 + (entryRow * 32 + entryCol) * 2;
+            // A map near the end of background VRAM reads empty entries past it.
+            *out++ = at + 2 <= HW_BG_VRAM_SIZE ? HW_Load16(HW_BG_VRAM + at) : 0;
+        }
+    }
+}
+
+void ABGLayer::buildLayerTextureCoordArray() {
+    GLfixed* t = m_texCoords;
+    for (u32 i = 0; i < kQuads; ++i) {
+        const u16 e = m_mapCache[i];
+        const u32 n = e & 0x3FF;
+        GLfixed s0 = static_cast<GLfixed>((n % 32) * 2048), t0 = static_cast<GLfixed>((n / 32) * 2048);
+        GLfixed s1 = s0 + 2047, t1 = t0 + 2047;  // 2047 keeps the far edge inside the tile
+        if (e & 0x400) {
+            GLfixed tmp = s0;
+            s0 = s1;
+            s1 = tmp;
+        }
+        if (e & 0x800) {
+            GLfixed tmp = t0;
+            t0 = t1;
+            t1 = tmp;
+        }
+        const GLfixed quad[8] = {s0, t1, s1, t1, s0, t0, s1, t0};
+        std::memcpy(t, quad, sizeof quad);
+        t += 8;
+    }
+}
+
+// ---- ABGManager -----------------------------------------------------------
+
+ABGManager::ABGManager() {
+    m_layers[0] = new ABGLayer(0);
+    m_layers[1] = new ABGLayer(1);
+}
+
+ABGManager::~ABGManager() {
+    delete m_layers[0];
+    delete m_layers[1];
+}
+
+void ABGManager::updateVRAM(const void* source, u32 offset, u32 size) {
+    // A write that does not lie wholly inside background VRAM would run past
+    // the emulated memory: it is refused, nothing copied and nothing converted.
+    if (offset > HW_BG_VRAM_SIZE || size > HW_BG_VRAM_SIZE - offset)
+        return;
+    std::memcpy(HW_BG_VRAM + offset, source, size);
+
+    u32 screenBase[2], screenSize[2], charBase[2], charSize[2];
+    bool hasScreen[2], hasChars[2];
+    for (u32 l = 0; l < 2; ++l) {
+        hasScreen[l] = VramOffset(ScreenBase(l), screenBase[l]);
+        screenSize[l] = ScreenByteSizeOf(BgControl(l) >> 14);
+        hasChars[l] = VramOffset(CharBase(l), charBase[l]);
+        charSize[l] = m_layers[l]->getTileByteSize();
+    }
+    auto inside = [offset](bool has, u32 base, u32 length) {
+        return has && offset >= base && offset - base < length;
+    };
+    // Only the start of the write decides what it is.
+    if (inside(hasScreen[0], screenBase[0], screenSize[0]) || inside(hasScreen[1], screenBase[1], screenSize[1]))
+        return;
+    const u8* bytes = static_cast<const u8*>(source);
+    if (inside(hasChars[0], charBase[0], charSize[0]))
+        updateLayerTiles(offset - charBase[0], size, 0, bytes);
+    else if (inside(hasChars[1], charBase[1], charSize[1]))
+        updateLayerTiles(offset - charBase[1], size, 1, bytes);
+}
+
+void ABGManager::updateLayerTiles(u32 relativeOffset, u32 size, u32 layer, const u8* source) {
+    // Whole tiles only: a tail of fewer than 64 bytes is copied into VRAM but
+    // converts nothing.
+    for (u32 done = 0; size - done >= 64; done += 64)
+        m_layers[layer]->markDirtyChar((relativeOffset + done) / 64, source + done);
+}
+
+void ABGManager::SetLayerTileSize(int layer, int tileCount, int is256Colour) {
+    if (!is256Colour || (layer != 0 && layer != 1))
+        return;
+    m_layers[layer]->setTileByteSize(static_cast<u32>(tileCount) * 64);
+}
+
+void ABGManager::SetLayerScreenSize(int layer, int byteSize) {
+    if (layer == 0 || layer == 1)
+        m_layers[layer]->setScreenByteSize(static_cast<u32>(byteSize));
+}
+
+void ABGManager::SetLayerPalette(int layer, const u16* colours) {
+    if (layer == 0 || layer == 1)
+        m_layers[layer]->setPalette(colours);
+}
+
+void ABGManager::render(int layer, u32 priority) {
+    if (layer == 0 || layer == 1)
+        m_layers[layer]->renderLayer(priority);
+}
+
+void ABGManager::WipeBGsToSolid(u16 colour) {
+    HW_Store16(HW_BG_PLTT + 2, colour);
+    u16 palette[256];
+    for (u32 i = 0; i < 256; ++i)
+        palette[i] = HW_Load16(HW_BG_PLTT + 2 * i);
+    m_layers[0]->setPalette(palette);
+    m_layers[1]->setPalette(palette);
+
+    u32 charBase[2], screenBase[2], charSize[2], screenSize[2];
+    bool hasChars[2], hasScreen[2];
+    u32 largest = 0;
+    for (u32 l = 0; l < 2; ++l) {
+        hasChars[l] = VramOffset(CharBase(l), charBase[l]);
+        hasScreen[l] = VramOffset(ScreenBase(l), screenBase[l]);
+        charSize[l] = m_layers[l]->getTileByteSize();
+        screenSize[l] = ScreenByteSizeOf(BgControl(l) >> 14);
+        largest = charSize[l] > largest ? charSize[l] : largest;
+        largest = screenSize[l] > largest ? screenSize[l] : largest;
+    }
+    u8* buffer = static_cast<u8*>(malloc(largest));
+    if (!buffer)
+        return;
+    memset(buffer, 1, largest);
+    for (u32 l = 0; l < 2; ++l)
+        if (hasChars[l])
+            updateVRAM(buffer, charBase[l], charSize[l]);
+    memset(buffer, 0, largest);
+    for (u32 l = 0; l < 2; ++l)
+        if (hasScreen[l])
+            updateVRAM(buffer, screenBase[l], screenSize[l]);
+    free(buffer);
+}

@@ -1,0 +1,105 @@
+// The background renderer: the main engine's BG0 and BG1 drawn as 256-colour
+// text backgrounds with OpenGL ES 1.1.
+//
+// Each layer keeps its tiles converted to RGBA5551 in a 256 x 256 texture
+// (tile n at x = (n mod 32) * 8, y = (n div 32) * 8), converted through the
+// layer's own palette when the tile is written; the screen map, scroll, size
+// and priority are read from the emulated registers and VRAM every frame and
+// drawn as a grid of 41 x 31 quads that covers the screen at any scroll.
+#pragma once
+#include <GLES/gl.h>
+
+#include "AmbrelTypes.h"
+
+class ABGLayer {
+public:
+    enum : u32 {
+        kColumns = 41,
+        kRows = 31,
+        kQuads = kColumns * kRows,  // 1271
+        kIndices = kQuads * 6,      // 7626
+        kTextureSize = 256,
+        kMaxTiles = 1024,
+    };
+
+    explicit ABGLayer(u32 layer);
+    ~ABGLayer();
+
+    // Converts one 8 x 8 tile of 8-bit palette indices into the staging image.
+    void markDirtyChar(u32 tileNumber, const u8* source);
+    // 256 BGR555 colours; colour 0 is always transparent. Tiles already
+    // converted keep their colours.
+    void setPalette(const u16* colours);
+    void setTileByteSize(u32 size) { m_tileByteSize = size; }
+    u32 getTileByteSize() const { return m_tileByteSize; }
+    void setScreenByteSize(u32 size) { m_screenByteSize = size; }
+    u32 getScreenByteSize() const { return m_screenByteSize; }
+    void renderLayer(u32 priority);
+
+    // How many times the layer image was sent to GL, and how many bytes.
+    u32 imageUploads() const { return m_imageUploads; }
+    u64 uploadedBytes() const { return m_uploadedBytes; }
+
+private:
+    ABGLayer(const ABGLayer&) = delete;
+    ABGLayer& operator=(const ABGLayer&) = delete;
+
+    void initLayer();
+    void createLayerVBOs();
+    void deleteLayerVBOs();
+    void updateTilemap();
+    void updateLayerMapCache();
+    void buildLayerVertexArray();
+    void buildLayerTextureCoordArray();
+    void renderLayerVBOs();
+
+    u32 m_layer;
+    u32 m_hofs = 0;
+    u32 m_vofs = 0;
+    u32 m_screenByteSize = 0;
+    u32 m_tileByteSize = 0;
+    GLuint m_texture = 0;
+    u16* m_staging = nullptr;
+    const u8* m_screenMap = nullptr;
+    u16* m_indices = nullptr;
+    GLfixed* m_vertices = nullptr;
+    GLfixed* m_texCoords = nullptr;
+    GLuint m_vertexBuffer = 0;
+    GLuint m_texCoordBuffer = 0;
+    GLuint m_indexBuffer = 0;
+    u32 m_screenSize = 0;
+    u32 m_priority = 0;
+    u16 m_mapCache[kRows * kColumns] = {};
+    u16 m_palette[256] = {};
+    u8 m_dirty = 0;
+
+    u32 m_imageUploads = 0;
+    u64 m_uploadedBytes = 0;
+};
+
+class ABGManager {
+public:
+    ABGManager();
+    ~ABGManager();
+
+    // A write of size bytes at byte offset into the main background VRAM:
+    // copied into HW_BG_VRAM, and converted when it starts inside a layer's
+    // character range.
+    void updateVRAM(const void* source, u32 offset, u32 size);
+    void SetLayerTileSize(int layer, int tileCount, int is256Colour);
+    void SetLayerScreenSize(int layer, int byteSize);
+    void SetLayerPalette(int layer, const u16* colours);
+    void render(int layer, u32 priority);
+    void WipeBGsToSolid(u16 colour);
+
+    // Null for a layer number other than 0 and 1.
+    ABGLayer* layer(int n) const { return (n == 0 || n == 1) ? m_layers[n] : nullptr; }
+
+private:
+    ABGManager(const ABGManager&) = delete;
+    ABGManager& operator=(const ABGManager&) = delete;
+
+    void updateLayerTiles(u32 relativeOffset, u32 size, u32 layer, const u8* source);
+
+    ABGLayer* m_layers[2];
+};

@@ -1,0 +1,337 @@
+#include "AmbrelAOBJ.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "AmbrelGX.h"
+#include "AmbrelGlue.h"
+
+namespace {
+
+const u32 kStagingPixels = AOBJManager::kTextureWidth * AOBJManager::kTextureHeight;
+const u32 kStagingBytes = kStagingPixels * 2;  // 262144
+const u32 kBandBytes = AOBJManager::kTextureWidth * 8 * 2;
+const u32 kQuadVertexBytes = 4 * 3 * sizeof(GLfixed);    // 48
+const u32 kQuadTexCoordBytes = 4 * 2 * sizeof(GLfixed);  // 32
+const u32 kQuadColorBytes = 4 * 4;                       // 16
+
+// Sprite sizes in 8-pixel cells by shape (rows) and size (columns); shape 3
+// draws nothing.
+const u8 kCellsWide[3][4] = {{1, 2, 4, 8}, {2, 4, 4, 8}, {1, 1, 2, 4}};
+const u8 kCellsHigh[3][4] = {{1, 2, 4, 8}, {1, 1, 2, 4}, {2, 4, 4, 8}};
+
+u16 SpriteColour(u32 index) { return HW_Load16(HW_OBJ_PLTT + 2 * index); }
+
+u16* NewStaging() { return static_cast<u16*>(calloc(1, kStagingBytes)); }
+
+void DefineTexture(GLuint& id, const u16* staging) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, AOBJManager::kTextureWidth, AOBJManager::kTextureHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_SHORT_5_5_5_1, staging);
+}
+
+void FillIndices(u16* indices) {
+    for (u32 k = 0; k < AOBJManager::kMaxQuads; ++k) {
+        u16* q = indices + 6 * k;
+        const u16 b = static_cast<u16>(4 * k);
+        q[0] = b;
+        q[1] = b + 1;
+        q[2] = b + 2;
+        q[3] = b + 1;
+        q[4] = b + 3;
+        q[5] = b + 2;
+    }
+}
+
+GLfixed Px(s32 v) { return static_cast<GLfixed>(v * 65536); }
+
+}  // namespace
+
+AOBJManager::AOBJManager() { init(); }
+
+AOBJManager::~AOBJManager() {
+    deleteLayerVBOs();
+    glDeleteTextures(1, &m_texture16);
+    free(m_staging16);
+    glDeleteTextures(1, &m_texture256);
+    free(m_staging256);
+}
+
+void AOBJManager::init() {
+    m_16ColorTransfer = false;
+    m_quads256 = m_quads16 = 0;
+    m_staging256 = NewStaging();
+    DefineTexture(m_texture256, m_staging256);
+    m_staging16 = NewStaging();
+    DefineTexture(m_texture16, m_staging16);
+    std::memset(m_dirty256, 0, sizeof m_dirty256);
+    std::memset(m_dirty16, 0, sizeof m_dirty16);
+    createLayerVBOs();
+}
+
+void AOBJManager::createLayerVBOs() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glGenBuffers(1, &m_vertexBuffer256);
+    glGenBuffers(1, &m_texCoordBuffer256);
+    glGenBuffers(1, &m_vertexBuffer16);
+    glGenBuffers(1, &m_texCoordBuffer16);
+    glGenBuffers(1, &m_colorBuffer);
+    glGenBuffers(1, &m_indexBuffer256);
+    glGenBuffers(1, &m_indexBuffer16);
+    m_indices256 = new u16[kMaxIndices];
+    m_indices16 = new u16[kMaxIndices];
+    m_vertices256 = new GLfixed[kMaxQuads * 4 * 3]();
+    m_texCoords256 = new GLfixed[kMaxQuads * 4 * 2]();
+    m_vertices16 = new GLfixed[kMaxQuads * 4 * 3]();
+    m_texCoords16 = new GLfixed[kMaxQuads * 4 * 2]();
+    m_colors = new u8[kMaxQuads * kQuadColorBytes]();
+    FillIndices(m_indices256);
+    FillIndices(m_indices16);
+    const struct {
+        GLuint buffer;
+        const void* data;
+        u32 bytes;
+    } dynamic[4] = {{m_vertexBuffer256, m_vertices256, kMaxQuads * kQuadVertexBytes},
+                    {m_texCoordBuffer256, m_texCoords256, kMaxQuads * kQuadTexCoordBytes},
+                    {m_vertexBuffer16, m_vertices16, kMaxQuads * kQuadVertexBytes},
+                    {m_texCoordBuffer16, m_texCoords16, kMaxQuads * kQuadTexCoordBytes}};
+    for (const auto& d : dynamic) {
+        glBindBuffer(GL_ARRAY_BUFFER, d.buffer);
+        glBufferData(GL_ARRAY_BUFFER, d.bytes, d.data, GL_DYNAMIC_DRAW);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices16, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
+void AOBJManager::deleteLayerVBOs() {
+    const GLuint buffers[7] = {m_vertexBuffer256, m_texCoordBuffer256, m_vertexBuffer16, m_texCoordBuffer16,
+                               m_colorBuffer,     m_indexBuffer256,    m_indexBuffer16};
+    glDeleteBuffers(7, buffers);
+    m_vertexBuffer256 = m_texCoordBuffer256 = m_vertexBuffer16 = m_texCoordBuffer16 = 0;
+    m_colorBuffer = m_indexBuffer256 = m_indexBuffer16 = 0;
+    delete[] m_indices256;
+    delete[] m_indices16;
+    delete[] m_vertices256;
+    delete[] m_texCoords256;
+    delete[] m_vertices16;
+    delete[] m_texCoords16;
+    delete[] m_colors;
+    m_indices256 = m_indices16 = nullptr;
+    m_vertices256 = m_texCoords256 = m_vertices16 = m_texCoords16 = nullptr;
+    m_colors = nullptr;
+}
+
+void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
+    const u8* src = static_cast<const u8*>(source);
+    u32 band = offset >> 12;
+    u32 column = (offset >> 7) & 31;
+    u32 remaining = size;
+    const u32 chunk = m_16ColorTransfer ? 64 : 128;
+    u16* staging = m_16ColorTransfer ? m_staging16 : m_staging256;
+    u32* dirty = m_16ColorTransfer ? m_dirty16 : m_dirty256;
+    // Strips run out after name 1023 (band 31, column 31); a write that would
+    // go on past it stops there. A 16-colour write takes a strip per 64
+    // bytes, so it reaches the end with half the bytes a 256-colour one needs.
+    while (remaining > 0 && band < kBands) {
+        dirty[band] = 1;
+        u16* strip = staging + band * 8 * kTextureWidth + column * 16;
+        if (remaining >= chunk) {
+            if (!m_16ColorTransfer) {
+                for (u32 half = 0; half < 2; ++half)
+                    for (u32 row = 0; row < 8; ++row)
+                        for (u32 col = 0; col < 8; ++col)
+                            strip[row * kTextureWidth + half * 8 + col] =
+                                SpriteColour(src[half * 64 + row * 8 + col]);
+            } else {
+                for (u32 half = 0; half < 2; ++half)
+                    for (u32 row = 0; row < 8; ++row)
+                        for (u32 col = 0; col < 4; ++col) {
+                            const u8 b = src[half * 32 + row * 4 + col];
+                            u16* px = strip + row * kTextureWidth + half * 8 + col * 2;
+                            px[0] = SpriteColour(b & 15);
+                            px[1] = SpriteColour(b >> 4);
+                        }
+            }
+            src += chunk;
+            remaining -= chunk;
+            if (++column == 32) {
+                column = 0;
+                ++band;
+            }
+            continue;
+        }
+        // A last part shorter than a strip: 8 rows of remaining / 8 source
+        // bytes from the strip's left edge; the rest (under 8 bytes) is dropped.
+        const u32 r = remaining / 8;
+        for (u32 row = 0; row < 8; ++row)
+            for (u32 i = 0; i < r; ++i) {
+                const u8 b = src[row * r + i];
+                u16* px = strip + row * kTextureWidth;
+                if (!m_16ColorTransfer) {
+                    px[i] = SpriteColour(b);
+                } else {
+                    px[2 * i] = SpriteColour(b & 15);
+                    px[2 * i + 1] = SpriteColour(b >> 4);
+                }
+            }
+        break;
+    }
+}
+
+void AOBJManager::render() { renderLayerVBOs(); }
+
+void AOBJManager::sendDirtyBands(const u16* staging, u32* dirty, u32& counter) {
+    for (u32 b = 0; b < kBands; ++b) {
+        if (!dirty[b])
+            continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(8 * b), kTextureWidth, 8, GL_RGBA,
+                        GL_UNSIGNED_SHORT_5_5_5_1, staging + b * 8 * kTextureWidth);
+        dirty[b] = 0;
+        ++counter;
+        m_uploadedBytes += kBandBytes;
+    }
+}
+
+void AOBJManager::renderLayerVBOs() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+
+    glBindTexture(GL_TEXTURE_2D, m_texture256);
+    sendDirtyBands(m_staging256, m_dirty256, m_bandUploads256);
+
+    buildObjArrays();
+    glAlphaFuncx(GL_GREATER, 0);
+
+    if (m_quads256) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer256);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, m_quads256 * kQuadVertexBytes, m_vertices256);
+        glVertexPointer(3, GL_FIXED, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer256);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, m_quads256 * kQuadTexCoordBytes, m_texCoords256);
+        glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads256 * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    if (m_quads16) {
+        glBindTexture(GL_TEXTURE_2D, m_texture16);
+        sendDirtyBands(m_staging16, m_dirty16, m_bandUploads16);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer16);
+        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadVertexBytes, m_vertices16, GL_DYNAMIC_DRAW);
+        glVertexPointer(3, GL_FIXED, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer16);
+        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadTexCoordBytes, m_texCoords16, GL_DYNAMIC_DRAW);
+        glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
+        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadColorBytes, m_colors, GL_DYNAMIC_DRAW);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads16 * 6), GL_UNSIGNED_SHORT, nullptr);
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    m_quads256 = m_quads16 = 0;
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void AOBJManager::writeVertexCoords(GLfixed* out, s32 x, s32 y, GLfixed z) {
+    const GLfixed quad[12] = {Px(x), Px(y + 8), z, Px(x + 8), Px(y + 8), z, Px(x), Px(y), z, Px(x + 8), Px(y), z};
+    std::memcpy(out, quad, sizeof quad);
+}
+
+void AOBJManager::writeTextureCoords(GLfixed* out, u32 name, u32 half, bool flipH, bool flipV) {
+    // 1024 is 8 texels across the 512-texel width, 2048 8 texels down the
+    // 256-texel height; the far edges stay one unit inside the character.
+    GLfixed s0 = static_cast<GLfixed>((name % 32) * 2048 + half * 1024), s1 = s0 + 1023;
+    GLfixed t0 = static_cast<GLfixed>((name / 32) * 2048), t1 = t0 + 2047;
+    if (flipH) {
+        GLfixed tmp = s0;
+        s0 = s1;
+        s1 = tmp;
+    }
+    if (flipV) {
+        GLfixed tmp = t0;
+        t0 = t1;
+        t1 = tmp;
+    }
+    const GLfixed quad[8] = {s0, t1, s1, t1, s0, t0, s1, t0};
+    std::memcpy(out, quad, sizeof quad);
+}
+
+void AOBJManager::writeColorCoords(u8* out, u8 r, u8 g, u8 b) {
+    for (u32 v = 0; v < 4; ++v) {
+        out[4 * v] = r;
+        out[4 * v + 1] = g;
+        out[4 * v + 2] = b;
+        out[4 * v + 3] = 255;
+    }
+}
+
+void AOBJManager::buildObjArrays() {
+    for (s32 i = kOamEntries - 1; i >= 0; --i) {
+        const u8* e = HW_OAM + 8 * i;
+        const u16 a0 = HW_Load16(e), a1 = HW_Load16(e + 2), a2 = HW_Load16(e + 4);
+        const u32 counter = static_cast<u32>(i) + 1;
+        const u32 rawY = a0 & 0xFF, rawX = a1 & 0x1FF, name = a2 & 0x3FF;
+        // The two patterns that mean "no sprite here": the start-up fill and
+        // the hidden entries of the sprite tables.
+        if ((rawY == 0xC0 && rawX == 0 && name == 0xC0) || (rawX == 0 && rawY == 0 && name == 0x200))
+            continue;
+        const u32 shape = a0 >> 14, size = a1 >> 14;
+        if (shape == 3)
+            continue;
+        const s32 y = static_cast<s32>(rawY) - ((a0 & 0x1000) ? 256 : 0);
+        const s32 x = static_cast<s32>(rawX) - (rawX > 384 ? 512 : 0);
+        const bool is256 = (a0 & 0x2000) != 0;
+        const bool flipH = (a1 & 0x1000) != 0, flipV = (a1 & 0x2000) != 0;
+        const u32 priority = (a2 >> 10) & 3, palette = a2 >> 12;
+        const u32 w = kCellsWide[shape][size], h = kCellsHigh[shape][size];
+        const GLfixed z = static_cast<GLfixed>(20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter));
+
+        u32& quads = is256 ? m_quads256 : m_quads16;
+        GLfixed* vertices = is256 ? m_vertices256 : m_vertices16;
+        GLfixed* texCoords = is256 ? m_texCoords256 : m_texCoords16;
+        for (u32 cy = 0; cy < h; ++cy) {
+            for (u32 cx = 0; cx < w; ++cx) {
+                // The arrays hold one frame's worth of cells; cells past
+                // their end are not drawn.
+                if (quads >= kMaxQuads)
+                    break;
+                const u32 sx = flipH ? w - 1 - cx : cx;
+                const u32 sy = flipV ? h - 1 - cy : cy;
+                u32 cellName, half;
+                if (w >= 2) {
+                    cellName = name + sy * w / 2 + sx / 2;
+                    half = sx % 2;
+                } else {
+                    cellName = name + sy / 2;
+                    half = sy % 2;
+                }
+                writeVertexCoords(vertices + quads * 12, x + 8 * static_cast<s32>(cx), y + 8 * static_cast<s32>(cy), z);
+                writeTextureCoords(texCoords + quads * 8, cellName, half, flipH, flipV);
+                if (!is256)
+                    writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
+                                     g_fontB[palette]);
+                ++quads;
+            }
+        }
+    }
+}

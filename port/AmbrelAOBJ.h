@@ -1,0 +1,83 @@
+// The sprite renderer: the main engine's sprites drawn with OpenGL ES 1.1.
+//
+// Two 512 x 256 textures mirror sprite character VRAM, one for 256-colour and
+// one for 16-colour characters, converted to RGBA5551 through the sprite
+// palette when the characters are written. Character name n is the 16 x 8
+// strip at x = (n mod 32) * 16, y = (n div 32) * 8 (two 8 x 8 characters side
+// by side); the texture rows form 32 bands of 8 rows, band b holding names
+// 32b to 32b + 31, and only changed bands are sent to GL. Each frame every
+// visible 8 x 8 cell of every sprite in HW_OAM becomes one quad with a depth
+// of its own.
+#pragma once
+#include <GLES/gl.h>
+
+#include "AmbrelTypes.h"
+
+class AOBJManager {
+public:
+    enum : u32 {
+        kTextureWidth = 512,
+        kTextureHeight = 256,
+        kBands = 32,
+        kMaxQuads = 12288,
+        kMaxIndices = kMaxQuads * 6,  // 73728
+        kOamEntries = 384,
+    };
+
+    AOBJManager();
+    ~AOBJManager();
+
+    // Converts a write of size bytes at byte offset of sprite VRAM.
+    void updateVRAM(const void* source, u32 offset, u32 size);
+    // While on, writes are 16-colour (4-bit) characters, else 256-colour ones.
+    void set16ColorTransfer(bool on) { m_16ColorTransfer = on; }
+    void render();
+
+    // Bands of 8 texture rows sent to GL so far (256-colour and 16-colour
+    // texture), and the bytes of texture data sent in all.
+    u32 bandUploads256() const { return m_bandUploads256; }
+    u32 bandUploads16() const { return m_bandUploads16; }
+    u64 uploadedBytes() const { return m_uploadedBytes; }
+
+private:
+    AOBJManager(const AOBJManager&) = delete;
+    AOBJManager& operator=(const AOBJManager&) = delete;
+
+    void init();
+    void createLayerVBOs();
+    void deleteLayerVBOs();
+    void renderLayerVBOs();
+    void buildObjArrays();
+    void writeVertexCoords(GLfixed* out, s32 x, s32 y, GLfixed z);
+    void writeTextureCoords(GLfixed* out, u32 name, u32 half, bool flipH, bool flipV);
+    void writeColorCoords(u8* out, u8 r, u8 g, u8 b);
+    void sendDirtyBands(const u16* staging, u32* dirty, u32& counter);
+
+    GLuint m_texture256 = 0;
+    u16* m_staging256 = nullptr;
+    GLuint m_texture16 = 0;
+    u16* m_staging16 = nullptr;
+    u32 m_quads256 = 0;
+    u32 m_quads16 = 0;
+    u16* m_indices256 = nullptr;
+    u16* m_indices16 = nullptr;
+    GLfixed* m_vertices256 = nullptr;
+    GLfixed* m_texCoords256 = nullptr;
+    GLuint m_vertexBuffer256 = 0;
+    GLuint m_texCoordBuffer256 = 0;
+    GLfixed* m_vertices16 = nullptr;
+    GLfixed* m_texCoords16 = nullptr;
+    GLuint m_vertexBuffer16 = 0;
+    GLuint m_texCoordBuffer16 = 0;
+    GLuint m_colorBuffer = 0;
+    u8* m_colors = nullptr;
+    GLuint m_indexBuffer256 = 0;
+    GLuint m_indexBuffer16 = 0;
+    u32 m_dirty256[kBands] = {};
+    u32 m_dirty16[kBands] = {};
+    bool m_16ColorTransfer = false;
+
+    u32 m_bandUploads256 = 0;
+    u32 m_bandUploads16 = 0;
+    u64 m_uploadedBytes = 0;
+};
