@@ -1,24 +1,112 @@
-// Placeholders: nothing is drawn yet. The renderers take these over; until
-// then emulated VRAM writes reach only the emulated memory and frames are not
-// composited.
 #include "AmbrelGlue.h"
 
+#include <GLES/gl.h>
+
+#include "AmbrelABGLayer.h"
+#include "AmbrelAOBJ.h"
+#include "AmbrelGX.h"
+
+ABGManager* g_ABGManager = nullptr;
+AOBJManager* g_AOBJManager = nullptr;
 u8 g_fontR[16];
 u8 g_fontG[16];
 u8 g_fontB[16];
 bool gUseHW_OBJ_PLTT;
+EGLDisplay glesDisplay = EGL_NO_DISPLAY;
+EGLSurface glesSurface = EGL_NO_SURFACE;
 
-void initARenderers() {}
-void killARenderers() {}
-void renderARenderers() {}
+void initARenderers() {
+    g_ABGManager = new ABGManager();
+    g_AOBJManager = new AOBJManager();
+}
 
-void transferBGVRAM(const void*, u32, u32) {}
-void transferOBJVRAM(const void*, u32, u32) {}
+void killARenderers() {
+    delete g_ABGManager;
+    g_ABGManager = nullptr;
+    delete g_AOBJManager;
+    g_AOBJManager = nullptr;
+}
 
-void QDT_SetLayerTileSize(int, int, int) {}
-void QDT_SetLayerScreenSize(int, int) {}
-void QDT_SetLayerPalette(int, const u16*) {}
-void QDT_Hack16ColorTransfer(BOOL) {}
-void WipeBGsToSolid(u16) {}
-void SetFontColor(int, u8, u8, u8) {}
-void SetUseOBJPAL0Tint(BOOL) {}
+void renderARenderers() {
+    glClearColorx(0xFFFF, 0xFFFF, 0xFFFF, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glDisable(GL_CULL_FACE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    // Colour 0 of every palette has alpha 0 and is never drawn.
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFuncx(GL_GREATER, 0);
+    // With the game's projection the larger depth value wins.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+
+    const u32 dispcnt = HW_RegRead32(REG_DISPCNT_OFFSET);
+    const bool bg0 = (dispcnt & 0x0100) != 0, bg1 = (dispcnt & 0x0200) != 0, sprites = (dispcnt & 0x1000) != 0;
+    const u32 bg0Priority = HW_RegRead16(REG_BG0CNT_OFFSET) & 3;
+    const u32 bg1Priority = HW_RegRead16(REG_BG1CNT_OFFSET) & 3;
+    const u32 spritePriority = (HW_Load16(HW_OAM + 383 * 8 + 4) >> 10) & 3;
+
+    // Each enabled layer and the sprites are drawn once; the depth test, not
+    // this order, decides what is in front.
+    for (int p = 3; p >= 0; --p) {
+        const u32 priority = static_cast<u32>(p);
+        if (bg1 && bg1Priority == priority)
+            g_ABGManager->render(1, priority);
+        if (bg0 && bg0Priority == priority)
+            g_ABGManager->render(0, priority);
+        if (sprites && spritePriority == priority)
+            g_AOBJManager->render();
+    }
+
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glFlush();
+    eglSwapBuffers(glesDisplay, glesSurface);
+}
+
+void transferBGVRAM(const void* src, u32 offset, u32 size) {
+    if (g_ABGManager)
+        g_ABGManager->updateVRAM(src, offset, size);
+}
+
+void transferOBJVRAM(const void* src, u32 offset, u32 size) {
+    if (g_AOBJManager)
+        g_AOBJManager->updateVRAM(src, offset, size);
+}
+
+void QDT_SetLayerTileSize(int layer, int tileCount, int is256Colour) {
+    if (g_ABGManager)
+        g_ABGManager->SetLayerTileSize(layer, tileCount, is256Colour);
+}
+
+void QDT_SetLayerScreenSize(int layer, int byteSize) {
+    if (g_ABGManager)
+        g_ABGManager->SetLayerScreenSize(layer, byteSize);
+}
+
+void QDT_SetLayerPalette(int layer, const u16* colours) {
+    if (g_ABGManager)
+        g_ABGManager->SetLayerPalette(layer, colours);
+}
+
+void QDT_Hack16ColorTransfer(BOOL on) {
+    if (g_AOBJManager)
+        g_AOBJManager->set16ColorTransfer(on != 0);
+}
+
+void WipeBGsToSolid(u16 colour) {
+    if (g_ABGManager)
+        g_ABGManager->WipeBGsToSolid(colour);
+}
+
+void SetFontColor(int palette, u8 red, u8 green, u8 blue) {
+    const int i = palette & 15;
+    g_fontR[i] = red;
+    g_fontG[i] = green;
+    g_fontB[i] = blue;
+}
+
+void SetUseOBJPAL0Tint(BOOL on) { gUseHW_OBJ_PLTT = on != 0; }
