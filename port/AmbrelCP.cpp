@@ -3,21 +3,21 @@
 
 #include <cstring>
 
-// The emulated register file (defined with the display hardware).
-extern u8 HW_IOREG[];
+#include "AmbrelGX.h"
 
 namespace {
 
+// Reads and writes of the unit's registers in the emulated register file.
 template <typename T>
 T ReadReg(u32 offset) {
     T v;
-    std::memcpy(&v, HW_IOREG + offset, sizeof(T));
+    std::memcpy(&v, HW_RegAddr(offset), sizeof(T));
     return v;
 }
 
 template <typename T>
 void WriteReg(u32 offset, T v) {
-    std::memcpy(HW_IOREG + offset, &v, sizeof(T));
+    std::memcpy(HW_RegAddr(offset), &v, sizeof(T));
 }
 
 }  // namespace

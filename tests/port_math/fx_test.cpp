@@ -8,9 +8,8 @@
 
 #include "AmbrelCP.h"
 #include "AmbrelFX.h"
+#include "AmbrelGX.h"
 #include "AmbrelVEC.h"
-
-extern u8 HW_IOREG[];
 
 namespace {
 
@@ -131,16 +130,8 @@ TEST(FixedPoint, SinCosTableMatchesLongDouble) {
 
 // ---- The divider and square-root unit ------------------------------------
 
-u64 Reg64(u32 offset) {
-    u64 v;
-    std::memcpy(&v, HW_IOREG + offset, 8);
-    return v;
-}
-u16 Reg16(u32 offset) {
-    u16 v;
-    std::memcpy(&v, HW_IOREG + offset, 2);
-    return v;
-}
+u64 Reg64(u32 offset) { return HW_RegRead64(offset); }
+u16 Reg16(u32 offset) { return HW_RegRead16(offset); }
 
 TEST(DividerUnit, RequestsWriteModeAndOperands) {
     struct Case {
