@@ -1,0 +1,12 @@
+// The per-frame display-list arena in which the 3D path builds geometry
+// command lists; emptied at the start of every frame.
+#pragma once
+#include "AmbrelTypes.h"
+
+extern u8* g_pBuffers;
+extern u32 g_bufferSize;
+extern u32 g_totalUsed;
+
+void InitDynamicDLs(u32 size);
+void ShutdownDynamicDLs();
+void ResetDynamicDLs();

@@ -1,0 +1,28 @@
+// The frame state shared by the engine's modules, and the tail of every
+// vertical-blank wait. Kept apart from the game loop so that engine and port
+// code can use them without pulling in the game's state table.
+#include "AmbrelGlue.h"
+#include "AmbrelOS.h"
+#include "Game.h"
+#include "KernelMPI.h"
+
+u32 g_vblankCounter = 0;
+u8 g_bFrameEndVBlank = 0;
+u32 g_frameInterval = 1;
+
+namespace Time {
+u32 g_systemTicks = 0;
+u32 g_instanceATicks = 0;
+u32 g_instanceBTicks = 0;
+}  // namespace Time
+
+void SetFrameInterval(u32 interval) { g_frameInterval = interval; }
+u32 GetFrameInterval() { return g_frameInterval; }
+
+// Composite and present what the vertical-blank handler committed, then yield
+// the processor once per frame. The game sets no frame rate of its own: one
+// engine frame runs per application-manager tick.
+void QDT_HackVBLWait() {
+    renderARenderers();
+    Corvane::Tessel::CKernelMPI().TaskSleep(1);
+}

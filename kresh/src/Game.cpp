@@ -1,0 +1,282 @@
+// The order in which the engine starts, runs each frame and stops. The order
+// is a requirement: the register shadows, sprite tables, transfer queues,
+// tilesets and palettes are filled during the frame and committed in the
+// vertical-blank handler, and the render glue draws what was committed.
+//
+// Engine modules that are not part of the build yet are listed in place as
+// comments ("not built yet: ..."), so the whole order stays readable here;
+// each is called from its spot once it exists.
+#include "Game.h"
+
+#include "AmbrelGX.h"
+#include "AmbrelFX.h"
+#include "AmbrelMI.h"
+#include "AmbrelMisc.h"
+#include "AmbrelOS.h"
+#include "AmbrelOSc.h"
+#include "AmbrelOSi.h"
+#include "ColorBarProfiler.h"
+#include "DynamicDL.h"
+#include "EntityManager.h"
+#include "Memory.h"
+#include "Panic.h"
+#include "ShellTrace.h"
+#include "Sleep.h"
+
+namespace {
+
+const char kGamePath[] = "kresh/src/Game.cpp";
+const char kLoopFunction[] = "void Game::Loop()";
+
+// Profiler mark colours of the frame's parts.
+const u32 kWholeFrameColour = 0x505050;
+const u32 kFrameBeginColour = 0xA04040;
+const u32 kUpdateColour = 0x408040;
+
+Game::State* s_state = nullptr;
+GameStateId s_gameState = kNoGameState;
+GameStateId s_newGameState = kNoGameState;
+
+// ---- Emulated hardware set-up ----------------------------------------------
+
+void InitNitro() {
+    OS_Init();
+    OS_InitTick();
+    OS_InitAlarm();
+    OS_InitThread();
+    PXI_Init();
+    FX_Init();
+
+    // Power control: bits 1, 2, 3 and 9 cleared, then set.
+    HW_RegWrite16(REG_POWCNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_POWCNT_OFFSET) & 0xFDF1) | 0x20E));
+
+    GX_Init();  // also creates the two layer renderers
+    GX_DispOff();
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~0x10000u);
+
+    OS_SetIrqFunction(OS_IE_V_BLANK, NullVBlankIntr);
+    OS_EnableIrqMask(OS_IE_V_BLANK);
+    OS_SetIrqFunction(OS_IE_H_BLANK, NullHBlankIntr);
+    OS_EnableIrqMask(OS_IE_H_BLANK);
+    OS_EnableIrqMask(0x40000);
+    OS_EnableIrq();
+    GX_VBlankIntr(TRUE);
+    GX_HBlankIntr(TRUE);
+
+    // Every VRAM bank to the LCD controller and back, so none is assigned.
+    GX_SetBankForLCDC(0x1FF);
+    GX_DisableBankForLCDC();
+
+    // Hidden sprites in both attribute tables; both engines' palettes cleared.
+    MIi_CpuClear32(0xC0, HW_OAM, 1024);
+    MIi_CpuClear32(0xC0, HW_DB_OAM, 1024);
+    MIi_CpuClear32(0, HW_BG_PLTT, 1024);
+    MIi_CpuClear32(0, HW_DB_BG_PLTT, 1024);
+}
+
+// ---- The game-state switch ---------------------------------------------------
+
+void ApplyPendingState() {
+    // not built yet: GfxRegs (register shadows). The switch must find both
+    // engines blanked, as Game::SetState leaves them:
+    //   PanicUnless(GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB), kGamePath, 91,
+    //               "GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB)");
+
+    Game::State* old = s_state;
+    s_state = nullptr;
+    s_gameState = kNoGameState;
+    if (old) {
+        delete old;
+        EntityManager::Shutdown();
+        // not built yet: FileManager::PurgePreloads();  (frees every cached file nothing references)
+    }
+
+    Memory::SetUseHeapEndTop(true);
+    // not built yet: GfxRegs::Init();   (register shadows reset: the new screen starts blanked)
+    // not built yet: HwPalette::Init(); (palette shadows reset)
+    g_frameInterval = 1;
+    EntityManager::Init();
+
+    // A request made while the new state is being built is dropped: the
+    // pending id is cleared after construction.
+    const GameStateId id = s_newGameState;
+    s_state = GameState::Create(id);
+    s_gameState = id;
+    s_newGameState = kNoGameState;
+}
+
+}  // namespace
+
+// ---- Start-up -----------------------------------------------------------------
+
+void NitroMain() {
+    SHELL_STEP(InitNitro());
+    SHELL_STEP(Memory::Init());
+    // not built yet: InitFileSystem(); FileManager::Init();  (file system, file cache)
+    // not built yet: CardPullout::Init();                    (card pull-out check)
+    // not built yet: Input::Init();
+    // not built yet: Transition::Init();                     (fades)
+    SHELL_STEP(Sleep::Init());
+    // not built yet: Math::Init();                           (seeds the random generator)
+    SHELL_STEP(InitDynamicDLs(0x10000));
+    // not built yet: Oam::Init(); GfxRegs::Init(); HwPalette::Init(); VBlankDma::Init();
+    // not built yet: Sound::Init(); AmbrelSound::Init();
+    SHELL_STEP(Game::Init());
+}
+
+void Game::Init() {
+    SHELL_STEP(EntityManager::Create2DFactory(1));
+    SHELL_STEP(Game::SetState(2));
+    SHELL_STEP(Main::UseEngineVBlank());
+}
+
+// ---- One engine frame ------------------------------------------------------------
+
+void Game::Loop() {
+    ShellTrace::Step("Game::Loop()");
+    const u32 startCount = g_vblankCounter;
+
+    ColorBarProfiler::Begin();
+    ColorBarProfiler::Push(kWholeFrameColour, kGamePath, 187, kLoopFunction);
+    ColorBarProfiler::Push(kFrameBeginColour, kGamePath, 188, kLoopFunction);
+
+    // Frame-begin hooks.
+    ResetDynamicDLs();
+    // not built yet: VBlankDma::BeginFrame(); Oam::BeginFrame();
+    // not built yet: Sp::GeFrame::BeginEngineFrame(); Sp::ObjFrame::BeginEngineFrame();
+    // not built yet: Sp::BgLayer::BeginEngineFrame(); Sp::BgTileset::BeginEngineFrame();
+
+    Sleep::Update();
+    // not built yet: CardPullout::Check();
+
+    // not built yet: Transition::Update(), once per display frame of the interval.
+
+    // not built yet: Input::Update();
+    ColorBarProfiler::Pop(kGamePath, 211, kLoopFunction);
+
+    if (s_newGameState != kNoGameState)
+        SHELL_STEP(ApplyPendingState());
+
+    ColorBarProfiler::Push(kUpdateColour, kGamePath, 217, kLoopFunction);
+    Game::Update();
+    ColorBarProfiler::Pop(kGamePath, 219, kLoopFunction);
+
+    // Frame-end hooks.
+    // not built yet: GfxRegs::EndFrame(); Oam::EndFrame(); HwPalette::EndFrame();
+    // not built yet: Sp::GeFrame::EndEngineFrame(); Sp::ObjFrame::EndEngineFrame();
+    // not built yet: Sp::BgLayer::EndEngineFrame(); Sp::BgTileset::EndEngineFrame();
+    DC_FlushAll();
+
+    // With the interval 1 this never waits. A longer interval is never asked
+    // for; the counter only moves inside OS_WaitVBlankIntr, so the wait lets
+    // vertical blanks pass, and gives up when no handler advances it.
+    while (g_vblankCounter - startCount + 1 < g_frameInterval) {
+        const u32 before = g_vblankCounter;
+        OS_WaitVBlankIntr();
+        if (g_vblankCounter == before)
+            break;
+    }
+
+    g_bFrameEndVBlank = 1;
+    // not built yet: GfxRegs::HackSwap();
+    OS_WaitVBlankIntr();  // EngineVBlankIntr, then QDT_HackVBLWait (Frame.cpp)
+
+    ColorBarProfiler::Pop(kGamePath, 243, kLoopFunction);
+
+    ++Time::g_systemTicks;
+    ++Time::g_instanceATicks;
+    ++Time::g_instanceBTicks;
+
+    ColorBarProfiler::End();
+}
+
+// ---- Vertical and horizontal blank ------------------------------------------------
+
+void EngineVBlankIntr() {
+    // not built yet: GfxRegs::VBlank(); Oam::VBlank(); VBlankDma::VBlank();
+    // not built yet: Sp::BgTileset::VBlank(); HwPalette::VBlank();
+    Game::VBlank();
+    g_bFrameEndVBlank = 0;
+    ++g_vblankCounter;
+    OS_SetIrqCheckFlag(OS_IE_V_BLANK);
+}
+
+void EngineHBlankIntr() {
+    Game::HBlank();
+    OS_SetIrqCheckFlag(OS_IE_H_BLANK);
+}
+
+void NullVBlankIntr() { OS_SetIrqCheckFlag(OS_IE_V_BLANK); }
+void NullHBlankIntr() { OS_SetIrqCheckFlag(OS_IE_H_BLANK); }
+
+void Main::UseEngineVBlank() { OS_SetIrqFunction(OS_IE_V_BLANK, EngineVBlankIntr); }
+void Main::UseNullVBlank() { OS_SetIrqFunction(OS_IE_V_BLANK, NullVBlankIntr); }
+void Main::UseEngineHBlank() { OS_SetIrqFunction(OS_IE_H_BLANK, EngineHBlankIntr); }
+void Main::UseNullHBlank() { OS_SetIrqFunction(OS_IE_H_BLANK, NullHBlankIntr); }
+
+void Main::ReInit() {
+    OS_SetIrqFunction(OS_IE_V_BLANK, NullVBlankIntr);
+    OS_SetIrqFunction(OS_IE_H_BLANK, NullHBlankIntr);
+    OS_EnableIrqMask(OS_IE_V_BLANK);
+    OS_EnableIrqMask(OS_IE_H_BLANK);
+    OS_EnableIrq();
+    GX_VBlankIntr(TRUE);
+    OS_WaitVBlankIntr();
+    GX_DispOn();
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | 0x10000u);
+}
+
+// ---- Game states ----------------------------------------------------------------
+
+void Game::SetState(GameStateId id) {
+    Ambrel_LogStateChange(s_gameState, id);
+    s_newGameState = id;  // a later request in the same frame replaces this one
+    // not built yet: GfxRegs::Blank(0, 0); GfxRegs::Blank(1, 0);  (both engines black until the switch)
+}
+
+GameStateId Game::GetState() { return s_gameState; }
+
+void Game::KillState() {
+    if (!s_state)
+        return;
+    delete s_state;
+    // The state is gone: forget it, so nothing can reach it again (a second
+    // start-up in the same process would otherwise delete it twice).
+    s_state = nullptr;
+    s_gameState = kNoGameState;
+    s_newGameState = kNoGameState;
+    EntityManager::Shutdown();
+    // not built yet: FileManager::PurgePreloads();
+}
+
+void Game::Update() {
+    if (s_state)
+        s_state->Update();
+}
+
+void Game::VBlank() {
+    if (s_state)
+        s_state->VBlank();
+}
+
+void Game::HBlank() {
+    if (s_state)
+        s_state->HBlank();
+}
+
+// ---- Shut-down --------------------------------------------------------------------
+
+void Game::Shutdown() {
+    SHELL_STEP(Game::KillState());
+    SHELL_STEP(EntityManager::Destroy2DFactory());
+}
+
+void NitroShutdown() {
+    SHELL_STEP(Game::Shutdown());
+    // not built yet: AmbrelSound::Shutdown();
+    SHELL_STEP(ShutdownDynamicDLs());
+    // not built yet: Math::Shutdown(); Transition::Shutdown(); Input::Shutdown();
+    // not built yet: CardPullout::Shutdown(); FileManager::Shutdown(); ShutdownFileSystem();
+    // The parts started after the file cache (sprite tables, register shadows,
+    // palettes, transfer queues, the old sound layer) have no shut-down step.
+}

@@ -1,0 +1,3 @@
+#include "TempBuffer.h"
+
+alignas(8) u8 g_sharedTempBuffer[kSharedTempBufferSize];

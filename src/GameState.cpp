@@ -1,0 +1,43 @@
+// The game-state table: which screen each state id builds.
+#include "GameState.h"
+
+#include "Memory.h"
+#include "Panic.h"
+#include "StandIns.h"
+
+Game::State* GameState::Create(GameStateId id) {
+    Memory::DumpHeap();
+    // Screens that are not built yet are temporary stand-ins (StandIns.h);
+    // the comment names the screen each state will hold.
+    switch (id) {
+    case kStateDebugMenu:  // ScreenMenu
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateLegalPage:  // LegalPage (loads the save game)
+        return new SimpleGameState<StandIn::LegalPage>();
+    case kStateLicensorLogo:  // TelvLogo
+        return new SimpleGameState<StandIn::LicensorLogo>();
+    case kStateDeveloperLogo:  // QvtLogo
+        return new SimpleGameState<StandIn::DeveloperLogo>();
+    case kStateTitle:  // VMZTitle
+        return new SimpleGameState<StandIn::Title>();
+    case kStateMenu:  // menu::GenericMenu, the menu chosen with SetNextMenu
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStatePlatformer:  // PlatformerGame::PlatformerScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRuzidadAvedir:  // LanternGameScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRudazIvuvu:  // PPGameScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDereruvaVerezede:  // SSGameScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDoruvodUzaruda:  // SFGameScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateVurodiDaziri:  // BBGameScreen
+        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateStoryCutScene:           // WemCutScenePlayer
+    case kStateGadgetTutorialCutScene:  // WemCutScenePlayer (the same state)
+        return new SimpleGameState<StandIn::IdleScreen>();
+    default:
+        Panicf("%s, %d: %s\n", "src/GameState.cpp", 92, "0");
+    }
+}

@@ -1,0 +1,5 @@
+#include "Screen.h"
+
+#include "AmbrelOSc.h"
+
+Screen::Screen() { DC_FlushAll(); }

@@ -1,0 +1,88 @@
+// ==== TEMPORARY STAND-INS ====================================================
+// What the shell needs of parts of the game that are not built yet: screens
+// for every game state, the state-change learning-log call, the save call and
+// the tutorial manager. Each is replaced by the real thing when its part is
+// built; nothing else should grow here.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "GameState.h"
+#include "Screen.h"
+
+namespace StandIn {
+
+// A boot screen that moves on to the next state after a fixed number of
+// frames, as the real legal page, logos and title do: 2, 3, 4, 5, then 6.
+enum : int { kBootScreenFrames = 30 };
+
+template <GameStateId kNext>
+class BootScreen : public Screen {
+public:
+    bool Update() override {
+        if (++m_frames == kBootScreenFrames)
+            Game::SetState(kNext);
+        return false;
+    }
+
+private:
+    int m_frames = 0;
+};
+
+typedef BootScreen<kStateLicensorLogo> LegalPage;    // state 2
+typedef BootScreen<kStateDeveloperLogo> LicensorLogo;  // state 3
+typedef BootScreen<kStateTitle> DeveloperLogo;       // state 4
+typedef BootScreen<kStateMenu> Title;                // state 5
+
+// Every other state: a screen that stays until something switches away.
+class IdleScreen : public Screen {};
+
+// The state changes the shell asked to log, in order (from, to).
+struct StateChange {
+    GameStateId from;
+    GameStateId to;
+};
+std::vector<StateChange>& StateChanges();
+
+// How often the game was saved.
+int& SaveCount();
+
+}  // namespace StandIn
+
+// The player state, as far as the shell uses it.
+class GlobalUser {
+public:
+    // Stand-in: counts the call.
+    void SaveSaveGame();
+    // The player's own quit from the title or a menu (ZelApp.cpp).
+    void ExitToBase();
+};
+extern GlobalUser gGlobalUser;
+
+// The tutorial manager, as far as the shell uses it.
+enum TutorialCurriculumType : int {
+    kTutorialNone = 0,
+    kTutorialFractions = 2,
+    kTutorialPlaceValue = 3,
+    kTutorialGeometry = 5,
+};
+
+class TutorialManager {
+public:
+    static TutorialManager* mState;
+
+    TutorialManager();
+    ~TutorialManager();
+
+    // Stand-in: any id of the three subjects becomes the pending launch.
+    void LaunchTutorial(TutorialCurriculumType type, const char* id, int, int, int, char*);
+    // Pushes the pending tutorial application and answers true; false when
+    // none is pending.
+    bool ReallyLaunchTutorial();
+
+private:
+    bool m_pending;
+    TutorialCurriculumType m_type;
+    std::string m_id;
+};
+// ==== END OF TEMPORARY STAND-INS ============================================

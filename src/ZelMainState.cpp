@@ -1,0 +1,116 @@
+#include "ZelMainState.h"
+
+#include "AmbrelBaseGlue.h"
+#include "AmbrelMisc.h"
+#include "ButtonMPI.h"
+#include "EventMPI.h"
+#include "Game.h"
+#include "KeyboardManager.h"
+
+using namespace Corvane::Tessel;
+
+ZelMainState* ZelMainState::mState = nullptr;
+
+namespace {
+
+// Engine pad bits, in the handheld's layout.
+enum : u16 {
+    PAD_BUTTON_A = 0x001,
+    PAD_BUTTON_B = 0x002,
+    PAD_BUTTON_SELECT = 0x004,
+    PAD_BUTTON_START = 0x008,
+    PAD_KEY_RIGHT = 0x010,
+    PAD_KEY_LEFT = 0x020,
+    PAD_KEY_UP = 0x040,
+    PAD_KEY_DOWN = 0x080,
+    PAD_BUTTON_R = 0x100,
+    PAD_BUTTON_L = 0x200,
+};
+
+// Each platform button sets its own pad bit. The pause button arrives as Y
+// (which opens the in-game menu) and the hint button as SELECT; no platform
+// button sets X.
+const struct {
+    U32 button;
+    u16 pad;
+} kButtonToPad[] = {
+    {kButtonUp, PAD_KEY_UP},
+    {kButtonDown, PAD_KEY_DOWN},
+    {kButtonRight, PAD_KEY_RIGHT},
+    {kButtonLeft, PAD_KEY_LEFT},
+    {kButtonA, PAD_BUTTON_A},
+    {kButtonB, PAD_BUTTON_B},
+    {kButtonLeftShoulder, PAD_BUTTON_L},
+    {kButtonRightShoulder, PAD_BUTTON_R},
+    {kButtonPause, 0x800},  // Y
+    {kButtonHint, PAD_BUTTON_SELECT},
+    {kButtonMenu, PAD_BUTTON_START},
+};
+
+KeyboardManager* KeyManager() {
+    if (!KeyboardManager::keyManager)
+        KeyboardManager::keyManager = new KeyboardManager();
+    return KeyboardManager::keyManager;
+}
+
+}  // namespace
+
+ZelMainState::ZelMainState() : m_previousTouchState(0), m_currentTouchState(0) {}
+
+u16 ZelMainState::PadFromButtons(U32 buttons) {
+    u16 pad = 0;
+    for (const auto& entry : kButtonToPad) {
+        if (buttons & entry.button)
+            pad |= entry.pad;
+    }
+    return pad;
+}
+
+void ZelMainState::Enter(void*) {
+    KeyManager()->clearButtonPressedMask(kButtonsAll);
+    CEventMPI().RegisterEventListener(&m_touchQueue, 0);
+}
+
+void ZelMainState::Update(CGameStateHandler*) {
+    g_padstatus = 0;
+    KeyboardManager* keys = KeyManager();
+    // Only the held state reaches the engine; Input::Update derives this
+    // frame's presses and releases from it.
+    g_padstatus = PadFromButtons(keys->getButtonState());
+
+    // Clear exactly the bits read, so a change that arrives later is kept.
+    const U32 pressed = keys->getButtonPressedMask();
+    const U32 released = keys->getButtonReleasedMask();
+    keys->clearButtonPressedMask(pressed);
+    keys->clearButtonReleasedMask(released);
+
+    DoTouchEventLoop();
+    Game::Loop();
+}
+
+void ZelMainState::DoTouchEventLoop() {
+    gAmbrelBase.m_touchX = 0;
+    gAmbrelBase.m_touchY = 0;
+    gAmbrelBase.m_penHeld = 0;
+    gAmbrelBase.m_penLifted = 0;
+    gAmbrelBase.m_penTouched = 0;
+
+    for (const tTouchData& touch : *m_touchQueue.GetQueue()) {
+        m_currentTouchState = touch.touchState;
+        gAmbrelBase.m_touchX = touch.x;
+        gAmbrelBase.m_touchY = touch.y;
+    }
+
+    // Edges compare the tick's last state with the previous tick's: a pen-down
+    // and pen-up within one tick give none.
+    if (m_currentTouchState != m_previousTouchState) {
+        if (m_previousTouchState == 0)
+            gAmbrelBase.m_penTouched = 1;
+        else
+            gAmbrelBase.m_penLifted = 1;
+        m_previousTouchState = m_currentTouchState;
+    }
+    gAmbrelBase.m_penHeld = m_currentTouchState == 1 ? 1 : 0;
+}
+
+void ZelMainState::Exit() { CEventMPI().UnregisterEventListener(&m_touchQueue); }
