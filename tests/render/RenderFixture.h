@@ -1,0 +1,116 @@
+// A headless screen with the real renderers, and a software compositor of the
+// emulated display memory to compare its frames with.
+//
+// The compositor works pixel by pixel from the registers, background VRAM and
+// OAM, in the handheld's terms (scrolled screen maps, sprite rectangles and
+// their flips, one depth per layer and per sprite), with the colours each
+// layer's tiles and each sprite character had when they were written. It
+// shares no code with the renderers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AmbrelTypes.h"
+
+class TesselOpenGLConfig;
+
+namespace rendertest {
+
+struct Rgb {
+    int r = 255, g = 255, b = 255;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;  // rows top-down
+    Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// 5-bit channel to 8 bits, the top bits repeated below (as GL widens texels).
+inline int Expand5(int v) { return (v << 3) | (v >> 2); }
+
+// What the compositor knows beyond the emulated memory: the colours in force
+// when data was written.
+struct Reference {
+    // Per layer and tile: the BGR555 palette the layer had been handed when
+    // the tile was written (index into palettes), -1 if never written.
+    std::array<std::array<int, 1024>, 2> tilePalette;
+    std::vector<std::array<u16, 256>> palettes;  // BGR555
+    // Per sprite texture (0: 256-colour, 1: 16-colour) and strip: where its
+    // bytes lie in HW_OBJ_VRAM and the sprite palette (display form) then.
+    struct Strip {
+        bool written = false;
+        u32 vramOffset = 0;
+        int palette = -1;
+    };
+    std::array<std::array<Strip, 1024>, 2> strips;
+    std::vector<std::array<u16, 256>> objPalettes;  // RGBA5551
+    u8 tint[16][3] = {};
+
+    Reference() { Clear(); }
+    void Clear();
+};
+
+// Composites one 320 x 240 frame.
+Image Composite(const Reference& ref);
+
+// Largest channel difference and how many pixels differ by more than tol.
+struct Difference {
+    int largest = 0;
+    int pixelsOver = 0;
+    int firstX = -1, firstY = -1;
+    Rgb expected, actual;
+};
+Difference Compare(const Image& expected, const Image& actual, int tol);
+std::string Describe(const Difference& d);
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+
+    // Empties the emulated memories and creates fresh renderers.
+    void ResetHardware();
+    // Draws one frame through renderARenderers and returns what the platform
+    // captured at its buffer swap.
+    Image Frame();
+
+    // Fixture writers: they drive the port as the engine does and tell the
+    // reference what colours were in force.
+    void SetBgPalette(int layer, const std::array<u16, 256>& bgr555);
+    // BGxCNT for a 256-colour text layer; the tile count is told to the
+    // renderer as the tileset would.
+    void ConfigureBg(int layer, u32 priority, u32 charBlock, u32 screenBlock, u32 sizeBits, int tileCount);
+    void SetScroll(int layer, u32 h, u32 v);
+    void UploadTiles(int layer, u32 firstTile, const std::vector<u8>& bytes);
+    void WriteMap(int layer, u32 byteOffset, const std::vector<u16>& entries);
+    void SetDispcnt(bool bg0, bool bg1, bool sprites);
+    void SetObjPalette(const std::array<u16, 256>& rgba5551);
+    void UploadObj(u32 offset, const std::vector<u8>& bytes, bool sixteen);
+    void SetOam(int entry, u16 a0, u16 a1, u16 a2);
+    void SetTint(int palette, u8 r, u8 g, u8 b);
+
+    u32 CharBase(int layer) const;
+    u32 ScreenBase(int layer) const;
+
+    Reference ref_;
+    int currentBgPalette_[2] = {-1, -1};
+    TesselOpenGLConfig* config_ = nullptr;
+    std::string dir_;
+    std::map<long, std::string> capturePaths_;
+};
+
+// Test data.
+std::array<u16, 256> TestBgPalette(int seed);      // BGR555, every colour distinct
+std::array<u16, 256> TestObjPalette(int seed);     // RGBA5551, colour 0 transparent
+std::vector<u8> TestTiles(u32 count, int seed, bool holes);  // 8-bit, 64 bytes each
+std::vector<u8> TestChars16(u32 strips, int seed);            // 4-bit, 64 bytes a strip
+
+}  // namespace rendertest
