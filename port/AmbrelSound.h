@@ -24,9 +24,9 @@ public:
 
 class AmbrelSound {
 public:
-    static const int kNumSlots = 3;
-    static const u32 kNoSound = 0xFFFFFFFFu;
-    static const u32 kFlagLoop = 2;
+    static constexpr int kNumSlots = 3;
+    static constexpr u32 kNoSound = 0xFFFFFFFFu;
+    static constexpr u32 kFlagLoop = 2;
 
     // (file name, volume 0-255, priority 0-255, pan -128..127, flags) -> the
     // audio id; 0 when nothing was started (no controller or no slot), -1 when
