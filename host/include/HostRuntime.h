@@ -62,6 +62,15 @@ void AddTickHook(const std::function<void()>& hook);
 // Work done once when the run ends (stop sounds, flush logs).
 void AddShutdownHook(const std::function<void()>& hook);
 
+// A module that stops on its fatal error screen calls this before its loop of
+// PlatformPumpTick(). From then on the pump delivers no events to the module
+// (no power-off notice, no buttons), and when the run is to end (--frames,
+// window close, power-off) it ends the process at once with
+// kFatalExitStatus, without calling the module's Exit.
+const int kFatalExitStatus = 3;
+void EnterFatalLoop();
+bool InFatalLoop();
+
 // Called at every buffer swap, before the swap itself.
 void NotifyFrameSwap();
 

@@ -21,6 +21,7 @@ long s_tick = -1;
 long s_endAfterTick = -1;
 bool s_runOver = false;
 bool s_sdlVideo = false;
+bool s_fatalLoop = false;
 volatile sig_atomic_t s_sigterm = 0;
 std::vector<std::function<void()>> s_tickHooks;
 std::vector<std::function<void()>> s_shutdownHooks;
@@ -150,7 +151,8 @@ void BeginTick(long tick) {
     PollWindow();
     if (s_sigterm || s_options.powerOffAt == tick) {
         s_sigterm = 0;
-        RequestPowerOff();
+        if (!s_fatalLoop)
+            RequestPowerOff();
         if (s_endAfterTick < 0)
             s_endAfterTick = tick;
     }
@@ -161,7 +163,10 @@ void BeginTick(long tick) {
     }
     for (auto& hook : s_tickHooks)
         hook();
-    DeliverEvents();
+    if (s_fatalLoop)
+        ClearEventQueue();  // a module on its fatal screen takes no more events
+    else
+        DeliverEvents();
 }
 
 void EndTick(long tick) {
@@ -296,6 +301,7 @@ bool Init(const Options& options) {
     s_endAfterTick = -1;
     s_runOver = false;
     s_sigterm = 0;
+    s_fatalLoop = false;
     s_initialised = true;
     ClockReset();
     if (!s_options.headless) {
@@ -343,6 +349,8 @@ void Shutdown() {
 }
 
 bool IsInitialised() { return s_initialised; }
+void EnterFatalLoop() { s_fatalLoop = true; }
+bool InFatalLoop() { return s_fatalLoop; }
 const Options& GetOptions() { return s_options; }
 bool IsHeadless() { return !s_initialised || s_options.headless; }
 long CurrentTick() { return s_tick; }
@@ -376,6 +384,13 @@ int RunTitle() {
 
 extern "C" bool PlatformPumpTick() {
     Host::EndTick(Host::s_tick);
+    if (Host::s_runOver && Host::s_fatalLoop) {
+        // The module cannot be asked to exit from its fatal screen: the run
+        // ends here, with the platform's own clean-up only.
+        Host::Shutdown();
+        fflush(nullptr);
+        std::_Exit(Host::kFatalExitStatus);
+    }
     if (Host::s_runOver)
         return false;
     Host::BeginTick(Host::s_tick + 1);
