@@ -1,5 +1,8 @@
 #include "DynamicDL.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 u8* g_pBuffers = nullptr;
 u32 g_bufferSize = 0;
 u32 g_totalUsed = 0;
@@ -19,5 +22,17 @@ void ShutdownDynamicDLs() {
 
 void ResetDynamicDLs() { g_totalUsed = 0; }
 
-// TODO(G3): BeginDynamicDL / EndDynamicDL over G3_BeginMakeDL and G3_EndMakeDL
-// once the port's geometry commands exist.
+void BeginDynamicDL(GXDLInfo* info) { G3_BeginMakeDL(info, g_pBuffers + g_totalUsed, g_bufferSize - g_totalUsed); }
+
+void EndDynamicDL(GXDLInfo* info) {
+    g_totalUsed += G3_EndMakeDL(info);
+    // The standard library's assertion report, kept whatever NDEBUG says.
+    if (!(g_totalUsed < g_bufferSize)) {
+        fflush(stdout);
+        fprintf(stderr, "%s:%u: %s: Assertion `%s' failed.\n", "kresh/src/DynamicDL.cpp", 52u,
+                "void EndDynamicDL(GXDLInfo*)", "g_totalUsed < g_bufferSize");
+        fflush(stderr);
+        abort();
+    }
+    g_totalUsed = (g_totalUsed + 3) & ~3u;
+}

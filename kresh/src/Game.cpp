@@ -15,6 +15,8 @@
 #include "AmbrelOS.h"
 #include "AmbrelOSc.h"
 #include "AmbrelOSi.h"
+#include "AmbrelSound.h"
+#include "CardPullout.h"
 #include "ColorBarProfiler.h"
 #include "DynamicDL.h"
 #include "EntityManager.h"
@@ -113,14 +115,15 @@ void NitroMain() {
     SHELL_STEP(InitNitro());
     SHELL_STEP(Memory::Init());
     // not built yet: InitFileSystem(); FileManager::Init();  (file system, file cache)
-    // not built yet: CardPullout::Init();                    (card pull-out check)
+    SHELL_STEP(CardPullout::Init());
     // not built yet: Input::Init();
     // not built yet: Transition::Init();                     (fades)
     SHELL_STEP(Sleep::Init());
     // not built yet: Math::Init();                           (seeds the random generator)
     SHELL_STEP(InitDynamicDLs(0x10000));
     // not built yet: Oam::Init(); GfxRegs::Init(); HwPalette::Init(); VBlankDma::Init();
-    // not built yet: Sound::Init(); AmbrelSound::Init();
+    // not built yet: Sound::Init();                          (the engine's own sound layer)
+    SHELL_STEP(AmbrelSound::Init());
     SHELL_STEP(Game::Init());
 }
 
@@ -147,7 +150,7 @@ void Game::Loop() {
     // not built yet: Sp::BgLayer::BeginEngineFrame(); Sp::BgTileset::BeginEngineFrame();
 
     Sleep::Update();
-    // not built yet: CardPullout::Check();
+    CardPullout::Check();
 
     // not built yet: Transition::Update(), once per display frame of the interval.
 
@@ -273,10 +276,11 @@ void Game::Shutdown() {
 
 void NitroShutdown() {
     SHELL_STEP(Game::Shutdown());
-    // not built yet: AmbrelSound::Shutdown();
+    SHELL_STEP(AmbrelSound::Shutdown());
     SHELL_STEP(ShutdownDynamicDLs());
     // not built yet: Math::Shutdown(); Transition::Shutdown(); Input::Shutdown();
-    // not built yet: CardPullout::Shutdown(); FileManager::Shutdown(); ShutdownFileSystem();
+    SHELL_STEP(CardPullout::Shutdown());
+    // not built yet: FileManager::Shutdown(); ShutdownFileSystem();
     // The parts started after the file cache (sprite tables, register shadows,
     // palettes, transfer queues, the old sound layer) have no shut-down step.
 }

@@ -1,0 +1,163 @@
+// Whole runs of the application object in this process, headless, with the
+// shell's steps recorded: the order of start-up, one engine frame a tick, the
+// boot sequence of states, and the order of shut-down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AmbrelBaseGlue.h"
+#include "Game.h"
+#include "HostRuntime.h"
+#include "RunConsole.h"
+#include "ShellTrace.h"
+#include "StandIns.h"
+#include "ZelApp.h"
+
+namespace {
+
+typedef std::vector<std::string> Steps;
+
+struct AppRun {
+    Steps enter;               // the steps of Enter
+    std::vector<Steps> ticks;  // the steps of each tick
+    Steps exit;                // the steps of Exit
+    std::vector<GameStateId> states;  // Game::GetState after each tick
+    int savesBeforeExit = 0;
+    int savesInExit = 0;
+};
+
+// Runs the application for the given ticks; before each tick, beforeTick(i)
+// may act on the platform.
+AppRun RunApp(int ticks, const std::function<void(int)>& beforeTick = nullptr) {
+    Host::Options options;
+    options.headless = true;
+    options.titleDir = BRINEHOLD_TITLE_DIR;
+    options.profileDir = testsupport::MakeTempDir("profiles");
+    options.platformDir = testsupport::MakeTempDir("platform");
+    EXPECT_TRUE(Host::Init(options));
+    g_HackQuitFlag = 0;
+    g_HackSystemForcedQuit = 0;
+    StandIn::SaveCount() = 0;
+
+    AppRun run;
+    Steps steps;
+    ShellTrace::SetRecorder(&steps);
+    {
+        ZelApp app(nullptr);
+        app.Enter();
+        run.enter.swap(steps);
+        for (int i = 0; i < ticks; ++i) {
+            EXPECT_TRUE(PlatformPumpTick());
+            if (beforeTick)
+                beforeTick(i);
+            app.Update();
+            run.ticks.push_back(Steps());
+            run.ticks.back().swap(steps);
+            run.states.push_back(Game::GetState());
+        }
+        run.savesBeforeExit = StandIn::SaveCount();
+        app.Exit();
+        run.exit.swap(steps);
+        run.savesInExit = StandIn::SaveCount() - run.savesBeforeExit;
+    }
+    ShellTrace::SetRecorder(nullptr);
+    Host::Shutdown();
+    return run;
+}
+
+int Count(const Steps& steps, const std::string& step) {
+    return static_cast<int>(std::count(steps.begin(), steps.end(), step));
+}
+
+}  // namespace
+
+TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
+    AppRun run = RunApp(150);
+
+    const Steps expectedEnter = {
+        "LogTitleStart()",
+        "CreateGLConfig()",
+        "ThreeBlackFrames()",
+        "SetUpProjection()",
+        "events.RegisterEventListener(m_keyManager, 0)",
+        "SetPathPrefix()",
+        "CreateTutorialManager()",
+        "NitroMain()",
+        "InitNitro()",
+        "Memory::Init()",
+        "CardPullout::Init()",
+        "Sleep::Init()",
+        "InitDynamicDLs(0x10000)",
+        "AmbrelSound::Init()",
+        "Game::Init()",
+        "EntityManager::Create2DFactory(1)",
+        "Game::SetState(2)",
+        "Ambrel_LogStateChange(-1, 2)",
+        "Main::UseEngineVBlank()",
+        "RegisterPowerListener()",
+        "m_stateHandler->Request(ZelMainState::mState, nullptr)",
+    };
+    EXPECT_EQ(run.enter, expectedEnter);
+
+    for (size_t i = 0; i < run.ticks.size(); ++i)
+        EXPECT_EQ(Count(run.ticks[i], "Game::Loop()"), 1) << "tick " << i;
+    // The first frame finds state 2 pending and builds it.
+    EXPECT_EQ(run.ticks[0], (Steps{"Game::Loop()", "ApplyPendingState()"}));
+
+    // The manager ended the run by itself: the game saves and goes to the
+    // menu state first, then the title exit is written with reason 3.
+    const Steps expectedExit = {
+        "UnregisterPowerListener()",
+        "ForceLogMessage()",
+        "GlobalUser::SaveSaveGame()",
+        "Ambrel_LogStateChange(6, 6)",
+        "LogTitleExit(kTitleExitEndedForTitle)",
+        "NitroShutdown()",
+        "Game::Shutdown()",
+        "Game::KillState()",
+        "EntityManager::Destroy2DFactory()",
+        "AmbrelSound::Shutdown()",
+        "ShutdownDynamicDLs()",
+        "CardPullout::Shutdown()",
+        "killARenderers()",
+        "ThreeBlackFrames()",
+        "delete g_GLconfig",
+        "events.UnregisterEventListener(m_keyManager)",
+    };
+    EXPECT_EQ(run.exit, expectedExit);
+    EXPECT_EQ(run.savesInExit, 1);
+}
+
+TEST(RecordedRun, BootSequenceVisitsTheStatesInOrder) {
+    AppRun run = RunApp(150);
+    std::vector<GameStateId> visited;
+    for (GameStateId id : run.states) {
+        if (visited.empty() || visited.back() != id)
+            visited.push_back(id);
+    }
+    EXPECT_EQ(visited, (std::vector<GameStateId>{2, 3, 4, 5, 6}));
+}
+
+TEST(RecordedRun, TickWithAPendingTutorialRunsNoGameFrame) {
+    AppRun run = RunApp(5, [](int tick) {
+        if (tick == 2)
+            gAmbrelBase.LaunchTutorial(kTutorialFractions, "FR_1", 0, 0, 0, nullptr);
+    });
+    EXPECT_EQ(run.ticks[2], (Steps{"TutorialManager::ReallyLaunchTutorial() pushed a tutorial"}));
+    EXPECT_EQ(Count(run.ticks[1], "Game::Loop()"), 1);
+    EXPECT_EQ(Count(run.ticks[3], "Game::Loop()"), 1);
+}
+
+TEST(RecordedRun, PowerOffSavesBeforeExitAndExitDoesNotSaveAgain) {
+    AppRun run = RunApp(10, [](int tick) {
+        if (tick == 4)
+            Host::RequestPowerOff();
+    });
+    EXPECT_EQ(run.savesBeforeExit, 1);
+    EXPECT_EQ(run.savesInExit, 0);
+    EXPECT_NE(std::find(run.ticks[5].begin(), run.ticks[5].end(), "Ambrel_LogStateChange(2, 6)"), run.ticks[5].end());
+    EXPECT_EQ(run.exit[1], "LogTitleExit(kTitleExitPlayerQuit)");
+}

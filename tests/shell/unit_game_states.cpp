@@ -1,0 +1,41 @@
+// The game's state table and the state wrapper of a screen.
+#include <gtest/gtest.h>
+
+#include "GameState.h"
+#include "StandIns.h"
+
+using ::testing::ExitedWithCode;
+
+TEST(GameStateTable, EveryValidIdBuildsAState) {
+    const GameStateId valid[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
+    for (GameStateId id : valid) {
+        Game::State* state = GameState::Create(id);
+        EXPECT_NE(state, nullptr) << "id " << id;
+        delete state;
+    }
+}
+
+TEST(GameStateTable, InvalidIdStopsTheGame) {
+    const GameStateId invalid[] = {1, 11, 16, 200, kNoGameState};
+    for (GameStateId id : invalid) {
+        EXPECT_EXIT(GameState::Create(id), ExitedWithCode(1), "^src/GameState.cpp, 92: 0\n$") << "id " << id;
+    }
+}
+
+namespace {
+class DoneScreen : public Screen {
+public:
+    bool Update() override { return true; }
+};
+}  // namespace
+
+TEST(SimpleGameState, ScreenThatIsDoneLandsInTheDebugMenu) {
+    SimpleGameState<DoneScreen> state;
+    StandIn::StateChanges().clear();
+    state.Update();
+    ASSERT_EQ(StandIn::StateChanges().size(), 1u);
+    EXPECT_EQ(StandIn::StateChanges()[0].to, 0u);
+    Game::Loop();
+    EXPECT_EQ(Game::GetState(), 0u);
+    Game::KillState();
+}
