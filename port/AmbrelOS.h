@@ -8,7 +8,7 @@
 #include "AmbrelTypes.h"
 
 // Ends the application at once; defined by the platform library.
-extern "C" void OS_Terminate();
+extern "C" [[noreturn]] void OS_Terminate();
 
 typedef u64 OSTick;
 

@@ -1,0 +1,19 @@
+// Shared by the engine tests: a clean emulated machine and small readers of it.
+#pragma once
+#include "AmbrelGX.h"
+#include "AmbrelTypes.h"
+
+namespace enginetest {
+
+// Zeroes the registers, memories and palettes and the bank bookkeeping.
+void ResetMachine();
+
+// Runs one frame's commit the way the vertical-blank handler does, with the
+// frame-ended flag set.
+void CommitFrame();
+
+inline u32 Reg32(u32 offset) { return HW_RegRead32(offset); }
+inline u16 Reg16(u32 offset) { return HW_RegRead16(offset); }
+inline u16 Pltt(const u8* palette, u32 index) { return HW_Load16(palette + 2 * index); }
+
+}  // namespace enginetest
