@@ -80,6 +80,15 @@ void Entity::DestroyChildren() {
 }
 
 void Entity::ForgetChildren() {
+    // The former children are not deleted, but they are told they have no
+    // parent any more: a child that still named this entity would unlink
+    // itself from a list it is no longer on when it is destroyed.
+    for (Entity* child = GetFirstChild(); child;) {
+        Entity* next = GetNextChild(child);
+        child->m_parent = nullptr;
+        child->m_link.prevObject = child->m_link.nextObject = nullptr;
+        child = next;
+    }
     NNS_FndInitList(&m_children, m_children.offset);
     m_childCount = 0;
 }

@@ -44,7 +44,7 @@ public:
     Entity* GetNextChild(Entity* child) {
         return static_cast<Entity*>(NNS_FndGetNextListObject(&m_children, child));
     }
-    // Forgets every child without touching them (the state switch's reset).
+    // Forgets every child without deleting it (the state switch's reset).
     void ForgetChildren();
 
     static u8 s_bDynamicEntity;

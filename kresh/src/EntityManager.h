@@ -28,8 +28,8 @@ namespace EntityManager {
 extern Entity g_entityRoot;
 extern EntityFactory g_entityFactory2D;
 
-// Empties the root's child list and count without touching the former
-// children. Called at every game-state switch.
+// Empties the root's child list and count; the former children are left
+// without a parent, not deleted. Called at every game-state switch.
 void Init();
 // Nothing to do; called before every state switch and when a state is killed.
 void Shutdown();

@@ -164,7 +164,7 @@ TEST_F(LoopTest, SwitchResetsTheFrameIntervalAndEmptiesTheEntityRoot) {
     EXPECT_EQ(GetFrameInterval(), 1u);
     EXPECT_EQ(EntityManager::g_entityRoot.GetChildCount(), 0u);
     EXPECT_EQ(EntityManager::g_entityRoot.GetFirstChild(), nullptr);
-    EXPECT_EQ(child.GetParent(), &EntityManager::g_entityRoot) << "former children are not touched";
+    EXPECT_EQ(child.GetParent(), nullptr) << "former children are left without a parent, not deleted";
 }
 
 TEST_F(LoopTest, InitRequestsTheLegalPageAndShutdownKillsTheState) {
