@@ -6,6 +6,7 @@
 #include "AmbrelMI.h"
 #include "AmbrelOS.h"
 #include "AmbrelOSi.h"
+#include "FatalScreen.h"
 #include "TempBuffer.h"
 
 namespace {
@@ -55,10 +56,12 @@ void BlueScreenf(const char* format, ...) {
 
 void BlueScreen(const char* message) {
     StopInterruptsAndDma();
-    // Until the fatal screen is drawn on the emulated display, the message goes
-    // to standard error and the run ends with a failure status.
+    // The message also goes to standard error. Inside a running host the
+    // screen then stays up until the platform ends the run; without a display
+    // (unit tests) the run ends here with a failure status.
     fflush(stdout);
     fputs(message, stderr);
     fflush(stderr);
+    FatalScreenShow(message);
     std::_Exit(1);
 }
