@@ -82,7 +82,8 @@ void MakeTune(std::vector<float>& s, int root, uint32_t seed, bool fanfare) {
     // Major pentatonic degrees over two octaves: cheerful, and never a wrong note.
     static const int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
     Noise rnd(seed);
-    const long step = fanfare ? kSoundRate / 8 : kSoundRate / 4;  // eighth notes at 120 or 60 beats a minute
+    // A step is an eighth note at 120 beats a minute; the fanfare runs twice as fast.
+    const long step = fanfare ? kSoundRate / 8 : kSoundRate / 4;
     long steps = static_cast<long>(s.size()) / step;
     if (fanfare) {
         // Up the scale, then the last note held to the end.
