@@ -65,6 +65,9 @@ bool CLogFile::Append(CLogData& record) {
         U32 player = QRN::CSystem().GetCurrentPlayerID();
         std::string dir = Host::Services::PlayerDir(player);
         std::string path = Host::Services::PlayerLogPath(player);
+        // The log opens the player's profile: this run's --grade and --locale
+        // are stored with it even when nothing else asks for them.
+        Host::Services::LoadPlayer(player);
         if (!Host::Services::MakeFolders(dir) || !AppendLine(path, line)) {
             fprintf(stderr, "console: cannot write the learning log %s\n", path.c_str());
             ok = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "HostRuntime.h"
-#include "LogFile.h"
+#include "LogData.h"
 #include "AppManager.h"
 #include "Milestones.h"
 #include "QRN.h"
@@ -89,6 +89,21 @@ TEST(Profiles, SettingsBadgesAndMilestonesLastAcrossRunsAndStayApartPerPlayer) {
         EXPECT_EQ(QRN::CPlayerProfile(2).GetBadges(), std::vector<U32>{9});
         EXPECT_NE(CSystemData::GetDataProfileGamePath(1), CSystemData::GetDataProfileGamePath(2));
     }
+}
+
+TEST(Profiles, ARunThatOnlyWritesTheLogStillStoresItsGradeAndLocale) {
+    std::string profiles = MakeTempDir("log-only");
+    {
+        PlatformRun run(profiles, 2, [](Host::Options& o) {
+            o.grade = 3;
+            o.locale = "en-gb";
+        });
+        LogData::Ambrel::CGameExit record;
+        EXPECT_TRUE(CAppManager::Instance()->GetLogFile()->Append(record));
+    }
+    PlatformRun run(profiles, 2);
+    EXPECT_EQ(QRN::CPlayerProfile(2).GetGrade(), 3);
+    EXPECT_EQ(QRN::CSystem().GetLocale().raw(), "en-gb");
 }
 
 TEST(Profiles, TheGuestKeepsNothingOnDiskAndHasNoGameDataOrLog) {
