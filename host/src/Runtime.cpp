@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,24 @@ bool FindModule(std::string& path, std::string& error) {
 }
 
 void OnSigterm(int) { s_sigterm = 1; }
+
+// An absolute form of a folder, ending in "/"; empty stays empty.
+std::string AbsoluteFolder(const std::string& dir) {
+    if (dir.empty())
+        return dir;
+    std::string abs = dir;
+    if (char* real = realpath(dir.c_str(), nullptr)) {
+        abs = real;
+        free(real);
+    } else if (dir[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd))
+            abs = std::string(cwd) + "/" + dir;
+    }
+    if (abs.back() != '/')
+        abs += '/';
+    return abs;
+}
 
 void PollWindow() {
     using namespace Corvane::Tessel;
@@ -295,8 +314,11 @@ bool Init(const Options& options) {
     if (s_initialised)
         Shutdown();
     s_options = options;
-    if (!s_options.titleDir.empty() && s_options.titleDir.back() != '/')
-        s_options.titleDir += '/';
+    // Folders are handed to the modules, which join names to them and may
+    // prefix them again (an audio resource path): keep them absolute.
+    s_options.titleDir = AbsoluteFolder(s_options.titleDir);
+    s_options.platformDir = AbsoluteFolder(s_options.platformDir);
+    s_options.profileDir = AbsoluteFolder(s_options.profileDir);
     s_tick = -1;
     s_endAfterTick = -1;
     s_runOver = false;

@@ -174,3 +174,24 @@ TEST(ConsoleOptionsParse, Table) {
 }
 
 }  // namespace
+
+namespace {
+
+// Modules join names to the folders they are given, and the audio service puts
+// its resource folder in front of relative names: a relative title folder on
+// the command line must reach them in absolute form.
+TEST(ConsoleFolders, RelativeFoldersBecomeAbsolute) {
+    Host::Options o;
+    o.headless = true;
+    o.titleDir = "some/title";
+    o.profileDir = ".";
+    ASSERT_TRUE(Host::Init(o));
+    const std::string title = Host::GetOptions().titleDir;
+    EXPECT_EQ(title.front(), '/');
+    EXPECT_EQ(title.substr(title.size() - 12), "/some/title/");
+    EXPECT_EQ(Host::GetOptions().profileDir.front(), '/');
+    EXPECT_EQ(Host::GetOptions().profileDir.back(), '/');
+    Host::Shutdown();
+}
+
+}  // namespace
