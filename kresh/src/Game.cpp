@@ -20,10 +20,17 @@
 #include "ColorBarProfiler.h"
 #include "DynamicDL.h"
 #include "EntityManager.h"
+#include "GfxRegs.h"
+#include "HwPalette.h"
+#include "Input.h"
+#include "Math.h"
 #include "Memory.h"
+#include "Oam.h"
 #include "Panic.h"
 #include "ShellTrace.h"
 #include "Sleep.h"
+#include "Transition.h"
+#include "VBlankDma.h"
 
 namespace {
 
@@ -34,6 +41,14 @@ const char kLoopFunction[] = "void Game::Loop()";
 const u32 kWholeFrameColour = 0x505050;
 const u32 kFrameBeginColour = 0xA04040;
 const u32 kUpdateColour = 0x408040;
+
+// True while the blanking of the latest request is still in the work buffer:
+// the request came between frames (a power-off notice is delivered before the
+// tick's frame), so the frame now on show was not blanked for it. Such a
+// switch waits one frame, until its own blanking is on show.
+bool s_inFrame = false;
+bool s_blankNotShownYet = false;
+bool s_frameShown = false;  // a frame of the loop has reached the display
 
 Game::State* s_state = nullptr;
 GameStateId s_gameState = kNoGameState;
@@ -79,10 +94,9 @@ void InitNitro() {
 // ---- The game-state switch ---------------------------------------------------
 
 void ApplyPendingState() {
-    // not built yet: GfxRegs (register shadows). The switch must find both
-    // engines blanked, as Game::SetState leaves them:
-    //   PanicUnless(GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB), kGamePath, 91,
-    //               "GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB)");
+    // The switch must find both engines blanked, as Game::SetState leaves them.
+    PanicUnless(GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB), kGamePath, 91,
+                "GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB)");
 
     Game::State* old = s_state;
     s_state = nullptr;
@@ -94,8 +108,8 @@ void ApplyPendingState() {
     }
 
     Memory::SetUseHeapEndTop(true);
-    // not built yet: GfxRegs::Init();   (register shadows reset: the new screen starts blanked)
-    // not built yet: HwPalette::Init(); (palette shadows reset)
+    GfxRegs::Init();    // register shadows reset: the new screen starts blanked
+    HwPalette::Init();  // palette shadows reset
     g_frameInterval = 1;
     EntityManager::Init();
 
@@ -116,12 +130,15 @@ void NitroMain() {
     SHELL_STEP(Memory::Init());
     // not built yet: InitFileSystem(); FileManager::Init();  (file system, file cache)
     SHELL_STEP(CardPullout::Init());
-    // not built yet: Input::Init();
-    // not built yet: Transition::Init();                     (fades)
+    SHELL_STEP(Input::Init());
+    SHELL_STEP(Transition::Init());
     SHELL_STEP(Sleep::Init());
-    // not built yet: Math::Init();                           (seeds the random generator)
+    SHELL_STEP(Math::Init());  // seeds the random generator
     SHELL_STEP(InitDynamicDLs(0x10000));
-    // not built yet: Oam::Init(); GfxRegs::Init(); HwPalette::Init(); VBlankDma::Init();
+    SHELL_STEP(Oam::Init());
+    SHELL_STEP(GfxRegs::Init());
+    SHELL_STEP(HwPalette::Init());
+    SHELL_STEP(VBlankDma::Init());
     // not built yet: Sound::Init();                          (the engine's own sound layer)
     SHELL_STEP(AmbrelSound::Init());
     SHELL_STEP(Game::Init());
@@ -137,6 +154,7 @@ void Game::Init() {
 
 void Game::Loop() {
     ShellTrace::Step("Game::Loop()");
+    s_inFrame = true;
     const u32 startCount = g_vblankCounter;
 
     ColorBarProfiler::Begin();
@@ -145,27 +163,39 @@ void Game::Loop() {
 
     // Frame-begin hooks.
     ResetDynamicDLs();
-    // not built yet: VBlankDma::BeginFrame(); Oam::BeginFrame();
+    VBlankDma::BeginFrame();
+    Oam::BeginFrame();
     // not built yet: Sp::GeFrame::BeginEngineFrame(); Sp::ObjFrame::BeginEngineFrame();
     // not built yet: Sp::BgLayer::BeginEngineFrame(); Sp::BgTileset::BeginEngineFrame();
 
     Sleep::Update();
     CardPullout::Check();
 
-    // not built yet: Transition::Update(), once per display frame of the interval.
+    for (u32 i = 0; i < g_frameInterval; ++i)
+        Transition::Update();
 
-    // not built yet: Input::Update();
+    Input::Update();
     ColorBarProfiler::Pop(kGamePath, 211, kLoopFunction);
 
-    if (s_newGameState != kNoGameState)
-        SHELL_STEP(ApplyPendingState());
+    if (s_newGameState != kNoGameState) {
+        const bool blanked = GfxRegs::IsBlanked(kEngineA) && GfxRegs::IsBlanked(kEngineB);
+        if (!blanked && s_blankNotShownYet)
+            ShellTrace::Step("switch waits for its blank frame");
+        else
+            SHELL_STEP(ApplyPendingState());
+    }
 
     ColorBarProfiler::Push(kUpdateColour, kGamePath, 217, kLoopFunction);
     Game::Update();
     ColorBarProfiler::Pop(kGamePath, 219, kLoopFunction);
 
     // Frame-end hooks.
-    // not built yet: GfxRegs::EndFrame(); Oam::EndFrame(); HwPalette::EndFrame();
+    GfxRegs::EndFrame();  // this frame's blanking is on show from now on
+    s_blankNotShownYet = false;
+    s_inFrame = false;
+    s_frameShown = true;
+    Oam::EndFrame();
+    HwPalette::EndFrame();
     // not built yet: Sp::GeFrame::EndEngineFrame(); Sp::ObjFrame::EndEngineFrame();
     // not built yet: Sp::BgLayer::EndEngineFrame(); Sp::BgTileset::EndEngineFrame();
     DC_FlushAll();
@@ -181,7 +211,7 @@ void Game::Loop() {
     }
 
     g_bFrameEndVBlank = 1;
-    // not built yet: GfxRegs::HackSwap();
+    GfxRegs::HackSwap();
     OS_WaitVBlankIntr();  // EngineVBlankIntr, then QDT_HackVBLWait (Frame.cpp)
 
     ColorBarProfiler::Pop(kGamePath, 243, kLoopFunction);
@@ -196,8 +226,11 @@ void Game::Loop() {
 // ---- Vertical and horizontal blank ------------------------------------------------
 
 void EngineVBlankIntr() {
-    // not built yet: GfxRegs::VBlank(); Oam::VBlank(); VBlankDma::VBlank();
-    // not built yet: Sp::BgTileset::VBlank(); HwPalette::VBlank();
+    GfxRegs::VBlank();
+    Oam::VBlank();
+    VBlankDma::VBlank();
+    // not built yet: Sp::BgTileset::VBlank();
+    HwPalette::VBlank();
     Game::VBlank();
     g_bFrameEndVBlank = 0;
     ++g_vblankCounter;
@@ -234,7 +267,10 @@ void Main::ReInit() {
 void Game::SetState(GameStateId id) {
     Ambrel_LogStateChange(s_gameState, id);
     s_newGameState = id;  // a later request in the same frame replaces this one
-    // not built yet: GfxRegs::Blank(0, 0); GfxRegs::Blank(1, 0);  (both engines black until the switch)
+    s_blankNotShownYet = !s_inFrame && s_frameShown;
+    // Both engines black until the switch.
+    GfxRegs::Blank(0, 0);
+    GfxRegs::Blank(1, 0);
 }
 
 GameStateId Game::GetState() { return s_gameState; }
@@ -248,6 +284,7 @@ void Game::KillState() {
     s_state = nullptr;
     s_gameState = kNoGameState;
     s_newGameState = kNoGameState;
+    s_blankNotShownYet = false;
     EntityManager::Shutdown();
     // not built yet: FileManager::PurgePreloads();
 }
@@ -278,7 +315,9 @@ void NitroShutdown() {
     SHELL_STEP(Game::Shutdown());
     SHELL_STEP(AmbrelSound::Shutdown());
     SHELL_STEP(ShutdownDynamicDLs());
-    // not built yet: Math::Shutdown(); Transition::Shutdown(); Input::Shutdown();
+    SHELL_STEP(Math::Shutdown());
+    SHELL_STEP(Transition::Shutdown());
+    SHELL_STEP(Input::Shutdown());
     SHELL_STEP(CardPullout::Shutdown());
     // not built yet: FileManager::Shutdown(); ShutdownFileSystem();
     // The parts started after the file cache (sprite tables, register shadows,

@@ -89,8 +89,15 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
         "InitNitro()",
         "Memory::Init()",
         "CardPullout::Init()",
+        "Input::Init()",
+        "Transition::Init()",
         "Sleep::Init()",
+        "Math::Init()",
         "InitDynamicDLs(0x10000)",
+        "Oam::Init()",
+        "GfxRegs::Init()",
+        "HwPalette::Init()",
+        "VBlankDma::Init()",
         "AmbrelSound::Init()",
         "Game::Init()",
         "EntityManager::Create2DFactory(1)",
@@ -121,6 +128,9 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
         "EntityManager::Destroy2DFactory()",
         "AmbrelSound::Shutdown()",
         "ShutdownDynamicDLs()",
+        "Math::Shutdown()",
+        "Transition::Shutdown()",
+        "Input::Shutdown()",
         "CardPullout::Shutdown()",
         "killARenderers()",
         "ThreeBlackFrames()",
@@ -158,6 +168,11 @@ TEST(RecordedRun, PowerOffSavesBeforeExitAndExitDoesNotSaveAgain) {
     });
     EXPECT_EQ(run.savesBeforeExit, 1);
     EXPECT_EQ(run.savesInExit, 0);
-    EXPECT_NE(std::find(run.ticks[5].begin(), run.ticks[5].end(), "Ambrel_LogStateChange(2, 6)"), run.ticks[5].end());
+    // The notice arrives before tick 5's frame: the change is logged at once,
+    // and the switch follows once its blank frame has been shown.
+    EXPECT_EQ(run.ticks[5], (Steps{"Ambrel_LogStateChange(2, 6)", "GlobalUser::SaveSaveGame()", "Game::Loop()",
+                                   "switch waits for its blank frame"}));
+    EXPECT_EQ(run.states[5], 2u);
+    EXPECT_EQ(run.states[6], 6u);
     EXPECT_EQ(run.exit[1], "LogTitleExit(kTitleExitPlayerQuit)");
 }

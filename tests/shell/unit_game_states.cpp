@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameState.h"
+#include "ShellTestSupport.h"
 #include "StandIns.h"
 
 using ::testing::ExitedWithCode;
@@ -30,6 +31,7 @@ public:
 }  // namespace
 
 TEST(SimpleGameState, ScreenThatIsDoneLandsInTheDebugMenu) {
+    StartFrameModulesOnce();
     SimpleGameState<DoneScreen> state;
     StandIn::StateChanges().clear();
     state.Update();

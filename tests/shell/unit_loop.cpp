@@ -8,6 +8,7 @@
 #include "AmbrelOSi.h"
 #include "EntityManager.h"
 #include "Game.h"
+#include "ShellTestSupport.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ private:
 class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartFrameModulesOnce();
         Game::KillState();
+        GfxRegs::Init();  // as at start-up: both engines blanked
         g_events.clear();
         g_updateRequests.clear();
         for (auto& r : g_requestWhileBuilding)
@@ -121,6 +124,20 @@ TEST_F(LoopTest, RequestMadeWhileTheNewStateIsBuiltIsDropped) {
     EXPECT_EQ(Frame(), (Events{"create 3", "log -1 6", "update 3"}));
     EXPECT_EQ(Game::GetState(), 3u);
     EXPECT_EQ(Frame(), (Events{"update 3"}));
+}
+
+TEST_F(LoopTest, RequestBetweenFramesWaitsUntilItsBlankFrameIsOnShow) {
+    // A power-off notice arrives between frames, while the frame on show is
+    // not blanked: switching at once would fail the switch's check.
+    Game::SetState(2);
+    Frame();
+    Frame();
+    ASSERT_FALSE(GfxRegs::IsBlanked(kEngineA));
+    g_events.clear();
+    Game::SetState(6);
+    EXPECT_EQ(g_events, (Events{"log 2 6"})) << "logged at once";
+    EXPECT_EQ(Frame(), (Events{"update 2"})) << "this frame shows the blank";
+    EXPECT_EQ(Frame(), (Events{"destroy 2", "create 6", "update 6"}));
 }
 
 TEST_F(LoopTest, SwitchRequestedDuringUpdateTakesEffectBeforeTheNextUpdate) {

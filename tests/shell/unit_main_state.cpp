@@ -8,6 +8,7 @@
 #include "AmbrelMisc.h"
 #include "ButtonMPI.h"
 #include "KeyboardManager.h"
+#include "ShellTestSupport.h"
 #include "ZelMainState.h"
 
 using namespace Corvane::Tessel;
@@ -17,6 +18,7 @@ namespace {
 class MainStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartFrameModulesOnce();
         if (!KeyboardManager::keyManager)
             KeyboardManager::keyManager = new KeyboardManager();
         Buttons(0);
