@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "Anims.h"
 #include "DataGen.h"
 #include "Sounds.h"
 
@@ -23,6 +24,7 @@ struct Unit {
 };
 const Unit kUnits[] = {
     {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
+    {"anims", DataGen::WriteAnims, DataGen::CheckAnims},
 };
 
 const char kUsage[] =

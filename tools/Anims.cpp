@@ -1,0 +1,428 @@
+// The sample sprite animations. Every picture is drawn here: a flat shape in
+// the animation's colour with a shaded fill, a dark outline and white text or
+// digits, so a person looking at a frame can tell which animation and which
+// frame it is.
+//
+// ANIM layout as written (little-endian, offsets from the file start):
+//   0    u16[256] palette, BGR555, colour 0 transparent
+//   512  6 bytes zero
+//   518  u16 frame count
+//   520  u32 offset of the character data
+//   524  4 bytes zero
+//   528  12 bytes a frame record: u32 frame data offset, u32 offset of the
+//        frame's characters from the character data, u32 their byte count
+// Frame data: s16 left[3], right[3], top[3], bottom[3] of the collision
+// rects at 0, 6, 12, 18; 8 bytes zero at 24; u8 cell count n at 32; a zero
+// byte; s16 x[n] at 34, s16 y[n] at 34 + 2n, u16 cell word[n] at 34 + 4n.
+// Cell word: character offset in 32-byte units (bits 0-9), shape (10-11),
+// size (12-13), 256-colour characters (15).
+//
+// All frames are 256-colour. Each cell's characters are contiguous, in 8 x 8
+// characters row by row, and start on a 128-byte multiple of the frame's
+// characters, the name size of a 128 KB sprite bank, so every cell begins on
+// a name. Frame records whose picture repeats share that picture's data.
+#include "Anims.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace DataGen {
+
+namespace {
+
+enum class Look { Sign, Box, Blob };
+
+// One animation. Frame f shows picture f % pictures; width and height are
+// multiples of 8.
+struct AnimDef {
+    const char* name;  // as the game's resource names spell it
+    int frames;
+    int pictures;
+    int width, height;
+    Look look;
+    uint16_t colour;  // BGR555
+};
+
+// The sample animations; adding one is one line. "stop.an8" is the stop sign
+// that every platformer level loads first.
+const AnimDef kAnims[] = {
+    {"stop.an8", 2, 1, 48, 48, Look::Sign, 0x0C1B},
+    {"temp_numbers.anm", 10, 10, 32, 32, Look::Box, 0x5A80},
+    {"temp_block.anm", 1, 1, 64, 32, Look::Box, 0x1E2F},
+    {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
+};
+
+const char kDataFolder[] = "data/";
+
+const int kHeaderSize = 528;
+const int kRecordSize = 12;
+const int kFrameFixed = 34;
+const int kNameBytes = 128;
+
+// Cell sizes by 4 x shape + size: the handheld's sprite sizes.
+const int kCellW[12] = {8, 16, 32, 64, 16, 32, 32, 64, 8, 8, 16, 32};
+const int kCellH[12] = {8, 16, 32, 64, 8, 8, 16, 32, 16, 32, 32, 64};
+
+void Put8(Bytes& b, size_t at, uint8_t v) { b[at] = v; }
+void Put16(Bytes& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint16_t Get16(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+uint32_t Get32(const Bytes& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+size_t RoundUp(size_t v, size_t to) { return (v + to - 1) / to * to; }
+
+std::string FileName(const AnimDef& def) {
+    std::string upper = def.name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// ---- Pictures -------------------------------------------------------------
+
+// Palette indexes of the pictures.
+enum : uint8_t {
+    kClear = 0,
+    kOutline = 1,
+    kWhite = 4,
+    kShadeFirst = 16,  // 32 shades of the colour, darker to lighter
+    kShades = 32,
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    uint8_t& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+// 3 x 5 glyphs, rows top-down, bit 2 the left column.
+const uint8_t* Glyph(char c) {
+    static const uint8_t kDigits[10][5] = {
+        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    };
+    static const uint8_t kT[5] = {7, 2, 2, 2, 2}, kP[5] = {7, 5, 7, 4, 4};
+    if (c >= '0' && c <= '9')
+        return kDigits[c - '0'];
+    if (c == 'S')
+        return kDigits[5];
+    if (c == 'O')
+        return kDigits[0];
+    if (c == 'T')
+        return kT;
+    return kP;
+}
+
+// Text centred at (cx, cy), each glyph pixel scale x scale, glyphs a pixel of
+// scale apart.
+void DrawText(Picture& p, const std::string& text, int cx, int cy, int scale) {
+    const int width = static_cast<int>(text.size()) * 4 * scale - scale;
+    int x0 = cx - width / 2;
+    const int y0 = cy - 5 * scale / 2;
+    for (char c : text) {
+        const uint8_t* g = Glyph(c);
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (g[row] & (4 >> col))
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx) {
+                            const int x = x0 + col * scale + dx, y = y0 + row * scale + dy;
+                            if (x >= 0 && x < p.w && y >= 0 && y < p.h)
+                                p.at(x, y) = kWhite;
+                        }
+        x0 += 4 * scale;
+    }
+}
+
+// Fills the shape given by inside(x, y): a two-pixel outline where a
+// neighbour two pixels away is outside, shades elsewhere.
+template <typename Inside>
+void FillShape(Picture& p, int picture, Inside inside) {
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            if (!inside(x, y))
+                continue;
+            bool edge = false;
+            for (int d = 1; d <= 2 && !edge; ++d)
+                edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
+            // Shades rise and fall along a diagonal, so no seam shows.
+            const int t = ((x + 2 * y) / 3 + 5 * picture) % (2 * kShades);
+            p.at(x, y) = edge ? uint8_t(kOutline) : static_cast<uint8_t>(kShadeFirst + (t < kShades ? t : 2 * kShades - 1 - t));
+        }
+}
+
+Picture Draw(const AnimDef& def, int picture) {
+    Picture p;
+    p.w = def.width;
+    p.h = def.height;
+    p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
+    const int w = p.w, h = p.h;
+    switch (def.look) {
+    case Look::Sign: {
+        // An octagon with "STOP" across it.
+        const int cut = w * 3 / 10;
+        FillShape(p, picture, [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h)
+                return false;
+            const int dx = x < w - 1 - x ? x : w - 1 - x, dy = y < h - 1 - y ? y : h - 1 - y;
+            return dx + dy >= cut;
+        });
+        DrawText(p, "STOP", w / 2, h / 2, 2);
+        break;
+    }
+    case Look::Box:
+        // A framed panel with its picture number.
+        FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
+        DrawText(p, std::to_string(picture), w / 2, h / 2, h >= 32 ? 4 : 2);
+        break;
+    case Look::Blob: {
+        // A round body on legs that shift from picture to picture, its
+        // picture number on the body.
+        const int rx = w / 2 - 1, ry = h * 3 / 8, cx = w / 2, cy = ry + 1;
+        FillShape(p, picture, [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h)
+                return false;
+            const long ex = x - cx, ey = y - cy;
+            if (ex * ex * ry * ry + ey * ey * rx * rx <= long(rx) * rx * ry * ry)
+                return true;
+            if (y <= cy || y >= h - 1)
+                return false;
+            for (int leg = 0; leg < 4; ++leg) {
+                const int lx = 4 + leg * (w - 8) / 3 + ((leg + picture) % 2 ? 2 : -2) * (y - cy) / 8;
+                if (x >= lx - 2 && x <= lx + 2)
+                    return true;
+            }
+            return false;
+        });
+        DrawText(p, std::to_string(picture), cx, cy, 2);
+        break;
+    }
+    }
+    return p;
+}
+
+std::vector<uint16_t> Palette(const AnimDef& def) {
+    std::vector<uint16_t> pal(256);
+    const int r = def.colour & 31, g = (def.colour >> 5) & 31, b = (def.colour >> 10) & 31;
+    auto scaled = [&](int num, int den) {
+        auto ch = [&](int c) { return c * num / den > 31 ? 31 : c * num / den; };
+        return static_cast<uint16_t>(ch(r) | ch(g) << 5 | ch(b) << 10);
+    };
+    pal[kClear] = 0;
+    pal[kOutline] = scaled(1, 4);
+    pal[2] = scaled(1, 2);
+    pal[3] = scaled(3, 4);
+    pal[kWhite] = 0x7FFF;
+    for (int i = 0; i < kShades; ++i)
+        pal[kShadeFirst + i] = scaled(16 + i, 40);
+    // Unused entries: distinct colours, so a wrong index shows as noise.
+    for (int i = kShadeFirst + kShades; i < 256; ++i)
+        pal[i] = static_cast<uint16_t>(((i * 7) & 31) | ((i * 13) & 31) << 5 | ((i * 3) & 31) << 10);
+    return pal;
+}
+
+// ---- Cells ----------------------------------------------------------------
+
+struct Cell {
+    int x, y;   // top-left in the picture
+    int index;  // 4 x shape + size
+};
+
+int CellIndex(int w, int h) {
+    for (int i = 0; i < 12; ++i)
+        if (kCellW[i] == w && kCellH[i] == h)
+            return i;
+    return -1;
+}
+
+// Covers the picture with hardware cells: bands of 64 rows while the width
+// allows 64-high cells (32 or 64 wide), else 32, 16 or 8; each band from the
+// widest cell of its height that fits.
+std::vector<Cell> Cover(int w, int h) {
+    std::vector<Cell> cells;
+    int y = 0;
+    while (y < h) {
+        const int left = h - y;
+        const int bh = (left >= 64 && w % 32 == 0) ? 64 : left >= 32 ? 32 : left >= 16 ? 16 : 8;
+        int x = 0;
+        while (x < w) {
+            int best = -1;
+            for (int cw : {64, 32, 16, 8})
+                if (cw <= w - x && CellIndex(cw, bh) >= 0) {
+                    best = CellIndex(cw, bh);
+                    break;
+                }
+            if (best < 0)
+                return cells;  // a width that is not a multiple of 8
+            cells.push_back({x, y, best});
+            x += kCellW[best];
+        }
+        y += bh;
+    }
+    return cells;
+}
+
+struct FrameBlock {
+    Bytes data;   // frame data
+    Bytes chars;  // the frame's characters
+};
+
+FrameBlock BuildFrame(const AnimDef& def, int picture) {
+    Picture p = Draw(def, picture);
+    std::vector<Cell> cells = Cover(p.w, p.h);
+    const size_t n = cells.size();
+    FrameBlock f;
+    f.data.assign(kFrameFixed + 6 * n, 0);
+
+    // Collision rects about the origin at the bottom centre: 0 the feet (never
+    // empty), 1 the body, 2 the attack box in front of the body.
+    const int16_t left[3] = {int16_t(-p.w / 4), int16_t(-p.w / 2), int16_t(p.w / 4)};
+    const int16_t right[3] = {int16_t(p.w / 4 - 1), int16_t(p.w / 2 - 1), int16_t(p.w / 2 + 7)};
+    const int16_t top[3] = {-6, int16_t(-p.h), int16_t(-p.h * 3 / 4)};
+    const int16_t bottom[3] = {-1, -1, int16_t(-p.h / 4)};
+    for (int r = 0; r < 3; ++r) {
+        Put16(f.data, 0 + 2 * r, uint16_t(left[r]));
+        Put16(f.data, 6 + 2 * r, uint16_t(right[r]));
+        Put16(f.data, 12 + 2 * r, uint16_t(top[r]));
+        Put16(f.data, 18 + 2 * r, uint16_t(bottom[r]));
+    }
+    Put8(f.data, 32, static_cast<uint8_t>(n));
+
+    for (size_t i = 0; i < n; ++i) {
+        const Cell& c = cells[i];
+        const int cw = kCellW[c.index], ch = kCellH[c.index];
+        const size_t offset = RoundUp(f.chars.size(), kNameBytes);
+        f.chars.resize(offset, 0);
+        for (int cy = 0; cy < ch / 8; ++cy)
+            for (int cx = 0; cx < cw / 8; ++cx)
+                for (int row = 0; row < 8; ++row)
+                    for (int col = 0; col < 8; ++col)
+                        f.chars.push_back(p.at(c.x + cx * 8 + col, c.y + cy * 8 + row));
+        const uint16_t word = static_cast<uint16_t>((offset / 32) | (c.index / 4) << 10 | (c.index % 4) << 12 | 0x8000);
+        Put16(f.data, kFrameFixed + 2 * i, uint16_t(int16_t(c.x - p.w / 2)));
+        Put16(f.data, kFrameFixed + 2 * n + 2 * i, uint16_t(int16_t(c.y - p.h)));
+        Put16(f.data, kFrameFixed + 4 * n + 2 * i, word);
+    }
+    return f;
+}
+
+Bytes BuildAnim(const AnimDef& def) {
+    std::vector<FrameBlock> blocks;
+    for (int pic = 0; pic < def.pictures; ++pic)
+        blocks.push_back(BuildFrame(def, pic));
+
+    const size_t records = kHeaderSize;
+    size_t at = RoundUp(records + size_t(kRecordSize) * def.frames, 4);
+    std::vector<size_t> dataAt, charsAt;
+    for (const FrameBlock& b : blocks) {
+        dataAt.push_back(at);
+        at = RoundUp(at + b.data.size(), 4);
+    }
+    const size_t charData = RoundUp(at, kNameBytes);
+    size_t c = 0;
+    for (const FrameBlock& b : blocks) {
+        charsAt.push_back(c);
+        c = RoundUp(c + b.chars.size(), kNameBytes);
+    }
+
+    Bytes file(charData + c, 0);
+    const std::vector<uint16_t> pal = Palette(def);
+    for (int i = 0; i < 256; ++i)
+        Put16(file, 2 * i, pal[i]);
+    Put16(file, 518, static_cast<uint16_t>(def.frames));
+    Put32(file, 520, static_cast<uint32_t>(charData));
+    for (int f = 0; f < def.frames; ++f) {
+        const int pic = f % def.pictures;
+        Put32(file, records + kRecordSize * f, static_cast<uint32_t>(dataAt[pic]));
+        Put32(file, records + kRecordSize * f + 4, static_cast<uint32_t>(charsAt[pic]));
+        Put32(file, records + kRecordSize * f + 8, static_cast<uint32_t>(blocks[pic].chars.size()));
+    }
+    for (size_t pic = 0; pic < blocks.size(); ++pic) {
+        std::memcpy(&file[dataAt[pic]], blocks[pic].data.data(), blocks[pic].data.size());
+        std::memcpy(&file[charData + charsAt[pic]], blocks[pic].chars.data(), blocks[pic].chars.size());
+    }
+    return file;
+}
+
+// Everything that a loader relies on, each problem once per frame.
+std::string CheckAnim(const AnimDef& def, const Bytes& file) {
+    if (file.size() < size_t(kHeaderSize))
+        return "shorter than the 528-byte header";
+    const uint32_t frames = Get16(file, 518), charData = Get32(file, 520);
+    if (frames != uint32_t(def.frames))
+        return "has " + std::to_string(frames) + " frames, not " + std::to_string(def.frames);
+    if (kHeaderSize + size_t(kRecordSize) * frames > file.size())
+        return "frame records run past the end";
+    if (charData > file.size())
+        return "character data offset past the end";
+    if (Get16(file, 0) != 0)
+        return "colour 0 is not transparent black";
+    for (uint32_t f = 0; f < frames; ++f) {
+        const std::string frame = "frame " + std::to_string(f) + ": ";
+        const size_t rec = kHeaderSize + size_t(kRecordSize) * f;
+        const uint32_t data = Get32(file, rec), chars = Get32(file, rec + 4), count = Get32(file, rec + 8);
+        if (size_t(data) + kFrameFixed > file.size())
+            return frame + "frame data past the end";
+        const uint32_t n = file[data + 32];
+        if (size_t(data) + kFrameFixed + 6 * n > file.size())
+            return frame + "cells past the end";
+        if (size_t(chars) + count > file.size() - charData)
+            return frame + "characters past the end";
+        if (chars % kNameBytes != 0)
+            return frame + "characters do not start on a name";
+        if (int16_t(Get16(file, data)) > int16_t(Get16(file, data + 6)) ||
+            int16_t(Get16(file, data + 12)) > int16_t(Get16(file, data + 18)))
+            return frame + "collision rect 0 is empty";
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint16_t word = Get16(file, data + kFrameFixed + 4 * n + 2 * i);
+            const int shape = (word >> 10) & 3, size = (word >> 12) & 3;
+            if (shape == 3)
+                return frame + "cell " + std::to_string(i) + " has no shape";
+            if (!(word & 0x8000))
+                return frame + "cell " + std::to_string(i) + " is not 256-colour";
+            const uint32_t offset = (word & 0x3FF) * 32u;
+            if (offset % kNameBytes != 0)
+                return frame + "cell " + std::to_string(i) + " does not start on a name";
+            if (offset + uint32_t(kCellW[4 * shape + size] * kCellH[4 * shape + size]) > count)
+                return frame + "cell " + std::to_string(i) + " runs past the frame's characters";
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+void WriteAnims(const Layout& layout, Report& report) {
+    const std::string folder = layout.titleDir + kDataFolder;
+    if (!MakeDirs(folder)) {
+        report.Problem(folder, "folder cannot be created");
+        return;
+    }
+    for (const AnimDef& def : kAnims)
+        WriteFile(folder + FileName(def), BuildAnim(def), report);
+}
+
+void CheckAnims(const Layout& layout, Report& report) {
+    for (const AnimDef& def : kAnims) {
+        const std::string path = layout.titleDir + kDataFolder + FileName(def);
+        Bytes file;
+        if (!ReadFile(path, file)) {
+            report.Problem(path, "missing or unreadable");
+            continue;
+        }
+        const std::string problem = CheckAnim(def, file);
+        if (!problem.empty())
+            report.Problem(path, problem);
+    }
+}
+
+}  // namespace DataGen
