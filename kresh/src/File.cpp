@@ -112,6 +112,11 @@ u32 g_filenameCount = 0;
 
 }  // namespace
 
+// The data root belongs to the application shell, which defines it. Engine
+// programs without the shell (the engine's tests) get this empty root, so
+// names are opened as given.
+__attribute__((weak)) char g_pathprefix[512];
+
 // ---- File -------------------------------------------------------------------------
 
 File::File() : m_bIsOpen(false) { FS_InitFile(&m_file); }

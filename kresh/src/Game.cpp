@@ -20,6 +20,7 @@
 #include "ColorBarProfiler.h"
 #include "DynamicDL.h"
 #include "EntityManager.h"
+#include "File.h"
 #include "GfxRegs.h"
 #include "HwPalette.h"
 #include "Input.h"
@@ -104,7 +105,7 @@ void ApplyPendingState() {
     if (old) {
         delete old;
         EntityManager::Shutdown();
-        // not built yet: FileManager::PurgePreloads();  (frees every cached file nothing references)
+        FileManager::PurgePreloads();  // frees every cached file nothing references
     }
 
     Memory::SetUseHeapEndTop(true);
@@ -128,7 +129,8 @@ void ApplyPendingState() {
 void NitroMain() {
     SHELL_STEP(InitNitro());
     SHELL_STEP(Memory::Init());
-    // not built yet: InitFileSystem(); FileManager::Init();  (file system, file cache)
+    SHELL_STEP(InitFileSystem());
+    SHELL_STEP(FileManager::Init());
     SHELL_STEP(CardPullout::Init());
     SHELL_STEP(Input::Init());
     SHELL_STEP(Transition::Init());
@@ -286,7 +288,7 @@ void Game::KillState() {
     s_newGameState = kNoGameState;
     s_blankNotShownYet = false;
     EntityManager::Shutdown();
-    // not built yet: FileManager::PurgePreloads();
+    FileManager::PurgePreloads();
 }
 
 void Game::Update() {
@@ -319,7 +321,8 @@ void NitroShutdown() {
     SHELL_STEP(Transition::Shutdown());
     SHELL_STEP(Input::Shutdown());
     SHELL_STEP(CardPullout::Shutdown());
-    // not built yet: FileManager::Shutdown(); ShutdownFileSystem();
+    SHELL_STEP(FileManager::Shutdown());
+    SHELL_STEP(ShutdownFileSystem());
     // The parts started after the file cache (sprite tables, register shadows,
     // palettes, transfer queues, the old sound layer) have no shut-down step.
 }
