@@ -12,6 +12,7 @@
 
 #include "Anims.h"
 #include "DataGen.h"
+#include "Narration.h"
 #include "Sounds.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Unit {
 };
 const Unit kUnits[] = {
     {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
+    {"narration", DataGen::WriteNarration, DataGen::CheckNarration},
     {"anims", DataGen::WriteAnims, DataGen::CheckAnims},
 };
 
