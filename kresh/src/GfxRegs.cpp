@@ -33,7 +33,9 @@ struct FrameShadow {
     u8 xOffset3D;
 };
 
-FrameShadow s_buffers[2];
+// Both engines blanked in both buffers until the first Init, as after it.
+FrameShadow s_buffers[2] = {{{1, 1}, {0, 0}, {0, 0}, {0, 0}, {}, {}, {}, 0, 0},
+                            {{1, 1}, {0, 0}, {0, 0}, {0, 0}, {}, {}, {}, 0, 0}};
 u32 s_workIndex = 1;
 u32 s_renderIndex = 0;
 

@@ -8,9 +8,32 @@
 #include "Oam.h"
 #include "VBlankDma.h"
 
-// The game module supplies the state table and its log records; the engine
-// tests need neither.
-Game::State* GameState::Create(GameStateId) { return nullptr; }
+namespace enginetest {
+GameStateId g_requestInUpdate = kNoGameState;
+}
+
+namespace {
+
+// Stands in for the game module's states: its Update may request a switch,
+// the way a screen that moves on does.
+class TestState : public Game::State {
+public:
+    void Update() override {
+        if (enginetest::g_requestInUpdate != kNoGameState) {
+            Game::SetState(enginetest::g_requestInUpdate);
+            enginetest::g_requestInUpdate = kNoGameState;
+        }
+    }
+    void VBlank() override {}
+    void HBlank() override {}
+    void Sleep() override {}
+    void Awaken() override {}
+};
+
+}  // namespace
+
+// The game module's state table and log records.
+Game::State* GameState::Create(GameStateId) { return new TestState; }
 void Ambrel_LogStateChange(GameStateId, GameStateId) {}
 
 // The render glue without a GL context.

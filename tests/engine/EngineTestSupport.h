@@ -2,8 +2,12 @@
 #pragma once
 #include "AmbrelGX.h"
 #include "AmbrelTypes.h"
+#include "Game.h"
 
 namespace enginetest {
+
+// A switch the test state requests in its next Update.
+extern GameStateId g_requestInUpdate;
 
 // Zeroes the registers, memories and palettes and the bank bookkeeping.
 void ResetMachine();
