@@ -30,6 +30,7 @@
 #include "Panic.h"
 #include "ShellTrace.h"
 #include "Sleep.h"
+#include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
 
@@ -167,7 +168,8 @@ void Game::Loop() {
     ResetDynamicDLs();
     VBlankDma::BeginFrame();
     Oam::BeginFrame();
-    // not built yet: Sp::GeFrame::BeginEngineFrame(); Sp::ObjFrame::BeginEngineFrame();
+    // not built yet: Sp::GeFrame::BeginEngineFrame();
+    Sp::ObjFrame::BeginEngineFrame();
     // not built yet: Sp::BgLayer::BeginEngineFrame(); Sp::BgTileset::BeginEngineFrame();
 
     Sleep::Update();
@@ -198,7 +200,8 @@ void Game::Loop() {
     s_frameShown = true;
     Oam::EndFrame();
     HwPalette::EndFrame();
-    // not built yet: Sp::GeFrame::EndEngineFrame(); Sp::ObjFrame::EndEngineFrame();
+    // not built yet: Sp::GeFrame::EndEngineFrame();
+    Sp::ObjFrame::EndEngineFrame();
     // not built yet: Sp::BgLayer::EndEngineFrame(); Sp::BgTileset::EndEngineFrame();
     DC_FlushAll();
 
