@@ -12,6 +12,7 @@
 
 #include "Anims.h"
 #include "DataGen.h"
+#include "Fonts.h"
 #include "Narration.h"
 #include "Sounds.h"
 
@@ -27,6 +28,7 @@ const Unit kUnits[] = {
     {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
     {"narration", DataGen::WriteNarration, DataGen::CheckNarration},
     {"anims", DataGen::WriteAnims, DataGen::CheckAnims},
+    {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
 };
 
 const char kUsage[] =
