@@ -30,6 +30,8 @@
 #include "Panic.h"
 #include "ShellTrace.h"
 #include "Sleep.h"
+#include "SpBgLayer.h"
+#include "SpBgTileset.h"
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
@@ -170,7 +172,8 @@ void Game::Loop() {
     Oam::BeginFrame();
     // not built yet: Sp::GeFrame::BeginEngineFrame();
     Sp::ObjFrame::BeginEngineFrame();
-    // not built yet: Sp::BgLayer::BeginEngineFrame(); Sp::BgTileset::BeginEngineFrame();
+    Sp::BgLayer::BeginEngineFrame();
+    Sp::BgTileset::BeginEngineFrame();
 
     Sleep::Update();
     CardPullout::Check();
@@ -202,7 +205,8 @@ void Game::Loop() {
     HwPalette::EndFrame();
     // not built yet: Sp::GeFrame::EndEngineFrame();
     Sp::ObjFrame::EndEngineFrame();
-    // not built yet: Sp::BgLayer::EndEngineFrame(); Sp::BgTileset::EndEngineFrame();
+    Sp::BgLayer::EndEngineFrame();
+    Sp::BgTileset::EndEngineFrame();
     DC_FlushAll();
 
     // With the interval 1 this never waits. A longer interval is never asked
@@ -234,7 +238,7 @@ void EngineVBlankIntr() {
     GfxRegs::VBlank();
     Oam::VBlank();
     VBlankDma::VBlank();
-    // not built yet: Sp::BgTileset::VBlank();
+    Sp::BgTileset::VBlank();
     HwPalette::VBlank();
     Game::VBlank();
     g_bFrameEndVBlank = 0;
