@@ -50,10 +50,10 @@ const CUR_QUESTION g_CurGeomtry_1_1[41] = {
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(165, "SmlTriangle"), {Picture(148, "Pentagon"), Picture(157, "Rhombus"), Picture(153, "Oval")}},
     {2, "How many sides does a triangle have?", 0, 0, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsA_4.ogg", "A_NA_TriangleHv_4.ogg"}, 2, 35010105, "", "", Number(3, "3"), {Number(2, "2"), Number(4, "4"), Number(1, "1")}},
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(147, "TurnedTriangle"), {Picture(163, "Kite"), Picture(159, "Trapezoid"), Picture(150, "Hexagon")}},
-    {2, "Which shape is a right triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_RightTriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(166, "RightTriangle"), {Picture(145, "Square"), Picture(164, "Parallelogram"), Picture(154, "SmlCircle")}},
+    {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(166, "RightTriangle"), {Picture(145, "Square"), Picture(164, "Parallelogram"), Picture(154, "SmlCircle")}},
     {2, "How many corners does a triangle have?", 0, 0, {0, 0}, 0, 3, {"A_NA_HwMnyCornersDsA_4.ogg", "A_NA_TriangleHv_4.ogg"}, 2, 36010105, "", "", Number(3, "3"), {Number(5, "5"), Number(4, "4"), Number(2, "2")}},
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(144, "Triangle"), {Picture(157, "Rhombus"), Picture(155, "Octagon"), Picture(149, "TallRectangle")}},
-    {2, "Which shape is an isosceles triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsAn_4.ogg", "A_NA_IsoscelesTriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(167, "IsoTriangle"), {Picture(163, "Kite"), Picture(148, "Pentagon"), Picture(146, "Rectangle")}},
+    {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(167, "IsoTriangle"), {Picture(163, "Kite"), Picture(148, "Pentagon"), Picture(146, "Rectangle")}},
     {4, "How many sides does this shape have?", SHAPES, 165, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsThsShpHv_4.ogg"}, 1, 35010105, "SmlTriangle", "", Number(3, "3"), {Number(4, "4"), Number(5, "5"), Number(2, "2")}},
 };
 

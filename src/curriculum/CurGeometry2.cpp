@@ -32,9 +32,9 @@ const CUR_QUESTION g_CurGeomtry_2_1[62] = {
     {2, "Which shape has no straight sides?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpHsNStrghtSds_4.ogg"}, 1, 39020102, "", "", Picture(153, "Oval"), {Picture(159, "Trapezoid"), Picture(150, "Hexagon"), Picture(144, "Triangle")}},
     {2, "Which shape is a circle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_CircleQ_4.ogg"}, 2, 41020102, "", "", Picture(152, "Circle"), {Picture(161, "Sphere"), Picture(153, "Oval"), Picture(162, "Cylinder")}},
     // Band 3: questions 20-24.
-    {2, "Which shape is a right triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_RightTriangleQ_4.ogg"}, 2, 40020103, "", "", Picture(166, "RightTriangle"), {Picture(159, "Trapezoid"), Picture(145, "Square"), Picture(163, "Kite")}},
+    {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40020103, "", "", Picture(166, "RightTriangle"), {Picture(159, "Trapezoid"), Picture(145, "Square"), Picture(163, "Kite")}},
     {4, "What is the name of this shape?", SHAPES, 144, {0, 0}, 0, 3, {"A_NA_WhtIsThNmOfThsShape_4.ogg"}, 1, 54020103, "Triangle", "", Text("Triangle"), {Text("Square"), Text("Rectangle"), Text("Pentagon")}},
-    {2, "Which shape is a scalene triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_ScaleneTriangleQ_4.ogg"}, 2, 40020103, "", "", Picture(176, "ScaTriangle"), {Picture(164, "Parallelogram"), Picture(157, "Rhombus"), Picture(148, "Pentagon")}},
+    {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40020103, "", "", Picture(176, "ScaTriangle"), {Picture(164, "Parallelogram"), Picture(157, "Rhombus"), Picture(148, "Pentagon")}},
     {4, "How many corners does this shape have?", SHAPES, 176, {0, 0}, 0, 3, {"A_NA_HwMnyCornersDsThsShpHv_4.ogg"}, 1, 36020103, "ScaTriangle", "", Number(3, "3"), {Number(5, "5"), Number(4, "4"), Number(2, "2")}},
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_TriangleQ_4.ogg"}, 2, 40020103, "", "", Picture(147, "TurnedTriangle"), {Picture(163, "Kite"), Picture(150, "Hexagon"), Picture(159, "Trapezoid")}},
     // Band 4: questions 25-32.
@@ -43,7 +43,7 @@ const CUR_QUESTION g_CurGeomtry_2_1[62] = {
     {2, "Which shape is a square?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_SquareQ_4.ogg"}, 2, 42020104, "", "", Picture(145, "Square"), {Picture(146, "Rectangle"), Picture(164, "Parallelogram"), Picture(159, "Trapezoid")}},
     {2, "How many sides does a square have?", 0, 0, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsA_4.ogg", "A_NA_SquareHv_4.ogg"}, 2, 35020104, "", "", Number(4, "4"), {Number(5, "5"), Number(6, "6"), Number(3, "3")}},
     {2, "Which shape is a square?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_SquareQ_4.ogg"}, 2, 42020104, "", "", Picture(156, "SmlSquare"), {Picture(157, "Rhombus"), Picture(149, "TallRectangle"), Picture(160, "Cube")}},
-    {4, "What is the name of this shape?", SHAPES, 151, {0, 0}, 0, 3, {"A_NA_WhtIsThNmOfThsShape_4.ogg"}, 1, 54020104, "TurnedSquare", "", Text("Square"), {Text("Kite"), Text("Trapezoid"), Text("Hexagon")}},
+    {4, "What is the name of this shape?", SHAPES, 151, {0, 0}, 0, 3, {"A_NA_WhtIsThNmOfThsShape_4.ogg"}, 1, 54020104, "TurnedSquare", "", Text("Square"), {Text("Pentagon"), Text("Trapezoid"), Text("Hexagon")}},
     {2, "Which shape is flat?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsFlt_4.ogg"}, 1, 37020104, "", "", Picture(156, "SmlSquare"), {Picture(160, "Cube"), Picture(172, "SmlCube"), Picture(171, "RectPrism")}},
     {2, "Which shape is a square?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIsA_4.ogg", "A_NA_SquareQ_4.ogg"}, 2, 42020104, "", "", Picture(145, "Square"), {Picture(163, "Kite"), Picture(158, "LongRectangle"), Picture(157, "Rhombus")}},
     // Band 5: questions 33-39.

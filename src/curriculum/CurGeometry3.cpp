@@ -26,7 +26,7 @@ const CUR_QUESTION g_CurGeomtry_3_1[42] = {
     // Band 3: questions 12-16.
     {2, "Which triangle has exactly two equal sides?", 0, 0, {0, 0}, 0, 3, {}, 0, 63030103, "", "", Picture(167, "IsoTriangle"), {Picture(183, "EquTriangle"), Picture(176, "ScaTriangle"), Picture(166, "RightTriangle")}},
     {2, "How many equal sides does an isosceles triangle have?", 0, 0, {0, 0}, 0, 3, {}, 0, 35030103, "", "", Number(2, "2"), {Number(1, "1"), Number(3, "3"), Number(0, "0")}},
-    {2, "Which shape is an isosceles triangle?", 0, 0, {0, 0}, 0, 3, {}, 0, 63030103, "", "", Picture(167, "IsoTriangle"), {Picture(176, "ScaTriangle"), Picture(183, "EquTriangle"), Picture(163, "Kite")}},
+    {2, "Which shape is an isosceles triangle?", 0, 0, {0, 0}, 0, 3, {}, 0, 63030103, "", "", Picture(167, "IsoTriangle"), {Picture(176, "ScaTriangle"), Picture(166, "RightTriangle"), Picture(163, "Kite")}},
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {}, 0, 40030103, "", "", Picture(167, "IsoTriangle"), {Picture(159, "Trapezoid"), Picture(163, "Kite"), Picture(164, "Parallelogram")}},
     {4, "How many corners does this shape have?", SHAPES, 167, {0, 0}, 0, 3, {}, 0, 36030103, "IsoTriangle", "", Number(3, "3"), {Number(5, "5"), Number(4, "4"), Number(2, "2")}},
     // Band 4: questions 17-21.
