@@ -1,0 +1,76 @@
+// Shared by the font tests: DsFont files written from the format's layout
+// table at explicit offsets (no engine code involved), a clean machine with a
+// 128 KB sprite bank and the file cache reading from a temporary folder, and
+// readers of the committed sprite table.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AmbrelGX.h"
+#include "AmbrelTypes.h"
+#include "VRamBank.h"
+
+namespace fonttest {
+
+typedef std::vector<u8> Bytes;
+
+struct GlyphSpec {
+    u32 codePoint;
+    u8 width, height;
+    s8 baseline, kernBefore, kernAfter;
+    u32 shape, size;  // the glyph's sprite; widthLog2 and the block count follow from it
+};
+
+struct FontSpec {
+    u32 hashBits = 3;
+    u32 lineHeight = 10;
+    u32 spaceWidth = 4;
+    std::vector<GlyphSpec> glyphs;
+};
+
+// Header at 0, bucket table at 36, glyph records grouped by bucket (in the
+// order the spec lists them within a bucket), then the bitmaps.
+Bytes WriteFont(const FontSpec& spec);
+// The 4-bit shade of pixel (x, y) of the spec's glyph number i.
+u8 Shade(u32 i, u32 x, u32 y);
+
+// Offsets the corrupt-file cases poke at.
+u32 RecordAt(const Bytes& file, u32 record);
+u32 RecordOf(const Bytes& file, u32 codePoint);  // record index, or ~0u
+
+void Put32(Bytes& b, u32 at, u32 v);
+u32 Get32(const Bytes& b, u32 at);
+
+// Bob Jenkins' lookup2 of 4 little-endian bytes, initial value 0.
+u32 Lookup2Word(u32 key);
+
+// Sprite width and height of a shape and size.
+u32 SpriteWidth(u32 shape, u32 size);
+u32 SpriteHeight(u32 shape, u32 size);
+
+// A 6-pixel-wide, kerning-free font of a to z, A to Z, '-', '.', ',', '*',
+// a few kana and brackets; 'v' kerns -1 before and -2 after, 'g' is 10 high
+// with baseline -2; space width 4, line height 10.
+FontSpec MonoFont();
+
+// A clean machine with the engine's sprite path: registers, memories and
+// palettes cleared, the sprite tables, a 128 KB bank for sprites (names of
+// 128 bytes), the file cache on a fresh temporary folder.
+class Machine {
+public:
+    Machine();
+    ~Machine();
+    void Put(const std::string& name, const Bytes& bytes);
+
+private:
+    std::string dir_;
+    std::unique_ptr<VRamBank> objBank_;
+};
+
+// Ends the engine frame and commits its sprite table to HW_OAM; returns the
+// shown entries in the order they were inserted.
+std::vector<GXOamAttr> CommitSprites();
+void BeginSprites();
+
+}  // namespace fonttest

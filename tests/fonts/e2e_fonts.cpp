@@ -1,0 +1,156 @@
+// A sentence in each generated font, drawn through the engine's sprite text
+// and the real renderers, against the software compositor of the emulated
+// memory. The compositor is told the glyphs' characters as this test tiles
+// them from the font file, so what it draws does not come from the engine.
+// The captured frames are kept in the build folder for a person to read.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "AmbrelFS.h"
+#include "AmbrelGX.h"
+#include "File.h"
+#include "GfxRegs.h"
+#include "HostRuntime.h"
+#include "ObjFont.h"
+#include "ObjText.h"
+#include "Oam.h"
+#include "RenderFixture.h"
+#include "VRamBank.h"
+
+using namespace rendertest;
+
+namespace {
+
+const u32 kAll = 0xFFFFFFFFu;
+
+u32 Get32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24; }
+
+struct Sentence {
+    const char* font;
+    const char* text;
+};
+
+class FontFrames : public RenderTest, public ::testing::WithParamInterface<Sentence> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Oam::Init();
+        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
+        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+        FS_Init(3);
+        FileManager::Init();
+        // A dark blue background layer of one tile everywhere, behind the text.
+        ConfigureBg(0, 3, 0, 24, 0, 2);
+        std::array<u16, 256> palette{};
+        palette[1] = 3 | 5 << 5 | 11 << 10;
+        SetBgPalette(0, palette);
+        UploadTiles(0, 1, std::vector<u8>(64, 1));
+        WriteMap(0, 0, std::vector<u16>(1024, 1));
+    }
+    void TearDown() override {
+        FileManager::Shutdown();
+        objBank_.reset();
+        RenderTest::TearDown();
+    }
+
+    // Tells the compositor the 16-colour characters of every glyph: the
+    // bitmap tiled by the file's sprite width, converted through the grey
+    // shades that stand in sprite palette 0 while fonts upload. The bytes go
+    // into HW_OBJ_VRAM, which the renderer does not read for fonts.
+    void DescribeGlyphs(const ObjFont* font, const u8* file) {
+        std::array<u16, 256> greys{};
+        const u32 levels[16] = {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 21, 23, 25, 27, 29, 31};
+        for (u32 i = 1; i < 16; ++i)
+            greys[i] = u16(levels[i] << 11 | levels[i] << 6 | levels[i] << 1 | 1);
+        ref_.objPalettes.push_back(greys);
+        const int palette = int(ref_.objPalettes.size()) - 1;
+        const u32 count = Get32(file + 8), glyphs = Get32(file + 12);
+        for (u32 i = 0; i < count; ++i) {
+            const u8* r = file + glyphs + 40 * i;
+            const u32 width = r[8], height = r[9], spriteWidth = 1u << r[13], blocks = r[15];
+            if (width == 0)
+                continue;
+            const u8* bitmap = file + Get32(r + 4);
+            const u32 name = font->GetSpriteName(i);
+            std::vector<u8> chars(blocks * 64, 0);
+            for (u32 y = 0; y < height; ++y)
+                for (u32 x = 0; x < width; ++x) {
+                    const u32 shade = (bitmap[y * ((width + 1) / 2) + x / 2] >> (4 * (x % 2))) & 15;
+                    const u32 cell = (y / 8) * (spriteWidth / 8) + x / 8;
+                    chars[cell * 32 + (y % 8) * 4 + (x % 8) / 2] |= u8(shade << (4 * (x % 2)));
+                }
+            for (u32 s = 0; s < blocks; ++s) {
+                Reference::Strip& strip = ref_.strips[1][name + s];
+                strip.written = true;
+                strip.vramOffset = (name + s) * 64;
+                strip.palette = palette;
+                std::memcpy(HW_OBJ_VRAM + strip.vramOffset, chars.data() + 64 * s, 64);
+            }
+        }
+    }
+
+    // Copies the frame captured in the last tick beside the test binary.
+    void Keep(const std::string& name) {
+        std::ifstream in(capturePaths_[Host::CurrentTick() - 1], std::ios::binary);
+        std::ofstream out(std::string(BRINEHOLD_BINARY_DIR) + "tests/fonts/" + name + ".png", std::ios::binary);
+        out << in.rdbuf();
+    }
+
+    std::unique_ptr<VRamBank> objBank_;
+};
+
+TEST_P(FontFrames, ASentenceMatchesTheCompositor) {
+    const Sentence& s = GetParam();
+    FileRef<DsFont> file = FileManager::MakeRef<DsFont>(s.font);
+    ObjFont* font = ObjFont::Load(0, file);
+    DescribeGlyphs(font, file.Bytes());
+    // White text in palette 2, a warm yellow line in palette 5.
+    SetTint(2, 255, 255, 255);
+    SetTint(5, 255, 214, 90);
+
+    Oam::BeginFrame();
+    ObjText text;
+    text.InitN(s.text, kAll, font, Rect{10, 10, 310, 200}, 0x50, 2, 0);
+    text.Draw(0, 0, 0);
+    font->DrawTextN("~@#$%^}*() = 1234567890", kAll, 160, 225, 0x80, 5, 0);
+    Oam::EndFrame();
+    g_bFrameEndVBlank = 1;
+    Oam::VBlank();
+    g_bFrameEndVBlank = 0;
+    SetDispcnt(true, false, true);
+
+    const Image actual = Frame();
+    const Image expected = Composite(ref_);
+    const Difference d = Compare(expected, actual, 0);
+    EXPECT_EQ(d.pixelsOver, 0) << s.font << ": " << Describe(d);
+    Keep(s.font);
+
+    // Something was drawn: many text pixels brighter than the background.
+    int bright = 0;
+    for (const Rgb& p : actual.pixels)
+        bright += (p.r > 128 && p.g > 128);
+    EXPECT_GT(bright, 400) << s.font;
+    text.Clear();
+    font->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedFonts, FontFrames,
+    ::testing::Values(
+        Sentence{"Splash14.dsfont",
+                 "Wembit swims past the kelp, quick and brave! What's the value of this number? 4} asks for the 7."},
+        Sentence{"Splash20.dsfont", "Score: 1,250 - Level 3. Digits ~@#$% ^}*() are singled out."},
+        Sentence{"ZupaPropBold14.dsfont", "Pirate Ship: Jump over the barrels; [A] attacks, {B} blocks. 50% done?"},
+        Sentence{"ZupaPropBold18.dsfont", "Which number has 2 tens? 1# or 2$ or ^)"}),
+    [](const ::testing::TestParamInfo<Sentence>& info) {
+        std::string n = info.param.font;
+        return n.substr(0, n.find('.'));
+    });
+
+}  // namespace
