@@ -4,36 +4,20 @@
 #include <cstdio>
 
 #include "AppManager.h"
-#include "ShellTrace.h"
+#include "GlobalUser.h"
 #include "SystemData.h"
 
 namespace StandIn {
 
-std::vector<StateChange>& StateChanges() {
-    static std::vector<StateChange> changes;
-    return changes;
-}
-
-int& SaveCount() {
-    static int count = 0;
-    return count;
+bool LegalPage::Update() {
+    if (!m_loaded) {
+        m_loaded = true;
+        gGlobalUser.LoadSaveGame();
+    }
+    return BootScreen<kStateLicensorLogo>::Update();
 }
 
 }  // namespace StandIn
-
-void Ambrel_LogStateChange(GameStateId from, GameStateId to) {
-    StandIn::StateChanges().push_back({from, to});
-    char step[64];
-    snprintf(step, sizeof step, "Ambrel_LogStateChange(%d, %d)", static_cast<int>(from), static_cast<int>(to));
-    ShellTrace::Step(step);
-}
-
-GlobalUser gGlobalUser;
-
-void GlobalUser::SaveSaveGame() {
-    ++StandIn::SaveCount();
-    ShellTrace::Step("GlobalUser::SaveSaveGame()");
-}
 
 TutorialManager* TutorialManager::mState = nullptr;
 

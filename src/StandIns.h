@@ -1,11 +1,9 @@
 // ==== TEMPORARY STAND-INS ====================================================
 // What the shell needs of parts of the game that are not built yet: screens
-// for every game state, the state-change learning-log call, the save call and
-// the tutorial manager. Each is replaced by the real thing when its part is
+// for every game state and the tutorial manager. Each is replaced by the real thing when its part is
 // built; nothing else should grow here.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "GameState.h"
 #include "Screen.h"
@@ -29,7 +27,16 @@ private:
     int m_frames = 0;
 };
 
-typedef BootScreen<kStateLicensorLogo> LegalPage;    // state 2
+// State 2: loads the save game on its first frame, as the real legal page
+// does, so that a later save never overwrites the player's file with an
+// unloaded block.
+class LegalPage : public BootScreen<kStateLicensorLogo> {
+public:
+    bool Update() override;
+
+private:
+    bool m_loaded = false;
+};
 typedef BootScreen<kStateDeveloperLogo> LicensorLogo;  // state 3
 typedef BootScreen<kStateTitle> DeveloperLogo;       // state 4
 typedef BootScreen<kStateMenu> Title;                // state 5
@@ -37,27 +44,7 @@ typedef BootScreen<kStateMenu> Title;                // state 5
 // Every other state: a screen that stays until something switches away.
 class IdleScreen : public Screen {};
 
-// The state changes the shell asked to log, in order (from, to).
-struct StateChange {
-    GameStateId from;
-    GameStateId to;
-};
-std::vector<StateChange>& StateChanges();
-
-// How often the game was saved.
-int& SaveCount();
-
 }  // namespace StandIn
-
-// The player state, as far as the shell uses it.
-class GlobalUser {
-public:
-    // Stand-in: counts the call.
-    void SaveSaveGame();
-    // The player's own quit from the title or a menu (ZelApp.cpp).
-    void ExitToBase();
-};
-extern GlobalUser gGlobalUser;
 
 // The tutorial manager, as far as the shell uses it.
 enum TutorialCurriculumType : int {

@@ -18,6 +18,7 @@
 #include "ButtonMPI.h"
 #include "Game.h"
 #include "GameState.h"
+#include "GlobalUser.h"
 #include "LogData.h"
 #include "LogFile.h"
 #include "PowerMPI.h"

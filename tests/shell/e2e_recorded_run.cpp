@@ -29,6 +29,10 @@ struct AppRun {
     int savesInExit = 0;
 };
 
+int Count(const Steps& steps, const std::string& step) {
+    return static_cast<int>(std::count(steps.begin(), steps.end(), step));
+}
+
 // Runs the application for the given ticks; before each tick, beforeTick(i)
 // may act on the platform.
 AppRun RunApp(int ticks, const std::function<void(int)>& beforeTick = nullptr) {
@@ -40,7 +44,6 @@ AppRun RunApp(int ticks, const std::function<void(int)>& beforeTick = nullptr) {
     EXPECT_TRUE(Host::Init(options));
     g_HackQuitFlag = 0;
     g_HackSystemForcedQuit = 0;
-    StandIn::SaveCount() = 0;
 
     AppRun run;
     Steps steps;
@@ -58,18 +61,15 @@ AppRun RunApp(int ticks, const std::function<void(int)>& beforeTick = nullptr) {
             run.ticks.back().swap(steps);
             run.states.push_back(Game::GetState());
         }
-        run.savesBeforeExit = StandIn::SaveCount();
+        for (const Steps& tick : run.ticks)
+            run.savesBeforeExit += Count(tick, "GlobalUser::SaveSaveGame()");
         app.Exit();
         run.exit.swap(steps);
-        run.savesInExit = StandIn::SaveCount() - run.savesBeforeExit;
+        run.savesInExit = Count(run.exit, "GlobalUser::SaveSaveGame()");
     }
     ShellTrace::SetRecorder(nullptr);
     Host::Shutdown();
     return run;
-}
-
-int Count(const Steps& steps, const std::string& step) {
-    return static_cast<int>(std::count(steps.begin(), steps.end(), step));
 }
 
 }  // namespace
@@ -113,8 +113,9 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
 
     for (size_t i = 0; i < run.ticks.size(); ++i)
         EXPECT_EQ(Count(run.ticks[i], "Game::Loop()"), 1) << "tick " << i;
-    // The first frame finds state 2 pending and builds it.
-    EXPECT_EQ(run.ticks[0], (Steps{"Game::Loop()", "ApplyPendingState()"}));
+    // The first frame finds state 2 pending and builds it; the legal page
+    // loads the save game, and a fresh profile gets its first save at once.
+    EXPECT_EQ(run.ticks[0], (Steps{"Game::Loop()", "ApplyPendingState()", "GlobalUser::SaveSaveGame()"}));
 
     // The manager ended the run by itself: the game saves and goes to the
     // menu state first, then the title exit is written with reason 3.
@@ -170,7 +171,7 @@ TEST(RecordedRun, PowerOffSavesBeforeExitAndExitDoesNotSaveAgain) {
         if (tick == 4)
             Host::RequestPowerOff();
     });
-    EXPECT_EQ(run.savesBeforeExit, 1);
+    EXPECT_EQ(run.savesBeforeExit, 2);  // the first save at start-up, then the power-off's
     EXPECT_EQ(run.savesInExit, 0);
     // The notice arrives before tick 5's frame: the change is logged at once,
     // and the switch follows once its blank frame has been shown.

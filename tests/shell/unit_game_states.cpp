@@ -3,6 +3,7 @@
 
 #include "GameState.h"
 #include "ShellTestSupport.h"
+#include "ShellTrace.h"
 #include "StandIns.h"
 
 using ::testing::ExitedWithCode;
@@ -33,10 +34,12 @@ public:
 TEST(SimpleGameState, ScreenThatIsDoneLandsInTheDebugMenu) {
     StartFrameModulesOnce();
     SimpleGameState<DoneScreen> state;
-    StandIn::StateChanges().clear();
+    std::vector<std::string> steps;
+    ShellTrace::SetRecorder(&steps);
     state.Update();
-    ASSERT_EQ(StandIn::StateChanges().size(), 1u);
-    EXPECT_EQ(StandIn::StateChanges()[0].to, 0u);
+    ShellTrace::SetRecorder(nullptr);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].substr(steps[0].rfind(", ")), ", 0)");  // Ambrel_LogStateChange(current, 0)
     Game::Loop();
     EXPECT_EQ(Game::GetState(), 0u);
     Game::KillState();

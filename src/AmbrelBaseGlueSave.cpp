@@ -1,0 +1,160 @@
+// Save files: the payload followed by its 4-byte little-endian check value,
+// written atomically and read back to verify.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "AmbrelBaseGlue.h"
+#include "AtomicFile.h"
+#include "QRN.h"
+#include "SystemData.h"
+
+namespace {
+
+const mode_t kFolderMode = 0775;
+
+struct CrcTable {
+    u32 entry[256];
+    CrcTable() {
+        for (u32 i = 0; i < 256; ++i) {
+            u32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entry[i] = c;
+        }
+    }
+};
+
+void PutLE32(u8* out, u32 v) {
+    out[0] = static_cast<u8>(v);
+    out[1] = static_cast<u8>(v >> 8);
+    out[2] = static_cast<u8>(v >> 16);
+    out[3] = static_cast<u8>(v >> 24);
+}
+
+u32 GetLE32(const u8* in) {
+    return static_cast<u32>(in[0]) | static_cast<u32>(in[1]) << 8 | static_cast<u32>(in[2]) << 16 |
+           static_cast<u32>(in[3]) << 24;
+}
+
+// The length of an open file, or -1.
+long FileLength(FILE* f) {
+    if (fseek(f, 0, SEEK_END) != 0)
+        return -1;
+    long length = ftell(f);
+    if (fseek(f, 0, SEEK_SET) != 0)
+        return -1;
+    return length;
+}
+
+// An existing folder is not an error; any other failure shows when the file
+// is opened.
+void MakeFolder(const std::string& path) { mkdir(path.c_str(), kFolderMode); }
+
+std::string UserDataPath() {
+    U32 player = QRN::CSystem().GetCurrentPlayerID();
+    std::string folder = CSystemData::GetDataProfileGamePath(player).raw();
+    MakeFolder(folder);
+    return folder + QRN_USER_FILENAME + "_" + std::to_string(player);
+}
+
+std::string GlobalDataPath() {
+    std::string folder = CSystemData::GetDataGamePath().raw();
+    if (folder.size() > 4)
+        MakeFolder(folder.substr(0, folder.size() - 4));
+    MakeFolder(folder);
+    return folder + QRN_GLOBAL_FILENAME;
+}
+
+// Step 5 of a save: the file as it now is on disk must hold size payload bytes
+// whose check value is the stored one and the one computed before writing.
+int VerifySaved(u32 size, u32 expected, const char* path) {
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return kQRNDataBad;
+    int result = kQRNDataBad;
+    u8* buffer = nullptr;
+    long length = FileLength(f);
+    if (length >= 4 && static_cast<unsigned long>(length - 4) == size) {
+        buffer = static_cast<u8*>(malloc(size ? size : 1));
+        u8 stored[4];
+        if (buffer && fread(buffer, 1, size, f) == size && fread(stored, 1, 4, f) == 4) {
+            u32 storedValue = GetLE32(stored);
+            if (QRN_CheckValue(buffer, size) == storedValue && storedValue == expected)
+                result = kQRNDataOk;
+        }
+    }
+    free(buffer);
+    fclose(f);
+    return result;
+}
+
+}  // namespace
+
+u32 QRN_CheckValue(const void* data, u32 size) {
+    static const CrcTable table;
+    const u8* bytes = static_cast<const u8*>(data);
+    u32 crc = 0;
+    for (u32 i = 0; i < size; ++i)
+        crc = table.entry[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
+    u32 check = size ? QRN_CheckValue(data, size) : 0;
+    FILE* f = fopenAtomic(path, "wb");
+    if (!f)
+        return kQRNDataNoFile;
+    u8 trailer[4];
+    PutLE32(trailer, check);
+    if (fwrite(data, 1, size, f) != size || fwrite(trailer, 1, 4, f) != 4) {
+        fcloseAtomic(f);
+        return kQRNDataNoFile;
+    }
+    fflush(f);
+    // A failed close leaves the old file in place; the read-back below then
+    // tells whether what is on disk is this save.
+    fcloseAtomic(f);
+    return VerifySaved(size, check, path);
+}
+
+int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* path) {
+    *read = 0;
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return kQRNDataNoFile;
+    int result = kQRNDataBad;
+    long length = FileLength(f);
+    if (length >= 4 && static_cast<unsigned long>(length - 4) == size) {
+        *read = static_cast<u32>(fread(data, 1, size, f));
+        u8 stored[4];
+        if (*read == size && fread(stored, 1, 4, f) == 4 && GetLE32(stored) == QRN_CheckValue(data, size))
+            result = kQRNDataOk;
+    }
+    fclose(f);
+    return result;
+}
+
+int AmbrelBaseGlue::SaveQRNUserData(void* data, u32 size) {
+    if (IsGuestUser())
+        return kQRNDataOk;
+    return SaveQRNData(data, size, UserDataPath().c_str());
+}
+
+int AmbrelBaseGlue::LoadQRNUserData(void* data, u32 size, u32* read) {
+    if (IsGuestUser()) {
+        *read = 0;
+        return kQRNDataNoFile;
+    }
+    return LoadQRNData(data, size, read, UserDataPath().c_str());
+}
+
+int AmbrelBaseGlue::SaveQRNGlobalData(void* data, u32 size) {
+    return SaveQRNData(data, size, GlobalDataPath().c_str());
+}
+
+int AmbrelBaseGlue::LoadQRNGlobalData(void* data, u32 size, u32* read) {
+    return LoadQRNData(data, size, read, GlobalDataPath().c_str());
+}
