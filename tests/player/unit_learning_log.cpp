@@ -3,7 +3,6 @@
 // forced during a Gadget, driven through Game::SetState over the stand-in
 // screens.
 #include "AmbrelBaseGlue.h"
-#include "Math.h"
 #include "PlayerTestSupport.h"
 #include "VMZ_Logging.h"
 
@@ -67,13 +66,6 @@ protected:
 }  // namespace
 
 TEST_F(LearningLog, StoryPathThroughALevelItsGadgetAndTheNextLevel) {
-    // The Gadget after the first level, by an independent step of the
-    // generator from a fixed seed.
-    const u64 seed = 77;
-    u64 x = seed * 0x5D588B656C078965ull + 0x269EC3ull;
-    const GameStateId gadgetOfDraw[5] = {8, 9, 10, 13, 12};
-    const GameStateId gadget = gadgetOfDraw[((x >> 32) * 5) >> 32];
-    Math::s_randContext.x = seed;
     gCurManager.SetLevel(1, 2);  // place value, the subject the Gadget asks
     gCurManager.SetSubLevel(1, 3);
 
@@ -83,7 +75,13 @@ TEST_F(LearningLog, StoryPathThroughALevelItsGadgetAndTheNextLevel) {
     EXPECT_EQ(Game::GetState(), 7u);
     NextLevel();  // level 6 -> its Gadget's tutorial
     EXPECT_EQ(Game::GetState(), 15u);
-    Switch(gadget);  // the tutorial ends
+    // The cut-scene player plays the queued tutorial, then starts its Gadget.
+    const u8 tutorial = gGlobalUser.GetGadgetTutorial();
+    const GameStateId gadgetOfTutorial[5] = {13, 8, 9, 10, 12};  // codes 34 to 38
+    ASSERT_TRUE(tutorial >= 34 && tutorial <= 38) << int(tutorial);
+    const GameStateId gadget = gadgetOfTutorial[tutorial - 34];
+    gGlobalUser.QueueGadgetTutorial(0);
+    Switch(gadget);
     gGlobalUser.m_gadgetRatingSecond = 1;
     NextLevel();  // Gadget -> level 7
     EXPECT_EQ(gGlobalUser.GetCurrentLevel(), 7);

@@ -3,6 +3,7 @@
 
 #include "AmbrelBaseGlue.h"
 #include "BitPack.h"
+#include "CardSave.h"
 #include "PlayerTestSupport.h"
 
 using namespace playertest;
@@ -296,4 +297,23 @@ TEST_F(Player, ChangingLevelEmptiesTheTextQueue) {
     gGlobalUser.SetCurrentLevel(7);
     EXPECT_STREQ(gGlobalUser.GetCurrentBadge(), "");
     EXPECT_TRUE(gGlobalUser.GetBadge(10));
+}
+
+TEST(CardSaveLeftovers, BadgeFlagSetsKeepTheirBitsApart) {
+    BadjesFlags f;
+    f.SetBadjeCompleted(9);
+    f.SetBadjeActivated(55);
+    f.SetBadjeActivated(56);  // beyond the set: ignored
+    EXPECT_EQ(f.m_completed[1], 0x02);
+    EXPECT_EQ(f.m_activated[6], 0x80);
+    EXPECT_TRUE(f.GetBadjeCompleted(9));
+    EXPECT_FALSE(f.GetBadjeActivated(9));
+    EXPECT_FALSE(f.GetBadjeActivated(56));
+    f.ResetBadje(9);
+    f.SetBadjeDeactivate(55);
+    EXPECT_FALSE(f.GetBadjeCompleted(9));
+    EXPECT_FALSE(f.GetBadjeActivated(55));
+    SaveData d;
+    d.InitSaveData();
+    EXPECT_EQ(d.m_first, 1);
 }

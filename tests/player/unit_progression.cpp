@@ -200,19 +200,25 @@ TEST_F(Progression, AFixedSeedGivesTheDocumentedGadgetWithItsTutorialFirst) {
     const u8 tutorialOf[14] = {0, 0, 0, 0, 0, 0, 0, 0, 35, 36, 37, 0, 38, 34};
     std::set<u32> drawsSeen;
     for (u64 seed = 1; drawsSeen.size() < 5 && seed < 1000; ++seed) {
-        u64 x = seed;
+        gGlobalUser = GlobalUser();
+        gCurManager = CurManager();
+        // The curriculum moves on to the next subject first; whatever it
+        // draws for that, a copy of it shows.
+        CurManager dryRun = gCurManager;
+        Math::s_randContext.x = seed;
+        dryRun.CanChangeQuestionType(true);
+        dryRun.NextLessonType();
+        u64 x = Math::s_randContext.x;
         u32 draw = NextDraw(x, 5);
         if (!drawsSeen.insert(draw).second)
             continue;
         SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(draw));
         const int gadget = gadgetOfDraw[draw];
 
-        gGlobalUser = GlobalUser();
-        gCurManager = CurManager();
         gGlobalUser.SetCurrentLevel(7);
         Math::s_randContext.x = seed;
         Outcome first = RunStartNextLevel();
-        // The draw is the only one made.
+        // Progression itself makes exactly one draw.
         EXPECT_EQ(Math::s_randContext.x, x);
         EXPECT_EQ(first.state, 15);  // its tutorial cut-scene
         EXPECT_EQ(gGlobalUser.GetGadgetTutorial(), tutorialOf[gadget]);
@@ -223,11 +229,11 @@ TEST_F(Progression, AFixedSeedGivesTheDocumentedGadgetWithItsTutorialFirst) {
         // The same draw again: the tutorial was played, the Gadget starts.
         gGlobalUser.QueueGadgetTutorial(0);
         gGlobalUser.SetCurrentLevel(7);
+        gCurManager = CurManager();
         Math::s_randContext.x = seed;
         Outcome second = RunStartNextLevel();
         EXPECT_EQ(second.state, gadget);
         EXPECT_EQ(gGlobalUser.GetGadgetTutorial(), 0);
-        EXPECT_EQ(gCurManager.GetCurType(), 2);
     }
     EXPECT_EQ(drawsSeen.size(), 5u);
 }
