@@ -282,8 +282,8 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
         hardwareScrollY = static_cast<fx32>(cornerY);
         return;
     }
-    hardwareScrollX = static_cast<fx32>(cornerX - (static_cast<s64>(x0) << 15));
-    hardwareScrollY = static_cast<fx32>(cornerY - (static_cast<s64>(y0) << 15));
+    hardwareScrollX = static_cast<fx32>(cornerX - static_cast<s64>(x0) * 32768);
+    hardwareScrollY = static_cast<fx32>(cornerY - static_cast<s64>(y0) * 32768);
 
     rectX0 = x0;
     rectY0 = y0;
