@@ -12,6 +12,7 @@
 
 #include "Anims.h"
 #include "DataGen.h"
+#include "Levels.h"
 #include "Fonts.h"
 #include "Narration.h"
 #include "Sounds.h"
@@ -29,6 +30,7 @@ const Unit kUnits[] = {
     {"narration", DataGen::WriteNarration, DataGen::CheckNarration},
     {"anims", DataGen::WriteAnims, DataGen::CheckAnims},
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
+    {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
 };
 
 const char kUsage[] =
