@@ -137,6 +137,9 @@ TEST(GeneratedSounds, EveryOneIsValidOggVorbisOfTheLengthItClaims) {
         std::vector<std::string> names = ListFiles(folder.dir);
         EXPECT_GT(names.size(), 5u) << folder.dir;
         for (const std::string& name : names) {
+            // The question narration shares the title's folder and has tests of its own.
+            if (name.compare(0, 5, "A_NA_") == 0)
+                continue;
             SCOPED_TRACE(folder.dir + name);
             EXPECT_EQ(name.compare(0, folder.prefix.size(), folder.prefix), 0);
             EXPECT_EQ(name.substr(name.size() - 4), ".ogg");
