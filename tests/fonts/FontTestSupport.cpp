@@ -74,7 +74,7 @@ Bytes WriteFont(const FontSpec& spec) {
     Put32(f, 20, spec.lineHeight);
     Put32(f, 24, spec.spaceWidth);
 
-    std::map<u32, std::vector<u32>> byBucket;  // bucket -> spec indices
+    std::map<u32, std::vector<u32>> byBucket;  // bucket -> fixture glyph indices
     for (u32 i = 0; i < n; ++i)
         byBucket[Lookup2Word(spec.glyphs[i].codePoint) & (buckets - 1)].push_back(i);
     u32 record = 0;

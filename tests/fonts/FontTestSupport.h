@@ -30,9 +30,9 @@ struct FontSpec {
 };
 
 // Header at 0, bucket table at 36, glyph records grouped by bucket (in the
-// order the spec lists them within a bucket), then the bitmaps.
+// order the fixture lists them within a bucket), then the bitmaps.
 Bytes WriteFont(const FontSpec& spec);
-// The 4-bit shade of pixel (x, y) of the spec's glyph number i.
+// The 4-bit shade of pixel (x, y) of the fixture's glyph number i.
 u8 Shade(u32 i, u32 x, u32 y);
 
 // Offsets the corrupt-file cases poke at.
