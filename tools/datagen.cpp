@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Anims.h"
+#include "CurShapes.h"
 #include "DataGen.h"
 #include "Levels.h"
 #include "Fonts.h"
@@ -29,6 +30,7 @@ const Unit kUnits[] = {
     {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
     {"narration", DataGen::WriteNarration, DataGen::CheckNarration},
     {"anims", DataGen::WriteAnims, DataGen::CheckAnims},
+    {"cur_shapes", DataGen::WriteCurShapes, DataGen::CheckCurShapes},
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
 };

@@ -1,0 +1,747 @@
+// The curriculum's pictures, "cur_shapes.anm". Each frame is drawn from its
+// record in the picture table, so that what a child sees is what the question
+// asks about: a circle cut into 4 parts with 3 of them orange has exactly
+// those parts, a set of 5 fish has 5 fish.
+//
+// Every frame is one 64 x 64 cell of 256-colour characters, centred on the
+// frame's origin: the Gadgets draw a picture at a point and expect it around
+// that point. The file holds the table's frames plus a blank frame 0.
+//
+// Drawing works on a region map: each pixel is outside, or inside one region
+// (a part of a fraction shape, one object of a set or a piece of it, a face
+// of a solid) with its fill colour. The outline is drawn where a pixel's
+// region ends: two pixels thick against the outside, one pixel between two
+// regions, so neighbouring parts never touch and can always be told apart.
+#include "CurShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "curriculum/CurPictures.h"
+
+namespace DataGen {
+
+namespace {
+
+const char kFileName[] = "data/CUR_SHAPES.ANM";  // opened as "cur_shapes.anm"
+
+const int kSize = 64;            // one square 64 x 64 cell
+const int kHeaderSize = 528;
+const int kRecordSize = 12;
+const int kFrameDataSize = 40;   // 34 fixed bytes and one cell's x, y and word
+const int kCellBytes = kSize * kSize;
+const uint16_t kCellWord = 0xB000;  // characters at 0, square, 64 x 64, 256 colours
+const double kPi = 3.14159265358979323846;
+
+// Palette indexes.
+enum : uint8_t {
+    kClear = 0,
+    kOutline = 1,
+    kPaper = 2,    // a part that is not coloured
+    kOrange = 3,   // a coloured part or object
+    kObject = 4,   // an object of a set that is not coloured
+    kFlat = 5,     // a flat shape
+    kRamp = 16,    // 32 shades of the solids, darker to lighter
+    kRampSteps = 32,
+};
+
+uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>(r | g << 5 | b << 10); }
+
+std::vector<uint16_t> Palette() {
+    std::vector<uint16_t> pal(256, Rgb(31, 0, 31));  // unused: loud magenta
+    pal[kClear] = 0;
+    pal[kOutline] = Rgb(4, 4, 8);
+    pal[kPaper] = Rgb(31, 31, 27);
+    pal[kOrange] = Rgb(31, 15, 0);
+    pal[kObject] = Rgb(16, 23, 31);
+    pal[kFlat] = Rgb(9, 24, 18);
+    for (int i = 0; i < kRampSteps; ++i) {
+        const double f = 0.3 + 0.9 * i / (kRampSteps - 1);
+        auto ch = [&](int c) { return std::lround(c * f) > 31 ? 31 : static_cast<int>(std::lround(c * f)); };
+        pal[kRamp + i] = Rgb(ch(13), ch(16), ch(30));
+    }
+    return pal;
+}
+
+// ---- Region maps --------------------------------------------------------------
+
+struct Sketch {
+    std::vector<int> region = std::vector<int>(kCellBytes, -1);
+    std::vector<uint8_t> fill = std::vector<uint8_t>(kCellBytes, kClear);
+    int thick = 2;  // outline against the outside
+};
+
+// Calls paint(x, y, region, fill) at every pixel centre, in picture
+// coordinates about the centre (y down); a true return claims the pixel,
+// over whatever was there.
+template <typename Paint>
+void PaintAll(Sketch& s, Paint paint) {
+    for (int py = 0; py < kSize; ++py)
+        for (int px = 0; px < kSize; ++px) {
+            const double x = px + 0.5 - kSize / 2, y = py + 0.5 - kSize / 2;
+            int region = -1;
+            uint8_t fill = kClear;
+            if (paint(x, y, region, fill)) {
+                s.region[py * kSize + px] = region;
+                s.fill[py * kSize + px] = fill;
+            }
+        }
+}
+
+int RegionAt(const Sketch& s, int x, int y) {
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize)
+        return -1;
+    return s.region[y * kSize + x];
+}
+
+std::vector<uint8_t> Finish(const Sketch& s) {
+    static const int kDirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<uint8_t> px(kCellBytes, kClear);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int r = RegionAt(s, x, y);
+            if (r < 0)
+                continue;
+            bool edge = false;
+            for (const auto& d : kDirs) {
+                for (int k = 1; k <= s.thick; ++k)
+                    edge = edge || RegionAt(s, x + d[0] * k, y + d[1] * k) < 0;
+                // Between two regions the lower one draws the line.
+                const int n = RegionAt(s, x + d[0], y + d[1]);
+                edge = edge || (n > r);
+            }
+            px[y * kSize + x] = edge ? uint8_t(kOutline) : s.fill[y * kSize + x];
+        }
+    return px;
+}
+
+struct Pt {
+    double x, y;
+};
+
+// Even-odd rule, so stars work as well as convex shapes.
+bool InPolygon(const std::vector<Pt>& poly, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Pt& a = poly[i];
+        const Pt& b = poly[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+// A regular polygon: odd ones with a corner at the top, even ones with a
+// flat top.
+std::vector<Pt> Regular(int n, double radius) {
+    std::vector<Pt> pts;
+    const double start = -kPi / 2 + (n % 2 == 0 ? kPi / n : 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double a = start + 2 * kPi * i / n;
+        pts.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return pts;
+}
+
+std::vector<Pt> Scaled(std::vector<Pt> pts, double f) {
+    for (Pt& p : pts)
+        p = {p.x * f, p.y * f};
+    return pts;
+}
+
+std::vector<Pt> Turned(std::vector<Pt> pts, int degrees) {
+    const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    for (Pt& p : pts)
+        p = {p.x * c - p.y * s, p.x * s + p.y * c};
+    return pts;
+}
+
+// Angle clockwise on screen from straight up, in [0, 2 pi).
+double ClockAngle(double x, double y) {
+    double a = std::atan2(x, -y);
+    return a < 0 ? a + 2 * kPi : a;
+}
+
+// ---- Fraction shapes ----------------------------------------------------------------
+
+// part(x, y) gives the part a point lies in, or -1 outside the shape. The
+// first `orange` parts are orange.
+template <typename Part>
+void DrawParts(Sketch& s, const CUR_PICTURE& p, Part part) {
+    PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+        const int k = part(x, y);
+        if (k < 0)
+            return false;
+        region = k;
+        fill = k < p.orange ? kOrange : kPaper;
+        return true;
+    });
+}
+
+int Strip(double x, double left, double width, int n) {
+    int k = static_cast<int>((x - left) * n / width);
+    return k < 0 ? 0 : k >= n ? n - 1 : k;
+}
+
+std::string DrawFraction(Sketch& s, const CUR_PICTURE& p) {
+    const int n = p.parts;
+    const std::string shape = p.shape;
+    if (n < 1 || p.orange > n)
+        return "has " + std::to_string(p.orange) + " orange parts of " + std::to_string(n);
+    if (shape == "circle") {
+        const double r = 28;
+        DrawParts(s, p, [&](double x, double y) {
+            if (x * x + y * y > r * r)
+                return -1;
+            const int k = static_cast<int>(ClockAngle(x, y) / (2 * kPi / n));
+            return k >= n ? n - 1 : k;
+        });
+    } else if (shape == "square") {
+        const double h = 25;
+        DrawParts(s, p, [&](double x, double y) {
+            if (x < -h || x >= h || y < -h || y >= h)
+                return -1;
+            if (n == 4)  // quarters, reading order
+                return (x >= 0 ? 1 : 0) + (y >= 0 ? 2 : 0);
+            return Strip(x, -h, 2 * h, n);
+        });
+    } else if (shape == "bar") {
+        DrawParts(s, p, [&](double x, double y) {
+            if (x < -30 || x >= 30 || y < -10 || y >= 10)
+                return -1;
+            return Strip(x, -30, 60, n);
+        });
+    } else if (shape == "grid") {
+        // The squarest grid: rows the largest divisor up to the square root.
+        int rows = 1;
+        for (int r = 1; r * r <= n; ++r)
+            if (n % r == 0)
+                rows = r;
+        const int cols = n / rows;
+        const int cell = std::min(56 / cols, 44 / rows);
+        const double w = cell * cols, h = cell * rows;
+        DrawParts(s, p, [&](double x, double y) {
+            if (x < -w / 2 || x >= w / 2 || y < -h / 2 || y >= h / 2)
+                return -1;
+            return Strip(y, -h / 2, h, rows) * cols + Strip(x, -w / 2, w, cols);
+        });
+    } else if (shape == "hexagon") {
+        if (6 % n != 0)
+            return "a hexagon cannot be cut into " + std::to_string(n) + " equal parts";
+        const std::vector<Pt> hex = Regular(6, 29);
+        DrawParts(s, p, [&](double x, double y) {
+            if (!InPolygon(hex, x, y))
+                return -1;
+            // Parts start at the upper left corner and go clockwise; their
+            // cuts run from the centre to corners.
+            const double a = ClockAngle(x, y) + kPi / 6;
+            const int k = static_cast<int>(a / (2 * kPi / n)) % n;
+            return k;
+        });
+    } else if (shape == "triangle") {
+        const Pt t{0, -25}, l{-27, 22}, r{27, 22};
+        auto mid = [](Pt a, Pt b) { return Pt{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+        const Pt tl = mid(t, l), tr = mid(t, r), lr = mid(l, r);
+        const Pt g{(t.x + l.x + r.x) / 3, (t.y + l.y + r.y) / 3};
+        std::vector<std::vector<Pt>> parts;
+        if (n == 1)
+            parts = {{t, l, r}};
+        else if (n == 2)  // halves either side of the line from the top
+            parts = {{t, l, lr}, {t, lr, r}};
+        else if (n == 3)  // from the centre to the middle of each side
+            parts = {{t, tl, g, tr}, {l, lr, g, tl}, {r, tr, g, lr}};
+        else if (n == 4)  // the corner triangles and the middle one
+            parts = {{t, tl, tr}, {l, lr, tl}, {r, tr, lr}, {tl, lr, tr}};
+        else
+            return "a triangle is cut into 1 to 4 parts, not " + std::to_string(n);
+        const std::vector<Pt> whole{t, l, r};
+        DrawParts(s, p, [&](double x, double y) {
+            if (!InPolygon(whole, x, y))
+                return -1;
+            for (size_t k = 0; k < parts.size(); ++k)
+                if (InPolygon(parts[k], x, y))
+                    return static_cast<int>(k);
+            return static_cast<int>(parts.size()) - 1;  // on a cut
+        });
+    } else {
+        return "unknown fraction shape \"" + shape + "\"";
+    }
+    return std::string();
+}
+
+// ---- Sets of objects -------------------------------------------------------------------
+
+// Which piece of an object a point (u, v) in the object's unit square
+// (-0.5 to 0.5, v down) lies in: -1 outside, 0 the body, above 0 details
+// drawn when the object is large enough. fill is set for a detail with its
+// own colour.
+int ObjectPiece(const std::string& kind, double u, double v, bool detailed, uint8_t& fill) {
+    if (kind == "box") {
+        if (std::fabs(u) > 0.45 || std::fabs(v) > 0.45)
+            return -1;
+        return detailed && v < -0.2 ? 1 : 0;  // the lid
+    }
+    if (kind == "ball") {
+        if (u * u + v * v > 0.45 * 0.45)
+            return -1;
+        return detailed && std::fabs(v) < 0.1 ? 1 : 0;  // a stripe round it
+    }
+    if (kind == "star") {
+        static std::vector<Pt> star;
+        if (star.empty())
+            for (int i = 0; i < 10; ++i) {
+                const double a = -kPi / 2 + kPi * i / 5, r = i % 2 ? 0.21 : 0.5;
+                star.push_back({r * std::cos(a), r * std::sin(a) + 0.03});
+            }
+        return InPolygon(star, u, v) ? 0 : -1;
+    }
+    if (kind == "fish") {
+        const double bu = (u + 0.1) / 0.36, bv = v / 0.26;
+        const std::vector<Pt> tail{{0.18, 0}, {0.48, -0.26}, {0.48, 0.26}};
+        if (bu * bu + bv * bv > 1 && !InPolygon(tail, u, v))
+            return -1;
+        if (detailed && (u + 0.28) * (u + 0.28) + (v + 0.05) * (v + 0.05) < 0.06 * 0.06) {
+            fill = kOutline;  // the eye
+            return 1;
+        }
+        return 0;
+    }
+    if (kind == "shell") {
+        // A fan of ribs from a hinge at the bottom, with a small foot.
+        const double hx = u, hy = v - 0.42;
+        if (std::fabs(u) < 0.14 && v >= 0.3 && v <= 0.47)
+            return detailed ? 6 : 0;
+        const double a = std::atan2(hx, -hy);  // from straight up
+        const double spread = 38 * kPi / 180;
+        if (hx * hx + hy * hy > 0.78 * 0.78 || std::fabs(a) > spread)
+            return -1;
+        if (!detailed)
+            return 0;
+        const int rib = static_cast<int>((a + spread) / (2 * spread) * 5);
+        return rib > 4 ? 5 : rib + 1;
+    }
+    return -2;
+}
+
+std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
+    const int n = p.parts, rows = p.rows;
+    if (n < 1 || rows < 1 || rows > n || p.orange > n)
+        return "has " + std::to_string(n) + " objects in " + std::to_string(rows) + " rows, " +
+               std::to_string(p.orange) + " orange";
+    uint8_t probe = 0;
+    if (ObjectPiece(p.shape, 0, 0, false, probe) == -2)
+        return std::string("unknown object \"") + p.shape + "\"";
+    // The first rows take one more object when they do not share out evenly.
+    const int cols = (n + rows - 1) / rows;
+    const double pitchX = double(kSize) / cols, pitchY = double(kSize) / rows;
+    double size = std::min(pitchX, pitchY) - 2;
+    if (size > 24)
+        size = 24;
+    const bool detailed = size >= 12;
+    s.thick = size >= 14 ? 2 : 1;
+    struct Obj {
+        double cx, cy;
+    };
+    std::vector<Obj> objs;
+    for (int row = 0, placed = 0; row < rows; ++row) {
+        const int inRow = n / rows + (row < n % rows ? 1 : 0);
+        for (int i = 0; i < inRow; ++i, ++placed)
+            objs.push_back({(i - (inRow - 1) / 2.0) * pitchX, (row - (rows - 1) / 2.0) * pitchY});
+    }
+    PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+        for (size_t k = 0; k < objs.size(); ++k) {
+            const double u = (x - objs[k].cx) / size, v = (y - objs[k].cy) / size;
+            if (std::fabs(u) > 0.5 || std::fabs(v) > 0.5)
+                continue;
+            uint8_t own = static_cast<int>(k) < p.orange ? kOrange : kObject;
+            const int piece = ObjectPiece(p.shape, u, v, detailed, own);
+            if (piece < 0)
+                continue;
+            region = static_cast<int>(k) * 8 + piece;
+            fill = own;
+            return true;
+        }
+        return false;
+    });
+    return std::string();
+}
+
+// ---- Flat shapes -----------------------------------------------------------------------
+
+std::string DrawFlat(Sketch& s, const CUR_PICTURE& p) {
+    const std::string shape = p.shape;
+    const double small = p.size == 1 ? 0.5 : 1.0;
+    if (shape == "circle" || shape == "oval") {
+        const double rx = (shape == "oval" ? 29 : 27) * small, ry = (shape == "oval" ? 18 : 27) * small;
+        PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+            region = 0;
+            fill = kFlat;
+            return (x / rx) * (x / rx) + (y / ry) * (y / ry) <= 1;
+        });
+        return std::string();
+    }
+    std::vector<Pt> poly;
+    if (shape == "triangle" || shape == "equilateral triangle")
+        poly = {{0, -25}, {27, 22}, {-27, 22}};
+    else if (shape == "square")
+        poly = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    else if (shape == "rectangle" && p.size == 2)
+        poly = {{-30, -7}, {30, -7}, {30, 7}, {-30, 7}};
+    else if (shape == "rectangle")
+        poly = {{-27, -16}, {27, -16}, {27, 16}, {-27, 16}};
+    else if (shape == "pentagon")
+        poly = Regular(5, 28);
+    else if (shape == "hexagon")
+        poly = Regular(6, 29);
+    else if (shape == "heptagon")
+        poly = Regular(7, 28);
+    else if (shape == "octagon")
+        poly = Regular(8, 29);
+    else if (shape == "rhombus")
+        poly = {{0, -29}, {20, 0}, {0, 29}, {-20, 0}};
+    else if (shape == "kite")
+        poly = {{0, -28}, {20, -10}, {0, 28}, {-20, -10}};
+    else if (shape == "trapezoid")
+        poly = {{-15, -17}, {15, -17}, {28, 17}, {-28, 17}};
+    else if (shape == "parallelogram")
+        poly = {{-12, -15}, {28, -15}, {12, 15}, {-28, 15}};
+    else if (shape == "right triangle")
+        poly = {{-24, -18}, {24, 20}, {-24, 20}};
+    else if (shape == "isosceles triangle")
+        poly = {{0, -29}, {15, 27}, {-15, 27}};
+    else if (shape == "scalene triangle")
+        poly = {{-12, -24}, {28, 18}, {-28, 18}};
+    else
+        return "unknown flat shape \"" + shape + "\"";
+    if (static_cast<int>(poly.size()) != p.sides || p.sides != p.corners)
+        return "a " + shape + " is drawn with " + std::to_string(poly.size()) + " sides, not " +
+               std::to_string(p.sides);
+    poly = Turned(Scaled(poly, small), p.turn);
+    PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+        region = 0;
+        fill = kFlat;
+        return InPolygon(poly, x, y);
+    });
+    return std::string();
+}
+
+// ---- Solids ------------------------------------------------------------------------------
+
+// Seen from the front right and a little above, lit from the upper left.
+const double kYaw = -30 * kPi / 180, kPitch = 22 * kPi / 180;
+
+struct V3 {
+    double x, y, z;
+};
+V3 Sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Normalised(V3 v) {
+    const double l = std::sqrt(Dot(v, v));
+    return {v.x / l, v.y / l, v.z / l};
+}
+
+// World (x right, y up, z towards the viewer) to view space, z towards the
+// viewer.
+V3 View(V3 p) {
+    const double x1 = p.x * std::cos(kYaw) + p.z * std::sin(kYaw);
+    const double z1 = -p.x * std::sin(kYaw) + p.z * std::cos(kYaw);
+    return {x1, p.y * std::cos(kPitch) - z1 * std::sin(kPitch), p.y * std::sin(kPitch) + z1 * std::cos(kPitch)};
+}
+
+uint8_t Shade(V3 viewNormal) {
+    static const V3 light = Normalised({-0.4, 0.7, 0.6});
+    double lit = Dot(viewNormal, light);
+    lit = 0.25 + 0.75 * (lit < 0 ? 0 : lit);
+    return static_cast<uint8_t>(kRamp + std::lround(lit * (kRampSteps - 1)));
+}
+
+struct Solid {
+    std::vector<V3> verts;
+    std::vector<std::vector<int>> faces;
+};
+
+// A prism: the cross-section in the x-y plane, extruded along z.
+Solid Prism(const std::vector<Pt>& section, double depth) {
+    Solid s;
+    const int n = static_cast<int>(section.size());
+    for (int end = 0; end < 2; ++end)
+        for (const Pt& p : section)
+            s.verts.push_back({p.x, -p.y, end ? -depth / 2 : depth / 2});
+    std::vector<int> front, back;
+    for (int i = 0; i < n; ++i) {
+        front.push_back(i);
+        back.push_back(n + i);
+        s.faces.push_back({i, (i + 1) % n, n + (i + 1) % n, n + i});
+    }
+    s.faces.push_back(front);
+    s.faces.push_back(back);
+    return s;
+}
+
+// A pyramid: the base in the x-z plane at the bottom, the apex above its
+// centre.
+Solid Pyramid(const std::vector<Pt>& base, double height) {
+    Solid s;
+    const int n = static_cast<int>(base.size());
+    std::vector<int> bottom;
+    for (int i = 0; i < n; ++i) {
+        s.verts.push_back({base[i].x, -height / 2, base[i].y});
+        bottom.push_back(i);
+    }
+    s.verts.push_back({0, height / 2, 0});
+    for (int i = 0; i < n; ++i)
+        s.faces.push_back({i, (i + 1) % n, n});
+    s.faces.push_back(bottom);
+    return s;
+}
+
+// Draws the faces that look towards the viewer (of a convex solid they never
+// overlap), centred in the picture, each face one region in its own shade.
+void DrawSolid(Sketch& s, const Solid& solid) {
+    V3 centre{0, 0, 0};
+    for (const V3& v : solid.verts)
+        centre = {centre.x + v.x, centre.y + v.y, centre.z + v.z};
+    const double count = static_cast<double>(solid.verts.size());
+    centre = {centre.x / count, centre.y / count, centre.z / count};
+
+    std::vector<Pt> screen;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const V3& v : solid.verts) {
+        const V3 w = View(v);
+        screen.push_back({w.x, -w.y});
+        minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
+        minY = std::min(minY, -w.y), maxY = std::max(maxY, -w.y);
+    }
+    for (Pt& p : screen)
+        p = {p.x - (minX + maxX) / 2, p.y - (minY + maxY) / 2};
+
+    struct Face {
+        std::vector<Pt> poly;
+        uint8_t shade;
+    };
+    std::vector<Face> shown;
+    for (const std::vector<int>& f : solid.faces) {
+        // Newell's normal, turned outwards.
+        V3 n{0, 0, 0};
+        V3 mid{0, 0, 0};
+        for (size_t i = 0; i < f.size(); ++i) {
+            const V3 a = solid.verts[f[i]], b = solid.verts[f[(i + 1) % f.size()]];
+            n = {n.x + (a.y - b.y) * (a.z + b.z), n.y + (a.z - b.z) * (a.x + b.x), n.z + (a.x - b.x) * (a.y + b.y)};
+            mid = {mid.x + a.x, mid.y + a.y, mid.z + a.z};
+        }
+        mid = {mid.x / f.size(), mid.y / f.size(), mid.z / f.size()};
+        if (Dot(n, Sub(mid, centre)) < 0)
+            n = {-n.x, -n.y, -n.z};
+        const V3 vn = Normalised(View(n));
+        if (vn.z <= 1e-6)
+            continue;
+        Face face;
+        for (int i : f)
+            face.poly.push_back(screen[i]);
+        face.shade = Shade(vn);
+        shown.push_back(face);
+    }
+    PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+        for (size_t k = 0; k < shown.size(); ++k)
+            if (InPolygon(shown[k].poly, x, y)) {
+                region = static_cast<int>(k);
+                fill = shown[k].shade;
+                return true;
+            }
+        return false;
+    });
+}
+
+std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
+    const std::string shape = p.shape;
+    auto rect = [](double w, double h) { return std::vector<Pt>{{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}; };
+    const double sinP = std::sin(kPitch), cosP = std::cos(kPitch);
+    if (shape == "sphere") {
+        const double r = p.size == 1 ? 11 : 26;
+        PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+            const double d = (x * x + y * y) / (r * r);
+            if (d > 1)
+                return false;
+            region = 0;
+            fill = Shade({x / r, -y / r, std::sqrt(1 - d)});
+            return true;
+        });
+    } else if (shape == "cylinder") {
+        // Standing: the top an ellipse, the side a shaded band below it.
+        const double r = 20, h = 36 * cosP, b = r * sinP;
+        const double top = -h / 2, bottom = h / 2;
+        PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+            const double ex = x / r;
+            const double et = (y - top) / b, eb = (y - bottom) / b;
+            if (ex * ex + et * et <= 1) {
+                region = 1;
+                fill = Shade({0, cosP, sinP});
+                return true;
+            }
+            if (std::fabs(ex) > 1 || y < top || (y > bottom && ex * ex + eb * eb > 1))
+                return false;
+            const double nz = std::sqrt(1 - ex * ex);
+            region = 0;
+            fill = Shade({ex, -nz * sinP, nz * cosP});
+            return true;
+        });
+    } else if (shape == "cone") {
+        // Standing on its circle: a shaded side from the point to the rim.
+        const double r = 22, h = 40 * cosP, b = r * sinP;
+        const double apex = -(h + b) / 2, rim = apex + h;
+        const double slope = std::atan2(r, 40.0);
+        const std::vector<Pt> side{{0, apex}, {r, rim}, {-r, rim}};
+        PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
+            const double ex = x / r, eb = (y - rim) / b;
+            if (!InPolygon(side, x, y) && !(y >= rim && ex * ex + eb * eb <= 1))
+                return false;
+            const double across = y > apex ? (y < rim ? (y - apex) / (rim - apex) : 1.0) : 0.0;
+            double u = across > 0 ? x / (r * across) : 0;
+            u = u > 1 ? 1 : u < -1 ? -1 : u;
+            const double nz = std::sqrt(1 - u * u);
+            const V3 n{u * std::cos(slope), std::sin(slope), nz * std::cos(slope)};
+            region = 0;
+            fill = Shade({n.x, n.y * cosP - n.z * sinP, n.y * sinP + n.z * cosP});
+            return true;
+        });
+    } else if (shape == "cube") {
+        const double e = p.size == 1 ? 16 : p.size == 2 ? 38 : 30;
+        DrawSolid(s, Prism(rect(e, e), e));
+    } else if (shape == "rectangular prism") {
+        DrawSolid(s, p.size == 2 ? Prism(rect(56, 14), 14) : Prism(rect(40, 24), 24));
+    } else if (shape == "triangular prism") {
+        DrawSolid(s, Prism({{0, -16}, {18, 15}, {-18, 15}}, 30));
+    } else if (shape == "pentagonal prism") {
+        DrawSolid(s, Prism(Regular(5, 19), 24));
+    } else if (shape == "hexagonal prism") {
+        DrawSolid(s, Prism(Regular(6, 19), 24));
+    } else if (shape == "square pyramid") {
+        DrawSolid(s, Pyramid(rect(40, 40), 36));
+    } else if (shape == "triangular pyramid") {
+        // One corner of the base points away, so two faces show.
+        DrawSolid(s, Pyramid(Turned(Regular(3, 26), 180), 38));
+    } else {
+        return "unknown solid \"" + shape + "\"";
+    }
+    return std::string();
+}
+
+// ---- The file ----------------------------------------------------------------------------
+
+void Put16(Bytes& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+size_t RoundUp(size_t v, size_t to) { return (v + to - 1) / to * to; }
+
+// The picture of one record, as palette indexes, rows top-down; a problem
+// names what the record asks for that cannot be drawn.
+std::vector<uint8_t> DrawPicture(const CUR_PICTURE& p, std::string& problem) {
+    Sketch s;
+    switch (p.kind) {
+    case CurPictureKind::FractionShape: problem = DrawFraction(s, p); break;
+    case CurPictureKind::Set: problem = DrawSet(s, p); break;
+    case CurPictureKind::FlatShape: problem = DrawFlat(s, p); break;
+    case CurPictureKind::Solid: problem = DrawSolidPicture(s, p); break;
+    default: problem = "unknown picture kind"; break;
+    }
+    return Finish(s);
+}
+
+Bytes BuildFile(std::vector<std::string>& problems) {
+    const size_t frames = g_CurPictureCount + 1;
+    std::vector<std::vector<uint8_t>> pictures(1, std::vector<uint8_t>(kCellBytes, kClear));
+    for (unsigned i = 0; i < g_CurPictureCount; ++i) {
+        const CUR_PICTURE& p = g_CurPictures[i];
+        std::string problem;
+        pictures.push_back(DrawPicture(p, problem));
+        if (p.frame != i + 1)  // frames are found by their place in the table
+            problem = "stands at line " + std::to_string(i + 1) + " of the picture table";
+        if (!problem.empty())
+            problems.push_back("frame " + std::to_string(p.frame) + " (" + p.label + "): " + problem);
+    }
+
+    const size_t dataAt = RoundUp(kHeaderSize + kRecordSize * frames, 4);
+    const size_t charData = RoundUp(dataAt + kFrameDataSize * frames, 128);
+    Bytes file(charData + kCellBytes * frames, 0);
+    const std::vector<uint16_t> pal = Palette();
+    for (int i = 0; i < 256; ++i)
+        Put16(file, 2 * i, pal[i]);
+    Put16(file, 518, static_cast<uint16_t>(frames));
+    Put32(file, 520, static_cast<uint32_t>(charData));
+    for (size_t f = 0; f < frames; ++f) {
+        const size_t rec = kHeaderSize + kRecordSize * f, data = dataAt + kFrameDataSize * f;
+        Put32(file, rec, static_cast<uint32_t>(data));
+        Put32(file, rec + 4, static_cast<uint32_t>(kCellBytes * f));
+        Put32(file, rec + 8, kCellBytes);
+        // All three collision rects are the picture's square.
+        for (int r = 0; r < 3; ++r) {
+            Put16(file, data + 0 + 2 * r, uint16_t(int16_t(-kSize / 2)));
+            Put16(file, data + 6 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
+            Put16(file, data + 12 + 2 * r, uint16_t(int16_t(-kSize / 2)));
+            Put16(file, data + 18 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
+        }
+        file[data + 32] = 1;
+        Put16(file, data + 34, uint16_t(int16_t(-kSize / 2)));
+        Put16(file, data + 36, uint16_t(int16_t(-kSize / 2)));
+        Put16(file, data + 38, kCellWord);
+        // 8 x 8 characters of the cell, row by row.
+        uint8_t* out = &file[charData + kCellBytes * f];
+        for (int cy = 0; cy < kSize / 8; ++cy)
+            for (int cx = 0; cx < kSize / 8; ++cx)
+                for (int row = 0; row < 8; ++row)
+                    for (int col = 0; col < 8; ++col)
+                        *out++ = pictures[f][(cy * 8 + row) * kSize + cx * 8 + col];
+    }
+    return file;
+}
+
+}  // namespace
+
+void WriteCurShapes(const Layout& layout, Report& report) {
+    const std::string path = layout.titleDir + kFileName;
+    if (!MakeDirs(layout.titleDir + "data/")) {
+        report.Problem(path, "folder cannot be created");
+        return;
+    }
+    std::vector<std::string> problems;
+    const Bytes file = BuildFile(problems);
+    for (const std::string& p : problems)
+        report.Problem(path, p);
+    if (problems.empty())
+        WriteFile(path, file, report);
+}
+
+void CheckCurShapes(const Layout& layout, Report& report) {
+    const std::string path = layout.titleDir + kFileName;
+    Bytes file;
+    if (!ReadFile(path, file)) {
+        report.Problem(path, "missing or unreadable");
+        return;
+    }
+    std::vector<std::string> problems;
+    const Bytes expected = BuildFile(problems);
+    for (const std::string& p : problems)
+        report.Problem(path, p);
+    if (file.size() < size_t(kHeaderSize)) {
+        report.Problem(path, "shorter than the 528-byte header");
+        return;
+    }
+    const unsigned frames = file[518] | file[519] << 8;
+    if (frames != g_CurPictureCount + 1) {
+        report.Problem(path, "has " + std::to_string(frames) + " frames, the picture table " +
+                                 std::to_string(g_CurPictureCount + 1));
+        return;
+    }
+    if (file != expected)
+        report.Problem(path, "differs from the pictures the picture table gives");
+}
+
+}  // namespace DataGen
