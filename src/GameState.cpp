@@ -4,6 +4,9 @@
 #include "Memory.h"
 #include "Panic.h"
 #include "StandIns.h"
+#include "frontend/LegalScreen.h"
+#include "frontend/LogoScreen.h"
+#include "frontend/TitleScreen.h"
 
 Game::State* GameState::Create(GameStateId id) {
     Memory::DumpHeap();
@@ -13,13 +16,13 @@ Game::State* GameState::Create(GameStateId id) {
     case kStateDebugMenu:  // ScreenMenu
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateLegalPage:  // LegalPage (loads the save game)
-        return new SimpleGameState<StandIn::LegalPage>();
+        return new SimpleGameState<LegalPage>();
     case kStateLicensorLogo:  // TelvLogo
-        return new SimpleGameState<StandIn::LicensorLogo>();
+        return new SimpleGameState<TelvLogo>();
     case kStateDeveloperLogo:  // QvtLogo
-        return new SimpleGameState<StandIn::DeveloperLogo>();
+        return new SimpleGameState<QvtLogo>();
     case kStateTitle:  // VMZTitle
-        return new SimpleGameState<StandIn::Title>();
+        return new SimpleGameState<VMZTitle>();
     case kStateMenu:  // menu::GenericMenu, the menu chosen with SetNextMenu
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStatePlatformer:  // PlatformerGame::PlatformerScreen

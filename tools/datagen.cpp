@@ -13,6 +13,7 @@
 #include "Anims.h"
 #include "CurShapes.h"
 #include "DataGen.h"
+#include "FrontEndArt.h"
 #include "Levels.h"
 #include "Fonts.h"
 #include "Narration.h"
@@ -33,6 +34,7 @@ const Unit kUnits[] = {
     {"cur_shapes", DataGen::WriteCurShapes, DataGen::CheckCurShapes},
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
+    {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
 };
 
 const char kUsage[] =

@@ -1,0 +1,28 @@
+#include "CommonTimer.h"
+
+#include <cmath>
+
+#include "AmbrelBaseGlue.h"
+
+CommonTimer::CommonTimer() : m_running(0), m_start(0), m_duration(0) {}
+
+CommonTimer::CommonTimer(float seconds) : CommonTimer() { StartTimer(seconds); }
+
+void CommonTimer::StartTimer(float seconds) {
+    m_start = gAmbrelBase.TimerGetElapsedTimeAsMSecs();
+    const float ms = std::fabs(seconds) * 1000.0f;
+    // A duration past the clock's range (or not a number) would be undefined
+    // to convert; it counts as the longest the clock can tell.
+    m_duration = (ms < 4294967040.0f) ? static_cast<u32>(ms) : 0xFFFFFFFFu;
+    m_running = 1;
+}
+
+bool CommonTimer::Update() {
+    if (!m_running)
+        return true;
+    const u32 now = gAmbrelBase.TimerGetElapsedTimeAsMSecs();
+    if (now - m_start < m_duration)
+        return false;
+    m_running = 0;
+    return false;
+}

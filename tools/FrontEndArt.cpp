@@ -1,0 +1,561 @@
+// The start-up pictures, drawn here from flat colours, simple shapes and text
+// rasterised from DejaVu with FreeType (one bit a pixel, so a letter drawn
+// twice on the character grid is the same characters and the tileset reuses
+// them). Each page is a 320 x 240 picture on a layer of two submaps across and
+// one down; the rest of the map is blank. Files, little-endian with explicit
+// byte offsets:
+//
+// SCENE (1064 bytes): u16[256] background colours at 0, u16[256] sprite
+//   colours at 512, u8 priorities of backgrounds 0 and 1 at 1028 and 1029,
+//   s32 16.16 scroll factors x at 1040 and 1044, y at 1056 and 1060.
+// TILESET: u16[256] palette at 0, u16 flags at 512 (1: 8 bits a pixel),
+//   u16 matrix count M at 514, u16 character count T at 516, zero at 518, M
+//   matrices of four u32 character numbers (top-left, top-right, bottom-left,
+//   bottom-right) at 520, then T characters of 64 bytes. Character 0 and
+//   matrix 0 are blank.
+// LAYER: ten u16 at 0 (flags 0, width and height in submaps, blocks,
+//   autostarts, rooms, rects, type-set index, zero, tileset name index), u16
+//   block per submap at 20, a zero u32 per submap, then 256 u16 cell words
+//   (the matrix number) per block.
+#include "FrontEndArt.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ResourcesFiles.h"
+
+namespace DataGen {
+
+namespace {
+
+const char kDataFolder[] = "data/";
+const char kSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char kSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char kMono[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+const int kWidth = 320, kHeight = 240;
+const int kSceneBytes = 1064;
+const int kTilesetHeader = 520;
+const int kLayerHeader = 20;
+const int kMaxChars = 1024;
+const int kSubmapsWide = 2, kSubmapsHigh = 1;
+const int kSubmaps = kSubmapsWide * kSubmapsHigh;
+const double kPi = 3.14159265358979323846;
+
+typedef std::array<uint16_t, 256> Palette;  // BGR555
+
+uint16_t Colour(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) | (g >> 3) << 5 | (b >> 3) << 10); }
+
+void Put16(Bytes& b, size_t at, uint32_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t Get16(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t Get32(const Bytes& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+std::string DataPath(const Layout& layout, const char* name) {
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return layout.titleDir + kDataFolder + upper;
+}
+
+unsigned ResourceIndex(const char* name) {
+    for (unsigned i = 1; i < kResourcesFileCount; ++i)
+        if (std::strcmp(ResourcesFiles[i], name) == 0)
+            return i;
+    return 0;
+}
+
+// ---- Drawing -----------------------------------------------------------------------
+
+struct Canvas {
+    std::vector<uint8_t> px = std::vector<uint8_t>(kWidth * kHeight, 0);
+    void Set(int x, int y, uint8_t c) {
+        if (x >= 0 && y >= 0 && x < kWidth && y < kHeight)
+            px[y * kWidth + x] = c;
+    }
+    uint8_t At(int x, int y) const { return px[y * kWidth + x]; }
+    void Fill(uint8_t c) { std::fill(px.begin(), px.end(), c); }
+    void Rect(int left, int top, int right, int bottom, uint8_t c) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                Set(x, y, c);
+    }
+    // Pixels whose centres lie between radii inner and outer of (cx, cy).
+    void Ring(double cx, double cy, double inner, double outer, uint8_t c) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                if (d >= inner && d < outer)
+                    Set(x, y, c);
+            }
+    }
+};
+
+enum class Align { Left, Centre };
+
+// One face at one pixel size, rendering one bit a pixel.
+class Face {
+public:
+    Face(FT_Library library, const char* path, int pixels, Report& report) {
+        if (FT_New_Face(library, path, 0, &face_) != 0 || FT_Set_Pixel_Sizes(face_, 0, pixels) != 0) {
+            report.Problem(path, "font cannot be loaded");
+            face_ = nullptr;
+        }
+    }
+    ~Face() {
+        if (face_)
+            FT_Done_Face(face_);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    bool Ok() const { return face_ != nullptr; }
+
+    int Advance(char c) {
+        if (!Load(c, false))
+            return 0;
+        return static_cast<int>(face_->glyph->advance.x >> 6);
+    }
+    int Width(const std::string& text) {
+        int w = 0;
+        for (char c : text)
+            w += Advance(c);
+        return w;
+    }
+    // Draws c with its origin at (x, baseline); only pixels inside the clip
+    // box [clipLeft, clipRight) x [clipTop, clipBottom) are set.
+    void Glyph(Canvas& canvas, char c, int x, int baseline, uint8_t colour, int clipLeft = 0, int clipTop = 0,
+               int clipRight = kWidth, int clipBottom = kHeight) {
+        if (!Load(c, true))
+            return;
+        const FT_GlyphSlot g = face_->glyph;
+        const FT_Bitmap& bm = g->bitmap;
+        for (unsigned row = 0; row < bm.rows; ++row)
+            for (unsigned col = 0; col < bm.width; ++col) {
+                const uint8_t byte = bm.buffer[row * bm.pitch + col / 8];
+                if (!(byte & (0x80 >> (col % 8))))
+                    continue;
+                const int px = x + g->bitmap_left + static_cast<int>(col);
+                const int py = baseline - g->bitmap_top + static_cast<int>(row);
+                if (px >= clipLeft && px < clipRight && py >= clipTop && py < clipBottom)
+                    canvas.Set(px, py, colour);
+            }
+    }
+    void Text(Canvas& canvas, const std::string& text, int x, int baseline, uint8_t colour, Align align) {
+        if (align == Align::Centre)
+            x -= Width(text) / 2;
+        for (char c : text) {
+            Glyph(canvas, c, x, baseline, colour);
+            x += Advance(c);
+        }
+    }
+    // The text in colour with a rim of the given width in rimColour round it.
+    void OutlinedText(Canvas& canvas, const std::string& text, int x, int baseline, uint8_t colour,
+                      uint8_t rimColour, int rim, Align align) {
+        for (int dy = -rim; dy <= rim; ++dy)
+            for (int dx = -rim; dx <= rim; ++dx)
+                if (dx || dy)
+                    Text(canvas, text, x + dx, baseline + dy, rimColour, align);
+        Text(canvas, text, x, baseline, colour, align);
+    }
+
+private:
+    bool Load(char c, bool render) {
+        if (!face_)
+            return false;
+        const FT_Int32 flags = FT_LOAD_TARGET_MONO | (render ? FT_LOAD_RENDER : FT_LOAD_DEFAULT);
+        if (FT_Load_Char(face_, static_cast<unsigned char>(c), flags) != 0)
+            return false;
+        return !render || face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO || face_->glyph->bitmap.rows == 0;
+    }
+    FT_Face face_ = nullptr;
+};
+
+// Text on the character grid: every letter in its own 8 x 16 cell, clipped to
+// it, so equal letters are equal characters.
+void GridLine(Canvas& canvas, Face& mono, const std::string& text, int row, uint8_t colour) {
+    const int columns = kWidth / 8;
+    int col = (columns - static_cast<int>(text.size())) / 2;
+    const int top = 8 * row;
+    for (char c : text) {
+        const int left = 8 * col;
+        const int x = left + (8 - mono.Advance(c)) / 2;
+        mono.Glyph(canvas, c, x, top + 12, colour, left, top, left + 8, top + 16);
+        ++col;
+    }
+}
+
+// ---- The four pages -------------------------------------------------------------------
+
+struct Page {
+    Canvas canvas;
+    Palette palette = {};
+};
+
+// Colours a page does not use stay a grey ramp, never black, so a stray index
+// still shows.
+Palette BasePalette() {
+    Palette p;
+    for (int i = 0; i < 256; ++i) {
+        const int v = 64 + (i * 191) / 255;
+        p[i] = Colour(v, v, v);
+    }
+    p[0] = 0;
+    return p;
+}
+
+const char* const kLegalLines[] = {
+    "A learning game of fractions,",
+    "place value and shapes.",
+    "",
+    "This sample build's pictures,",
+    "sounds and words were all made",
+    "by its own generator, standing",
+    "in for the game's art.",
+    "",
+    "Please do not copy or sell it.",
+    "Made by the Brinehold team.",
+};
+
+void DrawLegal(FT_Library ft, Page& page, Report& report) {
+    enum : uint8_t { kBack = 1, kFrame = 2, kHeading = 3, kBody = 4 };
+    page.palette = BasePalette();
+    page.palette[kBack] = Colour(16, 28, 72);
+    page.palette[kFrame] = Colour(96, 144, 224);
+    page.palette[kHeading] = Colour(252, 220, 96);
+    page.palette[kBody] = Colour(240, 240, 240);
+    Canvas& c = page.canvas;
+    c.Fill(kBack);
+    // A frame two pixels wide, on character boundaries.
+    c.Rect(8, 8, 312, 10, kFrame);
+    c.Rect(8, 230, 312, 232, kFrame);
+    c.Rect(8, 8, 10, 232, kFrame);
+    c.Rect(310, 8, 312, 232, kFrame);
+    Face heading(ft, kSansBold, 20, report), mono(ft, kMono, 12, report);
+    if (!heading.Ok() || !mono.Ok())
+        return;
+    heading.Text(c, "BRINEHOLD", kWidth / 2, 38, kHeading, Align::Centre);
+    c.Rect(40, 48, 280, 49, kFrame);
+    int row = 7;
+    for (const char* line : kLegalLines) {
+        GridLine(c, mono, line, row, kBody);
+        row += 2;
+    }
+}
+
+void DrawLicensorLogo(FT_Library ft, Page& page, Report& report) {
+    enum : uint8_t { kBack = 1, kBadge = 2, kLight = 3, kName = 4, kNote = 5 };
+    page.palette = BasePalette();
+    page.palette[kBack] = Colour(246, 240, 226);
+    page.palette[kBadge] = Colour(222, 84, 64);
+    page.palette[kLight] = Colour(255, 255, 255);
+    page.palette[kName] = Colour(52, 52, 60);
+    page.palette[kNote] = Colour(120, 120, 130);
+    Canvas& c = page.canvas;
+    c.Fill(kBack);
+    // A round badge with a light ring and a large letter T.
+    c.Ring(160, 92, 0, 48, kBadge);
+    c.Ring(160, 92, 39, 43, kLight);
+    Face letter(ft, kSansBold, 52, report), name(ft, kSansBold, 32, report), note(ft, kSans, 14, report);
+    if (!letter.Ok() || !name.Ok() || !note.Ok())
+        return;
+    letter.Text(c, "T", kWidth / 2, 111, kLight, Align::Centre);
+    name.Text(c, "TELV", kWidth / 2, 182, kName, Align::Centre);
+    note.Text(c, "presents", kWidth / 2, 208, kNote, Align::Centre);
+}
+
+void DrawDeveloperLogo(FT_Library ft, Page& page, Report& report) {
+    enum : uint8_t { kBack = 1, kWave0 = 2, kWave1 = 3, kWave2 = 4, kName = 5 };
+    page.palette = BasePalette();
+    page.palette[kBack] = Colour(12, 40, 52);
+    page.palette[kWave0] = Colour(30, 90, 168);
+    page.palette[kWave1] = Colour(48, 150, 208);
+    page.palette[kWave2] = Colour(120, 224, 224);
+    page.palette[kName] = Colour(255, 255, 255);
+    Canvas& c = page.canvas;
+    c.Fill(kBack);
+    // Three waves of a 64-pixel period, so the band repeats every eight
+    // characters.
+    for (int k = 0; k < 3; ++k)
+        for (int x = 0; x < kWidth; ++x) {
+            const double centre = 76 + 18 * k + 8 * std::sin(2 * kPi * x / 64.0 + 1.2 * k);
+            for (int y = 0; y < kHeight; ++y)
+                if (std::fabs(y + 0.5 - centre) < 5)
+                    c.Set(x, y, static_cast<uint8_t>(kWave0 + k));
+        }
+    Face name(ft, kSansBold, 32, report), note(ft, kSans, 14, report);
+    if (!name.Ok() || !note.Ok())
+        return;
+    name.Text(c, "QUORVANT", kWidth / 2, 178, kName, Align::Centre);
+    note.Text(c, "G A M E S", kWidth / 2, 204, kWave2, Align::Centre);
+}
+
+void DrawTitle(FT_Library ft, Page& page, Report& report) {
+    enum : uint8_t { kDeepSea = 1, kSun = 2, kFoam = 3, kLetters = 4, kRim = 5, kSea = 6, kSky = 16 };
+    const int kHorizon = 152;
+    page.palette = BasePalette();
+    page.palette[kDeepSea] = Colour(16, 50, 110);
+    page.palette[kSun] = Colour(255, 214, 80);
+    page.palette[kFoam] = Colour(200, 236, 250);
+    page.palette[kLetters] = Colour(255, 255, 255);
+    page.palette[kRim] = Colour(14, 24, 64);
+    page.palette[kSea] = Colour(30, 92, 164);
+    for (int i = 0; i < 16; ++i)  // the sky, light blue to a pale horizon
+        page.palette[kSky + i] = Colour(112 + 6 * i, 180 + 4 * i, 248);
+    Canvas& c = page.canvas;
+    // Sky in bands of eight rows, sea below the horizon.
+    for (int y = 0; y < kHeight; ++y) {
+        const uint8_t colour =
+            y < kHorizon ? static_cast<uint8_t>(kSky + std::min(15, y / 8)) : static_cast<uint8_t>(y < 184 ? kSea : kDeepSea);
+        c.Rect(0, y, kWidth, y + 1, colour);
+    }
+    c.Ring(258, 44, 0, 20, kSun);
+    // Wave crests of a 32-pixel period, one every 16 rows.
+    for (int k = 0; 160 + 16 * k < kHeight; ++k)
+        for (int x = 0; x < kWidth; ++x) {
+            const int y = 160 + 16 * k + static_cast<int>(std::lround(3 * std::sin(2 * kPi * x / 32.0 + k)));
+            c.Set(x, y, kFoam);
+            c.Set(x, y + 1, kFoam);
+        }
+    Face big(ft, kSansBold, 36, report), small(ft, kSans, 14, report);
+    if (!big.Ok() || !small.Ok())
+        return;
+    big.OutlinedText(c, "BRINEHOLD", kWidth / 2, 104, kLetters, kRim, 2, Align::Centre);
+    // The prompt on a dark band, clear of the waves.
+    c.Rect(0, 204, kWidth, 232, kRim);
+    small.Text(c, "Press A or touch the screen", kWidth / 2, 223, kLetters, Align::Centre);
+}
+
+struct PageDef {
+    const char* scene;       // the scene with both colour sets
+    const char* bgScene;     // a second scene with the same colours, or null
+    const char* layer;
+    const char* tileset;     // as the resource name table spells it
+    void (*draw)(FT_Library, Page&, Report&);
+};
+const PageDef kPages[] = {
+    {"legal_start.scn", nullptr, "legaltext_bg.lyr", "legaltext.ts8", DrawLegal},
+    {"kvt_logo.scn", nullptr, "kvt_logo_bg.lyr", "kvt_logo.ts8", DrawLicensorLogo},
+    {"qvtlogo_start.scn", nullptr, "qvtlogo_bg.lyr", "quorvantlogo.ts8", DrawDeveloperLogo},
+    // The title takes its sprite colours from one scene and its background
+    // colours from the other; both carry the title's colours.
+    {"title.scn", "wemvmz_start.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle},
+};
+
+// ---- Files ----------------------------------------------------------------------------
+
+typedef std::array<uint8_t, 64> Character;
+typedef std::array<uint32_t, 4> Matrix;
+
+Bytes BuildScene(const Palette& palette) {
+    Bytes b(kSceneBytes, 0);
+    for (int i = 0; i < 256; ++i) {
+        Put16(b, 2 * i, palette[i]);
+        Put16(b, 512 + 2 * i, palette[i]);
+    }
+    b[1028] = 0;
+    b[1029] = 1;
+    Put32(b, 1040, 0x10000);
+    Put32(b, 1044, 0x10000);
+    Put32(b, 1056, 0x10000);
+    Put32(b, 1060, 0x10000);
+    return b;
+}
+
+// The layer and its tileset from a page: 16 x 16 cells cut into four
+// characters each; equal characters and equal cells are stored once.
+void BuildLayer(const Page& page, unsigned tilesetIndex, Bytes& layer, Bytes& tileset, size_t& charCount) {
+    std::vector<Character> chars(1, Character{});
+    std::map<Character, uint32_t> charIds{{Character{}, 0}};
+    std::vector<Matrix> matrices(1, Matrix{});
+    std::map<Matrix, uint32_t> matrixIds{{Matrix{}, 0}};
+
+    const size_t cellsAt = kLayerHeader + 6 * kSubmaps;
+    layer.assign(cellsAt + 512 * kSubmaps, 0);
+    Put16(layer, 0, 0);
+    Put16(layer, 2, kSubmapsWide);
+    Put16(layer, 4, kSubmapsHigh);
+    Put16(layer, 6, kSubmaps);
+    Put16(layer, 18, tilesetIndex);
+    for (int s = 0; s < kSubmaps; ++s)
+        Put16(layer, kLayerHeader + 2 * s, s);
+    for (int row = 0; row < kHeight / 16; ++row)
+        for (int col = 0; col < kWidth / 16; ++col) {
+            Matrix m;
+            for (int q = 0; q < 4; ++q) {
+                Character ch;
+                const int ox = 16 * col + (q & 1) * 8, oy = 16 * row + (q >> 1) * 8;
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        ch[y * 8 + x] = page.canvas.At(ox + x, oy + y);
+                auto it = charIds.find(ch);
+                if (it == charIds.end()) {
+                    it = charIds.emplace(ch, static_cast<uint32_t>(chars.size())).first;
+                    chars.push_back(ch);
+                }
+                m[q] = it->second;
+            }
+            auto it = matrixIds.find(m);
+            if (it == matrixIds.end()) {
+                it = matrixIds.emplace(m, static_cast<uint32_t>(matrices.size())).first;
+                matrices.push_back(m);
+            }
+            const int block = col / 16;
+            Put16(layer, cellsAt + 2 * (block * 256 + row * 16 + col % 16), it->second);
+        }
+
+    tileset.assign(kTilesetHeader + 16 * matrices.size() + 64 * chars.size(), 0);
+    for (int i = 0; i < 256; ++i)
+        Put16(tileset, 2 * i, page.palette[i]);
+    Put16(tileset, 512, 1);
+    Put16(tileset, 514, static_cast<uint32_t>(matrices.size()));
+    Put16(tileset, 516, static_cast<uint32_t>(chars.size()));
+    for (size_t m = 0; m < matrices.size(); ++m)
+        for (int q = 0; q < 4; ++q)
+            Put32(tileset, kTilesetHeader + 16 * m + 4 * q, matrices[m][q]);
+    const size_t charsAt = kTilesetHeader + 16 * matrices.size();
+    for (size_t i = 0; i < chars.size(); ++i)
+        std::memcpy(&tileset[charsAt + 64 * i], chars[i].data(), 64);
+    charCount = chars.size();
+}
+
+}  // namespace
+
+void WriteFrontEndArt(const Layout& layout, Report& report) {
+    const std::string folder = layout.titleDir + kDataFolder;
+    if (!MakeDirs(folder)) {
+        report.Problem(folder, "folder cannot be created");
+        return;
+    }
+    FT_Library ft = nullptr;
+    if (FT_Init_FreeType(&ft) != 0) {
+        report.Problem("FreeType", "cannot be started");
+        return;
+    }
+    for (const PageDef& def : kPages) {
+        const unsigned tilesetIndex = ResourceIndex(def.tileset);
+        if (tilesetIndex == 0) {
+            report.Problem(def.tileset, "not in the resource name table");
+            continue;
+        }
+        Page page;
+        def.draw(ft, page, report);
+        Bytes layer, tileset;
+        size_t chars = 0;
+        BuildLayer(page, tilesetIndex, layer, tileset, chars);
+        if (chars >= static_cast<size_t>(kMaxChars))
+            report.Problem(DataPath(layout, def.tileset), std::to_string(chars) + " characters, more than 1023");
+        const Bytes scene = BuildScene(page.palette);
+        WriteFile(DataPath(layout, def.scene), scene, report);
+        if (def.bgScene)
+            WriteFile(DataPath(layout, def.bgScene), scene, report);
+        WriteFile(DataPath(layout, def.layer), layer, report);
+        WriteFile(DataPath(layout, def.tileset), tileset, report);
+    }
+    FT_Done_FreeType(ft);
+}
+
+// ---- Check mode ----------------------------------------------------------------------
+
+namespace {
+
+bool LoadFile(const Layout& layout, const char* name, Bytes& out, Report& report) {
+    if (!ReadFile(DataPath(layout, name), out)) {
+        report.Problem(DataPath(layout, name), "missing or unreadable");
+        return false;
+    }
+    return true;
+}
+
+// The page's picture as the layer and tileset give it, or false with the
+// problem reported.
+bool ReadPicture(const Layout& layout, const PageDef& def, std::vector<uint8_t>& picture, Report& report) {
+    Bytes layer, tileset;
+    if (!LoadFile(layout, def.layer, layer, report) || !LoadFile(layout, def.tileset, tileset, report))
+        return false;
+    const std::string layerPath = DataPath(layout, def.layer), tilesetPath = DataPath(layout, def.tileset);
+    const size_t cellsAt = kLayerHeader + 6 * kSubmaps;
+    if (layer.size() < cellsAt || Get16(layer, 0) != 0 || Get16(layer, 2) != kSubmapsWide ||
+        Get16(layer, 4) != kSubmapsHigh || Get16(layer, 6) != kSubmaps ||
+        layer.size() != cellsAt + 512 * kSubmaps) {
+        report.Problem(layerPath, "not a two-submap page layer of the expected size");
+        return false;
+    }
+    if (Get16(layer, 18) != ResourceIndex(def.tileset)) {
+        report.Problem(layerPath, std::string("does not name the tileset \"") + def.tileset + "\"");
+        return false;
+    }
+    if (tileset.size() < static_cast<size_t>(kTilesetHeader)) {
+        report.Problem(tilesetPath, "shorter than the tileset header");
+        return false;
+    }
+    const uint32_t matrices = Get16(tileset, 514), chars = Get16(tileset, 516);
+    if (!(Get16(tileset, 512) & 1) || chars == 0 || chars >= static_cast<uint32_t>(kMaxChars) ||
+        tileset.size() != kTilesetHeader + 16 * size_t(matrices) + 64 * size_t(chars)) {
+        report.Problem(tilesetPath, "not 8 bits a pixel with 1 to 1023 characters and matching length");
+        return false;
+    }
+    for (uint32_t i = 0; i < 4 * matrices; ++i)
+        if (Get32(tileset, kTilesetHeader + 4 * i) >= chars) {
+            report.Problem(tilesetPath, "matrix " + std::to_string(i / 4) + " names a missing character");
+            return false;
+        }
+    const size_t charsAt = kTilesetHeader + 16 * size_t(matrices);
+    picture.assign(kWidth * kHeight, 0);
+    for (int row = 0; row < kHeight / 16; ++row)
+        for (int col = 0; col < kWidth / 16; ++col) {
+            const uint32_t m = Get16(layer, cellsAt + 2 * ((col / 16) * 256 + row * 16 + col % 16));
+            if (m >= matrices) {
+                report.Problem(layerPath, "cell names a matrix its tileset lacks");
+                return false;
+            }
+            for (int q = 0; q < 4; ++q) {
+                const uint32_t ch = Get32(tileset, kTilesetHeader + 16 * m + 4 * q);
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        picture[(16 * row + (q >> 1) * 8 + y) * kWidth + 16 * col + (q & 1) * 8 + x] =
+                            tileset[charsAt + 64 * ch + 8 * y + x];
+            }
+        }
+    return true;
+}
+
+}  // namespace
+
+void CheckFrontEndArt(const Layout& layout, Report& report) {
+    for (const PageDef& def : kPages) {
+        for (const char* scene : {def.scene, def.bgScene}) {
+            Bytes b;
+            if (scene && LoadFile(layout, scene, b, report) && b.size() != static_cast<size_t>(kSceneBytes))
+                report.Problem(DataPath(layout, scene), "not 1064 bytes");
+        }
+        std::vector<uint8_t> picture;
+        if (!ReadPicture(layout, def, picture, report))
+            continue;
+        // The page covers the screen (no transparent pixel) and is more than
+        // a flat colour.
+        std::set<uint8_t> colours(picture.begin(), picture.end());
+        if (colours.count(0))
+            report.Problem(DataPath(layout, def.layer), "leaves part of the screen transparent");
+        if (colours.size() < 3)
+            report.Problem(DataPath(layout, def.layer), "shows fewer than three colours");
+    }
+}
+
+}  // namespace DataGen
