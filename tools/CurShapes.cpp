@@ -9,9 +9,10 @@
 //
 // Drawing works on a region map: each pixel is outside, or inside one region
 // (a part of a fraction shape, one object of a set or a piece of it, a face
-// of a solid) with its fill colour. The outline is drawn where a pixel's
-// region ends: two pixels thick against the outside, one pixel between two
-// regions, so neighbouring parts never touch and can always be told apart.
+// of a solid) with its fill colour. The outline is drawn where a region
+// ends, on the pixels either side of the border (just outside the shape only
+// where there is room), so neighbouring parts never touch, can always be told
+// apart, and each loses the same border.
 #include "CurShapes.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ std::vector<uint16_t> Palette() {
 struct Sketch {
     std::vector<int> region = std::vector<int>(kCellBytes, -1);
     std::vector<uint8_t> fill = std::vector<uint8_t>(kCellBytes, kClear);
-    int thick = 2;  // outline against the outside
+    bool ring = true;  // an outline just outside the regions, too
 };
 
 // Calls paint(x, y, region, fill) at every pixel centre, in picture
@@ -103,17 +104,18 @@ std::vector<uint8_t> Finish(const Sketch& s) {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const int r = RegionAt(s, x, y);
-            if (r < 0)
-                continue;
             bool edge = false;
             for (const auto& d : kDirs) {
-                for (int k = 1; k <= s.thick; ++k)
-                    edge = edge || RegionAt(s, x + d[0] * k, y + d[1] * k) < 0;
-                // Between two regions the lower one draws the line.
                 const int n = RegionAt(s, x + d[0], y + d[1]);
-                edge = edge || (n > r);
+                // Inside, every region's border is a line, so each part loses
+                // the same pixel all round and equal parts look equal. A ring
+                // just outside doubles the outline against the outside.
+                edge = edge || (r >= 0 ? n != r : s.ring && n >= 0);
             }
-            px[y * kSize + x] = edge ? uint8_t(kOutline) : s.fill[y * kSize + x];
+            if (edge)
+                px[y * kSize + x] = kOutline;
+            else if (r >= 0)
+                px[y * kSize + x] = s.fill[y * kSize + x];
         }
     return px;
 }
@@ -176,7 +178,7 @@ void DrawParts(Sketch& s, const CUR_PICTURE& p, Part part) {
         if (k < 0)
             return false;
         region = k;
-        fill = k < p.orange ? kOrange : kPaper;
+        fill = k >= p.parts ? kOutline : k < p.orange ? kOrange : kPaper;
         return true;
     });
 }
@@ -193,9 +195,14 @@ std::string DrawFraction(Sketch& s, const CUR_PICTURE& p) {
         return "has " + std::to_string(p.orange) + " orange parts of " + std::to_string(n);
     if (shape == "circle") {
         const double r = 28;
+        // Where thin parts meet in the middle they would break into specks:
+        // a dark hub covers that.
+        const double hub = n >= 5 ? 0.5 * n : 0;
         DrawParts(s, p, [&](double x, double y) {
             if (x * x + y * y > r * r)
                 return -1;
+            if (x * x + y * y < hub * hub)
+                return n;
             const int k = static_cast<int>(ClockAngle(x, y) / (2 * kPi / n));
             return k >= n ? n - 1 : k;
         });
@@ -337,11 +344,13 @@ std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
     // The first rows take one more object when they do not share out evenly.
     const int cols = (n + rows - 1) / rows;
     const double pitchX = double(kSize) / cols, pitchY = double(kSize) / rows;
-    double size = std::min(pitchX, pitchY) - 2;
+    // Large objects get the outer ring of the outline; the gap between two
+    // objects stays clear either way.
+    s.ring = std::min(pitchX, pitchY) >= 18;
+    double size = std::min(pitchX, pitchY) - (s.ring ? 4 : 2);
     if (size > 24)
         size = 24;
     const bool detailed = size >= 12;
-    s.thick = size >= 14 ? 2 : 1;
     struct Obj {
         double cx, cy;
     };
@@ -413,7 +422,7 @@ std::string DrawFlat(Sketch& s, const CUR_PICTURE& p) {
     else if (shape == "isosceles triangle")
         poly = {{0, -29}, {15, 27}, {-15, 27}};
     else if (shape == "scalene triangle")
-        poly = {{-12, -24}, {28, 18}, {-28, 18}};
+        poly = {{-18, -24}, {28, 18}, {-28, 18}};
     else
         return "unknown flat shape \"" + shape + "\"";
     if (static_cast<int>(poly.size()) != p.sides || p.sides != p.corners)
@@ -611,7 +620,7 @@ std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
         const double e = p.size == 1 ? 16 : p.size == 2 ? 38 : 30;
         DrawSolid(s, Prism(rect(e, e), e));
     } else if (shape == "rectangular prism") {
-        DrawSolid(s, p.size == 2 ? Prism(rect(56, 14), 14) : Prism(rect(40, 24), 24));
+        DrawSolid(s, p.size == 2 ? Prism(rect(60, 12), 12) : Prism(rect(40, 24), 24));
     } else if (shape == "triangular prism") {
         DrawSolid(s, Prism({{0, -16}, {18, 15}, {-18, 15}}, 30));
     } else if (shape == "pentagonal prism") {
