@@ -631,7 +631,7 @@ std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
         DrawSolid(s, Pyramid(rect(40, 40), 36));
     } else if (shape == "triangular pyramid") {
         // One corner of the base points away, so two faces show.
-        DrawSolid(s, Pyramid(Turned(Regular(3, 26), 180), 38));
+        DrawSolid(s, Pyramid(Turned(Regular(3, 26), 165), 38));
     } else {
         return "unknown solid \"" + shape + "\"";
     }
