@@ -18,9 +18,13 @@ void SmartStrcpy(char* dst, const char* src, size_t dstPos, size_t srcPos, u8 n)
     if (n > 0) {
         dst[dstPos] = src[srcPos];
         copied = 1;
-        while (copied < n && src[srcPos + copied] != '\0') {
-            dst[dstPos + copied] = src[srcPos + copied];
-            ++copied;
+        // A first character that is the source's NUL ends it: nothing is
+        // read past it.
+        if (src[srcPos] != '\0') {
+            while (copied < n && src[srcPos + copied] != '\0') {
+                dst[dstPos + copied] = src[srcPos + copied];
+                ++copied;
+            }
         }
     }
     dst[dstPos + copied] = '\0';
