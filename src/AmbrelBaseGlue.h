@@ -1,7 +1,7 @@
 // The one place where the game reaches the console's title services.
 #pragma once
 #include "AmbrelTypes.h"
-#include "StandIns.h"
+#include "curriculum/TutorialManager.h"
 
 // The kinds of parent-made list, by subject.
 enum PYL_TYPES : int {

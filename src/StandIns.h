@@ -1,6 +1,6 @@
 // ==== TEMPORARY STAND-INS ====================================================
 // What the shell needs of parts of the game that are not built yet: screens
-// for every game state and the tutorial manager. Each is replaced by the real thing when its part is
+// for every game state. Each is replaced by the real thing when its part is
 // built; nothing else should grow here.
 #pragma once
 #include <string>
@@ -46,30 +46,4 @@ class IdleScreen : public Screen {};
 
 }  // namespace StandIn
 
-// The tutorial manager, as far as the shell uses it.
-enum TutorialCurriculumType : int {
-    kTutorialNone = 0,
-    kTutorialFractions = 2,
-    kTutorialPlaceValue = 3,
-    kTutorialGeometry = 5,
-};
-
-class TutorialManager {
-public:
-    static TutorialManager* mState;
-
-    TutorialManager();
-    ~TutorialManager();
-
-    // Stand-in: any id of the three subjects becomes the pending launch.
-    void LaunchTutorial(TutorialCurriculumType type, const char* id, int, int, int, char*);
-    // Pushes the pending tutorial application and answers true; false when
-    // none is pending.
-    bool ReallyLaunchTutorial();
-
-private:
-    bool m_pending;
-    TutorialCurriculumType m_type;
-    std::string m_id;
-};
 // ==== END OF TEMPORARY STAND-INS ============================================

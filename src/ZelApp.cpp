@@ -27,6 +27,7 @@
 #include "StandIns.h"
 #include "SystemData.h"
 #include "ZelMainState.h"
+#include "curriculum/TutorialManager.h"
 
 using namespace Corvane::Tessel;
 

@@ -606,4 +606,3 @@ void CurManager::PYLReset() {
     gGlobalUser.SetPYLSubLevel(0, 0);
 }
 
-void CurManager::CreateTutorialName(char* out) { out[0] = '\0'; }

@@ -5,7 +5,7 @@
 // records they own.
 #pragma once
 #include "AmbrelTypes.h"
-#include "StandIns.h"
+#include "curriculum/TutorialManager.h"
 #include "curriculum/CurQuestions.h"
 
 class CurManager {
@@ -138,8 +138,7 @@ public:
     void PYLReset();
 
     // The lesson id of the current question for the hint's tutorial; out
-    // holds 64 bytes. Until the lesson naming is built it writes the empty
-    // text.
+    // holds 64 bytes (TutorialNames.cpp).
     void CreateTutorialName(char* out);
 
     // Set table lookups, shared with the tests.

@@ -159,7 +159,7 @@ TEST(RecordedRun, BootSequenceVisitsTheStatesInOrder) {
 TEST(RecordedRun, TickWithAPendingTutorialRunsNoGameFrame) {
     AppRun run = RunApp(5, [](int tick) {
         if (tick == 2)
-            gAmbrelBase.LaunchTutorial(kTutorialFractions, "FR_1", 0, 0, 0, nullptr);
+            gAmbrelBase.LaunchTutorial(kTutorialFractions, "F.1.1.1", 0, 0, 0, nullptr);
     });
     EXPECT_EQ(run.ticks[2], (Steps{"TutorialManager::ReallyLaunchTutorial() pushed a tutorial"}));
     EXPECT_EQ(Count(run.ticks[1], "Game::Loop()"), 1);
