@@ -11,7 +11,7 @@
 Game::State* GameState::Create(GameStateId id) {
     Memory::DumpHeap();
     // Screens that are not built yet are temporary stand-ins (StandIns.h);
-    // the comment names the screen each state will hold.
+    // the comment names the screen each of those states will hold.
     switch (id) {
     case kStateDebugMenu:  // ScreenMenu
         return new SimpleGameState<StandIn::IdleScreen>();

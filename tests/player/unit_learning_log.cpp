@@ -1,8 +1,12 @@
 // The learning log written from game-state changes and by the Gadgets and the
 // curriculum: the JSON lines of a story path, a practice Gadget and an exit
-// forced during a Gadget, driven through Game::SetState over the stand-in
+// forced during a Gadget, driven through Game::SetState over the game's
 // screens.
+#include <cstdio>
+
 #include "AmbrelBaseGlue.h"
+#include "AmbrelFS.h"
+#include "File.h"
 #include "PlayerTestSupport.h"
 #include "VMZ_Logging.h"
 
@@ -41,6 +45,9 @@ protected:
     void SetUp() override {
         Start(1);
         StartFrameModulesOnce();
+        // The title screen loads its picture from the generated data.
+        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+        FileManager::Init();
         // Into the menus the way the boot does: nothing is logged before the
         // title has been left.
         Switch(5);
@@ -49,6 +56,7 @@ protected:
     }
     void TearDown() override {
         Game::KillState();
+        FileManager::Shutdown();
         PlayerTest::TearDown();
     }
     void Switch(GameStateId id) {

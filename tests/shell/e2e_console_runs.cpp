@@ -78,6 +78,8 @@ TEST(ConsoleRun, ManagerEndingLogsTitleStartFromMetadataAndExitReason3) {
 TEST(ConsoleRun, WithoutMetadataTheTitleStartUsesTheTitlesOwnValues) {
     std::string title = MakeTempDir("title") + "/";
     ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "Brinehold.so").c_str(), (title + "Brinehold.so").c_str()), 0);
+    // The start-up screens need the title's pictures.
+    ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "data").c_str(), (title + "data").c_str()), 0);
     LoggedRun r = RunTitle(title, {"--frames", "20"});
     ASSERT_EQ(r.run.exitStatus, 0) << r.run.output;
     ASSERT_EQ(Types(r), (std::vector<std::string>{"CTitleStart", "CTitleExit"})) << r.run.output;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AmbrelBaseGlue.h"
+#include "ButtonMPI.h"
 #include "Game.h"
 #include "HostRuntime.h"
 #include "RunConsole.h"
@@ -114,16 +115,19 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
     for (size_t i = 0; i < run.ticks.size(); ++i)
         EXPECT_EQ(Count(run.ticks[i], "Game::Loop()"), 1) << "tick " << i;
     // The first frame finds state 2 pending and builds it; the legal page
-    // loads the save game, and a fresh profile gets its first save at once.
-    EXPECT_EQ(run.ticks[0], (Steps{"Game::Loop()", "ApplyPendingState()", "GlobalUser::SaveSaveGame()"}));
+    // loads the save game in its second frame, and a fresh profile gets its
+    // first save at once.
+    EXPECT_EQ(run.ticks[0], (Steps{"Game::Loop()", "ApplyPendingState()"}));
+    EXPECT_EQ(run.ticks[1], (Steps{"Game::Loop()", "GlobalUser::SaveSaveGame()"}));
 
     // The manager ended the run by itself: the game saves and goes to the
-    // menu state first, then the title exit is written with reason 3.
+    // menu state first (from the developer logo, on show at 150 ticks), then
+    // the title exit is written with reason 3.
     const Steps expectedExit = {
         "UnregisterPowerListener()",
         "ForceLogMessage()",
         "GlobalUser::SaveSaveGame()",
-        "Ambrel_LogStateChange(6, 6)",
+        "Ambrel_LogStateChange(4, 6)",
         "LogTitleExit(kTitleExitEndedForTitle)",
         "NitroShutdown()",
         "Game::Shutdown()",
@@ -147,7 +151,13 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
 }
 
 TEST(RecordedRun, BootSequenceVisitsTheStatesInOrder) {
-    AppRun run = RunApp(150);
+    // The logos take 2 seconds each; the title waits for A.
+    AppRun run = RunApp(260, [](int tick) {
+        if (tick == 250 || tick == 251) {
+            Host::SetButtons(tick == 250 ? Corvane::Tessel::kButtonA : 0);
+            Host::DeliverEvents();
+        }
+    });
     std::vector<GameStateId> visited;
     for (GameStateId id : run.states) {
         if (visited.empty() || visited.back() != id)

@@ -1,6 +1,10 @@
 // The game's state table and the state wrapper of a screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "AmbrelFS.h"
+#include "File.h"
 #include "GameState.h"
 #include "ShellTestSupport.h"
 #include "ShellTrace.h"
@@ -9,12 +13,17 @@
 using ::testing::ExitedWithCode;
 
 TEST(GameStateTable, EveryValidIdBuildsAState) {
+    // The start-up screens load their pictures from the generated data.
+    StartFrameModulesOnce();
+    std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+    FileManager::Init();
     const GameStateId valid[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
     for (GameStateId id : valid) {
         Game::State* state = GameState::Create(id);
         EXPECT_NE(state, nullptr) << "id " << id;
         delete state;
     }
+    FileManager::Shutdown();
 }
 
 TEST(GameStateTable, InvalidIdStopsTheGame) {
