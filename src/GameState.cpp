@@ -4,12 +4,16 @@
 #include "Memory.h"
 #include "Panic.h"
 #include "StandIns.h"
+#include "curriculum/TutorialProbe.h"
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
 
 Game::State* GameState::Create(GameStateId id) {
     Memory::DumpHeap();
+    // The tutorial tests' screen, when they switch it on (TutorialProbe.h).
+    if (Game::State* probe = TutorialProbe::CreateState(id))
+        return probe;
     // Screens that are not built yet are temporary stand-ins (StandIns.h);
     // the comment names the screen each of those states will hold.
     switch (id) {
