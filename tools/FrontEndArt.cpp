@@ -321,9 +321,8 @@ void DrawTitle(FT_Library ft, Page& page, Report& report) {
     Canvas& c = page.canvas;
     // Sky in bands of eight rows, sea below the horizon.
     for (int y = 0; y < kHeight; ++y) {
-        const uint8_t colour =
-            y < kHorizon ? static_cast<uint8_t>(kSky + std::min(15, y / 8)) : static_cast<uint8_t>(y < 184 ? kSea : kDeepSea);
-        c.Rect(0, y, kWidth, y + 1, colour);
+        const int colour = y < kHorizon ? kSky + std::min(15, y / 8) : (y < 184 ? kSea : kDeepSea);
+        c.Rect(0, y, kWidth, y + 1, static_cast<uint8_t>(colour));
     }
     c.Ring(258, 44, 0, 20, kSun);
     // Wave crests of a 32-pixel period, one every 16 rows.

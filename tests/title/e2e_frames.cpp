@@ -72,7 +72,8 @@ Image DecodePage(const char* layerFile, const char* tilesetFile) {
         for (int x = 0; x < 320; ++x) {
             const u32 submap = (y / 256) * width + x / 256;
             const u32 block = Le16(layer, 20 + 2 * submap);
-            const u32 matrix = Le16(layer, cellsAt + 2 * (256 * block + ((y % 256) / 16) * 16 + (x % 256) / 16)) & 0x7FF;
+            const u32 cell = 256 * block + ((y % 256) / 16) * 16 + (x % 256) / 16;
+            const u32 matrix = Le16(layer, cellsAt + 2 * cell) & 0x7FF;
             const u32 quarter = ((y % 16) / 8) * 2 + (x % 16) / 8;
             const u32 ch = Le32(tiles, 520 + 16 * matrix + 4 * quarter);
             if (matrix >= matrices || ch >= chars) {
