@@ -226,6 +226,11 @@ void DisplayFinishCapture() {
     s_captured.clear();
 }
 
+void DisplayCancelCapture() {
+    s_capturePath.clear();
+    s_captured.clear();
+}
+
 void DisplayReleaseAll() {
     if (s_screen.users > 0) {
         s_screen.users = 0;

@@ -361,6 +361,7 @@ void Shutdown() {
     for (auto it = s_shutdownHooks.rbegin(); it != s_shutdownHooks.rend(); ++it)
         (*it)();
     ClearEventQueue();
+    DisplayCancelCapture();
     DisplayReleaseAll();
     if (s_sdlVideo) {
         DisplayCloseWindow();

@@ -10,7 +10,7 @@
 namespace curtest {
 
 Platform::Platform(const std::string& locale, int grade) {
-    m_dir = testsupport::MakeTempDir("curriculum");
+    m_dir = testsupport::MakeTempDir("curriculum") + "/";
     Host::Options o;
     o.headless = true;
     o.profileDir = m_dir + "profiles/";

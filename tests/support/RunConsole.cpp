@@ -1,4 +1,5 @@
 #include "RunConsole.h"
+#include <ftw.h>
 #include <png.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -43,6 +44,31 @@ ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::
     return run;
 }
 
+namespace {
+
+// Folders made for this test program, removed when it exits (set
+// BRINEHOLD_KEEP_TEST_DIRS=1 to keep them for a look). Only the process that
+// made them removes them: a forked child that exits normally must not.
+std::vector<std::string>* s_tempDirs = nullptr;
+pid_t s_tempDirsOwner = 0;
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+    remove(path);
+    return 0;
+}
+
+void RemoveTempDirs() {
+    if (!s_tempDirs || getpid() != s_tempDirsOwner)
+        return;
+    const char* keep = getenv("BRINEHOLD_KEEP_TEST_DIRS");
+    if (keep && *keep == '1')
+        return;
+    for (const std::string& dir : *s_tempDirs)
+        nftw(dir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+}  // namespace
+
 std::string MakeTempDir(const std::string& tag) {
     const char* base = getenv("TMPDIR");
     std::string templ = std::string(base && *base ? base : "/tmp") + "/brinehold-" + tag + "-XXXXXX";
@@ -50,6 +76,12 @@ std::string MakeTempDir(const std::string& tag) {
     buf.push_back('\0');
     if (!mkdtemp(buf.data()))
         return "";
+    if (!s_tempDirs || s_tempDirsOwner != getpid()) {
+        s_tempDirs = new std::vector<std::string>;
+        s_tempDirsOwner = getpid();
+        atexit(RemoveTempDirs);
+    }
+    s_tempDirs->push_back(buf.data());
     return buf.data();
 }
 
