@@ -66,19 +66,6 @@ const int kCellW[12] = {8, 16, 32, 64, 16, 32, 32, 64, 8, 8, 16, 32};
 const int kCellH[12] = {8, 16, 32, 64, 8, 8, 16, 32, 16, 32, 32, 64};
 
 void Put8(Bytes& b, size_t at, uint8_t v) { b[at] = v; }
-void Put16(Bytes& b, size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint16_t Get16(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
-uint32_t Get32(const Bytes& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-size_t RoundUp(size_t v, size_t to) { return (v + to - 1) / to * to; }
 
 std::string FileName(const AnimDef& def) {
     std::string upper = def.name;

@@ -640,15 +640,6 @@ std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
 
 // ---- The file ----------------------------------------------------------------------------
 
-void Put16(Bytes& b, size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-size_t RoundUp(size_t v, size_t to) { return (v + to - 1) / to * to; }
 
 // The picture of one record, as palette indexes, rows top-down; a problem
 // names what the record asks for that cannot be drawn.

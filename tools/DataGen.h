@@ -3,6 +3,7 @@
 // later scenes, layers, animations, fonts) is a unit with a writer and a
 // checker registered in datagen.cpp; units share nothing else.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,22 @@ bool MakeDirs(const std::string& dir);
 void WriteFile(const std::string& path, const Bytes& bytes, Report& report);
 // Reads a whole file. False when it cannot be read.
 bool ReadFile(const std::string& path, Bytes& out);
+
+// Little-endian fields at explicit byte offsets, the way every writer and
+// checker here lays out and reads the game's formats.
+inline void Put16(Bytes& b, size_t at, uint32_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+inline void Put32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline uint32_t Get16(const Bytes& b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
+inline uint32_t Get32(const Bytes& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+inline size_t RoundUp(size_t v, size_t to) { return (v + to - 1) / to * to; }
 
 // FNV-1a of a string: stable seeds and stream serial numbers from names.
 uint32_t HashName(const char* name);

@@ -71,18 +71,6 @@ const Box kRooms[2] = {{0, 0, 608, 240}, {640, 0, 1280, 240}};
 // Start rects standing on the floor, one in each room.
 const Box kRects[2] = {{32, 160, 95, 207}, {672, 160, 735, 207}};
 
-void Put16(Bytes& b, size_t at, uint32_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t Get16(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
-uint32_t Get32(const Bytes& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
 
 std::string Upper(const char* name) {
     std::string s(name);

@@ -256,28 +256,9 @@ void CheckNarration(const Layout& layout, Report& report) {
     const std::string folder = Folder(layout);
     for (unsigned i = 0; i < g_NarrationClipCount; ++i) {
         const std::string path = folder + g_NarrationClips[i].name;
-        Bytes file;
-        if (!ReadFile(path, file)) {
-            report.Problem(path, "missing or unreadable");
+        OggVorbisInfo info;
+        if (!InspectMonoClip(path, kSoundRate, report, info))
             continue;
-        }
-        std::string pages = CheckOggPages(file);
-        if (!pages.empty()) {
-            report.Problem(path, pages);
-            continue;
-        }
-        OggVorbisInfo info = InspectOggVorbis(file);
-        if (!info.error.empty()) {
-            report.Problem(path, info.error);
-            continue;
-        }
-        if (info.channels != 1 || info.rate != kSoundRate)
-            report.Problem(path, "is " + std::to_string(info.channels) + " channel(s) at " +
-                                     std::to_string(info.rate) + " Hz, not mono at " +
-                                     std::to_string(kSoundRate) + " Hz");
-        if (info.decodedSamples != info.claimedSamples)
-            report.Problem(path, "decodes to " + std::to_string(info.decodedSamples) + " samples but claims " +
-                                     std::to_string(info.claimedSamples));
         if (info.decodedSamples < kMinSamples)
             report.Problem(path, "too short to hold speech (" + std::to_string(info.decodedSamples) + " samples)");
         if (!(info.peak > 0.05f && info.peak < 1.5f))

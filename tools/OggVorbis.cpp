@@ -235,4 +235,29 @@ OggVorbisInfo InspectOggVorbis(const Bytes& file) {
     return info;
 }
 
+bool InspectMonoClip(const std::string& path, long rate, Report& report, OggVorbisInfo& info) {
+    Bytes file;
+    if (!ReadFile(path, file)) {
+        report.Problem(path, "missing or unreadable");
+        return false;
+    }
+    std::string pages = CheckOggPages(file);
+    if (!pages.empty()) {
+        report.Problem(path, pages);
+        return false;
+    }
+    info = InspectOggVorbis(file);
+    if (!info.error.empty()) {
+        report.Problem(path, info.error);
+        return false;
+    }
+    if (info.channels != 1 || info.rate != rate)
+        report.Problem(path, "is " + std::to_string(info.channels) + " channel(s) at " + std::to_string(info.rate) +
+                                 " Hz, not mono at " + std::to_string(rate) + " Hz");
+    if (info.decodedSamples != info.claimedSamples)
+        report.Problem(path, "decodes to " + std::to_string(info.decodedSamples) + " samples but claims " +
+                                 std::to_string(info.claimedSamples));
+    return true;
+}
+
 }  // namespace DataGen

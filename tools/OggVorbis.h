@@ -28,4 +28,10 @@ std::string CheckOggPages(const Bytes& file);
 // Decodes a whole file from memory and reports what it holds.
 OggVorbisInfo InspectOggVorbis(const Bytes& file);
 
+// The checks every generated clip must pass: the file reads, its pages are
+// sound, it decodes cleanly, mono at the given rate, to as many samples as it
+// claims. Problems go to report; false when the clip could not be inspected
+// at all (the caller's own checks then make no sense).
+bool InspectMonoClip(const std::string& path, long rate, Report& report, OggVorbisInfo& info);
+
 }  // namespace DataGen

@@ -142,31 +142,12 @@ void WriteSounds(const Layout& layout, Report& report) {
 void CheckSounds(const Layout& layout, Report& report) {
     for (const SoundDef& def : kSounds) {
         std::string path = FolderOf(def, layout) + def.name;
-        Bytes file;
-        if (!ReadFile(path, file)) {
-            report.Problem(path, "missing or unreadable");
+        OggVorbisInfo info;
+        if (!InspectMonoClip(path, kSoundRate, report, info))
             continue;
-        }
-        std::string pages = CheckOggPages(file);
-        if (!pages.empty()) {
-            report.Problem(path, pages);
-            continue;
-        }
-        OggVorbisInfo info = InspectOggVorbis(file);
-        if (!info.error.empty()) {
-            report.Problem(path, info.error);
-            continue;
-        }
-        if (info.channels != 1 || info.rate != kSoundRate)
-            report.Problem(path, "is " + std::to_string(info.channels) + " channel(s) at " +
-                                     std::to_string(info.rate) + " Hz, not mono at " +
-                                     std::to_string(kSoundRate) + " Hz");
         if (info.claimedSamples != SampleCount(def))
             report.Problem(path, "claims " + std::to_string(info.claimedSamples) + " samples, not " +
                                      std::to_string(SampleCount(def)));
-        if (info.decodedSamples != info.claimedSamples)
-            report.Problem(path, "decodes to " + std::to_string(info.decodedSamples) + " samples but claims " +
-                                     std::to_string(info.claimedSamples));
         if (!(info.peak > 0.01f && info.peak < 1.5f))
             report.Problem(path, "level out of range (peak " + std::to_string(info.peak) + ")");
     }
