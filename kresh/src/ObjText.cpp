@@ -87,19 +87,8 @@ void ObjText::InitN(const char* text, u32 count, const ObjFont* font, const Rect
     if (r.lineCount == 0)
         return;
     const s32 lineHeight = s32(dsFont->lineHeight);
-    const s32 total = s32(r.lineCount) * (lineHeight + 1) - 1;
-    s32 x = rect.left;
-    switch (flags & 0x30) {
-        case 0x00: x = (rect.left + rect.right) / 2; break;
-        case 0x20: x = rect.right; break;
-        default: break;
-    }
-    s32 y = rect.top;
-    switch (flags & 0xC0) {
-        case 0x00: y = (rect.top + rect.bottom) / 2 - (total - lineHeight) / 2; break;
-        case 0x80: y = rect.bottom - (total - lineHeight); break;
-        default: break;
-    }
+    s32 x = 0, y = 0;
+    AlignTextBlock(rect, flags, r.lineCount, lineHeight, x, y);
     for (u32 i = 0; i < r.lineCount; ++i) {
         LayoutObjs(lines[i].start, lines[i].count, font, x, y, flags);
         y += lineHeight + 1;

@@ -6,6 +6,7 @@
 // 0xFFFFFFFF (-1) means up to the text's NUL.
 #pragma once
 #include "AmbrelTypes.h"
+#include "Rect.h"
 
 struct DsFont;
 
@@ -83,3 +84,8 @@ u32 TextHeightN(const char* text, u32 count, const DsFont* font);
 // and no line ends at a break opportunity before it holds a character.
 FormatTextResult FormatTextN(const char* text, u32 count, const DsFont* font, u32 width, FormattedLine* lines,
                              u32 maxLines);
+
+// Where the first of lineCount wrapped lines is anchored inside rect for the
+// alignment flags (0x30 horizontal, 0xC0 vertical); lines stand lineHeight + 1
+// pixels apart.
+void AlignTextBlock(const Rect& rect, u32 flags, u32 lineCount, s32 lineHeight, s32& x, s32& y);
