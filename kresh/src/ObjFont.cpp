@@ -93,13 +93,7 @@ ObjFont::ObjFont(u32 engine, const FileRef<DsFont>& font, u32 key)
 
     DsFont* data = const_cast<DsFont*>(font.Get());  // the cache's own copy
     data->realize();
-    Bucket& b = s_hashTable[m_key & 15];
-    m_previous = b.tail;
-    if (b.tail)
-        b.tail->m_next = this;
-    else
-        b.head = this;
-    b.tail = this;
+    s_hashTable[m_key & 15].Append(this);
 
     m_spriteNames = new u16[data->glyphCount]();
     Upload();
@@ -144,16 +138,7 @@ void ObjFont::Upload() {
 }
 
 void ObjFont::Unlink() {
-    Bucket& b = s_hashTable[m_key & 15];
-    if (m_previous)
-        m_previous->m_next = m_next;
-    else
-        b.head = m_next;
-    if (m_next)
-        m_next->m_previous = m_previous;
-    else
-        b.tail = m_previous;
-    m_next = m_previous = nullptr;
+    s_hashTable[m_key & 15].Remove(this);
 }
 
 ObjFont::~ObjFont() {

@@ -10,6 +10,7 @@
 // characters; 0xFFFFFFFF (-1) means the whole string.
 #pragma once
 #include "AmbrelTypes.h"
+#include "CacheBucket.h"
 #include "DsFont.h"
 #include "File.h"
 #include "Rect.h"
@@ -75,17 +76,13 @@ private:
     void Upload();
     void Unlink();
 
-    struct Bucket {
-        ObjFont* head;
-        ObjFont* tail;
-    };
-    static Bucket s_hashTable[16];
-
     u32 m_engine;
     FileRef<DsFont> m_font;
     u32 m_key;
     ObjFont* m_next;
     ObjFont* m_previous;
+    typedef CacheBucket<ObjFont, &ObjFont::m_next, &ObjFont::m_previous> Bucket;
+    static Bucket s_hashTable[16];
     s32 m_references;
     u16* m_spriteNames;
     u32 m_nameShift;  // the name size the glyphs' names were reserved with

@@ -96,25 +96,11 @@ ObjAnim::ObjAnim(u32 engine_, const FileRef<ANIM>& file_, u32 hash_)
     if (Read32(file.Bytes() + kCharDataAt) > size)
         Panicf("Corrupt animation file \"%s\": character data starts past its end", file.Name());
 
-    Bucket& b = s_hashTable[hash & (kBuckets - 1)];
-    prev = b.tail;
-    if (b.tail)
-        b.tail->next = this;
-    else
-        b.head = this;
-    b.tail = this;
+    s_hashTable[hash & (kBuckets - 1)].Append(this);
 }
 
 ObjAnim::~ObjAnim() {
-    Bucket& b = s_hashTable[hash & (kBuckets - 1)];
-    if (prev)
-        prev->next = next;
-    else
-        b.head = next;
-    if (next)
-        next->prev = prev;
-    else
-        b.tail = prev;
+    s_hashTable[hash & (kBuckets - 1)].Remove(this);
     // The file reference goes with the member.
 }
 
@@ -161,13 +147,7 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
       m_nameCount(0),
       m_nameShift(0) {
     ++anim->refCount;
-    Bucket& b = s_hashTable[hash & (kBuckets - 1)];
-    prev = b.tail;
-    if (b.tail)
-        b.tail->next = this;
-    else
-        b.head = this;
-    b.tail = this;
+    s_hashTable[hash & (kBuckets - 1)].Append(this);
 
     PanicUnless(frameIndex < anim->FrameCount(), kAnimPath, 458, "frameIndex < pAnim->frameCount");
 
@@ -225,15 +205,7 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
 }
 
 ObjFrame::~ObjFrame() {
-    Bucket& b = s_hashTable[hash & (kBuckets - 1)];
-    if (prev)
-        prev->next = next;
-    else
-        b.head = next;
-    if (next)
-        next->prev = prev;
-    else
-        b.tail = prev;
+    s_hashTable[hash & (kBuckets - 1)].Remove(this);
     ObjVram::FreeNames(engine, firstName, m_nameCount);
     anim->Release();
 }

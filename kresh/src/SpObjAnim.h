@@ -15,6 +15,7 @@
 #pragma once
 #include "AmbrelFX.h"
 #include "AmbrelTypes.h"
+#include "CacheBucket.h"
 #include "File.h"
 #include "Math.h"
 
@@ -38,10 +39,6 @@ extern const OamShapeBits g_oamShapes[12];
 class ObjAnim {
 public:
     enum : u32 { kBuckets = 64 };
-    struct Bucket {
-        ObjAnim* head;
-        ObjAnim* tail;
-    };
 
     // The shared animation of this file on this engine, with one more
     // reference, or a new one. A file too short for its header or its frame
@@ -61,6 +58,7 @@ public:
     ObjAnim* prev;
     u32 refCount;
 
+    typedef CacheBucket<ObjAnim, &ObjAnim::next, &ObjAnim::prev> Bucket;
     static Bucket s_hashTable[kBuckets];
 
 private:
@@ -80,10 +78,6 @@ public:
         kFlipV = 0x2,
         kSemiTransparent = 0x100,
         kNoDoubleSize = 0x200,  // matrix draws only
-    };
-    struct Bucket {
-        ObjFrame* head;
-        ObjFrame* tail;
     };
 
     // The shared resident frame, with one more reference, or a new one,
@@ -129,6 +123,7 @@ public:
     u32 is256;
     u32 firstName;
 
+    typedef CacheBucket<ObjFrame, &ObjFrame::next, &ObjFrame::prev> Bucket;
     static Bucket s_hashTable[kBuckets];
 
 private:
