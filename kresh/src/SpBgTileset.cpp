@@ -1,4 +1,5 @@
 #include "SpBgTileset.h"
+#include "CacheBucket.h"
 
 #include <cstdint>
 
@@ -20,13 +21,11 @@ const u32 kBuckets = 16;
 const u32 kSlotBytes = 16384;
 const u32 kMaxSlots = 1024;
 
-struct List {
-    BgTileset* head;
-    BgTileset* tail;
-};
+typedef CacheBucket<BgTileset, &BgTileset::next, &BgTileset::prev> HashBucket;
+typedef CacheBucket<BgTileset, &BgTileset::queueNext, &BgTileset::queuePrev> TransferQueue;
 
-List s_hashTable[kBuckets];
-List g_vblankTransferTilesets;
+HashBucket s_hashTable[kBuckets];
+TransferQueue g_vblankTransferTilesets;
 
 struct Counts {
     u32 is8Bit, matrices, chars;
@@ -60,28 +59,6 @@ Counts CheckFile(const FileRef<TILESET>& file) {
         }
     }
     return c;
-}
-
-void Append(List& list, BgTileset* t, BgTileset* BgTileset::*nextField, BgTileset* BgTileset::*prevField) {
-    t->*nextField = nullptr;
-    t->*prevField = list.tail;
-    if (list.tail)
-        list.tail->*nextField = t;
-    else
-        list.head = t;
-    list.tail = t;
-}
-
-void Unlink(List& list, BgTileset* t, BgTileset* BgTileset::*nextField, BgTileset* BgTileset::*prevField) {
-    if (t->*prevField)
-        (t->*prevField)->*nextField = t->*nextField;
-    else
-        list.head = t->*nextField;
-    if (t->*nextField)
-        (t->*nextField)->*prevField = t->*prevField;
-    else
-        list.tail = t->*prevField;
-    t->*nextField = t->*prevField = nullptr;
 }
 
 u16* AllocArray(u32 count, const char* description) {
@@ -148,7 +125,7 @@ BgTileset::BgTileset(u32 bgNumber, const FileRef<TILESET>& tilesetFile, u32 slot
     m_charCount = c.chars;
     m_dynamic = m_charCount > m_maxVisibleTiles;
     if (!m_dynamic)
-        Append(s_hashTable[hash & (kBuckets - 1)], this, &BgTileset::next, &BgTileset::prev);
+        s_hashTable[hash & (kBuckets - 1)].Append(this);
 
     is8Bit = c.is8Bit;
     charShift = is8Bit ? 6 : 5;
@@ -190,7 +167,7 @@ BgTileset::BgTileset(u32 bgNumber, const FileRef<TILESET>& tilesetFile, u32 slot
 
 BgTileset::~BgTileset() {
     if (!m_dynamic)
-        Unlink(s_hashTable[hash & (kBuckets - 1)], this, &BgTileset::next, &BgTileset::prev);
+        s_hashTable[hash & (kBuckets - 1)].Remove(this);
     // A tileset deleted between its swap and the vertical blank must not stay
     // in the transfer queue.
     Leave();
@@ -209,7 +186,7 @@ const u8* BgTileset::Characters() const {
 
 void BgTileset::Leave() {
     if (m_queued) {
-        Unlink(g_vblankTransferTilesets, this, &BgTileset::queueNext, &BgTileset::queuePrev);
+        g_vblankTransferTilesets.Remove(this);
         m_queued = false;
     }
 }
@@ -259,7 +236,7 @@ void BgTileset::SwapPhysicalTiles() {
         }
         m_numTilesToLoad = 0;
     } else if (!m_queued) {
-        Append(g_vblankTransferTilesets, this, &BgTileset::queueNext, &BgTileset::queuePrev);
+        g_vblankTransferTilesets.Append(this);
         m_queued = true;
     }
 }
@@ -283,7 +260,7 @@ void BgTileset::EndEngineFrame() {}
 
 u32 BgTileset::GetCachedCount() {
     u32 n = 0;
-    for (const List& l : s_hashTable)
+    for (const HashBucket& l : s_hashTable)
         for (const BgTileset* t = l.head; t; t = t->next)
             ++n;
     return n;
