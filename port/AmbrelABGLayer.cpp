@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AmbrelGX.h"
+#include "AmbrelGlue.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void ABGLayer::initLayer() {
     m_priority = 0;
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    SetLayerTextureSampling();
     m_staging = static_cast<u16*>(calloc(1, kStagingBytes));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1,
                  m_staging);
@@ -77,16 +75,7 @@ void ABGLayer::createLayerVBOs() {
     m_indices = new u16[kIndices];
     m_vertices = new GLfixed[kQuads * 4 * 3]();
     m_texCoords = new GLfixed[kQuads * 4 * 2]();
-    for (u32 k = 0; k < kQuads; ++k) {
-        u16* q = m_indices + 6 * k;
-        const u16 b = static_cast<u16>(4 * k);
-        q[0] = b;
-        q[1] = b + 1;
-        q[2] = b + 2;
-        q[3] = b + 1;
-        q[4] = b + 3;
-        q[5] = b + 2;
-    }
+    FillQuadIndices(m_indices, kQuads);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, kVertexBytes, m_vertices, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);

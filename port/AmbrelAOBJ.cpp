@@ -27,25 +27,9 @@ u16* NewStaging() { return static_cast<u16*>(calloc(1, kStagingBytes)); }
 void DefineTexture(GLuint& id, const u16* staging) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    SetLayerTextureSampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, AOBJManager::kTextureWidth, AOBJManager::kTextureHeight, 0, GL_RGBA,
                  GL_UNSIGNED_SHORT_5_5_5_1, staging);
-}
-
-void FillIndices(u16* indices) {
-    for (u32 k = 0; k < AOBJManager::kMaxQuads; ++k) {
-        u16* q = indices + 6 * k;
-        const u16 b = static_cast<u16>(4 * k);
-        q[0] = b;
-        q[1] = b + 1;
-        q[2] = b + 2;
-        q[3] = b + 1;
-        q[4] = b + 3;
-        q[5] = b + 2;
-    }
 }
 
 GLfixed Px(s32 v) { return static_cast<GLfixed>(v * 65536); }
@@ -92,8 +76,8 @@ void AOBJManager::createLayerVBOs() {
     m_vertices16 = new GLfixed[kMaxQuads * 4 * 3]();
     m_texCoords16 = new GLfixed[kMaxQuads * 4 * 2]();
     m_colors = new u8[kMaxQuads * kQuadColorBytes]();
-    FillIndices(m_indices256);
-    FillIndices(m_indices16);
+    FillQuadIndices(m_indices256, kMaxQuads);
+    FillQuadIndices(m_indices16, kMaxQuads);
     const struct {
         GLuint buffer;
         const void* data;

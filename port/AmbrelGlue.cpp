@@ -110,3 +110,23 @@ void SetFontColor(int palette, u8 red, u8 green, u8 blue) {
 }
 
 void SetUseOBJPAL0Tint(BOOL on) { gUseHW_OBJ_PLTT = on != 0; }
+
+void FillQuadIndices(u16* indices, u32 quads) {
+    for (u32 k = 0; k < quads; ++k) {
+        u16* q = indices + 6 * k;
+        const u16 b = static_cast<u16>(4 * k);
+        q[0] = b;
+        q[1] = b + 1;
+        q[2] = b + 2;
+        q[3] = b + 1;
+        q[4] = b + 3;
+        q[5] = b + 2;
+    }
+}
+
+void SetLayerTextureSampling() {
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}

@@ -39,6 +39,12 @@ void QDT_Hack16ColorTransfer(BOOL on);
 void WipeBGsToSolid(u16 colour);
 // Tint of the 16-colour sprites of palette (palette & 15).
 void SetFontColor(int palette, u8 red, u8 green, u8 blue);
+
+// Shared by the two layer renderers: the triangle indices of quads drawn as
+// two triangles each (0 1 2, 1 3 2), and the sampling every layer texture uses
+// (nearest texels, repeating).
+void FillQuadIndices(u16* indices, u32 quads);
+void SetLayerTextureSampling();
 void SetUseOBJPAL0Tint(BOOL on);
 
 // The one instance of each renderer; null before initARenderers and after
