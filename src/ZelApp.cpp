@@ -96,7 +96,7 @@ void ThreeBlackFrames() {
 void SetUpProjection() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrthox(0, 320 << 16, 240 << 16, 0, -10 << 16, 1 << 16);
+    glOrthox(0, 320 << 16, 240 << 16, 0, -(10 << 16), 1 << 16);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
