@@ -17,6 +17,7 @@
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
+#include "../shell/ShellTestSupport.h"  // StartFrameModulesOnce
 #include "HwPalette.h"
 #include "Input.h"
 #include "Oam.h"
@@ -94,19 +95,6 @@ protected:
     bool started_ = false;
 };
 
-// The engine modules a game-state switch touches (no display hardware).
-inline void StartFrameModulesOnce() {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    Input::Init();
-    Transition::Init();
-    Oam::Init();
-    GfxRegs::Init();
-    HwPalette::Init();
-    VBlankDma::Init();
-}
 
 // Runs frames until the requested state is current (a request made between
 // frames waits for its blank frame).
