@@ -258,16 +258,11 @@ std::vector<Cell> Cover(int w, int h) {
     return cells;
 }
 
-struct FrameBlock {
-    Bytes data;   // frame data
-    Bytes chars;  // the frame's characters
-};
-
-FrameBlock BuildFrame(const AnimDef& def, int picture) {
+AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
     Picture p = Draw(def, picture);
     std::vector<Cell> cells = Cover(p.w, p.h);
     const size_t n = cells.size();
-    FrameBlock f;
+    AnimFrameBlock f;
     f.data.assign(kFrameFixed + 6 * n, 0);
 
     // Collision rects about the origin at the bottom centre: 0 the feet (never
@@ -303,41 +298,13 @@ FrameBlock BuildFrame(const AnimDef& def, int picture) {
 }
 
 Bytes BuildAnim(const AnimDef& def) {
-    std::vector<FrameBlock> blocks;
+    std::vector<AnimFrameBlock> blocks;
     for (int pic = 0; pic < def.pictures; ++pic)
         blocks.push_back(BuildFrame(def, pic));
-
-    const size_t records = kHeaderSize;
-    size_t at = RoundUp(records + size_t(kRecordSize) * def.frames, 4);
-    std::vector<size_t> dataAt, charsAt;
-    for (const FrameBlock& b : blocks) {
-        dataAt.push_back(at);
-        at = RoundUp(at + b.data.size(), 4);
-    }
-    const size_t charData = RoundUp(at, kNameBytes);
-    size_t c = 0;
-    for (const FrameBlock& b : blocks) {
-        charsAt.push_back(c);
-        c = RoundUp(c + b.chars.size(), kNameBytes);
-    }
-
-    Bytes file(charData + c, 0);
-    const std::vector<uint16_t> pal = Palette(def);
-    for (int i = 0; i < 256; ++i)
-        Put16(file, 2 * i, pal[i]);
-    Put16(file, 518, static_cast<uint16_t>(def.frames));
-    Put32(file, 520, static_cast<uint32_t>(charData));
-    for (int f = 0; f < def.frames; ++f) {
-        const int pic = f % def.pictures;
-        Put32(file, records + kRecordSize * f, static_cast<uint32_t>(dataAt[pic]));
-        Put32(file, records + kRecordSize * f + 4, static_cast<uint32_t>(charsAt[pic]));
-        Put32(file, records + kRecordSize * f + 8, static_cast<uint32_t>(blocks[pic].chars.size()));
-    }
-    for (size_t pic = 0; pic < blocks.size(); ++pic) {
-        std::memcpy(&file[dataAt[pic]], blocks[pic].data.data(), blocks[pic].data.size());
-        std::memcpy(&file[charData + charsAt[pic]], blocks[pic].chars.data(), blocks[pic].chars.size());
-    }
-    return file;
+    std::vector<size_t> recordBlocks;
+    for (int f = 0; f < def.frames; ++f)
+        recordBlocks.push_back(size_t(f % def.pictures));
+    return AssembleAnim(Palette(def), blocks, recordBlocks);
 }
 
 // Everything that a loader relies on, each problem once per frame.
@@ -387,6 +354,40 @@ std::string CheckAnim(const AnimDef& def, const Bytes& file) {
 }
 
 }  // namespace
+
+Bytes AssembleAnim(const std::vector<uint16_t>& palette, const std::vector<AnimFrameBlock>& blocks,
+                   const std::vector<size_t>& recordBlocks) {
+    const size_t records = kHeaderSize;
+    size_t at = RoundUp(records + size_t(kRecordSize) * recordBlocks.size(), 4);
+    std::vector<size_t> dataAt, charsAt;
+    for (const AnimFrameBlock& b : blocks) {
+        dataAt.push_back(at);
+        at = RoundUp(at + b.data.size(), 4);
+    }
+    const size_t charData = RoundUp(at, kNameBytes);
+    size_t c = 0;
+    for (const AnimFrameBlock& b : blocks) {
+        charsAt.push_back(c);
+        c = RoundUp(c + b.chars.size(), kNameBytes);
+    }
+
+    Bytes file(charData + c, 0);
+    for (size_t i = 0; i < 256 && i < palette.size(); ++i)
+        Put16(file, 2 * i, palette[i]);
+    Put16(file, 518, static_cast<uint16_t>(recordBlocks.size()));
+    Put32(file, 520, static_cast<uint32_t>(charData));
+    for (size_t f = 0; f < recordBlocks.size(); ++f) {
+        const size_t pic = recordBlocks[f];
+        Put32(file, records + kRecordSize * f, static_cast<uint32_t>(dataAt[pic]));
+        Put32(file, records + kRecordSize * f + 4, static_cast<uint32_t>(charsAt[pic]));
+        Put32(file, records + kRecordSize * f + 8, static_cast<uint32_t>(blocks[pic].chars.size()));
+    }
+    for (size_t pic = 0; pic < blocks.size(); ++pic) {
+        std::memcpy(&file[dataAt[pic]], blocks[pic].data.data(), blocks[pic].data.size());
+        std::memcpy(&file[charData + charsAt[pic]], blocks[pic].chars.data(), blocks[pic].chars.size());
+    }
+    return file;
+}
 
 void WriteAnims(const Layout& layout, Report& report) {
     const std::string folder = layout.titleDir + kDataFolder;

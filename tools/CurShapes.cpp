@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Anims.h"
 #include "curriculum/CurPictures.h"
 
 namespace DataGen {
@@ -31,7 +32,6 @@ const char kFileName[] = "data/CUR_SHAPES.ANM";  // opened as "cur_shapes.anm"
 
 const int kSize = 64;            // one square 64 x 64 cell
 const int kHeaderSize = 528;
-const int kRecordSize = 12;
 const int kFrameDataSize = 40;   // 34 fixed bytes and one cell's x, y and word
 const int kCellBytes = kSize * kSize;
 const uint16_t kCellWord = 0xB000;  // characters at 0, square, 64 x 64, 256 colours
@@ -668,39 +668,33 @@ Bytes BuildFile(std::vector<std::string>& problems) {
             problems.push_back("frame " + std::to_string(p.frame) + " (" + p.label + "): " + problem);
     }
 
-    const size_t dataAt = RoundUp(kHeaderSize + kRecordSize * frames, 4);
-    const size_t charData = RoundUp(dataAt + kFrameDataSize * frames, 128);
-    Bytes file(charData + kCellBytes * frames, 0);
-    const std::vector<uint16_t> pal = Palette();
-    for (int i = 0; i < 256; ++i)
-        Put16(file, 2 * i, pal[i]);
-    Put16(file, 518, static_cast<uint16_t>(frames));
-    Put32(file, 520, static_cast<uint32_t>(charData));
+    std::vector<AnimFrameBlock> blocks(frames);
+    std::vector<size_t> recordBlocks;
     for (size_t f = 0; f < frames; ++f) {
-        const size_t rec = kHeaderSize + kRecordSize * f, data = dataAt + kFrameDataSize * f;
-        Put32(file, rec, static_cast<uint32_t>(data));
-        Put32(file, rec + 4, static_cast<uint32_t>(kCellBytes * f));
-        Put32(file, rec + 8, kCellBytes);
+        Bytes& data = blocks[f].data;
+        data.assign(kFrameDataSize, 0);
         // All three collision rects are the picture's square.
         for (int r = 0; r < 3; ++r) {
-            Put16(file, data + 0 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(file, data + 6 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
-            Put16(file, data + 12 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(file, data + 18 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
+            Put16(data, 0 + 2 * r, uint16_t(int16_t(-kSize / 2)));
+            Put16(data, 6 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
+            Put16(data, 12 + 2 * r, uint16_t(int16_t(-kSize / 2)));
+            Put16(data, 18 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
         }
-        file[data + 32] = 1;
-        Put16(file, data + 34, uint16_t(int16_t(-kSize / 2)));
-        Put16(file, data + 36, uint16_t(int16_t(-kSize / 2)));
-        Put16(file, data + 38, kCellWord);
+        data[32] = 1;
+        Put16(data, 34, uint16_t(int16_t(-kSize / 2)));
+        Put16(data, 36, uint16_t(int16_t(-kSize / 2)));
+        Put16(data, 38, kCellWord);
         // 8 x 8 characters of the cell, row by row.
-        uint8_t* out = &file[charData + kCellBytes * f];
+        Bytes& chars = blocks[f].chars;
+        chars.reserve(kCellBytes);
         for (int cy = 0; cy < kSize / 8; ++cy)
             for (int cx = 0; cx < kSize / 8; ++cx)
                 for (int row = 0; row < 8; ++row)
                     for (int col = 0; col < 8; ++col)
-                        *out++ = pictures[f][(cy * 8 + row) * kSize + cx * 8 + col];
+                        chars.push_back(pictures[f][(cy * 8 + row) * kSize + cx * 8 + col]);
+        recordBlocks.push_back(f);
     }
-    return file;
+    return AssembleAnim(Palette(), blocks, recordBlocks);
 }
 
 }  // namespace
