@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "Anims.h"
+#include "FmtAnim.h"
 #include "curriculum/CurPictures.h"
 
 namespace DataGen {
 
 namespace {
 
-const char kFileName[] = "data/CUR_SHAPES.ANM";  // opened as "cur_shapes.anm"
+const char kName[] = "cur_shapes.anm";  // as the game opens it
 
 const int kSize = 64;            // one square 64 x 64 cell
 const int kHeaderSize = 528;
@@ -700,11 +700,9 @@ Bytes BuildFile(std::vector<std::string>& problems) {
 }  // namespace
 
 void WriteCurShapes(const Layout& layout, Report& report) {
-    const std::string path = layout.titleDir + kFileName;
-    if (!MakeDirs(layout.titleDir + "data/")) {
-        report.Problem(path, "folder cannot be created");
+    const std::string path = DataPath(layout, kName);
+    if (!MakeDataFolder(layout, report))
         return;
-    }
     std::vector<std::string> problems;
     const Bytes file = BuildFile(problems);
     for (const std::string& p : problems)
@@ -714,7 +712,7 @@ void WriteCurShapes(const Layout& layout, Report& report) {
 }
 
 void CheckCurShapes(const Layout& layout, Report& report) {
-    const std::string path = layout.titleDir + kFileName;
+    const std::string path = DataPath(layout, kName);
     Bytes file;
     if (!ReadFile(path, file)) {
         report.Problem(path, "missing or unreadable");
