@@ -32,9 +32,8 @@ const char kName[] = "cur_shapes.anm";  // as the game opens it
 
 const int kSize = 64;            // one square 64 x 64 cell
 const int kHeaderSize = 528;
-const int kFrameDataSize = 40;   // 34 fixed bytes and one cell's x, y and word
 const int kCellBytes = kSize * kSize;
-const uint16_t kCellWord = 0xB000;  // characters at 0, square, 64 x 64, 256 colours
+const int kCellSizeIndex = 3;    // square, 64 x 64
 const double kPi = 3.14159265358979323846;
 
 // Palette indexes.
@@ -671,19 +670,11 @@ Bytes BuildFile(std::vector<std::string>& problems) {
     std::vector<AnimFrameBlock> blocks(frames);
     std::vector<size_t> recordBlocks;
     for (size_t f = 0; f < frames; ++f) {
-        Bytes& data = blocks[f].data;
-        data.assign(kFrameDataSize, 0);
-        // All three collision rects are the picture's square.
-        for (int r = 0; r < 3; ++r) {
-            Put16(data, 0 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(data, 6 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
-            Put16(data, 12 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(data, 18 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
-        }
-        data[32] = 1;
-        Put16(data, 34, uint16_t(int16_t(-kSize / 2)));
-        Put16(data, 36, uint16_t(int16_t(-kSize / 2)));
-        Put16(data, 38, kCellWord);
+        // All three collision rects are the picture's square, which one cell
+        // covers.
+        const int16_t lo = int16_t(-kSize / 2), hi = int16_t(kSize / 2 - 1);
+        const AnimRect rects[3] = {{lo, hi, lo, hi}, {lo, hi, lo, hi}, {lo, hi, lo, hi}};
+        blocks[f].data = AnimFrameData(rects, {{lo, lo, kCellSizeIndex, 0}});
         // 8 x 8 characters of the cell, row by row.
         Bytes& chars = blocks[f].chars;
         chars.reserve(kCellBytes);

@@ -22,7 +22,9 @@ const SpriteSize kSpriteSizes[] = {
 };
 
 // Bob Jenkins' lookup2 of a code point as 4 little-endian bytes, initial
-// value 0: the bucket hash the engine looks glyphs up with.
+// value 0: the bucket hash the engine looks glyphs up with. Written here
+// rather than taken from the engine, so that a fault in either shows as a
+// glyph the engine cannot find instead of hiding in both.
 uint32_t HashCodePoint(uint32_t key) {
     uint32_t a = 0x9e3779b9u + key, b = 0x9e3779b9u, c = 4;
     a -= b; a -= c; a ^= (c >> 13);

@@ -2,6 +2,8 @@
 // folders, against the SHA-256 list recorded in digests.txt: a change to a
 // format writer that alters one byte of one file names that file here.
 // tools/update-digests.sh rewrites the list when content is meant to change.
+// And the check mode, whose format readers must still see damage in every
+// kind of data file.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -81,6 +83,29 @@ private:
     }
 };
 
+struct DatagenRun {
+    int status = -1;
+    std::string output;
+};
+
+// The generator writing (or with check, checking) root/title and
+// root/platform.
+DatagenRun RunDatagen(const std::string& root, bool check) {
+    const std::string cmd = "'" DATAGEN_PATH "'" + std::string(check ? " --check" : "") + " --platform-dir '" +
+                            root + "/platform' '" + root + "/title' 2>&1";
+    DatagenRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.output.append(buf, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return r;
+}
+
 // Every regular file below root, by its path relative to root.
 void ListTree(const std::string& root, const std::string& rel, std::vector<std::string>& out) {
     DIR* d = opendir((root + "/" + rel).c_str());
@@ -117,16 +142,8 @@ TEST(Datagen, WritesTheRecordedBytes) {
 
     const std::string root = testsupport::MakeTempDir("datagen-digests");
     ASSERT_FALSE(root.empty());
-    const std::string cmd = "'" DATAGEN_PATH "' --platform-dir '" + root + "/platform' '" + root + "/title' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        output.append(buf, n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const DatagenRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     std::vector<std::string> written;
     ListTree(root, "", written);
@@ -153,6 +170,65 @@ TEST(Datagen, WritesTheRecordedBytes) {
     EXPECT_EQ(faults, 0) << "the generator's output is not what " << DATAGEN_DIGESTS
                          << " records (tools/update-digests.sh rewrites it when that is meant):\n"
                          << wrong.str();
+}
+
+// Overwrites bytes of the file at offset at (from the end when negative), or
+// with cut set, cuts the file to at bytes.
+void Patch(const std::string& path, long at, const std::string& bytes, bool cut = false) {
+    std::string s = testsupport::ReadFile(path);
+    if (cut) {
+        s.resize(static_cast<size_t>(at));
+    } else {
+        const size_t from = at < 0 ? s.size() - static_cast<size_t>(-at) : static_cast<size_t>(at);
+        s.replace(from, bytes.size(), bytes);
+    }
+    testsupport::WriteFile(path, s);
+}
+
+struct Damage {
+    const char* file;      // below title/data/
+    const char* problem;   // what the check says about it
+    void (*apply)(const std::string& path);
+};
+
+TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
+    const std::string root = testsupport::MakeTempDir("datagen-formats");
+    ASSERT_FALSE(root.empty());
+    DatagenRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.status, 0) << run.output;
+    run = RunDatagen(root, true);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const Damage damages[] = {
+        {"LEGAL_START.SCN", "not 1064 bytes", [](const std::string& p) { Patch(p, 1000, "", true); }},
+        // Matrix 1's first entry names character 1023.
+        {"KVT_LOGO.TS8", "matrix 1 names a missing character",
+         [](const std::string& p) { Patch(p, 520 + 16, std::string("\xFF\x03\0\0", 4)); }},
+        // The start-up page's first cell names matrix 2047.
+        {"QVTLOGO_BG.LYR", "cell 0 names a matrix its tileset lacks",
+         [](const std::string& p) { Patch(p, 20 + 6 * 2, "\xFF\x07"); }},
+        // A level's first submap names block 255 of five.
+        {"LEVEL_2_1_FG.LYR", "submap 0 names a missing block", [](const std::string& p) { Patch(p, 20, "\xFF"); }},
+        {"TYPES.TYP", "records run past the end", [](const std::string& p) { Patch(p, 0, "\xFF\xFF"); }},
+        {"STOP.AN8", "character data offset past the end",
+         [](const std::string& p) { Patch(p, 520, "\xFF\xFF\xFF"); }},
+        {"SPLASH14.DSFONT", "realized flag set in the file", [](const std::string& p) { Patch(p, 32, "\x01"); }},
+        {"CUR_SHAPES.ANM", "differs from the pictures", [](const std::string& p) { Patch(p, -3, "\x5A"); }},
+    };
+    for (const Damage& d : damages)
+        d.apply(root + "/title/data/" + d.file);
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.status, 0);
+    for (const Damage& d : damages)
+        EXPECT_NE(run.output.find(std::string(d.file) + ": " + d.problem), std::string::npos)
+            << d.file << " should be reported as \"" << d.problem << "\":\n" << run.output;
+    // Each damaged file is blamed once and nothing else is.
+    std::istringstream lines(run.output);
+    std::string line;
+    int blamed = 0;
+    while (std::getline(lines, line))
+        blamed += line.find(root) != std::string::npos;
+    EXPECT_EQ(blamed, static_cast<int>(sizeof damages / sizeof damages[0])) << run.output;
 }
 
 }  // namespace
