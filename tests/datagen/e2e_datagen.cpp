@@ -7,10 +7,8 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,27 +81,11 @@ private:
     }
 };
 
-struct DatagenRun {
-    int status = -1;
-    std::string output;
-};
-
 // The generator writing (or with check, checking) root/title and
 // root/platform.
-DatagenRun RunDatagen(const std::string& root, bool check) {
-    const std::string cmd = "'" DATAGEN_PATH "'" + std::string(check ? " --check" : "") + " --platform-dir '" +
-                            root + "/platform' '" + root + "/title' 2>&1";
-    DatagenRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.output.append(buf, n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    return r;
+testsupport::ConsoleRun RunDatagen(const std::string& root, bool check) {
+    return testsupport::RunShell("'" DATAGEN_PATH "'" + std::string(check ? " --check" : "") + " --platform-dir '" +
+                                 root + "/platform' '" + root + "/title'");
 }
 
 // Every regular file below root, by its path relative to root.
@@ -142,8 +124,8 @@ TEST(Datagen, WritesTheRecordedBytes) {
 
     const std::string root = testsupport::MakeTempDir("datagen-digests");
     ASSERT_FALSE(root.empty());
-    const DatagenRun run = RunDatagen(root, false);
-    ASSERT_EQ(run.status, 0) << run.output;
+    const testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     std::vector<std::string> written;
     ListTree(root, "", written);
@@ -194,10 +176,10 @@ struct Damage {
 TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
     const std::string root = testsupport::MakeTempDir("datagen-formats");
     ASSERT_FALSE(root.empty());
-    DatagenRun run = RunDatagen(root, false);
-    ASSERT_EQ(run.status, 0) << run.output;
+    testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
     run = RunDatagen(root, true);
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     const Damage damages[] = {
         {"LEGAL_START.SCN", "not 1064 bytes", [](const std::string& p) { Patch(p, 1000, "", true); }},
@@ -218,7 +200,7 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
     for (const Damage& d : damages)
         d.apply(root + "/title/data/" + d.file);
     run = RunDatagen(root, true);
-    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.exitStatus, 0);
     for (const Damage& d : damages)
         EXPECT_NE(run.output.find(std::string(d.file) + ": " + d.problem), std::string::npos)
             << d.file << " should be reported as \"" << d.problem << "\":\n" << run.output;
