@@ -192,7 +192,7 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
 
 Scene LevelScene(Stage look) {
     Scene scene;
-    StagePalette(look, scene.background.data());
+    scene.background = PaletteOf(look);
     for (int i = 0; i < 256; ++i) {
         const int grey = i & 31;
         scene.sprites[i] = static_cast<uint16_t>(grey | grey << 5 | grey << 10);
