@@ -3,30 +3,15 @@
 // digits, so a person looking at a frame can tell which animation and which
 // frame it is.
 //
-// ANIM layout as written (little-endian, offsets from the file start):
-//   0    u16[256] palette, BGR555, colour 0 transparent
-//   512  6 bytes zero
-//   518  u16 frame count
-//   520  u32 offset of the character data
-//   524  4 bytes zero
-//   528  12 bytes a frame record: u32 frame data offset, u32 offset of the
-//        frame's characters from the character data, u32 their byte count
-// Frame data: s16 left[3], right[3], top[3], bottom[3] of the collision
-// rects at 0, 6, 12, 18; 8 bytes zero at 24; u8 cell count n at 32; a zero
-// byte; s16 x[n] at 34, s16 y[n] at 34 + 2n, u16 cell word[n] at 34 + 4n.
-// Cell word: character offset in 32-byte units (bits 0-9), shape (10-11),
-// size (12-13), 256-colour characters (15).
-//
-// All frames are 256-colour. Each cell's characters are contiguous, in 8 x 8
-// characters row by row, and start on a 128-byte multiple of the frame's
-// characters, the name size of a 128 KB sprite bank, so every cell begins on
-// a name. Frame records whose picture repeats share that picture's data.
+// All frames are 256-colour; each cell's characters are contiguous, in 8 x 8
+// characters row by row. Frame records whose picture repeats share that
+// picture's data.
 #include "Anims.h"
 
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "FmtAnim.h"
 
 namespace DataGen {
 
@@ -54,25 +39,6 @@ const AnimDef kAnims[] = {
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
 };
 
-const char kDataFolder[] = "data/";
-
-const int kHeaderSize = 528;
-const int kRecordSize = 12;
-const int kFrameFixed = 34;
-const int kNameBytes = 128;
-
-// Cell sizes by 4 x shape + size: the handheld's sprite sizes.
-const int kCellW[12] = {8, 16, 32, 64, 16, 32, 32, 64, 8, 8, 16, 32};
-const int kCellH[12] = {8, 16, 32, 64, 8, 8, 16, 32, 16, 32, 32, 64};
-
-void Put8(Bytes& b, size_t at, uint8_t v) { b[at] = v; }
-
-std::string FileName(const AnimDef& def) {
-    std::string upper = def.name;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 // ---- Pictures -------------------------------------------------------------
 
@@ -226,7 +192,7 @@ struct Cell {
 
 int CellIndex(int w, int h) {
     for (int i = 0; i < 12; ++i)
-        if (kCellW[i] == w && kCellH[i] == h)
+        if (kAnimCellW[i] == w && kAnimCellH[i] == h)
             return i;
     return -1;
 }
@@ -251,7 +217,7 @@ std::vector<Cell> Cover(int w, int h) {
             if (best < 0)
                 return cells;  // a width that is not a multiple of 8
             cells.push_back({x, y, best});
-            x += kCellW[best];
+            x += kAnimCellW[best];
         }
         y += bh;
     }
@@ -260,40 +226,27 @@ std::vector<Cell> Cover(int w, int h) {
 
 AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
     Picture p = Draw(def, picture);
-    std::vector<Cell> cells = Cover(p.w, p.h);
-    const size_t n = cells.size();
-    AnimFrameBlock f;
-    f.data.assign(kFrameFixed + 6 * n, 0);
-
     // Collision rects about the origin at the bottom centre: 0 the feet (never
     // empty), 1 the body, 2 the attack box in front of the body.
-    const int16_t left[3] = {int16_t(-p.w / 4), int16_t(-p.w / 2), int16_t(p.w / 4)};
-    const int16_t right[3] = {int16_t(p.w / 4 - 1), int16_t(p.w / 2 - 1), int16_t(p.w / 2 + 7)};
-    const int16_t top[3] = {-6, int16_t(-p.h), int16_t(-p.h * 3 / 4)};
-    const int16_t bottom[3] = {-1, -1, int16_t(-p.h / 4)};
-    for (int r = 0; r < 3; ++r) {
-        Put16(f.data, 0 + 2 * r, uint16_t(left[r]));
-        Put16(f.data, 6 + 2 * r, uint16_t(right[r]));
-        Put16(f.data, 12 + 2 * r, uint16_t(top[r]));
-        Put16(f.data, 18 + 2 * r, uint16_t(bottom[r]));
-    }
-    Put8(f.data, 32, static_cast<uint8_t>(n));
-
-    for (size_t i = 0; i < n; ++i) {
-        const Cell& c = cells[i];
-        const int cw = kCellW[c.index], ch = kCellH[c.index];
-        const size_t offset = RoundUp(f.chars.size(), kNameBytes);
+    const AnimRect rects[3] = {
+        {int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1},
+        {int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1},
+        {int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)},
+    };
+    AnimFrameBlock f;
+    std::vector<AnimCell> cells;
+    for (const Cell& c : Cover(p.w, p.h)) {
+        const int cw = kAnimCellW[c.index], ch = kAnimCellH[c.index];
+        const size_t offset = RoundUp(f.chars.size(), kAnimNameBytes);
         f.chars.resize(offset, 0);
         for (int cy = 0; cy < ch / 8; ++cy)
             for (int cx = 0; cx < cw / 8; ++cx)
                 for (int row = 0; row < 8; ++row)
                     for (int col = 0; col < 8; ++col)
                         f.chars.push_back(p.at(c.x + cx * 8 + col, c.y + cy * 8 + row));
-        const uint16_t word = static_cast<uint16_t>((offset / 32) | (c.index / 4) << 10 | (c.index % 4) << 12 | 0x8000);
-        Put16(f.data, kFrameFixed + 2 * i, uint16_t(int16_t(c.x - p.w / 2)));
-        Put16(f.data, kFrameFixed + 2 * n + 2 * i, uint16_t(int16_t(c.y - p.h)));
-        Put16(f.data, kFrameFixed + 4 * n + 2 * i, word);
+        cells.push_back({int16_t(c.x - p.w / 2), int16_t(c.y - p.h), c.index, offset});
     }
+    f.data = AnimFrameData(rects, cells);
     return f;
 }
 
@@ -307,109 +260,23 @@ Bytes BuildAnim(const AnimDef& def) {
     return AssembleAnim(Palette(def), blocks, recordBlocks);
 }
 
-// Everything that a loader relies on, each problem once per frame.
-std::string CheckAnim(const AnimDef& def, const Bytes& file) {
-    if (file.size() < size_t(kHeaderSize))
-        return "shorter than the 528-byte header";
-    const uint32_t frames = Get16(file, 518), charData = Get32(file, 520);
-    if (frames != uint32_t(def.frames))
-        return "has " + std::to_string(frames) + " frames, not " + std::to_string(def.frames);
-    if (kHeaderSize + size_t(kRecordSize) * frames > file.size())
-        return "frame records run past the end";
-    if (charData > file.size())
-        return "character data offset past the end";
-    if (Get16(file, 0) != 0)
-        return "colour 0 is not transparent black";
-    for (uint32_t f = 0; f < frames; ++f) {
-        const std::string frame = "frame " + std::to_string(f) + ": ";
-        const size_t rec = kHeaderSize + size_t(kRecordSize) * f;
-        const uint32_t data = Get32(file, rec), chars = Get32(file, rec + 4), count = Get32(file, rec + 8);
-        if (size_t(data) + kFrameFixed > file.size())
-            return frame + "frame data past the end";
-        const uint32_t n = file[data + 32];
-        if (size_t(data) + kFrameFixed + 6 * n > file.size())
-            return frame + "cells past the end";
-        if (size_t(chars) + count > file.size() - charData)
-            return frame + "characters past the end";
-        if (chars % kNameBytes != 0)
-            return frame + "characters do not start on a name";
-        if (int16_t(Get16(file, data)) > int16_t(Get16(file, data + 6)) ||
-            int16_t(Get16(file, data + 12)) > int16_t(Get16(file, data + 18)))
-            return frame + "collision rect 0 is empty";
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint16_t word = Get16(file, data + kFrameFixed + 4 * n + 2 * i);
-            const int shape = (word >> 10) & 3, size = (word >> 12) & 3;
-            if (shape == 3)
-                return frame + "cell " + std::to_string(i) + " has no shape";
-            if (!(word & 0x8000))
-                return frame + "cell " + std::to_string(i) + " is not 256-colour";
-            const uint32_t offset = (word & 0x3FF) * 32u;
-            if (offset % kNameBytes != 0)
-                return frame + "cell " + std::to_string(i) + " does not start on a name";
-            if (offset + uint32_t(kCellW[4 * shape + size] * kCellH[4 * shape + size]) > count)
-                return frame + "cell " + std::to_string(i) + " runs past the frame's characters";
-        }
-    }
-    return std::string();
-}
-
 }  // namespace
 
-Bytes AssembleAnim(const std::vector<uint16_t>& palette, const std::vector<AnimFrameBlock>& blocks,
-                   const std::vector<size_t>& recordBlocks) {
-    const size_t records = kHeaderSize;
-    size_t at = RoundUp(records + size_t(kRecordSize) * recordBlocks.size(), 4);
-    std::vector<size_t> dataAt, charsAt;
-    for (const AnimFrameBlock& b : blocks) {
-        dataAt.push_back(at);
-        at = RoundUp(at + b.data.size(), 4);
-    }
-    const size_t charData = RoundUp(at, kNameBytes);
-    size_t c = 0;
-    for (const AnimFrameBlock& b : blocks) {
-        charsAt.push_back(c);
-        c = RoundUp(c + b.chars.size(), kNameBytes);
-    }
-
-    Bytes file(charData + c, 0);
-    for (size_t i = 0; i < 256 && i < palette.size(); ++i)
-        Put16(file, 2 * i, palette[i]);
-    Put16(file, 518, static_cast<uint16_t>(recordBlocks.size()));
-    Put32(file, 520, static_cast<uint32_t>(charData));
-    for (size_t f = 0; f < recordBlocks.size(); ++f) {
-        const size_t pic = recordBlocks[f];
-        Put32(file, records + kRecordSize * f, static_cast<uint32_t>(dataAt[pic]));
-        Put32(file, records + kRecordSize * f + 4, static_cast<uint32_t>(charsAt[pic]));
-        Put32(file, records + kRecordSize * f + 8, static_cast<uint32_t>(blocks[pic].chars.size()));
-    }
-    for (size_t pic = 0; pic < blocks.size(); ++pic) {
-        std::memcpy(&file[dataAt[pic]], blocks[pic].data.data(), blocks[pic].data.size());
-        std::memcpy(&file[charData + charsAt[pic]], blocks[pic].chars.data(), blocks[pic].chars.size());
-    }
-    return file;
-}
-
 void WriteAnims(const Layout& layout, Report& report) {
-    const std::string folder = layout.titleDir + kDataFolder;
-    if (!MakeDirs(folder)) {
-        report.Problem(folder, "folder cannot be created");
+    if (!MakeDataFolder(layout, report))
         return;
-    }
     for (const AnimDef& def : kAnims)
-        WriteFile(folder + FileName(def), BuildAnim(def), report);
+        WriteFile(DataPath(layout, def.name), BuildAnim(def), report);
 }
 
 void CheckAnims(const Layout& layout, Report& report) {
     for (const AnimDef& def : kAnims) {
-        const std::string path = layout.titleDir + kDataFolder + FileName(def);
         Bytes file;
-        if (!ReadFile(path, file)) {
-            report.Problem(path, "missing or unreadable");
+        if (!ReadDataFile(layout, def.name, file, report))
             continue;
-        }
-        const std::string problem = CheckAnim(def, file);
+        const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
         if (!problem.empty())
-            report.Problem(path, problem);
+            report.Problem(DataPath(layout, def.name), problem);
     }
 }
 

@@ -21,20 +21,19 @@
 #include <string>
 #include <vector>
 
-#include "Anims.h"
+#include "FmtAnim.h"
 #include "curriculum/CurPictures.h"
 
 namespace DataGen {
 
 namespace {
 
-const char kFileName[] = "data/CUR_SHAPES.ANM";  // opened as "cur_shapes.anm"
+const char kName[] = "cur_shapes.anm";  // as the game opens it
 
 const int kSize = 64;            // one square 64 x 64 cell
 const int kHeaderSize = 528;
-const int kFrameDataSize = 40;   // 34 fixed bytes and one cell's x, y and word
 const int kCellBytes = kSize * kSize;
-const uint16_t kCellWord = 0xB000;  // characters at 0, square, 64 x 64, 256 colours
+const int kCellSizeIndex = 3;    // square, 64 x 64
 const double kPi = 3.14159265358979323846;
 
 // Palette indexes.
@@ -671,19 +670,11 @@ Bytes BuildFile(std::vector<std::string>& problems) {
     std::vector<AnimFrameBlock> blocks(frames);
     std::vector<size_t> recordBlocks;
     for (size_t f = 0; f < frames; ++f) {
-        Bytes& data = blocks[f].data;
-        data.assign(kFrameDataSize, 0);
-        // All three collision rects are the picture's square.
-        for (int r = 0; r < 3; ++r) {
-            Put16(data, 0 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(data, 6 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
-            Put16(data, 12 + 2 * r, uint16_t(int16_t(-kSize / 2)));
-            Put16(data, 18 + 2 * r, uint16_t(int16_t(kSize / 2 - 1)));
-        }
-        data[32] = 1;
-        Put16(data, 34, uint16_t(int16_t(-kSize / 2)));
-        Put16(data, 36, uint16_t(int16_t(-kSize / 2)));
-        Put16(data, 38, kCellWord);
+        // All three collision rects are the picture's square, which one cell
+        // covers.
+        const int16_t lo = int16_t(-kSize / 2), hi = int16_t(kSize / 2 - 1);
+        const AnimRect rects[3] = {{lo, hi, lo, hi}, {lo, hi, lo, hi}, {lo, hi, lo, hi}};
+        blocks[f].data = AnimFrameData(rects, {{lo, lo, kCellSizeIndex, 0}});
         // 8 x 8 characters of the cell, row by row.
         Bytes& chars = blocks[f].chars;
         chars.reserve(kCellBytes);
@@ -700,11 +691,9 @@ Bytes BuildFile(std::vector<std::string>& problems) {
 }  // namespace
 
 void WriteCurShapes(const Layout& layout, Report& report) {
-    const std::string path = layout.titleDir + kFileName;
-    if (!MakeDirs(layout.titleDir + "data/")) {
-        report.Problem(path, "folder cannot be created");
+    const std::string path = DataPath(layout, kName);
+    if (!MakeDataFolder(layout, report))
         return;
-    }
     std::vector<std::string> problems;
     const Bytes file = BuildFile(problems);
     for (const std::string& p : problems)
@@ -714,7 +703,7 @@ void WriteCurShapes(const Layout& layout, Report& report) {
 }
 
 void CheckCurShapes(const Layout& layout, Report& report) {
-    const std::string path = layout.titleDir + kFileName;
+    const std::string path = DataPath(layout, kName);
     Bytes file;
     if (!ReadFile(path, file)) {
         report.Problem(path, "missing or unreadable");

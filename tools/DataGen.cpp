@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -57,6 +58,29 @@ void WriteFile(const std::string& path, const Bytes& bytes, Report& report) {
         std::remove(tmp.c_str());
         report.Problem(path, "cannot be written");
     }
+}
+
+std::string DataPath(const Layout& layout, const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return layout.titleDir + "data/" + upper;
+}
+
+bool MakeDataFolder(const Layout& layout, Report& report) {
+    const std::string folder = layout.titleDir + "data/";
+    if (MakeDirs(folder))
+        return true;
+    report.Problem(folder, "folder cannot be created");
+    return false;
+}
+
+bool ReadDataFile(const Layout& layout, const std::string& name, Bytes& out, Report& report) {
+    const std::string path = DataPath(layout, name);
+    if (ReadFile(path, out))
+        return true;
+    report.Problem(path, "missing or unreadable");
+    return false;
 }
 
 uint32_t HashName(const char* name) {

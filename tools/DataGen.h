@@ -1,7 +1,9 @@
 // Shared plumbing of the sample-data generator: where the files go, how they
-// are written, and how problems are reported. Every file kind (sounds, and
-// later scenes, layers, animations, fonts) is a unit with a writer and a
-// checker registered in datagen.cpp; units share nothing else.
+// are written, and how problems are reported. Each content unit (sounds,
+// narration, animations, curriculum pictures, fonts, levels, start-up art) has
+// a writer and a checker registered in datagen_main.cpp; the file formats they
+// write are units of their own (the Fmt*.h headers), so a new screen adds
+// content and never format code.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +39,16 @@ bool MakeDirs(const std::string& dir);
 void WriteFile(const std::string& path, const Bytes& bytes, Report& report);
 // Reads a whole file. False when it cannot be read.
 bool ReadFile(const std::string& path, Bytes& out);
+
+// Files the engine opens through its file functions live in data/ below the
+// title folder under their upper-case names (the engine retries a failed open
+// once in upper case); name is spelt as the game asks for it.
+std::string DataPath(const Layout& layout, const std::string& name);
+// Creates the data folder. False, with the problem reported, when it cannot.
+bool MakeDataFolder(const Layout& layout, Report& report);
+// Reads the data file the game opens as name. False, with "missing or
+// unreadable" reported against its path, when it cannot be read.
+bool ReadDataFile(const Layout& layout, const std::string& name, Bytes& out, Report& report);
 
 // Little-endian fields at explicit byte offsets, the way every writer and
 // checker here lays out and reads the game's formats.

@@ -2,73 +2,36 @@
 // rasterised from DejaVu with FreeType (one bit a pixel, so a letter drawn
 // twice on the character grid is the same characters and the tileset reuses
 // them). Each page is a 320 x 240 picture on a layer of two submaps across and
-// one down; the rest of the map is blank. Files, little-endian with explicit
-// byte offsets:
-//
-// SCENE (1064 bytes): u16[256] background colours at 0, u16[256] sprite
-//   colours at 512, u8 priorities of backgrounds 0 and 1 at 1028 and 1029,
-//   s32 16.16 scroll factors x at 1040 and 1044, y at 1056 and 1060.
-// TILESET: u16[256] palette at 0, u16 flags at 512 (1: 8 bits a pixel),
-//   u16 matrix count M at 514, u16 character count T at 516, zero at 518, M
-//   matrices of four u32 character numbers (top-left, top-right, bottom-left,
-//   bottom-right) at 520, then T characters of 64 bytes. Character 0 and
-//   matrix 0 are blank.
-// LAYER: ten u16 at 0 (flags 0, width and height in submaps, blocks,
-//   autostarts, rooms, rects, type-set index, zero, tileset name index), u16
-//   block per submap at 20, a zero u32 per submap, then 256 u16 cell words
-//   (the matrix number) per block.
+// one down; the rest of the map is blank. Only the pictures live here; the
+// files are written by the format units.
 #include "FrontEndArt.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "ResourcesFiles.h"
+#include "FmtLayer.h"
+#include "FmtScene.h"
+#include "FmtTileset.h"
 
 namespace DataGen {
 
 namespace {
 
-const char kDataFolder[] = "data/";
 const char kSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char kSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char kMono[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 const int kWidth = 320, kHeight = 240;
-const int kSceneBytes = 1064;
-const int kTilesetHeader = 520;
-const int kLayerHeader = 20;
-const int kMaxChars = 1024;
 const int kSubmapsWide = 2, kSubmapsHigh = 1;
-const int kSubmaps = kSubmapsWide * kSubmapsHigh;
 const double kPi = 3.14159265358979323846;
-
-typedef std::array<uint16_t, 256> Palette;  // BGR555
 
 uint16_t Colour(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) | (g >> 3) << 5 | (b >> 3) << 10); }
 
-
-std::string DataPath(const Layout& layout, const char* name) {
-    std::string upper = name;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return layout.titleDir + kDataFolder + upper;
-}
-
-unsigned ResourceIndex(const char* name) {
-    for (unsigned i = 1; i < kResourcesFileCount; ++i)
-        if (std::strcmp(ResourcesFiles[i], name) == 0)
-            return i;
-    return 0;
-}
 
 // ---- Drawing -----------------------------------------------------------------------
 
@@ -347,89 +310,38 @@ const PageDef kPages[] = {
 
 // ---- Files ----------------------------------------------------------------------------
 
-typedef std::array<uint8_t, 64> Character;
-typedef std::array<uint32_t, 4> Matrix;
-
-Bytes BuildScene(const Palette& palette) {
-    Bytes b(kSceneBytes, 0);
-    for (int i = 0; i < 256; ++i) {
-        Put16(b, 2 * i, palette[i]);
-        Put16(b, 512 + 2 * i, palette[i]);
-    }
-    b[1028] = 0;
-    b[1029] = 1;
-    Put32(b, 1040, 0x10000);
-    Put32(b, 1044, 0x10000);
-    Put32(b, 1056, 0x10000);
-    Put32(b, 1060, 0x10000);
-    return b;
+Scene PageScene(const Palette& palette) {
+    Scene scene;
+    scene.background = palette;
+    scene.sprites = palette;
+    scene.priority[1] = 1;
+    return scene;
 }
 
-// The layer and its tileset from a page: 16 x 16 cells cut into four
-// characters each; equal characters and equal cells are stored once.
-void BuildLayer(const Page& page, unsigned tilesetIndex, Bytes& layer, Bytes& tileset, size_t& charCount) {
-    std::vector<Character> chars(1, Character{});
-    std::map<Character, uint32_t> charIds{{Character{}, 0}};
-    std::vector<Matrix> matrices(1, Matrix{});
-    std::map<Matrix, uint32_t> matrixIds{{Matrix{}, 0}};
-
-    const size_t cellsAt = kLayerHeader + 6 * kSubmaps;
-    layer.assign(cellsAt + 512 * kSubmaps, 0);
-    Put16(layer, 0, 0);
-    Put16(layer, 2, kSubmapsWide);
-    Put16(layer, 4, kSubmapsHigh);
-    Put16(layer, 6, kSubmaps);
-    Put16(layer, 18, tilesetIndex);
-    for (int s = 0; s < kSubmaps; ++s)
-        Put16(layer, kLayerHeader + 2 * s, s);
+// The page's layer, its 16 x 16 cells added to tiles.
+Bytes PageLayer(const Page& page, unsigned tilesetIndex, TilesetBuilder& tiles) {
+    Layer layer;
+    layer.submapsWide = kSubmapsWide;
+    layer.submapsHigh = kSubmapsHigh;
+    layer.tileset = tilesetIndex;
+    const int cols = 16 * kSubmapsWide;
+    layer.cells.assign(size_t(cols) * 16 * kSubmapsHigh, 0);
     for (int row = 0; row < kHeight / 16; ++row)
         for (int col = 0; col < kWidth / 16; ++col) {
-            Matrix m;
-            for (int q = 0; q < 4; ++q) {
-                Character ch;
-                const int ox = 16 * col + (q & 1) * 8, oy = 16 * row + (q >> 1) * 8;
-                for (int y = 0; y < 8; ++y)
-                    for (int x = 0; x < 8; ++x)
-                        ch[y * 8 + x] = page.canvas.At(ox + x, oy + y);
-                auto it = charIds.find(ch);
-                if (it == charIds.end()) {
-                    it = charIds.emplace(ch, static_cast<uint32_t>(chars.size())).first;
-                    chars.push_back(ch);
-                }
-                m[q] = it->second;
-            }
-            auto it = matrixIds.find(m);
-            if (it == matrixIds.end()) {
-                it = matrixIds.emplace(m, static_cast<uint32_t>(matrices.size())).first;
-                matrices.push_back(m);
-            }
-            const int block = col / 16;
-            Put16(layer, cellsAt + 2 * (block * 256 + row * 16 + col % 16), it->second);
+            CellPicture cell;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    cell[y * 16 + x] = page.canvas.At(16 * col + x, 16 * row + y);
+            layer.cells[size_t(row) * cols + col] = tiles.Add(cell);
         }
-
-    tileset.assign(kTilesetHeader + 16 * matrices.size() + 64 * chars.size(), 0);
-    for (int i = 0; i < 256; ++i)
-        Put16(tileset, 2 * i, page.palette[i]);
-    Put16(tileset, 512, 1);
-    Put16(tileset, 514, static_cast<uint32_t>(matrices.size()));
-    Put16(tileset, 516, static_cast<uint32_t>(chars.size()));
-    for (size_t m = 0; m < matrices.size(); ++m)
-        for (int q = 0; q < 4; ++q)
-            Put32(tileset, kTilesetHeader + 16 * m + 4 * q, matrices[m][q]);
-    const size_t charsAt = kTilesetHeader + 16 * matrices.size();
-    for (size_t i = 0; i < chars.size(); ++i)
-        std::memcpy(&tileset[charsAt + 64 * i], chars[i].data(), 64);
-    charCount = chars.size();
+    return BuildLayer(layer);
 }
 
 }  // namespace
 
 void WriteFrontEndArt(const Layout& layout, Report& report) {
-    const std::string folder = layout.titleDir + kDataFolder;
-    if (!MakeDirs(folder)) {
-        report.Problem(folder, "folder cannot be created");
+    if (!MakeDataFolder(layout, report))
         return;
-    }
     FT_Library ft = nullptr;
     if (FT_Init_FreeType(&ft) != 0) {
         report.Problem("FreeType", "cannot be started");
@@ -443,17 +355,17 @@ void WriteFrontEndArt(const Layout& layout, Report& report) {
         }
         Page page;
         def.draw(ft, page, report);
-        Bytes layer, tileset;
-        size_t chars = 0;
-        BuildLayer(page, tilesetIndex, layer, tileset, chars);
-        if (chars >= static_cast<size_t>(kMaxChars))
-            report.Problem(DataPath(layout, def.tileset), std::to_string(chars) + " characters, more than 1023");
-        const Bytes scene = BuildScene(page.palette);
+        TilesetBuilder tiles(page.palette);
+        const Bytes layer = PageLayer(page, tilesetIndex, tiles);
+        if (tiles.CharCount() > kMaxTilesetChars)
+            report.Problem(DataPath(layout, def.tileset),
+                           std::to_string(tiles.CharCount()) + " characters, more than 1023");
+        const Bytes scene = BuildScene(PageScene(page.palette));
         WriteFile(DataPath(layout, def.scene), scene, report);
         if (def.bgScene)
             WriteFile(DataPath(layout, def.bgScene), scene, report);
         WriteFile(DataPath(layout, def.layer), layer, report);
-        WriteFile(DataPath(layout, def.tileset), tileset, report);
+        WriteFile(DataPath(layout, def.tileset), tiles.Build(), report);
     }
     FT_Done_FreeType(ft);
 }
@@ -462,64 +374,31 @@ void WriteFrontEndArt(const Layout& layout, Report& report) {
 
 namespace {
 
-bool LoadFile(const Layout& layout, const char* name, Bytes& out, Report& report) {
-    if (!ReadFile(DataPath(layout, name), out)) {
-        report.Problem(DataPath(layout, name), "missing or unreadable");
-        return false;
-    }
-    return true;
-}
-
 // The page's picture as the layer and tileset give it, or false with the
 // problem reported.
 bool ReadPicture(const Layout& layout, const PageDef& def, std::vector<uint8_t>& picture, Report& report) {
-    Bytes layer, tileset;
-    if (!LoadFile(layout, def.layer, layer, report) || !LoadFile(layout, def.tileset, tileset, report))
+    Bytes layerFile, tilesetFile;
+    if (!ReadDataFile(layout, def.layer, layerFile, report) || !ReadDataFile(layout, def.tileset, tilesetFile, report))
         return false;
     const std::string layerPath = DataPath(layout, def.layer), tilesetPath = DataPath(layout, def.tileset);
-    const size_t cellsAt = kLayerHeader + 6 * kSubmaps;
-    if (layer.size() < cellsAt || Get16(layer, 0) != 0 || Get16(layer, 2) != kSubmapsWide ||
-        Get16(layer, 4) != kSubmapsHigh || Get16(layer, 6) != kSubmaps ||
-        layer.size() != cellsAt + 512 * kSubmaps) {
-        report.Problem(layerPath, "not a two-submap page layer of the expected size");
+    LayerView layer;
+    TilesetView tileset;
+    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
+        return false;
+    if (layer.Flags() != 0 || layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
+        report.Problem(layerPath, "not a two-submap page layer");
         return false;
     }
-    if (Get16(layer, 18) != ResourceIndex(def.tileset)) {
+    if (layer.Tileset() != ResourceIndex(def.tileset)) {
         report.Problem(layerPath, std::string("does not name the tileset \"") + def.tileset + "\"");
         return false;
     }
-    if (tileset.size() < static_cast<size_t>(kTilesetHeader)) {
-        report.Problem(tilesetPath, "shorter than the tileset header");
+    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
         return false;
-    }
-    const uint32_t matrices = Get16(tileset, 514), chars = Get16(tileset, 516);
-    if (!(Get16(tileset, 512) & 1) || chars == 0 || chars >= static_cast<uint32_t>(kMaxChars) ||
-        tileset.size() != kTilesetHeader + 16 * size_t(matrices) + 64 * size_t(chars)) {
-        report.Problem(tilesetPath, "not 8 bits a pixel with 1 to 1023 characters and matching length");
-        return false;
-    }
-    for (uint32_t i = 0; i < 4 * matrices; ++i)
-        if (Get32(tileset, kTilesetHeader + 4 * i) >= chars) {
-            report.Problem(tilesetPath, "matrix " + std::to_string(i / 4) + " names a missing character");
-            return false;
-        }
-    const size_t charsAt = kTilesetHeader + 16 * size_t(matrices);
     picture.assign(kWidth * kHeight, 0);
-    for (int row = 0; row < kHeight / 16; ++row)
-        for (int col = 0; col < kWidth / 16; ++col) {
-            const uint32_t m = Get16(layer, cellsAt + 2 * ((col / 16) * 256 + row * 16 + col % 16));
-            if (m >= matrices) {
-                report.Problem(layerPath, "cell names a matrix its tileset lacks");
-                return false;
-            }
-            for (int q = 0; q < 4; ++q) {
-                const uint32_t ch = Get32(tileset, kTilesetHeader + 16 * m + 4 * q);
-                for (int y = 0; y < 8; ++y)
-                    for (int x = 0; x < 8; ++x)
-                        picture[(16 * row + (q >> 1) * 8 + y) * kWidth + 16 * col + (q & 1) * 8 + x] =
-                            tileset[charsAt + 64 * ch + 8 * y + x];
-            }
-        }
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            picture[y * kWidth + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
     return true;
 }
 
@@ -529,8 +408,8 @@ void CheckFrontEndArt(const Layout& layout, Report& report) {
     for (const PageDef& def : kPages) {
         for (const char* scene : {def.scene, def.bgScene}) {
             Bytes b;
-            if (scene && LoadFile(layout, scene, b, report) && b.size() != static_cast<size_t>(kSceneBytes))
-                report.Problem(DataPath(layout, scene), "not 1064 bytes");
+            if (scene && ReadDataFile(layout, scene, b, report))
+                CheckScene(DataPath(layout, scene), b, report);
         }
         std::vector<uint8_t> picture;
         if (!ReadPicture(layout, def, picture, report))

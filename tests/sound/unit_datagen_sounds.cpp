@@ -33,18 +33,8 @@ Result RunDatagen(const std::vector<std::string>& args) {
     std::string cmd = "'" DATAGEN_PATH "'";
     for (const std::string& a : args)
         cmd += " '" + a + "'";
-    cmd += " 2>&1";
-    Result r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
-    return r;
+    const testsupport::ConsoleRun run = testsupport::RunShell(cmd);
+    return Result{run.exitStatus, run.output};
 }
 
 std::vector<std::string> ListFiles(const std::string& dir) {

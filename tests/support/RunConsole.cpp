@@ -44,6 +44,20 @@ ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::
     return run;
 }
 
+ConsoleRun RunShell(const std::string& command) {
+    ConsoleRun run;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p)
+        return run;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        run.output.append(buf, n);
+    const int status = pclose(p);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    return run;
+}
+
 namespace {
 
 // Folders made for this test program, removed when it exits (set

@@ -16,6 +16,9 @@ struct ConsoleRun {
 ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                       int timeoutSeconds = 120);
 
+// Runs a shell command line, its standard error joined to its output.
+ConsoleRun RunShell(const std::string& command);
+
 // A fresh empty folder under the test's temporary directory.
 std::string MakeTempDir(const std::string& tag);
 

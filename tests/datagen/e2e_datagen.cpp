@@ -1,0 +1,216 @@
+// The generator's whole output, every file under the title and platform
+// folders, against the SHA-256 list recorded in digests.txt: a change to a
+// format writer that alters one byte of one file names that file here.
+// tools/update-digests.sh rewrites the list when content is meant to change.
+// And the check mode, whose format readers must still see damage in every
+// kind of data file.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunConsole.h"
+
+namespace {
+
+// SHA-256 written out here, independent of anything the generator uses. The
+// list itself comes from sha256sum, so a fault in this code fails every file.
+class Sha256 {
+public:
+    std::string HexOf(const std::string& data) {
+        uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+        std::string m = data;
+        const uint64_t bits = uint64_t(data.size()) * 8;
+        m += '\x80';
+        while (m.size() % 64 != 56)
+            m += '\0';
+        for (int i = 7; i >= 0; --i)
+            m += static_cast<char>(bits >> (8 * i));
+        for (size_t at = 0; at < m.size(); at += 64)
+            Block(reinterpret_cast<const uint8_t*>(m.data()) + at, h);
+        static const char kHex[] = "0123456789abcdef";
+        std::string out;
+        for (uint32_t w : h)
+            for (int s = 28; s >= 0; s -= 4)
+                out += kHex[(w >> s) & 15];
+        return out;
+    }
+
+private:
+    static uint32_t Rot(uint32_t x, int n) { return x >> n | x << (32 - n); }
+    static void Block(const uint8_t* p, uint32_t h[8]) {
+        static const uint32_t k[64] = {
+            0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+            0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+            0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+            0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+            0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+            0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+            0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+            0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+        uint32_t w[64];
+        for (int i = 0; i < 16; ++i)
+            w[i] = uint32_t(p[4 * i]) << 24 | uint32_t(p[4 * i + 1]) << 16 | uint32_t(p[4 * i + 2]) << 8 | p[4 * i + 3];
+        for (int i = 16; i < 64; ++i) {
+            const uint32_t s0 = Rot(w[i - 15], 7) ^ Rot(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const uint32_t s1 = Rot(w[i - 2], 17) ^ Rot(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+        for (int i = 0; i < 64; ++i) {
+            const uint32_t t1 = hh + (Rot(e, 6) ^ Rot(e, 11) ^ Rot(e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i];
+            const uint32_t t2 = (Rot(a, 2) ^ Rot(a, 13) ^ Rot(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
+        }
+        const uint32_t next[8] = {a, b, c, d, e, f, g, hh};
+        for (int i = 0; i < 8; ++i)
+            h[i] += next[i];
+    }
+};
+
+// The generator writing (or with check, checking) root/title and
+// root/platform.
+testsupport::ConsoleRun RunDatagen(const std::string& root, bool check) {
+    return testsupport::RunShell("'" DATAGEN_PATH "'" + std::string(check ? " --check" : "") + " --platform-dir '" +
+                                 root + "/platform' '" + root + "/title'");
+}
+
+// Every regular file below root, by its path relative to root.
+void ListTree(const std::string& root, const std::string& rel, std::vector<std::string>& out) {
+    DIR* d = opendir((root + "/" + rel).c_str());
+    if (!d)
+        return;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = rel.empty() ? name : rel + "/" + name;
+        struct stat st;
+        if (stat((root + "/" + path).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            ListTree(root, path, out);
+        else if (S_ISREG(st.st_mode))
+            out.push_back(path);
+    }
+    closedir(d);
+}
+
+// sha256sum's lines: "<64 hex digits>  <path>".
+std::map<std::string, std::string> ReadDigests(const std::string& path) {
+    std::map<std::string, std::string> out;
+    for (const std::string& line : testsupport::ReadLines(path))
+        if (line.size() > 66)
+            out[line.substr(66)] = line.substr(0, 64);
+    return out;
+}
+
+TEST(Datagen, WritesTheRecordedBytes) {
+    const std::map<std::string, std::string> recorded = ReadDigests(DATAGEN_DIGESTS);
+    ASSERT_FALSE(recorded.empty()) << DATAGEN_DIGESTS << " is missing or empty";
+
+    const std::string root = testsupport::MakeTempDir("datagen-digests");
+    ASSERT_FALSE(root.empty());
+    const testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+
+    std::vector<std::string> written;
+    ListTree(root, "", written);
+    Sha256 sha;
+    std::ostringstream wrong;
+    int faults = 0;
+    std::map<std::string, bool> seen;
+    for (const std::string& rel : written) {
+        seen[rel] = true;
+        auto it = recorded.find(rel);
+        if (it == recorded.end()) {
+            wrong << "  extra:   " << rel << "\n";
+            ++faults;
+        } else if (sha.HexOf(testsupport::ReadFile(root + "/" + rel)) != it->second) {
+            wrong << "  differs: " << rel << "\n";
+            ++faults;
+        }
+    }
+    for (const auto& r : recorded)
+        if (!seen.count(r.first)) {
+            wrong << "  missing: " << r.first << "\n";
+            ++faults;
+        }
+    EXPECT_EQ(faults, 0) << "the generator's output is not what " << DATAGEN_DIGESTS
+                         << " records (tools/update-digests.sh rewrites it when that is meant):\n"
+                         << wrong.str();
+}
+
+// Overwrites bytes of the file at offset at (from the end when negative), or
+// with cut set, cuts the file to at bytes.
+void Patch(const std::string& path, long at, const std::string& bytes, bool cut = false) {
+    std::string s = testsupport::ReadFile(path);
+    if (cut) {
+        s.resize(static_cast<size_t>(at));
+    } else {
+        const size_t from = at < 0 ? s.size() - static_cast<size_t>(-at) : static_cast<size_t>(at);
+        s.replace(from, bytes.size(), bytes);
+    }
+    testsupport::WriteFile(path, s);
+}
+
+struct Damage {
+    const char* file;      // below title/data/
+    const char* problem;   // what the check says about it
+    void (*apply)(const std::string& path);
+};
+
+TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
+    const std::string root = testsupport::MakeTempDir("datagen-formats");
+    ASSERT_FALSE(root.empty());
+    testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    run = RunDatagen(root, true);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+
+    const Damage damages[] = {
+        {"LEGAL_START.SCN", "not 1064 bytes", [](const std::string& p) { Patch(p, 1000, "", true); }},
+        // Matrix 1's first entry names character 1023.
+        {"KVT_LOGO.TS8", "matrix 1 names a missing character",
+         [](const std::string& p) { Patch(p, 520 + 16, std::string("\xFF\x03\0\0", 4)); }},
+        // The start-up page's first cell names matrix 2047.
+        {"QVTLOGO_BG.LYR", "cell 0 names a matrix its tileset lacks",
+         [](const std::string& p) { Patch(p, 20 + 6 * 2, "\xFF\x07"); }},
+        // A level's first submap names block 255 of five.
+        {"LEVEL_2_1_FG.LYR", "submap 0 names a missing block", [](const std::string& p) { Patch(p, 20, "\xFF"); }},
+        {"TYPES.TYP", "records run past the end", [](const std::string& p) { Patch(p, 0, "\xFF\xFF"); }},
+        {"STOP.AN8", "character data offset past the end",
+         [](const std::string& p) { Patch(p, 520, "\xFF\xFF\xFF"); }},
+        {"SPLASH14.DSFONT", "realized flag set in the file", [](const std::string& p) { Patch(p, 32, "\x01"); }},
+        {"CUR_SHAPES.ANM", "differs from the pictures", [](const std::string& p) { Patch(p, -3, "\x5A"); }},
+    };
+    for (const Damage& d : damages)
+        d.apply(root + "/title/data/" + d.file);
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.exitStatus, 0);
+    for (const Damage& d : damages)
+        EXPECT_NE(run.output.find(std::string(d.file) + ": " + d.problem), std::string::npos)
+            << d.file << " should be reported as \"" << d.problem << "\":\n" << run.output;
+    // Each damaged file is blamed once and nothing else is.
+    std::istringstream lines(run.output);
+    std::string line;
+    int blamed = 0;
+    while (std::getline(lines, line))
+        blamed += line.find(root) != std::string::npos;
+    EXPECT_EQ(blamed, static_cast<int>(sizeof damages / sizeof damages[0])) << run.output;
+}
+
+}  // namespace
