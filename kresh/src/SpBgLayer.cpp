@@ -3,6 +3,7 @@
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 #include "GfxRegs.h"
+#include "IntrusiveList.h"
 #include "Memory.h"
 #include "Panic.h"
 #include "VRamBank.h"
@@ -14,11 +15,7 @@ namespace {
 const u32 kScreenSlotBytes = 2048;
 const s32 kScreenW = 320, kScreenH = 240;
 
-struct Queue {
-    BgLayer* head;
-    BgLayer* tail;
-};
-Queue g_changedBgLayers;
+IntrusiveList<BgLayer, &BgLayer::changedNext, &BgLayer::changedPrev> g_changedBgLayers;
 
 u32 ScreenSlots(u32 entries) { return (entries * 2 + kScreenSlotBytes - 1) / kScreenSlotBytes; }
 
@@ -104,7 +101,7 @@ void BgLayer::Init(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisible
     // past the tileset's matrices.
     const u32 cells = static_cast<u32>(m_info.blocks) * kBlockCells;
     for (u32 i = 0; i < cells; ++i) {
-        const u32 id = ReadU16(cellWords + 2 * i) & matrixIdMask;
+        const u32 id = ReadLE16(cellWords + 2 * i) & matrixIdMask;
         if (id >= tileset->MatrixCount())
             Panicf("Layer \"%s\": cell %u names matrix %u, tileset \"%s\" has %u", file.Name(), i, id,
                    tileset->file.Name(), tileset->MatrixCount());
@@ -319,19 +316,19 @@ void BgLayer::BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat)
             if (!(repeat & kRepeatX) && (sx < 0 || sx >= w))
                 continue;
             const s32 rx = Wrap(sx, w);
-            const u32 block = ReadU16(submapBlocks + 2 * (ry * w + rx));
+            const u32 block = ReadLE16(submapBlocks + 2 * (ry * w + rx));
             const s32 c0 = x0 / 2 - 16 * sx > 0 ? x0 / 2 - 16 * sx : 0;
             const s32 c1 = x1 / 2 - 16 * sx < 16 ? x1 / 2 - 16 * sx : 16;
             for (s32 r = r0; r < r1; ++r) {
                 const s32 ly = 2 * (16 * sy + r) - y0;
                 for (s32 c = c0; c < c1; ++c) {
-                    const u32 id = ReadU16(cellWords + 2 * (block * kBlockCells + r * 16 + c)) & matrixIdMask;
+                    const u32 id = ReadLE16(cellWords + 2 * (block * kBlockCells + r * 16 + c)) & matrixIdMask;
                     const u8* matrix = matrices + kTilesetMatrixBytes * id;
                     u32* at = out + ly * rowLength + (2 * (16 * sx + c) - x0);
-                    at[0] = ReadU32(matrix);
-                    at[1] = ReadU32(matrix + 4);
-                    at[rowLength] = ReadU32(matrix + 8);
-                    at[rowLength + 1] = ReadU32(matrix + 12);
+                    at[0] = ReadLE32(matrix);
+                    at[1] = ReadLE32(matrix + 4);
+                    at[rowLength] = ReadLE32(matrix + 8);
+                    at[rowLength + 1] = ReadLE32(matrix + 12);
                 }
             }
         }
@@ -372,28 +369,14 @@ void BgLayer::Present() {
 void BgLayer::Enqueue() {
     if (m_queued)
         return;
-    changedNext = nullptr;
-    changedPrev = g_changedBgLayers.tail;
-    if (g_changedBgLayers.tail)
-        g_changedBgLayers.tail->changedNext = this;
-    else
-        g_changedBgLayers.head = this;
-    g_changedBgLayers.tail = this;
+    g_changedBgLayers.Append(this);
     m_queued = true;
 }
 
 void BgLayer::Dequeue() {
     if (!m_queued)
         return;
-    if (changedPrev)
-        changedPrev->changedNext = changedNext;
-    else
-        g_changedBgLayers.head = changedNext;
-    if (changedNext)
-        changedNext->changedPrev = changedPrev;
-    else
-        g_changedBgLayers.tail = changedPrev;
-    changedNext = changedPrev = nullptr;
+    g_changedBgLayers.Remove(this);
     m_queued = false;
 }
 

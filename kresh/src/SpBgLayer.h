@@ -58,7 +58,7 @@ public:
     u32 engine, bg;
     u32 flags;
     FileRef<LAYER> file;
-    const u8* submapBlocks;  // the file's submapBlock table (u16, read through ReadU16)
+    const u8* submapBlocks;  // the file's submapBlock table (u16, read through ReadLE16)
     const u8* cellWords;
     u16 matrixIdMask;
     fx32 originX, originY;

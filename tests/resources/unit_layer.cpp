@@ -237,8 +237,9 @@ TEST_F(StreamedLayer, FewerSlotsThanCharactersShowTheSameFramesAsEnoughSlots) {
         const int writesBefore = g_counters.bgWrites;
         resident.SetTransform(kIdentity, Pixels(-p[0], -p[1]), 4);
         streamed.SetTransform(kIdentity, Pixels(-p[0], -p[1]), 4);
-        if (streamed.IsQueued())
+        if (streamed.IsQueued()) {
             EXPECT_LE(g_counters.bgWrites - writesBefore, 1) << "the streamed layer waits for the frame end";
+        }
         EndFrame(++frame % 5 == 0);  // now and then a blanked frame writes at once
         ASSERT_EQ(Picture(resident), Picture(streamed));
         ASSERT_EQ(UseCount(streamed), ShownEntries(streamed));
