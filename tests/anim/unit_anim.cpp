@@ -15,6 +15,7 @@
 #include "AmbrelGX.h"
 #include "AnimTestSupport.h"
 #include "File.h"
+#include "Game.h"
 #include "GfxRegs.h"
 #include "Oam.h"
 #include "SpObjAnim.h"
@@ -374,15 +375,12 @@ TEST_F(AnimTest, ABlankedEngineReleasesItsHeldFramesAtTheNextFrameStart) {
     ASSERT_TRUE(GfxRegs::IsBlanked(0));
 
     // The next frame's start frees engine 0's frame, not engine 1's.
-    Oam::BeginFrame();
-    ObjFrame::BeginEngineFrame();
+    Game::BeginFrameHooks();
     ASSERT_EQ(CachedFrames(), 1u);
     EXPECT_EQ(OnlyFrame()->engine, 1u);
     EXPECT_EQ(OnlyFrame()->holds, 1u);
     EXPECT_EQ(Sp::g_drawnObjFrames[0].head, nullptr);
-    GfxRegs::EndFrame();
-    Oam::EndFrame();
-    ObjFrame::EndEngineFrame();
+    Game::EndFrameHooks();
     EXPECT_EQ(CachedFrames(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "Game.h"
 #include "GfxRegs.h"
 #include "ResourceTestSupport.h"
@@ -210,15 +211,12 @@ protected:
         return static_cast<u32>((x1 - x0) * (y1 - y0));
     }
 
-    // One engine frame as the loop runs it.
+    // The end of one engine frame as the loop runs it.
     static void EndFrame(bool blank) {
         if (blank)
             GfxRegs::Blank(0, 0);
-        GfxRegs::EndFrame();
-        Sp::BgLayer::EndEngineFrame();
-        g_bFrameEndVBlank = 1;
-        Sp::BgTileset::VBlank();
-        g_bFrameEndVBlank = 0;
+        Game::EndFrameHooks();
+        testsupport::CommitVBlank();
     }
 };
 
