@@ -43,14 +43,14 @@ struct Rect {
 
 BgLayer::BgLayer() { Clear(); }
 
-BgLayer::BgLayer(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisibleTiles) {
+BgLayer::BgLayer(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u32 maxVisibleTiles) {
     Clear();
-    Init(e, b, f, fl, maxVisibleTiles);
+    Init(engine, bg, file, flags, maxVisibleTiles);
 }
 
-BgLayer::BgLayer(u32 e, u32 b, const char* fileName, u32 fl, u32 maxVisibleTiles) {
+BgLayer::BgLayer(u32 engine, u32 bg, const char* fileName, u32 flags, u32 maxVisibleTiles) {
     Clear();
-    Init(e, b, FileManager::MakeRef<LAYER>(fileName), fl, maxVisibleTiles);
+    Init(engine, bg, FileManager::MakeRef<LAYER>(fileName), flags, maxVisibleTiles);
 }
 
 BgLayer::~BgLayer() { Shutdown(); }
@@ -79,13 +79,13 @@ void BgLayer::Clear() {
     m_queued = false;
 }
 
-void BgLayer::Init(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisibleTiles) {
-    const FileRef<LAYER> keep(f);  // f may be our own file, which Shutdown releases
+void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u32 maxVisibleTiles) {
+    const FileRef<LAYER> keep(file);  // may be our own file, which Shutdown releases
     Shutdown();
-    engine = e;
-    bg = b;
-    flags = fl;
-    file = keep;
+    this->engine = engine;
+    this->bg = bg;
+    this->flags = flags;
+    this->file = keep;
     m_info = LayerInfo::Read(file);
     submapBlocks = file.Bytes() + m_info.submapBlocksAt;
     cellWords = file.Bytes() + m_info.cellsAt;
@@ -214,13 +214,13 @@ void BgLayer::Shutdown() {
     file.Reset();
 }
 
-void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) {
+void BgLayer::SetTransform(const MtxFx22& matrix, const Vec2D& position, u32 repeatFlags) {
     if (file.IsNull())
         return;
 
     // The visible region in layer space.
     s64 minX, minY, maxX, maxY, cornerX, cornerY;
-    if (IsIdentity(m)) {
+    if (IsIdentity(matrix)) {
         cornerX = static_cast<s64>(originX) - position.x;
         cornerY = static_cast<s64>(originY) - position.y;
         minX = cornerX;
@@ -229,10 +229,10 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
         maxY = cornerY + (static_cast<s64>(kScreenH) << 12);
     } else {
         MtxFx22 inverse;
-        if (MTX_Inverse22(&m, &inverse) != 0)
+        if (MTX_Inverse22(&matrix, &inverse) != 0)
             return;  // a singular matrix shows nothing new
-        const fx32 p0x = position.x + FX_Mul(-originX, m._00) + FX_Mul(-originY, m._10);
-        const fx32 p0y = position.y + FX_Mul(-originX, m._01) + FX_Mul(-originY, m._11);
+        const fx32 p0x = position.x + FX_Mul(-originX, matrix._00) + FX_Mul(-originY, matrix._10);
+        const fx32 p0y = position.y + FX_Mul(-originX, matrix._01) + FX_Mul(-originY, matrix._11);
         const s32 corners[4][2] = {{0, 0}, {kScreenW, 0}, {kScreenW, kScreenH}, {0, kScreenH}};
         for (int i = 0; i < 4; ++i) {
             const fx32 dx = (corners[i][0] << 12) - p0x, dy = (corners[i][1] << 12) - p0y;
@@ -268,10 +268,10 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
     x1 = EvenDown(x1);
     y1 = EvenDown(y1);
 
-    hardwareMatrix._00 = RowScale(m._00, m._01, m._00);
-    hardwareMatrix._01 = RowScale(m._00, m._01, m._01);
-    hardwareMatrix._10 = RowScale(m._10, m._11, m._10);
-    hardwareMatrix._11 = RowScale(m._10, m._11, m._11);
+    hardwareMatrix._00 = RowScale(matrix._00, matrix._01, matrix._00);
+    hardwareMatrix._01 = RowScale(matrix._00, matrix._01, matrix._01);
+    hardwareMatrix._10 = RowScale(matrix._10, matrix._11, matrix._10);
+    hardwareMatrix._11 = RowScale(matrix._10, matrix._11, matrix._11);
 
     if (flags & kScreenResident) {
         // The whole map is in the buffer from its origin on.
@@ -286,15 +286,15 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
     rectY0 = y0;
     rectX1 = x1;
     rectY1 = y1;
-    repeatFlags = repeat;
-    if (x0 == shownX0 && y0 == shownY0 && x1 == shownX1 && y1 == shownY1 && repeat == shownRepeatFlags) {
+    this->repeatFlags = repeatFlags;
+    if (x0 == shownX0 && y0 == shownY0 && x1 == shownX1 && y1 == shownY1 && repeatFlags == shownRepeatFlags) {
         // An earlier call of this frame may have queued another rect: this
         // call wins, and the shown map stays.
         Dequeue();
         return;
     }
 
-    BuildLogical(nextLogicalScreen, x0, y0, x1, y1, repeat);
+    BuildLogical(nextLogicalScreen, x0, y0, x1, y1, repeatFlags);
     if (tileset->IsDynamicallyLoading())
         Enqueue();
     else
