@@ -97,16 +97,6 @@ void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u3
     tileset = BgTileset::Load(bg, tilesetFile, maxVisibleTiles);
     matrices = tileset->Matrices();
 
-    // Every cell must name a matrix of the tileset, so that no view can read
-    // past the tileset's matrices.
-    const u32 cells = static_cast<u32>(m_info.blocks) * kBlockCells;
-    for (u32 i = 0; i < cells; ++i) {
-        const u32 id = ReadLE16(cellWords + 2 * i) & matrixIdMask;
-        if (id >= tileset->MatrixCount())
-            Panicf("Layer \"%s\": cell %u names matrix %u, tileset \"%s\" has %u", file.Name(), i, id,
-                   tileset->file.Name(), tileset->MatrixCount());
-    }
-
     const bool affine = (flags & kAffine) != 0;
     const bool resident = (flags & kScreenResident) != 0;
     if (affine && !tileset->is8Bit)
@@ -301,6 +291,28 @@ void BgLayer::SetTransform(const MtxFx22& matrix, const Vec2D& position, u32 rep
         Present();
 }
 
+// A cell or a matrix entry is checked where a view shows it, so that a file
+// keeping stale entries in parts no view reaches still loads; what is shown
+// never reads past the tileset's matrices or characters.
+const u8* BgLayer::ShownMatrix(u32 cell) const {
+    const u32 id = ReadLE16(cellWords + 2 * cell) & matrixIdMask;
+    if (id >= tileset->MatrixCount())
+        Panicf("Layer \"%s\": cell %u names matrix %u, tileset \"%s\" has %u", file.Name(), cell, id,
+               tileset->file.Name(), tileset->MatrixCount());
+    return matrices + kTilesetMatrixBytes * id;
+}
+
+// Bits 16-25 of an entry must be clear as well: both screen builds take the
+// flip and palette bits from above them.
+u32 BgLayer::ShownCharacter(const u8* matrix, u32 k) const {
+    const u32 entry = ReadLE32(matrix + 4 * k);
+    const u32 character = entry & 0x3FFFFFF;
+    if (character >= tileset->CharCount())
+        Panicf("Tileset \"%s\": matrix %u names character %u of %u", tileset->file.Name(),
+               static_cast<u32>((matrix - matrices) / kTilesetMatrixBytes), character, tileset->CharCount());
+    return entry;
+}
+
 void BgLayer::BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat) const {
     const s32 rowLength = x1 - x0;
     const s32 w = m_info.width, h = m_info.height;
@@ -322,13 +334,12 @@ void BgLayer::BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat)
             for (s32 r = r0; r < r1; ++r) {
                 const s32 ly = 2 * (16 * sy + r) - y0;
                 for (s32 c = c0; c < c1; ++c) {
-                    const u32 id = ReadLE16(cellWords + 2 * (block * kBlockCells + r * 16 + c)) & matrixIdMask;
-                    const u8* matrix = matrices + kTilesetMatrixBytes * id;
                     u32* at = out + ly * rowLength + (2 * (16 * sx + c) - x0);
-                    at[0] = ReadLE32(matrix);
-                    at[1] = ReadLE32(matrix + 4);
-                    at[rowLength] = ReadLE32(matrix + 8);
-                    at[rowLength + 1] = ReadLE32(matrix + 12);
+                    const u8* matrix = ShownMatrix(block * kBlockCells + r * 16 + c);
+                    at[0] = ShownCharacter(matrix, 0);
+                    at[1] = ShownCharacter(matrix, 1);
+                    at[rowLength] = ShownCharacter(matrix, 2);
+                    at[rowLength + 1] = ShownCharacter(matrix, 3);
                 }
             }
         }

@@ -32,8 +32,8 @@ struct Counts {
 };
 
 // The header's counts, checked against the file: the matrices and characters
-// lie inside it, and every matrix names existing characters (with bits 16-25
-// clear, which both the static and the streaming screen builds rely on).
+// lie inside it. The characters a matrix names are checked where a layer
+// shows it.
 Counts CheckFile(const FileRef<TILESET>& file) {
     const u8* d = file.Bytes();
     const u32 size = file.Size();
@@ -51,13 +51,6 @@ Counts CheckFile(const FileRef<TILESET>& file) {
     if (need > size)
         Panicf("Tileset \"%s\" is damaged: %u matrices and %u characters need %llu bytes, file has %u", file.Name(),
                c.matrices, c.chars, static_cast<unsigned long long>(need), size);
-    for (u32 m = 0; m < c.matrices; ++m) {
-        for (u32 k = 0; k < 4; ++k) {
-            const u32 character = ReadLE32(d + kTilesetMatricesAt + kTilesetMatrixBytes * m + 4 * k) & 0x3FFFFFF;
-            if (character >= c.chars)
-                Panicf("Tileset \"%s\": matrix %u names character %u of %u", file.Name(), m, character, c.chars);
-        }
-    }
     return c;
 }
 

@@ -167,20 +167,6 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
         CorruptAnim(anim, "characters past the end of the file", frameIndex);
     is256 = cells ? (ReadLE16(frameData + kCellsAt + 4 * cells) >> 15) : 0;
 
-    // A cell's characters must lie inside the frame's own: a cell reaching
-    // past them would name characters of other frames, and past the frame's
-    // last name its offset carries into the priority and palette bits of the
-    // sprite entry.
-    for (u32 i = 0; i < cells; ++i) {
-        const u16 word = ReadLE16(frameData + kCellsAt + 4 * cells + 2 * i);
-        if (!CellHasShape(word))
-            CorruptAnim(anim, "a cell without a sprite shape", frameIndex);
-        const u32 pixels = u32(g_oamWidths[CellIndex(word)]) * g_oamHeights[CellIndex(word)];
-        const u32 cellBytes = is256 ? pixels : pixels / 2;
-        if (CellOffset(word) * 32 + cellBytes > byteCount)
-            CorruptAnim(anim, "a cell's characters run past the frame's characters", frameIndex);
-    }
-
     // The sprite renderer converts characters through the main sprite palette
     // as they are written, so the frame's colours go there first and are
     // fixed at this upload.
@@ -215,6 +201,23 @@ void ObjFrame::Release() {
 }
 
 u32 ObjFrame::CellCount() const { return frameData[kCellCountAt]; }
+
+// A cell's word, checked as it is drawn, so that a frame keeping a stale cell
+// nothing draws still loads. Its characters must lie inside the frame's own:
+// a cell reaching past them would name characters of other frames, and past
+// the frame's last name its offset carries into the priority and palette bits
+// of the sprite entry.
+u16 ObjFrame::ShownCell(u32 cell) const {
+    const u32 cells = frameData[kCellCountAt];
+    const u16 word = ReadLE16(frameData + kCellsAt + 4 * cells + 2 * cell);
+    if (!CellHasShape(word))
+        CorruptAnim(anim, "a cell without a sprite shape", frameIndex);
+    const u32 pixels = u32(g_oamWidths[CellIndex(word)]) * g_oamHeights[CellIndex(word)];
+    const u32 cellBytes = is256 ? pixels : pixels / 2;
+    if (CellOffset(word) * 32 + cellBytes > ReadLE32(record + 8))
+        CorruptAnim(anim, "a cell's characters run past the frame's characters", frameIndex);
+    return word;
+}
 
 void ObjFrame::GetRect(u32 rect, s16* left, s16* right, s16* top, s16* bottom) const {
     *left = static_cast<s16>(ReadLE16(frameData + 2 * rect));
@@ -285,7 +288,7 @@ void ObjFrame::Draw(const Vec2D& position, u32 palette, u32 flags, u32 priority,
     for (u32 i = 0; i < cells; ++i) {
         const s32 cx = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * i));
         const s32 cy = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * cells + 2 * i));
-        const u16 word = ReadLE16(frameData + kCellsAt + 4 * cells + 2 * i);
+        const u16 word = ShownCell(i);
         const u32 index = CellIndex(word);
         const s32 w = g_oamWidths[index], h = g_oamHeights[index];
         const s32 x = ((flags & kFlipH) ? -cx - w : cx) + px;
@@ -346,7 +349,7 @@ void ObjFrame::Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u
     for (u32 i = 0; i < cells; ++i) {
         const s32 cx = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * i));
         const s32 cy = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * cells + 2 * i));
-        const u16 word = ReadLE16(frameData + kCellsAt + 4 * cells + 2 * i);
+        const u16 word = ShownCell(i);
         const u32 index = CellIndex(word);
         const s32 hw = g_oamHalfWidths[index], hh = g_oamHalfHeights[index];
         const fx32 ccx = (cx + hw) * FX32_ONE, ccy = (cy + hh) * FX32_ONE;

@@ -131,6 +131,7 @@ private:
     ObjFrame(const ObjFrame&) = delete;
     ObjFrame& operator=(const ObjFrame&) = delete;
 
+    u16 ShownCell(u32 cell) const;
     bool InDrawnList() const;
     void LeaveDrawnList();
     void Hold();
