@@ -8,6 +8,7 @@
 
 #include "AmbrelBaseGlue.h"
 #include "AtomicFile.h"
+#include "LittleEndian.h"
 #include "QRN.h"
 #include "SystemData.h"
 
@@ -32,11 +33,6 @@ void PutLE32(u8* out, u32 v) {
     out[1] = static_cast<u8>(v >> 8);
     out[2] = static_cast<u8>(v >> 16);
     out[3] = static_cast<u8>(v >> 24);
-}
-
-u32 GetLE32(const u8* in) {
-    return static_cast<u32>(in[0]) | static_cast<u32>(in[1]) << 8 | static_cast<u32>(in[2]) << 16 |
-           static_cast<u32>(in[3]) << 24;
 }
 
 // The length of an open file, or -1.
@@ -81,7 +77,7 @@ int VerifySaved(u32 size, u32 expected, const char* path) {
         buffer = static_cast<u8*>(malloc(size ? size : 1));
         u8 stored[4];
         if (buffer && fread(buffer, 1, size, f) == size && fread(stored, 1, 4, f) == 4) {
-            u32 storedValue = GetLE32(stored);
+            u32 storedValue = ReadLE32(stored);
             if (QRN_CheckValue(buffer, size) == storedValue && storedValue == expected)
                 result = kQRNDataOk;
         }
@@ -130,7 +126,7 @@ int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* pat
     if (length >= 4 && static_cast<unsigned long>(length - 4) == size) {
         *read = static_cast<u32>(fread(data, 1, size, f));
         u8 stored[4];
-        if (*read == size && fread(stored, 1, 4, f) == 4 && GetLE32(stored) == QRN_CheckValue(data, size))
+        if (*read == size && fread(stored, 1, 4, f) == 4 && ReadLE32(stored) == QRN_CheckValue(data, size))
             result = kQRNDataOk;
     }
     fclose(f);

@@ -9,6 +9,7 @@
 #include "CurManager.h"
 #include "GameState.h"
 #include "Input.h"
+#include "LittleEndian.h"
 
 GlobalUser gGlobalUser;
 
@@ -110,8 +111,7 @@ u32 GlobalUser::ChangeScore(s16 delta) {
     float product = static_cast<float>(delta) * factor;
     u32 added = product > 0.0f ? static_cast<u32>(product) : 0;
     u8* score = &m_saveData.bytes[kSaveScore];
-    u32 total = static_cast<u32>(score[0]) | static_cast<u32>(score[1]) << 8 | static_cast<u32>(score[2]) << 16 |
-                static_cast<u32>(score[3]) << 24;
+    u32 total = ReadLE32(score);
     total += added;
     for (int i = 0; i < 4; ++i)
         score[i] = static_cast<u8>(total >> (8 * i));
@@ -119,7 +119,7 @@ u32 GlobalUser::ChangeScore(s16 delta) {
 }
 
 u16 GlobalUser::GetScore() const {
-    return static_cast<u16>(m_saveData.bytes[kSaveScore] | m_saveData.bytes[kSaveScore + 1] << 8);
+    return ReadLE16(&m_saveData.bytes[kSaveScore]);
 }
 
 u8 GlobalUser::GetDifficulty() const { return m_saveData.bytes[kSaveFlags] & 1; }
@@ -132,9 +132,7 @@ void GlobalUser::SetDifficulty(u8 d) {
 bool GlobalUser::GetHintInput() const { return (Input::g_padStateDown & kHintButton) != 0; }
 
 u32 GlobalUser::GetBonusWord() const {
-    const u8* b = &m_saveData.bytes[kSaveBonus];
-    return static_cast<u32>(b[0]) | static_cast<u32>(b[1]) << 8 | static_cast<u32>(b[2]) << 16 |
-           static_cast<u32>(b[3]) << 24;
+    return ReadLE32(&m_saveData.bytes[kSaveBonus]);
 }
 
 void GlobalUser::SetBonusWord(u32 word) {

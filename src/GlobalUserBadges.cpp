@@ -4,6 +4,7 @@
 #include "BitPack.h"
 #include "CurManager.h"
 #include "GlobalUser.h"
+#include "LittleEndian.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void GlobalUser::SetBadge(u8 id) {
     if (info.text && slot >= 0)
         m_badgeTexts[slot] = info.text;
     u8* points = &m_saveData.bytes[kSaveRewardPoints];
-    u16 total = static_cast<u16>((points[0] | points[1] << 8) + info.reward);
+    u16 total = static_cast<u16>(ReadLE16(points) + info.reward);
     points[0] = static_cast<u8>(total);
     points[1] = static_cast<u8>(total >> 8);
     gAmbrelBase.LogRewardEarned(static_cast<u16>(id + 1), info.reward);
@@ -138,5 +139,5 @@ void GlobalUser::RemoveCurrentBadge() {
 }
 
 u16 GlobalUser::GetNumOfBits() const {
-    return static_cast<u16>(m_saveData.bytes[kSaveRewardPoints] | m_saveData.bytes[kSaveRewardPoints + 1] << 8);
+    return ReadLE16(&m_saveData.bytes[kSaveRewardPoints]);
 }

@@ -372,7 +372,6 @@ void Shutdown() {
 }
 
 bool IsInitialised() { return s_initialised; }
-void EnterFatalLoop() { s_fatalLoop = true; }
 bool InFatalLoop() { return s_fatalLoop; }
 const Options& GetOptions() { return s_options; }
 bool IsHeadless() { return !s_initialised || s_options.headless; }
@@ -404,6 +403,13 @@ int RunTitle() {
 }
 
 }  // namespace Host
+
+extern "C" bool PlatformEnterFatalLoop() {
+    if (!Host::IsInitialised())
+        return false;
+    Host::s_fatalLoop = true;
+    return true;
+}
 
 extern "C" bool PlatformPumpTick() {
     Host::EndTick(Host::s_tick);

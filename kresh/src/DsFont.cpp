@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "LittleEndian.h"
 #include "Lookup2.h"
 
 namespace {
@@ -23,11 +24,6 @@ s32 FindInBucket(const DsFont* font, u32 codePoint) {
     return -1;
 }
 
-u32 Read32(const u8* p) {
-    u32 v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 bool Fail(char* why, u32 whySize, const char* format, u32 a = 0, u32 b = 0) {
     if (why && whySize)
@@ -62,8 +58,8 @@ bool DsFont::Check(const void* data, u32 size, char* why, u32 whySize) {
     const u8* p = static_cast<const u8*>(data);
     if (!p || size < kHeaderSize)
         return Fail(why, whySize, "%u bytes are too short for the font header", size);
-    const u32 hashBits = Read32(p + 0), bucketsAt = Read32(p + 4), glyphCount = Read32(p + 8),
-              glyphsAt = Read32(p + 12);
+    const u32 hashBits = ReadLE32(p + 0), bucketsAt = ReadLE32(p + 4), glyphCount = ReadLE32(p + 8),
+              glyphsAt = ReadLE32(p + 12);
     // 2^10 buckets already outnumber the records a bucket word can index.
     if (hashBits > 16)
         return Fail(why, whySize, "a bucket table of 2^%u entries", hashBits);
@@ -75,7 +71,7 @@ bool DsFont::Check(const void* data, u32 size, char* why, u32 whySize) {
     if (glyphsAt % 4 != 0 || u64(glyphsAt) + u64(kCharacterSize) * glyphCount > size)
         return Fail(why, whySize, "the table of %u glyph records at %u lies outside the file", glyphCount, glyphsAt);
     for (u32 b = 0; b < bucketCount; ++b) {
-        const u32 word = Read32(p + bucketsAt + 4 * b);
+        const u32 word = ReadLE32(p + bucketsAt + 4 * b);
         if ((word >> 10) + (word & 0x3FF) > glyphCount)
             return Fail(why, whySize, "bucket %u reaches past the glyph table (word 0x%08x)", b, word);
     }

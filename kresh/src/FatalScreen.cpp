@@ -7,7 +7,7 @@
 #include "AmbrelGlue.h"
 #include "BgFont.h"
 #include "BgText.h"
-#include "HostRuntime.h"
+#include "PlatformPump.h"
 #include "TempBuffer.h"
 
 namespace {
@@ -122,13 +122,14 @@ void ShowBackgroundZeroAlone() {
 }  // namespace
 
 void FatalScreenShow(const char* message) {
-    if (s_showing || !Host::IsInitialised() || !g_ABGManager || !g_AOBJManager || glesDisplay == EGL_NO_DISPLAY)
+    if (s_showing || !g_ABGManager || !g_AOBJManager || glesDisplay == EGL_NO_DISPLAY)
         return;
+    if (!PlatformEnterFatalLoop())
+        return;  // no platform running a title: nothing to show the screen on
     s_showing = true;
     // The message may live in the scratch buffer that the map is built in.
     strncpy(s_message, message ? message : "", sizeof s_message - 1);
     s_message[sizeof s_message - 1] = '\0';
-    Host::EnterFatalLoop();
 
     SetUpDisplay();
     SetBackgroundRegisters();
@@ -140,5 +141,5 @@ void FatalScreenShow(const char* message) {
         ShowBackgroundZeroAlone();
         renderARenderers();
     } while (PlatformPumpTick());
-    std::_Exit(Host::kFatalExitStatus);
+    std::_Exit(kPlatformFatalExitStatus);
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "CardPullout.h"
+#include "IntrusiveList.h"
 #include "Lookup2.h"
 #include "Memory.h"
 #include "Panic.h"
@@ -43,10 +44,7 @@ struct Link {
     u8* block;
 };
 
-struct Bucket {
-    Link* head;
-    Link* tail;
-};
+typedef IntrusiveList<Link, &Link::next, &Link::prev> Bucket;
 
 Bucket g_hashTable[kBucketCount];
 
@@ -74,29 +72,11 @@ Link* LinkOf(const u8* block) {
 }
 
 void Append(Link* link) {
-    Bucket& b = g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)];
-    link->next = nullptr;
-    link->prev = b.tail;
-    if (b.tail)
-        b.tail->next = link;
-    else
-        b.head = link;
-    b.tail = link;
-}
-
-void Unlink(Bucket& b, Link* link) {
-    if (link->prev)
-        link->prev->next = link->next;
-    else
-        b.head = link->next;
-    if (link->next)
-        link->next->prev = link->prev;
-    else
-        b.tail = link->prev;
+    g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)].Append(link);
 }
 
 void FreeLink(Link* link) {
-    Unlink(g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)], link);
+    g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)].Remove(link);
     delete[] link->block;
     delete link;
 }

@@ -3,8 +3,17 @@
 // code can use them without pulling in the game's state table.
 #include "AmbrelGlue.h"
 #include "AmbrelOS.h"
+#include "AmbrelOSc.h"
+#include "DynamicDL.h"
 #include "Game.h"
+#include "GfxRegs.h"
+#include "HwPalette.h"
 #include "KernelMPI.h"
+#include "Oam.h"
+#include "SpBgLayer.h"
+#include "SpBgTileset.h"
+#include "SpObjAnim.h"
+#include "VBlankDma.h"
 
 u32 g_vblankCounter = 0;
 u8 g_bFrameEndVBlank = 0;
@@ -18,6 +27,35 @@ u32 g_instanceBTicks = 0;
 
 void SetFrameInterval(u32 interval) { g_frameInterval = interval; }
 u32 GetFrameInterval() { return g_frameInterval; }
+
+void Game::BeginFrameHooks() {
+    ResetDynamicDLs();
+    VBlankDma::BeginFrame();
+    Oam::BeginFrame();
+    // not built yet: Sp::GeFrame::BeginEngineFrame();
+    Sp::ObjFrame::BeginEngineFrame();
+    Sp::BgLayer::BeginEngineFrame();
+    Sp::BgTileset::BeginEngineFrame();
+}
+
+void Game::EndFrameHooks() {
+    GfxRegs::EndFrame();  // this frame's blanking is on show from now on
+    Oam::EndFrame();
+    HwPalette::EndFrame();
+    // not built yet: Sp::GeFrame::EndEngineFrame();
+    Sp::ObjFrame::EndEngineFrame();
+    Sp::BgLayer::EndEngineFrame();
+    Sp::BgTileset::EndEngineFrame();
+    DC_FlushAll();
+}
+
+void Game::VBlankHooks() {
+    GfxRegs::VBlank();
+    Oam::VBlank();
+    VBlankDma::VBlank();
+    Sp::BgTileset::VBlank();
+    HwPalette::VBlank();
+}
 
 // Composite and present what the vertical-blank handler committed, then yield
 // the processor once per frame. The game sets no frame rate of its own: one

@@ -166,14 +166,7 @@ void Game::Loop() {
     ColorBarProfiler::Push(kWholeFrameColour, kGamePath, 187, kLoopFunction);
     ColorBarProfiler::Push(kFrameBeginColour, kGamePath, 188, kLoopFunction);
 
-    // Frame-begin hooks.
-    ResetDynamicDLs();
-    VBlankDma::BeginFrame();
-    Oam::BeginFrame();
-    // not built yet: Sp::GeFrame::BeginEngineFrame();
-    Sp::ObjFrame::BeginEngineFrame();
-    Sp::BgLayer::BeginEngineFrame();
-    Sp::BgTileset::BeginEngineFrame();
+    Game::BeginFrameHooks();
 
     Sleep::Update();
     CardPullout::Check();
@@ -196,18 +189,10 @@ void Game::Loop() {
     Game::Update();
     ColorBarProfiler::Pop(kGamePath, 219, kLoopFunction);
 
-    // Frame-end hooks.
-    GfxRegs::EndFrame();  // this frame's blanking is on show from now on
+    Game::EndFrameHooks();  // this frame's blanking is on show from now on
     s_blankNotShownYet = false;
     s_inFrame = false;
     s_frameShown = true;
-    Oam::EndFrame();
-    HwPalette::EndFrame();
-    // not built yet: Sp::GeFrame::EndEngineFrame();
-    Sp::ObjFrame::EndEngineFrame();
-    Sp::BgLayer::EndEngineFrame();
-    Sp::BgTileset::EndEngineFrame();
-    DC_FlushAll();
 
     // With the interval 1 this never waits. A longer interval is never asked
     // for; the counter only moves inside OS_WaitVBlankIntr, so the wait lets
@@ -235,11 +220,7 @@ void Game::Loop() {
 // ---- Vertical and horizontal blank ------------------------------------------------
 
 void EngineVBlankIntr() {
-    GfxRegs::VBlank();
-    Oam::VBlank();
-    VBlankDma::VBlank();
-    Sp::BgTileset::VBlank();
-    HwPalette::VBlank();
+    Game::VBlankHooks();
     Game::VBlank();
     g_bFrameEndVBlank = 0;
     ++g_vblankCounter;

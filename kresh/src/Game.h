@@ -26,6 +26,14 @@ void Shutdown();
 // One engine frame.
 void Loop();
 
+// The engine modules' parts of a frame, in the order the loop runs them (kept
+// in Frame.cpp, without the state table, so that tests run the same order):
+// the frame-begin hooks before input and the state's Update, the frame-end
+// hooks after it, and the vertical blank's commits before the state's VBlank.
+void BeginFrameHooks();
+void EndFrameHooks();
+void VBlankHooks();
+
 // The current state's Update, VBlank or HBlank; nothing without a state.
 void Update();
 void VBlank();

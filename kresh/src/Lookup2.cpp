@@ -1,5 +1,7 @@
 #include "Lookup2.h"
 
+#include "LittleEndian.h"
+
 namespace {
 
 const u32 kGoldenRatio = 0x9e3779b9u;
@@ -16,10 +18,7 @@ inline void Mix(u32& a, u32& b, u32& c) {
     c -= a; c -= b; c ^= (b >> 15);
 }
 
-inline u32 Word(const u8* k) {
-    return static_cast<u32>(k[0]) | static_cast<u32>(k[1]) << 8 | static_cast<u32>(k[2]) << 16 |
-           static_cast<u32>(k[3]) << 24;
-}
+inline u32 Word(const u8* k) { return ReadLE32(k); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 // characters; 0xFFFFFFFF (-1) means the whole string.
 #pragma once
 #include "AmbrelTypes.h"
-#include "CacheBucket.h"
+#include "IntrusiveList.h"
 #include "DsFont.h"
 #include "File.h"
 #include "Rect.h"
@@ -81,7 +81,7 @@ private:
     u32 m_key;
     ObjFont* m_next;
     ObjFont* m_previous;
-    typedef CacheBucket<ObjFont, &ObjFont::m_next, &ObjFont::m_previous> Bucket;
+    typedef IntrusiveList<ObjFont, &ObjFont::m_next, &ObjFont::m_previous> Bucket;
     static Bucket s_hashTable[16];
     s32 m_references;
     u16* m_spriteNames;

@@ -3,6 +3,7 @@
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 #include "GfxRegs.h"
+#include "IntrusiveList.h"
 #include "Memory.h"
 #include "Panic.h"
 #include "VRamBank.h"
@@ -14,11 +15,7 @@ namespace {
 const u32 kScreenSlotBytes = 2048;
 const s32 kScreenW = 320, kScreenH = 240;
 
-struct Queue {
-    BgLayer* head;
-    BgLayer* tail;
-};
-Queue g_changedBgLayers;
+IntrusiveList<BgLayer, &BgLayer::changedNext, &BgLayer::changedPrev> g_changedBgLayers;
 
 u32 ScreenSlots(u32 entries) { return (entries * 2 + kScreenSlotBytes - 1) / kScreenSlotBytes; }
 
@@ -46,14 +43,14 @@ struct Rect {
 
 BgLayer::BgLayer() { Clear(); }
 
-BgLayer::BgLayer(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisibleTiles) {
+BgLayer::BgLayer(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u32 maxVisibleTiles) {
     Clear();
-    Init(e, b, f, fl, maxVisibleTiles);
+    Init(engine, bg, file, flags, maxVisibleTiles);
 }
 
-BgLayer::BgLayer(u32 e, u32 b, const char* fileName, u32 fl, u32 maxVisibleTiles) {
+BgLayer::BgLayer(u32 engine, u32 bg, const char* fileName, u32 flags, u32 maxVisibleTiles) {
     Clear();
-    Init(e, b, FileManager::MakeRef<LAYER>(fileName), fl, maxVisibleTiles);
+    Init(engine, bg, FileManager::MakeRef<LAYER>(fileName), flags, maxVisibleTiles);
 }
 
 BgLayer::~BgLayer() { Shutdown(); }
@@ -82,13 +79,13 @@ void BgLayer::Clear() {
     m_queued = false;
 }
 
-void BgLayer::Init(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisibleTiles) {
-    const FileRef<LAYER> keep(f);  // f may be our own file, which Shutdown releases
+void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u32 maxVisibleTiles) {
+    const FileRef<LAYER> keep(file);  // may be our own file, which Shutdown releases
     Shutdown();
-    engine = e;
-    bg = b;
-    flags = fl;
-    file = keep;
+    this->engine = engine;
+    this->bg = bg;
+    this->flags = flags;
+    this->file = keep;
     m_info = LayerInfo::Read(file);
     submapBlocks = file.Bytes() + m_info.submapBlocksAt;
     cellWords = file.Bytes() + m_info.cellsAt;
@@ -99,16 +96,6 @@ void BgLayer::Init(u32 e, u32 b, const FileRef<LAYER>& f, u32 fl, u32 maxVisible
         FileManager::MakeRef<TILESET>(LayerNamedFile(file, m_info.tileset, "tileset"));
     tileset = BgTileset::Load(bg, tilesetFile, maxVisibleTiles);
     matrices = tileset->Matrices();
-
-    // Every cell must name a matrix of the tileset, so that no view can read
-    // past the tileset's matrices.
-    const u32 cells = static_cast<u32>(m_info.blocks) * kBlockCells;
-    for (u32 i = 0; i < cells; ++i) {
-        const u32 id = ReadU16(cellWords + 2 * i) & matrixIdMask;
-        if (id >= tileset->MatrixCount())
-            Panicf("Layer \"%s\": cell %u names matrix %u, tileset \"%s\" has %u", file.Name(), i, id,
-                   tileset->file.Name(), tileset->MatrixCount());
-    }
 
     const bool affine = (flags & kAffine) != 0;
     const bool resident = (flags & kScreenResident) != 0;
@@ -217,13 +204,13 @@ void BgLayer::Shutdown() {
     file.Reset();
 }
 
-void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) {
+void BgLayer::SetTransform(const MtxFx22& matrix, const Vec2D& position, u32 repeatFlags) {
     if (file.IsNull())
         return;
 
     // The visible region in layer space.
     s64 minX, minY, maxX, maxY, cornerX, cornerY;
-    if (IsIdentity(m)) {
+    if (IsIdentity(matrix)) {
         cornerX = static_cast<s64>(originX) - position.x;
         cornerY = static_cast<s64>(originY) - position.y;
         minX = cornerX;
@@ -232,10 +219,10 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
         maxY = cornerY + (static_cast<s64>(kScreenH) << 12);
     } else {
         MtxFx22 inverse;
-        if (MTX_Inverse22(&m, &inverse) != 0)
+        if (MTX_Inverse22(&matrix, &inverse) != 0)
             return;  // a singular matrix shows nothing new
-        const fx32 p0x = position.x + FX_Mul(-originX, m._00) + FX_Mul(-originY, m._10);
-        const fx32 p0y = position.y + FX_Mul(-originX, m._01) + FX_Mul(-originY, m._11);
+        const fx32 p0x = position.x + FX_Mul(-originX, matrix._00) + FX_Mul(-originY, matrix._10);
+        const fx32 p0y = position.y + FX_Mul(-originX, matrix._01) + FX_Mul(-originY, matrix._11);
         const s32 corners[4][2] = {{0, 0}, {kScreenW, 0}, {kScreenW, kScreenH}, {0, kScreenH}};
         for (int i = 0; i < 4; ++i) {
             const fx32 dx = (corners[i][0] << 12) - p0x, dy = (corners[i][1] << 12) - p0y;
@@ -271,10 +258,10 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
     x1 = EvenDown(x1);
     y1 = EvenDown(y1);
 
-    hardwareMatrix._00 = RowScale(m._00, m._01, m._00);
-    hardwareMatrix._01 = RowScale(m._00, m._01, m._01);
-    hardwareMatrix._10 = RowScale(m._10, m._11, m._10);
-    hardwareMatrix._11 = RowScale(m._10, m._11, m._11);
+    hardwareMatrix._00 = RowScale(matrix._00, matrix._01, matrix._00);
+    hardwareMatrix._01 = RowScale(matrix._00, matrix._01, matrix._01);
+    hardwareMatrix._10 = RowScale(matrix._10, matrix._11, matrix._10);
+    hardwareMatrix._11 = RowScale(matrix._10, matrix._11, matrix._11);
 
     if (flags & kScreenResident) {
         // The whole map is in the buffer from its origin on.
@@ -289,19 +276,41 @@ void BgLayer::SetTransform(const MtxFx22& m, const Vec2D& position, u32 repeat) 
     rectY0 = y0;
     rectX1 = x1;
     rectY1 = y1;
-    repeatFlags = repeat;
-    if (x0 == shownX0 && y0 == shownY0 && x1 == shownX1 && y1 == shownY1 && repeat == shownRepeatFlags) {
+    this->repeatFlags = repeatFlags;
+    if (x0 == shownX0 && y0 == shownY0 && x1 == shownX1 && y1 == shownY1 && repeatFlags == shownRepeatFlags) {
         // An earlier call of this frame may have queued another rect: this
         // call wins, and the shown map stays.
         Dequeue();
         return;
     }
 
-    BuildLogical(nextLogicalScreen, x0, y0, x1, y1, repeat);
+    BuildLogical(nextLogicalScreen, x0, y0, x1, y1, repeatFlags);
     if (tileset->IsDynamicallyLoading())
         Enqueue();
     else
         Present();
+}
+
+// A cell or a matrix entry is checked where a view shows it, so that a file
+// keeping stale entries in parts no view reaches still loads; what is shown
+// never reads past the tileset's matrices or characters.
+const u8* BgLayer::ShownMatrix(u32 cell) const {
+    const u32 id = ReadLE16(cellWords + 2 * cell) & matrixIdMask;
+    if (id >= tileset->MatrixCount())
+        Panicf("Layer \"%s\": cell %u names matrix %u, tileset \"%s\" has %u", file.Name(), cell, id,
+               tileset->file.Name(), tileset->MatrixCount());
+    return matrices + kTilesetMatrixBytes * id;
+}
+
+// Bits 16-25 of an entry must be clear as well: both screen builds take the
+// flip and palette bits from above them.
+u32 BgLayer::ShownCharacter(const u8* matrix, u32 k) const {
+    const u32 entry = ReadLE32(matrix + 4 * k);
+    const u32 character = entry & 0x3FFFFFF;
+    if (character >= tileset->CharCount())
+        Panicf("Tileset \"%s\": matrix %u names character %u of %u", tileset->file.Name(),
+               static_cast<u32>((matrix - matrices) / kTilesetMatrixBytes), character, tileset->CharCount());
+    return entry;
 }
 
 void BgLayer::BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat) const {
@@ -319,19 +328,18 @@ void BgLayer::BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat)
             if (!(repeat & kRepeatX) && (sx < 0 || sx >= w))
                 continue;
             const s32 rx = Wrap(sx, w);
-            const u32 block = ReadU16(submapBlocks + 2 * (ry * w + rx));
+            const u32 block = ReadLE16(submapBlocks + 2 * (ry * w + rx));
             const s32 c0 = x0 / 2 - 16 * sx > 0 ? x0 / 2 - 16 * sx : 0;
             const s32 c1 = x1 / 2 - 16 * sx < 16 ? x1 / 2 - 16 * sx : 16;
             for (s32 r = r0; r < r1; ++r) {
                 const s32 ly = 2 * (16 * sy + r) - y0;
                 for (s32 c = c0; c < c1; ++c) {
-                    const u32 id = ReadU16(cellWords + 2 * (block * kBlockCells + r * 16 + c)) & matrixIdMask;
-                    const u8* matrix = matrices + kTilesetMatrixBytes * id;
                     u32* at = out + ly * rowLength + (2 * (16 * sx + c) - x0);
-                    at[0] = ReadU32(matrix);
-                    at[1] = ReadU32(matrix + 4);
-                    at[rowLength] = ReadU32(matrix + 8);
-                    at[rowLength + 1] = ReadU32(matrix + 12);
+                    const u8* matrix = ShownMatrix(block * kBlockCells + r * 16 + c);
+                    at[0] = ShownCharacter(matrix, 0);
+                    at[1] = ShownCharacter(matrix, 1);
+                    at[rowLength] = ShownCharacter(matrix, 2);
+                    at[rowLength + 1] = ShownCharacter(matrix, 3);
                 }
             }
         }
@@ -372,28 +380,14 @@ void BgLayer::Present() {
 void BgLayer::Enqueue() {
     if (m_queued)
         return;
-    changedNext = nullptr;
-    changedPrev = g_changedBgLayers.tail;
-    if (g_changedBgLayers.tail)
-        g_changedBgLayers.tail->changedNext = this;
-    else
-        g_changedBgLayers.head = this;
-    g_changedBgLayers.tail = this;
+    g_changedBgLayers.Append(this);
     m_queued = true;
 }
 
 void BgLayer::Dequeue() {
     if (!m_queued)
         return;
-    if (changedPrev)
-        changedPrev->changedNext = changedNext;
-    else
-        g_changedBgLayers.head = changedNext;
-    if (changedNext)
-        changedNext->changedPrev = changedPrev;
-    else
-        g_changedBgLayers.tail = changedPrev;
-    changedNext = changedPrev = nullptr;
+    g_changedBgLayers.Remove(this);
     m_queued = false;
 }
 

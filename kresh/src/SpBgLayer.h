@@ -58,7 +58,7 @@ public:
     u32 engine, bg;
     u32 flags;
     FileRef<LAYER> file;
-    const u8* submapBlocks;  // the file's submapBlock table (u16, read through ReadU16)
+    const u8* submapBlocks;  // the file's submapBlock table (u16, read through ReadLE16)
     const u8* cellWords;
     u16 matrixIdMask;
     fx32 originX, originY;
@@ -83,6 +83,8 @@ public:
 private:
     void Clear();
     void BuildLogical(u32* out, s32 x0, s32 y0, s32 x1, s32 y1, u32 repeat) const;
+    const u8* ShownMatrix(u32 cell) const;
+    u32 ShownCharacter(const u8* matrix, u32 k) const;
     void BuildPhysical(const u32* logical, s32 rectWidth, s32 rectHeight);
     void WritePhysical();
     void WriteResidentMap();

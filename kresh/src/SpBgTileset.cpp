@@ -1,5 +1,5 @@
 #include "SpBgTileset.h"
-#include "CacheBucket.h"
+#include "IntrusiveList.h"
 
 #include <cstdint>
 
@@ -21,8 +21,8 @@ const u32 kBuckets = 16;
 const u32 kSlotBytes = 16384;
 const u32 kMaxSlots = 1024;
 
-typedef CacheBucket<BgTileset, &BgTileset::next, &BgTileset::prev> HashBucket;
-typedef CacheBucket<BgTileset, &BgTileset::queueNext, &BgTileset::queuePrev> TransferQueue;
+typedef IntrusiveList<BgTileset, &BgTileset::next, &BgTileset::prev> HashBucket;
+typedef IntrusiveList<BgTileset, &BgTileset::queueNext, &BgTileset::queuePrev> TransferQueue;
 
 HashBucket s_hashTable[kBuckets];
 TransferQueue g_vblankTransferTilesets;
@@ -32,8 +32,8 @@ struct Counts {
 };
 
 // The header's counts, checked against the file: the matrices and characters
-// lie inside it, and every matrix names existing characters (with bits 16-25
-// clear, which both the static and the streaming screen builds rely on).
+// lie inside it. The characters a matrix names are checked where a layer
+// shows it.
 Counts CheckFile(const FileRef<TILESET>& file) {
     const u8* d = file.Bytes();
     const u32 size = file.Size();
@@ -43,21 +43,14 @@ Counts CheckFile(const FileRef<TILESET>& file) {
         Panicf("Tileset \"%s\" is damaged: header cut short (needs %u bytes, file has %u)", file.Name(),
                kTilesetMatricesAt, size);
     Counts c;
-    c.is8Bit = ReadU16(d + kTilesetFlagsAt) & 1;
-    c.matrices = ReadU16(d + kTilesetMatrixCountAt);
-    c.chars = ReadU16(d + kTilesetCharCountAt);
+    c.is8Bit = ReadLE16(d + kTilesetFlagsAt) & 1;
+    c.matrices = ReadLE16(d + kTilesetMatrixCountAt);
+    c.chars = ReadLE16(d + kTilesetCharCountAt);
     const u64 need = kTilesetMatricesAt + static_cast<u64>(kTilesetMatrixBytes) * c.matrices +
                      static_cast<u64>(c.chars) * (c.is8Bit ? 64 : 32);
     if (need > size)
         Panicf("Tileset \"%s\" is damaged: %u matrices and %u characters need %llu bytes, file has %u", file.Name(),
                c.matrices, c.chars, static_cast<unsigned long long>(need), size);
-    for (u32 m = 0; m < c.matrices; ++m) {
-        for (u32 k = 0; k < 4; ++k) {
-            const u32 character = ReadU32(d + kTilesetMatricesAt + kTilesetMatrixBytes * m + 4 * k) & 0x3FFFFFF;
-            if (character >= c.chars)
-                Panicf("Tileset \"%s\": matrix %u names character %u of %u", file.Name(), m, character, c.chars);
-        }
-    }
     return c;
 }
 
@@ -145,7 +138,7 @@ BgTileset::BgTileset(u32 bgNumber, const FileRef<TILESET>& tilesetFile, u32 slot
 
     u16 palette[256];
     for (u32 i = 0; i < 256; ++i)
-        palette[i] = ReadU16(file.Bytes() + kTilesetPaletteAt + 2 * i);
+        palette[i] = ReadLE16(file.Bytes() + kTilesetPaletteAt + 2 * i);
     QDT_SetLayerPalette(static_cast<int>(bg), palette);
 
     if (m_dynamic) {

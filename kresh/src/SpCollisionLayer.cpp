@@ -13,7 +13,7 @@ void CheckTypeSet(const FileRef<COLLISION_TYPESET>& set) {
     const u32 size = set.Size();
     if (size < kTypeSetRecordsAt)
         Panicf("Collision type set \"%s\" is damaged: %u bytes, too short for its count", set.Name(), size);
-    const u32 count = ReadU32(set.Bytes() + kTypeSetCountAt);
+    const u32 count = ReadLE32(set.Bytes() + kTypeSetCountAt);
     const u64 need = kTypeSetRecordsAt + static_cast<u64>(kTypeRecordBytes) * count;
     if (need > size)
         Panicf("Collision type set \"%s\" is damaged: %u records need %llu bytes, file has %u", set.Name(), count,
@@ -79,15 +79,15 @@ u8 CollisionLayer::GetTypeID(s32 x, s32 y) const {
         return 0;
     const u32 ux = static_cast<u32>(x), uy = static_cast<u32>(y);
     const u32 submap = (uy >> 8) * m_width + (ux >> 8);
-    const u32 block = ReadU16(submapBlocks + 2 * submap);  // below 256, checked at Load
+    const u32 block = ReadLE16(submapBlocks + 2 * submap);  // below 256, checked at Load
     const u32 cell = (block * 16 + ((uy >> 4) & 15)) * 16 + ((ux >> 4) & 15);
     if (separateTypes)
         return typeBytes[cell];
-    return static_cast<u8>(((ReadU16(cellWords + 2 * cell) & typeMask) >> typeShift) & 0xFF);
+    return static_cast<u8>(((ReadLE16(cellWords + 2 * cell) & typeMask) >> typeShift) & 0xFF);
 }
 
 u32 CollisionLayer::GetTypeCount() const {
-    return typeSet.IsNull() ? 0 : ReadU32(typeSet.Bytes() + kTypeSetCountAt);
+    return typeSet.IsNull() ? 0 : ReadLE32(typeSet.Bytes() + kTypeSetCountAt);
 }
 
 const u8* CollisionLayer::GetTypeRecord(u32 type) const {

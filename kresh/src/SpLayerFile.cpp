@@ -21,15 +21,15 @@ LayerInfo LayerInfo::Read(const FileRef<LAYER>& file) {
     if (size < kLayerHeaderBytes)
         Damaged(file, "header cut short", kLayerHeaderBytes);
     LayerInfo info;
-    info.flags = ReadU16(d + kLayerFlagsAt);
-    info.width = ReadU16(d + kLayerWidthAt);
-    info.height = ReadU16(d + kLayerHeightAt);
-    info.blocks = ReadU16(d + kLayerBlocksAt);
-    info.autostarts = ReadU16(d + kLayerAutostartsAt);
-    info.rooms = ReadU16(d + kLayerRoomsAt);
-    info.rects = ReadU16(d + kLayerRectsAt);
-    info.typeSet = ReadU16(d + kLayerTypeSetAt);
-    info.tileset = ReadU16(d + kLayerTilesetAt);
+    info.flags = ReadLE16(d + kLayerFlagsAt);
+    info.width = ReadLE16(d + kLayerWidthAt);
+    info.height = ReadLE16(d + kLayerHeightAt);
+    info.blocks = ReadLE16(d + kLayerBlocksAt);
+    info.autostarts = ReadLE16(d + kLayerAutostartsAt);
+    info.rooms = ReadLE16(d + kLayerRoomsAt);
+    info.rects = ReadLE16(d + kLayerRectsAt);
+    info.typeSet = ReadLE16(d + kLayerTypeSetAt);
+    info.tileset = ReadLE16(d + kLayerTilesetAt);
     // A map of no submaps has no cell to show and would divide by zero when
     // positions wrap around it.
     if (info.width == 0 || info.height == 0)
@@ -67,7 +67,7 @@ LayerInfo LayerInfo::Read(const FileRef<LAYER>& file) {
     info.end = static_cast<u32>(at);
 
     for (u64 i = 0; i < submaps; ++i) {
-        const u16 block = ReadU16(d + info.submapBlocksAt + 2 * i);
+        const u16 block = ReadLE16(d + info.submapBlocksAt + 2 * i);
         if (block >= info.blocks)
             Panicf("Layer \"%s\": submap %llu names block %u of %u", file.Name(), static_cast<unsigned long long>(i),
                    block, info.blocks);

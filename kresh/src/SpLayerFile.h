@@ -5,6 +5,7 @@
 #pragma once
 #include "AmbrelTypes.h"
 #include "File.h"
+#include "LittleEndian.h"
 
 // The layer file as the cache holds it; read through Sp::LayerInfo.
 struct LAYER;
@@ -46,13 +47,6 @@ struct LayerInfo {
 
     u16 MatrixIdMask() const;
 };
-
-// Little-endian reads at a byte offset.
-inline u16 ReadU16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
-inline u32 ReadU32(const u8* p) {
-    return static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 | static_cast<u32>(p[2]) << 16 |
-           static_cast<u32>(p[3]) << 24;
-}
 
 // The name a layer names by index (its tileset or type set); an index past the
 // installed name table stops the game naming the layer file.

@@ -3,6 +3,7 @@
 #include "AmbrelGX.h"
 #include "ColorBarProfiler.h"
 #include "GfxRegs.h"
+#include "LittleEndian.h"
 #include "Lookup2.h"
 #include "Memory.h"
 #include "Oam.h"
@@ -37,8 +38,6 @@ const u32 kScreenHeight = 240;
 const u32 kDrawColour = 0x00FF80;
 const char kAnimPath[] = "kresh/src/SpObjAnim";
 
-u16 Read16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
-u32 Read32(const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; }
 
 [[noreturn]] void CorruptAnim(const ObjAnim* anim, const char* what, u32 frameIndex) {
     Panicf("Corrupt animation file \"%s\": frame %u: %s", anim->file.Name(), frameIndex, what);
@@ -93,7 +92,7 @@ ObjAnim::ObjAnim(u32 engine_, const FileRef<ANIM>& file_, u32 hash_)
     const u32 frames = FrameCount();
     if (u64(kRecordsAt) + u64(kRecordSize) * frames > size)
         Panicf("Corrupt animation file \"%s\": %u frame records run past its end", file.Name(), frames);
-    if (Read32(file.Bytes() + kCharDataAt) > size)
+    if (ReadLE32(file.Bytes() + kCharDataAt) > size)
         Panicf("Corrupt animation file \"%s\": character data starts past its end", file.Name());
 
     s_hashTable[hash & (kBuckets - 1)].Append(this);
@@ -109,7 +108,7 @@ void ObjAnim::Release() {
         delete this;
 }
 
-u32 ObjAnim::FrameCount() const { return Read16(file.Bytes() + kFrameCountAt); }
+u32 ObjAnim::FrameCount() const { return ReadLE16(file.Bytes() + kFrameCountAt); }
 
 // ---- Sp::ObjFrame: the cache and construction ----------------------------------------
 
@@ -154,8 +153,8 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
     const u8* file = anim->file.Bytes();
     const u32 size = anim->file.Size();
     record = file + kRecordsAt + kRecordSize * frameIndex;
-    const u32 dataAt = Read32(record), charsAt = Read32(record + 4), byteCount = Read32(record + 8);
-    const u32 charData = Read32(file + kCharDataAt);
+    const u32 dataAt = ReadLE32(record), charsAt = ReadLE32(record + 4), byteCount = ReadLE32(record + 8);
+    const u32 charData = ReadLE32(file + kCharDataAt);
 
     // Everything the frame reads must lie inside the file.
     if (u64(dataAt) + kCellsAt > size)
@@ -166,27 +165,13 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
         CorruptAnim(anim, "cells past the end of the file", frameIndex);
     if (u64(charData) + charsAt + byteCount > size)
         CorruptAnim(anim, "characters past the end of the file", frameIndex);
-    is256 = cells ? (Read16(frameData + kCellsAt + 4 * cells) >> 15) : 0;
-
-    // A cell's characters must lie inside the frame's own: a cell reaching
-    // past them would name characters of other frames, and past the frame's
-    // last name its offset carries into the priority and palette bits of the
-    // sprite entry.
-    for (u32 i = 0; i < cells; ++i) {
-        const u16 word = Read16(frameData + kCellsAt + 4 * cells + 2 * i);
-        if (!CellHasShape(word))
-            CorruptAnim(anim, "a cell without a sprite shape", frameIndex);
-        const u32 pixels = u32(g_oamWidths[CellIndex(word)]) * g_oamHeights[CellIndex(word)];
-        const u32 cellBytes = is256 ? pixels : pixels / 2;
-        if (CellOffset(word) * 32 + cellBytes > byteCount)
-            CorruptAnim(anim, "a cell's characters run past the frame's characters", frameIndex);
-    }
+    is256 = cells ? (ReadLE16(frameData + kCellsAt + 4 * cells) >> 15) : 0;
 
     // The sprite renderer converts characters through the main sprite palette
     // as they are written, so the frame's colours go there first and are
     // fixed at this upload.
     for (u32 i = 0; i < kPaletteColours; ++i) {
-        const u32 c = Read16(file + 2 * i);
+        const u32 c = ReadLE16(file + 2 * i);
         HW_Store16(HW_OBJ_PLTT + 2 * i,
                    static_cast<u16>((c & 31) << 11 | (c & 0x3E0) << 1 | (c & 0x7C00) >> 9 | 1));
     }
@@ -217,44 +202,42 @@ void ObjFrame::Release() {
 
 u32 ObjFrame::CellCount() const { return frameData[kCellCountAt]; }
 
+// A cell's word, checked as it is drawn, so that a frame keeping a stale cell
+// nothing draws still loads. Its characters must lie inside the frame's own:
+// a cell reaching past them would name characters of other frames, and past
+// the frame's last name its offset carries into the priority and palette bits
+// of the sprite entry.
+u16 ObjFrame::ShownCell(u32 cell) const {
+    const u32 cells = frameData[kCellCountAt];
+    const u16 word = ReadLE16(frameData + kCellsAt + 4 * cells + 2 * cell);
+    if (!CellHasShape(word))
+        CorruptAnim(anim, "a cell without a sprite shape", frameIndex);
+    const u32 pixels = u32(g_oamWidths[CellIndex(word)]) * g_oamHeights[CellIndex(word)];
+    const u32 cellBytes = is256 ? pixels : pixels / 2;
+    if (CellOffset(word) * 32 + cellBytes > ReadLE32(record + 8))
+        CorruptAnim(anim, "a cell's characters run past the frame's characters", frameIndex);
+    return word;
+}
+
 void ObjFrame::GetRect(u32 rect, s16* left, s16* right, s16* top, s16* bottom) const {
-    *left = static_cast<s16>(Read16(frameData + 2 * rect));
-    *right = static_cast<s16>(Read16(frameData + 6 + 2 * rect));
-    *top = static_cast<s16>(Read16(frameData + 12 + 2 * rect));
-    *bottom = static_cast<s16>(Read16(frameData + 18 + 2 * rect));
+    *left = static_cast<s16>(ReadLE16(frameData + 2 * rect));
+    *right = static_cast<s16>(ReadLE16(frameData + 6 + 2 * rect));
+    *top = static_cast<s16>(ReadLE16(frameData + 12 + 2 * rect));
+    *bottom = static_cast<s16>(ReadLE16(frameData + 18 + 2 * rect));
 }
 
 // ---- Drawn lists and holds --------------------------------------------------------------
 
-bool ObjFrame::InDrawnList() const { return drawnPrev || g_drawnObjFrames[engine].head == this; }
+bool ObjFrame::InDrawnList() const { return g_drawnObjFrames[engine].Contains(this); }
 
-void ObjFrame::LeaveDrawnList() {
-    DrawnObjFrames& list = g_drawnObjFrames[engine];
-    if (drawnPrev)
-        drawnPrev->drawnNext = drawnNext;
-    else
-        list.head = drawnNext;
-    if (drawnNext)
-        drawnNext->drawnPrev = drawnPrev;
-    else
-        list.tail = drawnPrev;
-    drawnNext = drawnPrev = nullptr;
-}
+void ObjFrame::LeaveDrawnList() { g_drawnObjFrames[engine].Remove(this); }
 
 // After a draw: the frame joins its engine's drawn list once, and its holds
 // are topped up to two, each new hold a reference. Drawing twice in a frame
 // therefore holds it no more than drawing once.
 void ObjFrame::Hold() {
-    if (!InDrawnList()) {
-        DrawnObjFrames& list = g_drawnObjFrames[engine];
-        drawnPrev = list.tail;
-        drawnNext = nullptr;
-        if (list.tail)
-            list.tail->drawnNext = this;
-        else
-            list.head = this;
-        list.tail = this;
-    }
+    if (!InDrawnList())
+        g_drawnObjFrames[engine].Append(this);
     while (holds < kHeldFrameEnds) {
         ++holds;
         ++refCount;
@@ -303,9 +286,9 @@ void ObjFrame::Draw(const Vec2D& position, u32 palette, u32 flags, u32 priority,
     const u32 cells = frameData[kCellCountAt];
     const s32 px = position.x >> FX32_SHIFT, py = position.y >> FX32_SHIFT;
     for (u32 i = 0; i < cells; ++i) {
-        const s32 cx = static_cast<s16>(Read16(frameData + kCellsAt + 2 * i));
-        const s32 cy = static_cast<s16>(Read16(frameData + kCellsAt + 2 * cells + 2 * i));
-        const u16 word = Read16(frameData + kCellsAt + 4 * cells + 2 * i);
+        const s32 cx = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * i));
+        const s32 cy = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * cells + 2 * i));
+        const u16 word = ShownCell(i);
         const u32 index = CellIndex(word);
         const s32 w = g_oamWidths[index], h = g_oamHeights[index];
         const s32 x = ((flags & kFlipH) ? -cx - w : cx) + px;
@@ -364,9 +347,9 @@ void ObjFrame::Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u
 
     const u32 cells = frameData[kCellCountAt];
     for (u32 i = 0; i < cells; ++i) {
-        const s32 cx = static_cast<s16>(Read16(frameData + kCellsAt + 2 * i));
-        const s32 cy = static_cast<s16>(Read16(frameData + kCellsAt + 2 * cells + 2 * i));
-        const u16 word = Read16(frameData + kCellsAt + 4 * cells + 2 * i);
+        const s32 cx = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * i));
+        const s32 cy = static_cast<s16>(ReadLE16(frameData + kCellsAt + 2 * cells + 2 * i));
+        const u16 word = ShownCell(i);
         const u32 index = CellIndex(word);
         const s32 hw = g_oamHalfWidths[index], hh = g_oamHalfHeights[index];
         const fx32 ccx = (cx + hw) * FX32_ONE, ccy = (cy + hh) * FX32_ONE;

@@ -15,7 +15,7 @@
 #pragma once
 #include "AmbrelFX.h"
 #include "AmbrelTypes.h"
-#include "CacheBucket.h"
+#include "IntrusiveList.h"
 #include "File.h"
 #include "Math.h"
 
@@ -58,7 +58,7 @@ public:
     ObjAnim* prev;
     u32 refCount;
 
-    typedef CacheBucket<ObjAnim, &ObjAnim::next, &ObjAnim::prev> Bucket;
+    typedef IntrusiveList<ObjAnim, &ObjAnim::next, &ObjAnim::prev> Bucket;
     static Bucket s_hashTable[kBuckets];
 
 private:
@@ -123,7 +123,7 @@ public:
     u32 is256;
     u32 firstName;
 
-    typedef CacheBucket<ObjFrame, &ObjFrame::next, &ObjFrame::prev> Bucket;
+    typedef IntrusiveList<ObjFrame, &ObjFrame::next, &ObjFrame::prev> Bucket;
     static Bucket s_hashTable[kBuckets];
 
 private:
@@ -131,6 +131,7 @@ private:
     ObjFrame(const ObjFrame&) = delete;
     ObjFrame& operator=(const ObjFrame&) = delete;
 
+    u16 ShownCell(u32 cell) const;
     bool InDrawnList() const;
     void LeaveDrawnList();
     void Hold();
@@ -140,10 +141,7 @@ private:
 };
 
 // One list of drawn frames per engine, oldest first.
-struct DrawnObjFrames {
-    ObjFrame* head;
-    ObjFrame* tail;
-};
+typedef IntrusiveList<ObjFrame, &ObjFrame::drawnNext, &ObjFrame::drawnPrev> DrawnObjFrames;
 extern DrawnObjFrames g_drawnObjFrames[ObjFrame::kEngines];
 
 }  // namespace Sp

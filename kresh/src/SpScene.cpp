@@ -1,6 +1,7 @@
 #include "SpScene.h"
 
 #include "HwPalette.h"
+#include "LittleEndian.h"
 #include "Panic.h"
 
 namespace {
@@ -18,15 +19,10 @@ void Require(const SCENE* scene, u32 bytes, const char* what) {
                size, what, bytes);
 }
 
-u16 Read16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
-s32 Read32(const u8* p) {
-    return static_cast<s32>(static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 | static_cast<u32>(p[2]) << 16 |
-                            static_cast<u32>(p[3]) << 24);
-}
 
 void ReadColours(const SCENE* scene, u32 at, u32 count, u16* out) {
     for (u32 i = 0; i < count; ++i)
-        out[i] = Read16(Bytes(scene) + at + 2 * i);
+        out[i] = ReadLE16(Bytes(scene) + at + 2 * i);
 }
 
 u32 CheckedBg(const SCENE* scene, u32 bg) {
@@ -77,12 +73,12 @@ u8 GetSceneLayerPriority(const SCENE* scene, u32 bg) {
 
 fx32 GetSceneScrollFactorX(const SCENE* scene, u32 bg) {
     Require(scene, kSceneBytes, "scroll factors");
-    return Read32(Bytes(scene) + kSceneScrollXAt + 4 * CheckedBg(scene, bg)) >> 4;
+    return static_cast<s32>(ReadLE32(Bytes(scene) + kSceneScrollXAt + 4 * CheckedBg(scene, bg))) >> 4;
 }
 
 fx32 GetSceneScrollFactorY(const SCENE* scene, u32 bg) {
     Require(scene, kSceneBytes, "scroll factors");
-    return Read32(Bytes(scene) + kSceneScrollYAt + 4 * CheckedBg(scene, bg)) >> 4;
+    return static_cast<s32>(ReadLE32(Bytes(scene) + kSceneScrollYAt + 4 * CheckedBg(scene, bg))) >> 4;
 }
 
 }  // namespace Sp

@@ -208,10 +208,11 @@ FormatTextResult FormatTextN(const char* text, u32 count, const DsFont* font, u3
                 endedByBreak = true;
                 break;
             }
-            // A break opportunity counts only once the line holds a
-            // character: ending a line there would give an empty line and the
-            // next line would start at the same place again.
-            if (lineChars > 0 && BreakBefore(p, c)) {
+            // An opportunity may come before the line's first character: a
+            // line that cannot take it then ends empty there. Lines are bounded
+            // by maxLines, so a box narrower than a character gives empty
+            // lines up to it and reports the rest of the text as left over.
+            if (BreakBefore(p, c)) {
                 hasBreak = true;
                 breakAt = next;
                 breakChars = lineChars;
@@ -224,10 +225,15 @@ FormatTextResult FormatTextN(const char* text, u32 count, const DsFont* font, u3
                 break;
             }
             if (!hardStart && !hasContent && IsSpace(c)) {
-                // A wrapped line drops its leading spaces.
+                // A wrapped line drops its leading spaces; an opportunity
+                // before one moves past it with the line's start.
                 d.Skip();
                 ++consumed;
                 lineStart = next = d.GetCurrentEnd();
+                if (hasBreak) {
+                    breakAt = next;
+                    breakConsumed = consumed;
+                }
                 continue;
             }
             hasContent = true;

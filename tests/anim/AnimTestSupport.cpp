@@ -7,6 +7,7 @@
 
 #include "AmbrelFS.h"
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GfxRegs.h"
@@ -108,12 +109,7 @@ Bytes TestChars(u32 count, int seed) {
 }
 
 Machine::Machine() {
-    std::memset(HW_IOREG, 0, sizeof HW_IOREG);
-    std::memset(HW_OBJ_VRAM, 0, sizeof HW_OBJ_VRAM);
-    std::memset(HW_OAM, 0, sizeof HW_OAM);
-    std::memset(HW_PLTT, 0, sizeof HW_PLTT);
-    GX_InitGXState();
-    g_bFrameEndVBlank = 0;
+    testsupport::ResetMachine();
     GfxRegs::Init();
     // Start-up leaves both engines blanked in both buffers; two finished
     // frames later nothing is.
@@ -141,15 +137,12 @@ void Machine::Put(const std::string& name, const Bytes& bytes) {
 }
 
 void RunFrame(const std::function<void()>& update, u32 blank) {
-    Oam::BeginFrame();
-    Sp::ObjFrame::BeginEngineFrame();
+    Game::BeginFrameHooks();
     update();
     for (u32 e = 0; e < 2; ++e)
         if (blank & (1u << e))
             GfxRegs::Blank(e, 0);
-    GfxRegs::EndFrame();
-    Oam::EndFrame();
-    Sp::ObjFrame::EndEngineFrame();
+    Game::EndFrameHooks();
 }
 
 u32 CachedFrames() {

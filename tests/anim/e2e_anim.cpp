@@ -10,6 +10,7 @@
 
 #include "AmbrelFS.h"
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GfxRegs.h"
@@ -69,28 +70,7 @@ protected:
         RenderTest::TearDown();
     }
 
-    // One engine frame in the loop's hook order, then the vertical blank's
-    // commits.
-    void EngineFrame(const std::function<void()>& update) {
-        Oam::BeginFrame();
-        Sp::ObjFrame::BeginEngineFrame();
-        Sp::BgLayer::BeginEngineFrame();
-        Sp::BgTileset::BeginEngineFrame();
-        update();
-        GfxRegs::EndFrame();
-        Oam::EndFrame();
-        HwPalette::EndFrame();
-        Sp::ObjFrame::EndEngineFrame();
-        Sp::BgLayer::EndEngineFrame();
-        Sp::BgTileset::EndEngineFrame();
-        g_bFrameEndVBlank = 1;
-        GfxRegs::VBlank();
-        Oam::VBlank();
-        VBlankDma::VBlank();
-        Sp::BgTileset::VBlank();
-        HwPalette::VBlank();
-        g_bFrameEndVBlank = 0;
-    }
+    void EngineFrame(const std::function<void()>& update) { testsupport::RunEngineFrame(update); }
 
     // Tells the compositor about a frame just uploaded: its strips hold its
     // characters, converted through its animation's palette.

@@ -15,6 +15,7 @@
 #include "AmbrelGX.h"
 #include "AnimTestSupport.h"
 #include "File.h"
+#include "Game.h"
 #include "GfxRegs.h"
 #include "Oam.h"
 #include "SpObjAnim.h"
@@ -374,15 +375,12 @@ TEST_F(AnimTest, ABlankedEngineReleasesItsHeldFramesAtTheNextFrameStart) {
     ASSERT_TRUE(GfxRegs::IsBlanked(0));
 
     // The next frame's start frees engine 0's frame, not engine 1's.
-    Oam::BeginFrame();
-    ObjFrame::BeginEngineFrame();
+    Game::BeginFrameHooks();
     ASSERT_EQ(CachedFrames(), 1u);
     EXPECT_EQ(OnlyFrame()->engine, 1u);
     EXPECT_EQ(OnlyFrame()->holds, 1u);
     EXPECT_EQ(Sp::g_drawnObjFrames[0].head, nullptr);
-    GfxRegs::EndFrame();
-    Oam::EndFrame();
-    ObjFrame::EndEngineFrame();
+    Game::EndFrameHooks();
     EXPECT_EQ(CachedFrames(), 0u);
 }
 
@@ -424,15 +422,35 @@ TEST_F(AnimTest, CorruptFilesStopWithTheFilesName) {
         Bytes bad = good;
         c.damage(bad, size);
         machine_->Put(c.name, bad);
+        // Loaded and drawn: a bad cell stops the game when it is drawn.
         EXPECT_DEATH(
             {
                 FileRef<ANIM> file = FileManager::MakeRef<ANIM>(c.name);
                 ObjAnim* anim = ObjAnim::Load(0, file);
-                ObjFrame::Load(0, anim, c.frame);
+                ObjFrame::Load(0, anim, c.frame)->Draw(At(50, 50), 0, 0, 0, 0);
             },
             std::string("Corrupt animation file \"") + c.name + "\": .*" + c.message)
             << c.name;
     }
+}
+
+TEST_F(AnimTest, AStaleCellInAFrameNothingDrawsLoads) {
+    // Frame 0 keeps a cell whose characters lie far past its own.
+    Bytes stale = WriteAnim(Golden());
+    Put16(stale, CellWordAt(stale, 0, 2), u16(0x8000 | 2 << 10 | 1 << 12 | 0x3FF));
+    machine_->Put("stale.anm", stale);
+    FileRef<ANIM> file = FileManager::MakeRef<ANIM>("stale.anm");
+    ObjAnim* anim = ObjAnim::Load(0, file);
+    ObjFrame* loaded = ObjFrame::Load(0, anim, 0);
+    ObjFrame* other = ObjFrame::Load(0, anim, 3);
+    RunFrame([&] { other->Draw(At(50, 50), 0, 0, 0, 0); });
+    EXPECT_DEATH(loaded->Draw(At(50, 50), 0, 0, 0, 0),
+                 "Corrupt animation file \"stale.anm\": frame 0: a cell's characters run past");
+    RunFrame([] {});
+    RunFrame([] {});
+    other->Release();
+    loaded->Release();
+    anim->Release();
 }
 
 // ---- The generated animations -----------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 #include "AmbrelGX.h"
 #include "AmbrelTypes.h"
+#include "EngineFrame.h"
 #include "Game.h"
 
 namespace enginetest {
@@ -9,12 +10,8 @@ namespace enginetest {
 // A switch the test state requests in its next Update.
 extern GameStateId g_requestInUpdate;
 
-// Zeroes the registers, memories and palettes and the bank bookkeeping.
-void ResetMachine();
-
-// Runs one frame's commit the way the vertical-blank handler does, with the
-// frame-ended flag set.
-void CommitFrame();
+using testsupport::CommitVBlank;
+using testsupport::ResetMachine;
 
 inline u32 Reg32(u32 offset) { return HW_RegRead32(offset); }
 inline u16 Reg16(u32 offset) { return HW_RegRead16(offset); }

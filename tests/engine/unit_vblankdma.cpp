@@ -72,7 +72,7 @@ TEST_F(VBlankDmaTest, QueuedCopiesRunAtTheEndedFramesVBlank) {
     VBlankDma::VBlank();
     EXPECT_EQ(HW_OBJ_VRAM[0x100], 0) << "nothing before the frame has ended";
 
-    CommitFrame();
+    CommitVBlank();
     EXPECT_EQ(0, std::memcmp(HW_OBJ_VRAM + 0x100, sprite.data(), 64));
     EXPECT_EQ(0, std::memcmp(HW_BG_VRAM + 0x2000, tiles.data(), 32));
     EXPECT_EQ(VBlankDma::GetStandardQueueSize(), 0u);
@@ -84,7 +84,7 @@ TEST_F(VBlankDmaTest, The129thTransferOfAFrameIsFatal) {
         VBlankDma::ObjTransfer(0, 0, &word, 4);
     EXPECT_EXIT(VBlankDma::BgTransfer(0, 0, &word, 4), ::testing::ExitedWithCode(1),
                 "g_standardTransferQueueSize < ARRAY_SIZE\\(g_standardTransferQueue\\)");
-    CommitFrame();
+    CommitVBlank();
 }
 
 TEST_F(VBlankDmaTest, ATransferPastTheEmulatedMemoryIsFatal) {

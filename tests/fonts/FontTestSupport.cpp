@@ -7,6 +7,7 @@
 #include <map>
 
 #include "AmbrelFS.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GfxRegs.h"
@@ -140,12 +141,7 @@ FontSpec MonoFont() {
 // ---- The machine ------------------------------------------------------------------
 
 Machine::Machine() {
-    std::memset(HW_IOREG, 0, sizeof HW_IOREG);
-    std::memset(HW_OBJ_VRAM, 0, sizeof HW_OBJ_VRAM);
-    std::memset(HW_OAM, 0, sizeof HW_OAM);
-    std::memset(HW_PLTT, 0, sizeof HW_PLTT);
-    GX_InitGXState();
-    g_bFrameEndVBlank = 0;
+    testsupport::ResetMachine();
     Oam::Init();
     objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
     dir_ = testsupport::MakeTempDir("fonts");

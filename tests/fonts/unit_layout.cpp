@@ -160,12 +160,14 @@ TEST_F(Layout, FormatTextCases) {
         {"the line limit", "a\nb\nc", kAll, 100, 2, {"a", "b"}, 4},
         {"an empty text", "", kAll, 100, 32, {}, 0},
         {"a zero count", "abc", 0, 100, 32, {}, 0},
-        // A break opportunity before a line's first character does not end
-        // the line: ending there gave an empty line and started the next one
-        // at the same place, until the line limit.
-        {"a box narrower than one character", "\xE3\x81\x82\xE3\x81\x84", kAll, 3, 32,
-         {"\xE3\x81\x82", "\xE3\x81\x84"}, 2},
-        {"a leading space before an over-wide word", " abc", kAll, 10, 32, {" abc"}, 4},
+        // A break opportunity before a line's first character can end the
+        // line empty: in a box narrower than one character every line does,
+        // up to the line limit, and nothing is consumed.
+        {"a box narrower than one character", "\xE3\x81\x82\xE3\x81\x84", kAll, 3, 3, {"", "", ""}, 0},
+        // The first line ends empty before the space; the wrapped one drops
+        // the space, and its opportunity with it, then ends empty too; the
+        // word, with no opportunity before it, stays whole on the third.
+        {"a leading space before an over-wide word", " abc", kAll, 10, 32, {"", "", "abc"}, 4},
         // Bytes that are not UTF-8 end the text like its NUL.
         {"a bad lead byte", "ab\xFF" "cd", kAll, 100, 32, {"ab"}, 2},
         {"a bad lead byte after a LF", "ab\n\x80", kAll, 100, 32, {"ab"}, 3},

@@ -1,6 +1,6 @@
 #include "HwTestSupport.h"
 
-#include <cstring>
+#include "EmulatedHardware.h"
 
 namespace hwtest {
 
@@ -9,17 +9,7 @@ int g_initRenderersCalls;
 std::vector<std::string> g_events;
 
 void ResetMachine() {
-    std::memset(HW_IOREG, 0, sizeof HW_IOREG);
-    std::memset(HW_BG_VRAM, 0, sizeof HW_BG_VRAM);
-    std::memset(HW_OBJ_VRAM, 0, sizeof HW_OBJ_VRAM);
-    std::memset(HW_OAM, 0, sizeof HW_OAM);
-    std::memset(HW_DB_OAM, 0, sizeof HW_DB_OAM);
-    std::memset(HW_PLTT, 0, sizeof HW_PLTT);
-    std::memset(HW_DB_BG_VRAM, 0, sizeof HW_DB_BG_VRAM);
-    std::memset(HW_DB_OBJ_VRAM, 0, sizeof HW_DB_OBJ_VRAM);
-    std::memset(SDK_AUTOLOAD_DTCM_START, 0, sizeof SDK_AUTOLOAD_DTCM_START);
-    GX_InitGXState();
-    GXi_DmaId = 3;
+    testsupport::ResetEmulatedHardware();
     g_objTransfers.clear();
     g_initRenderersCalls = 0;
     g_events.clear();

@@ -10,6 +10,7 @@
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 #include "DisplayMPI.h"
+#include "EmulatedHardware.h"
 #include "HostRuntime.h"
 #include "RunConsole.h"
 
@@ -266,10 +267,7 @@ void RenderTest::TearDown() {
 
 void RenderTest::ResetHardware() {
     killARenderers();
-    memset(HW_BG_VRAM, 0, HW_BG_VRAM_SIZE);
-    memset(HW_OBJ_VRAM, 0, HW_OBJ_VRAM_SIZE);
-    memset(HW_OAM, 0, HW_OAM_SIZE);
-    memset(HW_PLTT, 0, HW_PLTT_SIZE);
+    testsupport::ResetEmulatedHardware();
     GX_Init();  // clears the registers and creates the renderers
     // Both layers get their own places at once: an unset layer's map would lie
     // at 0, where BG0's tiles go, and writes starting there count as map data.

@@ -5,10 +5,12 @@
 
 #include "AmbrelFS.h"
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GfxRegs.h"
 #include "HwPalette.h"
+#include "Oam.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
 
@@ -102,13 +104,10 @@ void ResourceTest::SetUp() {
     dir_ = testsupport::MakeTempDir("resources");
     ASSERT_FALSE(dir_.empty());
     std::snprintf(g_pathprefix, sizeof g_pathprefix, "%s/", dir_.c_str());
-    std::memset(HW_IOREG, 0, sizeof HW_IOREG);
-    std::memset(HW_BG_VRAM, 0, sizeof HW_BG_VRAM);
-    std::memset(HW_PLTT, 0, sizeof HW_PLTT);
-    GX_InitGXState();
-    g_bFrameEndVBlank = 0;
+    testsupport::ResetMachine();
     GfxRegs::Init();
     HwPalette::Init();
+    Oam::Init();
     BgVram::Init(0, 128 * 1024);
     FileManager::Init();
     SetNames({});

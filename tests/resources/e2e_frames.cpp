@@ -4,11 +4,13 @@
 #include <set>
 
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GeneratedLevels.h"
 #include "GfxRegs.h"
 #include "HwPalette.h"
+#include "Oam.h"
 #include "RenderFixture.h"
 #include "ResourcesFiles.h"
 #include "SpBgLayer.h"
@@ -50,6 +52,7 @@ TEST_F(GeneratedFrames, EachStagesFirstLevelMatchesTheCompositorAndShowsItsScene
         FileManager::Init();
         GfxRegs::Init();
         HwPalette::Init();
+        Oam::Init();
         SetVostixFilenames(ResourcesFiles);
         {
             FileRef<SCENE> scene = FileManager::MakeRef<SCENE>(r->scene);
@@ -64,12 +67,8 @@ TEST_F(GeneratedFrames, EachStagesFirstLevelMatchesTheCompositorAndShowsItsScene
                 backdrop.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-20 * 4096, -8 * 4096}, 0);
                 playfield.Draw(Sp::GetSceneLayerPriority(scene.Get(), 0));
                 backdrop.Draw(Sp::GetSceneLayerPriority(scene.Get(), 1));
-                GfxRegs::EndFrame();
-                Sp::BgLayer::EndEngineFrame();
-                g_bFrameEndVBlank = 1;
-                GfxRegs::VBlank();
-                Sp::BgTileset::VBlank();
-                g_bFrameEndVBlank = 0;
+                Game::EndFrameHooks();
+                testsupport::CommitVBlank();
             }
             const Image actual = Frame();
             const Image expected = Composite(ref_);

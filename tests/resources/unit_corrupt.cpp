@@ -25,6 +25,14 @@ LayerSpec GoodLayer() {
     return s;
 }
 
+// Shows bad.lyr (2 x 1 submaps, 512 x 256 pixels) from the left, then from the
+// right, so that every cell is in view once.
+void ShowWholeMap() {
+    Sp::BgLayer layer(0, 0, "bad.lyr", 0, 1024);
+    layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{0, 0}, 0);
+    layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-192 * 4096, 0}, 0);
+}
+
 Bytes Cut(Bytes b, size_t size) {
     b.resize(size);
     return b;
@@ -37,7 +45,8 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
     const LayerSpec good = GoodLayer();
     const Bytes layer = MakeLayer(good);
 
-    enum Use { AsLayer, AsCollision, AsScene };
+    // AsShownLayer: loaded, then shown with the whole map in view.
+    enum Use { AsLayer, AsShownLayer, AsCollision, AsScene };
     struct Case {
         const char* what;
         const char* file;  // the damaged file
@@ -75,7 +84,7 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
          "\"bad.lyr\" names tileset 200, past the 4 resource names"},
         {"type set index past the names", "bad.lyr", with([](LayerSpec& s) { s.typeSet = 4; }), AsCollision,
          "\"bad.lyr\" names type set 4"},
-        {"cell names a missing matrix", "bad.lyr", with([](LayerSpec& s) { s.cells[300] = 2; }), AsLayer,
+        {"cell names a missing matrix", "bad.lyr", with([](LayerSpec& s) { s.cells[300] = 2; }), AsShownLayer,
          "\"bad.lyr\": cell 300 names matrix 2, tileset \"t.ts8\" has 2"},
         {"more than 256 blocks", "bad.lyr", with([](LayerSpec& s) { s.cells.assign(257 * 256, 0); }), AsCollision,
          "\"bad.lyr\" has 257 blocks"},
@@ -83,9 +92,9 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
         {"characters past the end", "t.ts8", patch16(tileset, 516, 6), AsLayer,
          "Tileset \"t.ts8\" is damaged: 2 matrices and 6 characters"},
         {"matrices past the end", "t.ts8", patch16(tileset, 514, 900), AsLayer, "Tileset \"t.ts8\" is damaged"},
-        {"matrix names a missing character", "t.ts8", patch32(tileset, 520 + 16 + 8, 5), AsLayer,
+        {"matrix names a missing character", "t.ts8", patch32(tileset, 520 + 16 + 8, 5), AsShownLayer,
          "Tileset \"t.ts8\": matrix 1 names character 5 of 5"},
-        {"flag bits inside the character", "t.ts8", patch32(tileset, 520 + 16, 0x10001), AsLayer,
+        {"flag bits inside the character", "t.ts8", patch32(tileset, 520 + 16, 0x10001), AsShownLayer,
          "matrix 1 names character 65537"},
         {"type records past the end", "types.typ", Cut(types, 4 + 72 * 10), AsCollision,
          "Collision type set \"types.typ\" is damaged: 11 records"},
@@ -104,6 +113,9 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
             case AsLayer:
                 EXPECT_EXIT(Sp::BgLayer(0, 0, "bad.lyr", 0, 1024), ::testing::ExitedWithCode(1), c.message);
                 break;
+            case AsShownLayer:
+                EXPECT_EXIT(ShowWholeMap(), ::testing::ExitedWithCode(1), c.message);
+                break;
             case AsCollision:
                 EXPECT_EXIT(Sp::CollisionLayer("bad.lyr"), ::testing::ExitedWithCode(1), c.message);
                 break;
@@ -121,6 +133,24 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
     Sp::BgLayer shown(0, 0, "bad.lyr", 0, 1024);
     Sp::CollisionLayer collision("bad.lyr");
     EXPECT_EQ(collision.GetTypeCount(), 11u);
+}
+
+TEST_F(Corrupt, StaleEntriesNoViewReachesLoadAndStopTheGameWhenShown) {
+    // Matrix 2 names a character the tileset lacks, and no cell names it;
+    // cell 300 (block 1, row 2, column 12: pixels 448, 32) names a matrix
+    // the tileset lacks.
+    SetNames({"t.ts8"});
+    WriteData("t.ts8", MakeTileset({{0, 0, 0, 0}, {1, 2, 3, 4}, {99, 0, 0, 0}}, 5));
+    LayerSpec s = GoodLayer();
+    s.cells[300] = 7;
+    WriteData("stale.lyr", MakeLayer(s));
+    Sp::BgLayer layer(0, 0, "stale.lyr", 0, 1024);
+    layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{0, 0}, 0);  // pixels 0 to 320 shown
+    s32 x0, y0, x1, y1;
+    layer.GetShownRect(x0, y0, x1, y1);
+    EXPECT_LT(x1 * 8, 448) << "the view stops short of the stale cell";
+    EXPECT_EXIT(layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-200 * 4096, 0}, 0),
+                ::testing::ExitedWithCode(1), "Layer \"stale.lyr\": cell 300 names matrix 7, tileset \"t.ts8\" has 3");
 }
 
 TEST_F(Corrupt, IllegalLayerModesAreFatal) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AmbrelGX.h"
+#include "EngineFrame.h"
 #include "Game.h"
 #include "GfxRegs.h"
 #include "ResourceTestSupport.h"
@@ -210,15 +211,12 @@ protected:
         return static_cast<u32>((x1 - x0) * (y1 - y0));
     }
 
-    // One engine frame as the loop runs it.
+    // The end of one engine frame as the loop runs it.
     static void EndFrame(bool blank) {
         if (blank)
             GfxRegs::Blank(0, 0);
-        GfxRegs::EndFrame();
-        Sp::BgLayer::EndEngineFrame();
-        g_bFrameEndVBlank = 1;
-        Sp::BgTileset::VBlank();
-        g_bFrameEndVBlank = 0;
+        Game::EndFrameHooks();
+        testsupport::CommitVBlank();
     }
 };
 
@@ -237,8 +235,9 @@ TEST_F(StreamedLayer, FewerSlotsThanCharactersShowTheSameFramesAsEnoughSlots) {
         const int writesBefore = g_counters.bgWrites;
         resident.SetTransform(kIdentity, Pixels(-p[0], -p[1]), 4);
         streamed.SetTransform(kIdentity, Pixels(-p[0], -p[1]), 4);
-        if (streamed.IsQueued())
+        if (streamed.IsQueued()) {
             EXPECT_LE(g_counters.bgWrites - writesBefore, 1) << "the streamed layer waits for the frame end";
+        }
         EndFrame(++frame % 5 == 0);  // now and then a blanked frame writes at once
         ASSERT_EQ(Picture(resident), Picture(streamed));
         ASSERT_EQ(UseCount(streamed), ShownEntries(streamed));

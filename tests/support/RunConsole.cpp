@@ -60,43 +60,56 @@ ConsoleRun RunShell(const std::string& command) {
 
 namespace {
 
-// Folders made for this test program, removed when it exits (set
-// BRINEHOLD_KEEP_TEST_DIRS=1 to keep them for a look). Only the process that
-// made them removes them: a forked child that exits normally must not.
-std::vector<std::string>* s_tempDirs = nullptr;
-pid_t s_tempDirsOwner = 0;
+// Every folder a test program makes lies inside one root folder, made as the
+// program starts and removed with everything in it when that process exits
+// (set BRINEHOLD_KEEP_TEST_DIRS=1 to keep it for a look). A death test's child
+// is a fork that ends without running exit handlers: the folders it makes
+// land in the parent's root and go with it. Only the process that made the
+// root removes it; a forked child that exits normally must not.
+std::string s_root;
+pid_t s_rootOwner = 0;
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
     remove(path);
     return 0;
 }
 
-void RemoveTempDirs() {
-    if (!s_tempDirs || getpid() != s_tempDirsOwner)
+void RemoveRoot() {
+    if (s_root.empty() || getpid() != s_rootOwner)
         return;
     const char* keep = getenv("BRINEHOLD_KEEP_TEST_DIRS");
     if (keep && *keep == '1')
         return;
-    for (const std::string& dir : *s_tempDirs)
-        nftw(dir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    nftw(s_root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
+
+// mkdtemp on a "prefix-XXXXXX" template; empty on failure.
+std::string MakeUniqueDir(const std::string& prefix) {
+    std::vector<char> buf(prefix.begin(), prefix.end());
+    const char suffix[] = "-XXXXXX";
+    buf.insert(buf.end(), suffix, suffix + sizeof suffix);
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+void MakeRoot() {
+    if (!s_root.empty())
+        return;
+    const char* base = getenv("TMPDIR");
+    s_root = MakeUniqueDir(std::string(base && *base ? base : "/tmp") + "/brinehold-tests");
+    if (s_root.empty())
+        return;
+    s_rootOwner = getpid();
+    atexit(RemoveRoot);
+}
+
+// Before main, so that the root exists before any death test forks.
+const bool s_rootMadeAtStart = (MakeRoot(), true);
 
 }  // namespace
 
 std::string MakeTempDir(const std::string& tag) {
-    const char* base = getenv("TMPDIR");
-    std::string templ = std::string(base && *base ? base : "/tmp") + "/brinehold-" + tag + "-XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data()))
-        return "";
-    if (!s_tempDirs || s_tempDirsOwner != getpid()) {
-        s_tempDirs = new std::vector<std::string>;
-        s_tempDirsOwner = getpid();
-        atexit(RemoveTempDirs);
-    }
-    s_tempDirs->push_back(buf.data());
-    return buf.data();
+    MakeRoot();
+    return s_root.empty() ? std::string() : MakeUniqueDir(s_root + "/" + tag);
 }
 
 std::string ReadFile(const std::string& path) {

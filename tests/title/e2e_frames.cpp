@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AmbrelFS.h"
+#include "EngineFrame.h"
 #include "File.h"
 #include "Game.h"
 #include "GfxRegs.h"
@@ -147,28 +148,12 @@ protected:
         RenderTest::TearDown();
     }
 
-    // One engine frame in the loop's hook order, then the vertical blank's
-    // commits.
+    // The loop runs the fades between the frame-begin hooks and the state.
     void EngineFrame(const std::function<void()>& update) {
-        Oam::BeginFrame();
-        Sp::ObjFrame::BeginEngineFrame();
-        Sp::BgLayer::BeginEngineFrame();
-        Sp::BgTileset::BeginEngineFrame();
-        Transition::Update();
-        update();
-        GfxRegs::EndFrame();
-        Oam::EndFrame();
-        HwPalette::EndFrame();
-        Sp::ObjFrame::EndEngineFrame();
-        Sp::BgLayer::EndEngineFrame();
-        Sp::BgTileset::EndEngineFrame();
-        g_bFrameEndVBlank = 1;
-        GfxRegs::VBlank();
-        Oam::VBlank();
-        VBlankDma::VBlank();
-        Sp::BgTileset::VBlank();
-        HwPalette::VBlank();
-        g_bFrameEndVBlank = 0;
+        testsupport::RunEngineFrame([&] {
+            Transition::Update();
+            update();
+        });
     }
 
     // The screen's frames until its fade is over, then the drawn frame

@@ -1,10 +1,11 @@
-// One bucket of the engine's resource caches: a doubly linked list of the
-// cached objects, new entries kept at the tail. Next and Prev name the
-// object's own link members.
+// A doubly linked list threaded through its objects' own link members, new
+// entries kept at the tail. Next and Prev name those members; an object can
+// sit in several lists at once through different pairs. The list owns nothing.
+// A zero-initialised list is empty, so lists can be plain globals.
 #pragma once
 
 template <class T, T* T::*Next, T* T::*Prev>
-struct CacheBucket {
+struct IntrusiveList {
     T* head;
     T* tail;
 
@@ -29,4 +30,8 @@ struct CacheBucket {
             tail = item->*Prev;
         item->*Next = item->*Prev = nullptr;
     }
+
+    // Whether item is linked into this list (it is in at most one list
+    // through these members).
+    bool Contains(const T* item) const { return item->*Prev || head == item; }
 };

@@ -1,11 +1,13 @@
 // Our stand-in platform's own controls: the run options, the tick pump, the
-// clock and the hooks that the platform's services plug into. Modules only
-// need PlatformPumpTick(); the rest is for the application manager and tests.
+// clock and the hooks that the platform's services plug into. Private to the
+// platform, the application manager, the tests and the benchmarks; modules
+// reach the run loop only through PlatformPump.h.
 #pragma once
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+#include "PlatformPump.h"
 #include "TesselTypes.h"
 
 namespace Host {
@@ -62,13 +64,8 @@ void AddTickHook(const std::function<void()>& hook);
 // Work done once when the run ends (stop sounds, flush logs).
 void AddShutdownHook(const std::function<void()>& hook);
 
-// A module that stops on its fatal error screen calls this before its loop of
-// PlatformPumpTick(). From then on the pump delivers no events to the module
-// (no power-off notice, no buttons), and when the run is to end (--frames,
-// window close, power-off) it ends the process at once with
-// kFatalExitStatus, without calling the module's Exit.
-const int kFatalExitStatus = 3;
-void EnterFatalLoop();
+// Whether a module has entered its fatal error screen (PlatformEnterFatalLoop).
+const int kFatalExitStatus = kPlatformFatalExitStatus;
 bool InFatalLoop();
 
 // Called at every buffer swap, before the swap itself.
@@ -85,9 +82,3 @@ void RequestPowerOff();
 void DeliverEvents();
 
 }  // namespace Host
-
-// The work between two Updates: the clock, events, the input script, captures
-// and the end of the run. The application manager calls it between ticks; a
-// module that never returns from Update (a screen that loops for ever) calls
-// it itself. Returns false once the run is over.
-extern "C" bool PlatformPumpTick();
