@@ -188,6 +188,9 @@ const NARRATION_CLIP g_NarrationClips[] = {
 
 const unsigned g_NarrationClipCount = sizeof(g_NarrationClips) / sizeof(g_NarrationClips[0]);
 
+const char* const g_NarrationVoiceArgs[] = {"-v", "en-us", "-s", "150", "-p", "50", "-a", "100"};
+const unsigned g_NarrationVoiceArgCount = sizeof(g_NarrationVoiceArgs) / sizeof(g_NarrationVoiceArgs[0]);
+
 const NARRATION_CLIP* FindNarrationClip(const char* name) {
     for (unsigned i = 0; i < g_NarrationClipCount; ++i) {
         if (std::strcmp(g_NarrationClips[i].name, name) == 0)
