@@ -215,11 +215,30 @@ TEST(NarrationData, TheCheckNamesADamagedOrMissingClip) {
     EXPECT_NE(out.find("A_NA_OneHalf_2.ogg"), std::string::npos) << out;
     EXPECT_NE(out.find("A_NA_WhtIsThFrctn_4.ogg"), std::string::npos) << out;
 
-    // Writing again mends both, speaking only what is not right.
+    // A clip an earlier build spoke that no table names any more; and a
+    // file the generator never wrote.
+    const std::string stale = title + "/audio/A_NA_NoLongerNamed_4.ogg";
+    const std::string foreign = title + "/audio/A_NA_NotOurs_4.ogg";
+    for (const std::string& path : {stale, foreign}) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        std::fclose(f);
+    }
+    {
+        FILE* f = std::fopen((title + "/audio/.narration-cache").c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        std::fputs("A_NA_NoLongerNamed_4.ogg 00000000 00000000\n", f);
+        std::fclose(f);
+    }
+
+    // Writing again mends both, speaking only what is not right, and
+    // removes only the stale clip.
     out = RunShell(datagen + title, status);
     ASSERT_EQ(status, 0) << out;
     out = RunShell(datagen + "--check " + title, status);
     EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(access(stale.c_str(), F_OK), 0) << "the stale clip stays";
+    EXPECT_EQ(access(foreign.c_str(), F_OK), 0) << "a file the generator did not write is gone";
 }
 
 }  // namespace
