@@ -624,8 +624,8 @@ TEST(QuestionContent, NoBaseOrFaceQuestionOffersAFaceOfItsSolidAsWrong) {
 
 TEST(QuestionContent, GeometryTwoOneNeverSaysTrapezoid) {
     // Played in British English too, where the word names a shape with no
-    // parallel sides: neither a question, its narration nor a shown answer
-    // uses it.
+    // parallel sides: neither a question, its narration nor an answer (the
+    // labels of picture answers included) uses it.
     auto has = [](const char* s) {
         std::string low = s;
         for (char& c : low)
@@ -644,7 +644,7 @@ TEST(QuestionContent, GeometryTwoOneNeverSaysTrapezoid) {
             }
             const CUR_ANSWER* answers[] = {&q.right, &q.wrong[0], &q.wrong[1], &q.wrong[2]};
             for (const CUR_ANSWER* a : answers)
-                EXPECT_FALSE(a->kind == CUR_ANSWER_TEXT && has(a->text)) << Where(t, i) << ": " << a->text;
+                EXPECT_FALSE(has(a->text)) << Where(t, i) << ": " << a->text;
         }
     }
 }
