@@ -75,7 +75,6 @@ struct Sketch {
     std::vector<int> region = std::vector<int>(kCellBytes, -1);
     std::vector<uint8_t> fill = std::vector<uint8_t>(kCellBytes, kClear);
     bool ring = true;  // an outline just outside the regions, too
-    bool rim = true;   // an outline on a region's own pixels where it meets the outside
     std::vector<int> cuts;  // pixels of lines drawn over the finished picture, in kCut
 };
 
@@ -114,7 +113,7 @@ std::vector<uint8_t> Finish(const Sketch& s) {
                 // Inside, every region's border is a line, so each part loses
                 // the same pixel all round and equal parts look equal. A ring
                 // just outside doubles the outline against the outside.
-                edge = edge || (r >= 0 ? n != r && (n >= 0 || s.rim) : s.ring && n >= 0);
+                edge = edge || (r >= 0 ? n != r : s.ring && n >= 0);
             }
             if (edge)
                 px[y * kSize + x] = kOutline;
@@ -386,7 +385,6 @@ std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
     if (w < 10 || h < 8)
         return "has no room for " + std::to_string(n) + " objects in " + std::to_string(rows) + " rows";
     s.ring = false;  // the gap between two objects stays clear
-    s.rim = true;
     // Lines across a box or a ball still leave it mostly its colour at 12
     // pixels; a fish's eye and a shell's ribs need more room.
     const bool fine = box || std::strcmp(p.shape, "ball") == 0;
