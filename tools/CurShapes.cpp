@@ -314,7 +314,7 @@ int ObjectPiece(const std::string& kind, double u, double v, double pixel, bool 
     if (kind == "ball") {
         if (u * u + v * v > 0.47 * 0.47)
             return -1;
-        if (detailed && std::fabs(v) < 0.5 * pixel)
+        if (detailed && std::fabs(v) < 0.6 * pixel)
             fill = kOutline;  // a stripe round it
         return 0;
     }
