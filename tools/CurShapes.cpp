@@ -44,6 +44,7 @@ enum : uint8_t {
     kOrange = 3,   // a coloured part or object
     kObject = 4,   // an object of a set that is not coloured
     kFlat = 5,     // a flat shape
+    kCut = 6,      // the dashed line between the parts of a set
     kRamp = 16,    // 32 shades of the solids, darker to lighter
     kRampSteps = 32,
 };
@@ -56,8 +57,9 @@ std::vector<uint16_t> Palette() {
     pal[kOutline] = Rgb(4, 4, 8);
     pal[kPaper] = Rgb(31, 31, 27);
     pal[kOrange] = Rgb(31, 15, 0);
-    pal[kObject] = Rgb(16, 23, 31);
+    pal[kObject] = Rgb(8, 17, 31);
     pal[kFlat] = Rgb(9, 24, 18);
+    pal[kCut] = Rgb(29, 3, 3);
     for (int i = 0; i < kRampSteps; ++i) {
         const double f = 0.3 + 0.9 * i / (kRampSteps - 1);
         auto ch = [&](int c) { return std::lround(c * f) > 31 ? 31 : static_cast<int>(std::lround(c * f)); };
@@ -72,6 +74,7 @@ struct Sketch {
     std::vector<int> region = std::vector<int>(kCellBytes, -1);
     std::vector<uint8_t> fill = std::vector<uint8_t>(kCellBytes, kClear);
     bool ring = true;  // an outline just outside the regions, too
+    std::vector<int> cuts;  // pixels of lines drawn over the finished picture, in kCut
 };
 
 // Calls paint(x, y, region, fill) at every pixel centre, in picture
@@ -116,6 +119,8 @@ std::vector<uint8_t> Finish(const Sketch& s) {
             else if (r >= 0)
                 px[y * kSize + x] = s.fill[y * kSize + x];
         }
+    for (int at : s.cuts)
+        px[at] = kCut;
     return px;
 }
 
@@ -280,54 +285,75 @@ std::string DrawFraction(Sketch& s, const CUR_PICTURE& p) {
 
 // ---- Sets of objects -------------------------------------------------------------------
 
+// The largest an object of a set is drawn (boxes, which come in sets of up
+// to 16, a little smaller), and the clear pixels between two objects. The
+// smallest, four in a row, is 13 pixels; five boxes in a row are 10: sets of
+// one kind of object look alike from frame to frame.
+const double kMaxObject = 18;
+const double kMaxBox = 15;
+// The sets keep a clear pixel at the picture's edge.
+const double kSetArea = kSize - 2;
+const double kObjectGap = 2;
+// Extra room between the rows of a set that is cut into its rows.
+const double kPartGap = 4;
+
 // Which piece of an object a point (u, v) in the object's unit square
 // (-0.5 to 0.5, v down) lies in: -1 outside, 0 the body, above 0 details
-// drawn when the object is large enough. fill is set for a detail with its
-// own colour.
-int ObjectPiece(const std::string& kind, double u, double v, bool detailed, uint8_t& fill) {
+// with their own outline. fill is set for a pixel with its own colour;
+// pixel is the size of one pixel in the unit square. Details are drawn when
+// the object is large enough.
+int ObjectPiece(const std::string& kind, double u, double v, double pixel, bool detailed, uint8_t& fill) {
     if (kind == "box") {
-        if (std::fabs(u) > 0.45 || std::fabs(v) > 0.45)
+        if (std::fabs(u) >= 0.5 || std::fabs(v) >= 0.5)
             return -1;
-        return detailed && v < -0.2 ? 1 : 0;  // the lid
+        if (detailed && std::fabs(v + 0.2) < 0.5 * pixel)
+            fill = kOutline;  // the lid's edge
+        return 0;
     }
     if (kind == "ball") {
-        if (u * u + v * v > 0.45 * 0.45)
+        if (u * u + v * v > 0.47 * 0.47)
             return -1;
-        return detailed && std::fabs(v) < 0.1 ? 1 : 0;  // a stripe round it
+        if (detailed && std::fabs(v) < 0.6 * pixel)
+            fill = kOutline;  // a stripe round it
+        return 0;
     }
     if (kind == "star") {
         static std::vector<Pt> star;
         if (star.empty())
             for (int i = 0; i < 10; ++i) {
-                const double a = -kPi / 2 + kPi * i / 5, r = i % 2 ? 0.21 : 0.5;
-                star.push_back({r * std::cos(a), r * std::sin(a) + 0.03});
+                const double a = -kPi / 2 + kPi * i / 5, r = i % 2 ? 0.27 : 0.52;
+                star.push_back({r * std::cos(a), r * std::sin(a) + 0.04});
             }
         return InPolygon(star, u, v) ? 0 : -1;
     }
     if (kind == "fish") {
-        const double bu = (u + 0.1) / 0.36, bv = v / 0.26;
-        const std::vector<Pt> tail{{0.18, 0}, {0.48, -0.26}, {0.48, 0.26}};
+        const double bu = (u + 0.12) / 0.37, bv = v / 0.34;
+        const std::vector<Pt> tail{{0.14, 0}, {0.5, -0.3}, {0.5, 0.3}};
         if (bu * bu + bv * bv > 1 && !InPolygon(tail, u, v))
             return -1;
-        if (detailed && (u + 0.28) * (u + 0.28) + (v + 0.05) * (v + 0.05) < 0.06 * 0.06) {
+        if (detailed && (u + 0.3) * (u + 0.3) + (v + 0.06) * (v + 0.06) < 0.07 * 0.07) {
             fill = kOutline;  // the eye
             return 1;
         }
         return 0;
     }
     if (kind == "shell") {
-        // A fan of ribs from a hinge at the bottom, with a small foot.
-        const double hx = u, hy = v - 0.42;
-        if (std::fabs(u) < 0.14 && v >= 0.3 && v <= 0.47)
-            return detailed ? 6 : 0;
-        const double a = std::atan2(hx, -hy);  // from straight up
-        const double spread = 38 * kPi / 180;
-        if (hx * hx + hy * hy > 0.78 * 0.78 || std::fabs(a) > spread)
+        // A fan from a hinge at the bottom with a scalloped edge, and thin
+        // ribs in the shell's own region so its colour stays most of it.
+        const double hy = v - 0.42;
+        const double a = std::atan2(u, -hy);  // from straight up
+        const double spread = 40 * kPi / 180, radius = 0.86;
+        const double d = std::sqrt(u * u + hy * hy);
+        const double rib = (a + spread) / (2 * spread) * 4;  // 0 to 4 across the fan
+        const double scallop = 1 - 0.08 * std::fabs(std::sin(kPi * rib));
+        if (std::fabs(a) > spread || d > radius * scallop || v < -0.5 || v > 0.5)
             return -1;
-        if (!detailed)
-            return 0;
-        const int rib = static_cast<int>((a + spread) / (2 * spread) * 5);
-        return rib > 4 ? 5 : rib + 1;
+        if (detailed && d > 0.3) {
+            const double off = std::fabs(rib - std::round(rib)) * (2 * spread / 4) * d;
+            if (rib > 0.5 && rib < 3.5 && off < 0.5 * pixel)
+                fill = kOutline;
+        }
+        return 0;
     }
     return -2;
 }
@@ -338,34 +364,63 @@ std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
         return "has " + std::to_string(n) + " objects in " + std::to_string(rows) + " rows, " +
                std::to_string(p.orange) + " orange";
     uint8_t probe = 0;
-    if (ObjectPiece(p.shape, 0, 0, false, probe) == -2)
+    if (ObjectPiece(p.shape, 0, 0, 0.1, false, probe) == -2)
         return std::string("unknown object \"") + p.shape + "\"";
+    const bool box = std::strcmp(p.shape, "box") == 0;
+    // A set with nothing coloured is cut into its rows: the rows stand
+    // apart, the objects of a row close together.
+    const bool parts = p.orange == 0 && rows > 1;
     // The first rows take one more object when they do not share out evenly.
     const int cols = (n + rows - 1) / rows;
-    const double pitchX = double(kSize) / cols, pitchY = double(kSize) / rows;
-    // Large objects get the outer ring of the outline; the gap between two
-    // objects stays clear either way.
-    s.ring = std::min(pitchX, pitchY) >= 18;
-    double size = std::min(pitchX, pitchY) - (s.ring ? 4 : 2);
-    if (size > 24)
-        size = 24;
-    const bool detailed = size >= 12;
+    const double cellX = kSetArea / cols, cellY = kSetArea / rows;
+    const double largest = box ? kMaxBox : kMaxObject;
+    double w = std::min(largest, std::floor(cellX - kObjectGap));
+    double h = std::min(largest, std::floor(cellY - kObjectGap - (parts && rows <= 4 ? kPartGap : 0)));
+    // Boxes may lie flatter to fit many rows; other objects keep their shape.
+    if (box)
+        h = std::min(h, w);
+    else
+        w = h = std::min(w, h);
+    if (w < 10 || h < 8)
+        return "has no room for " + std::to_string(n) + " objects in " + std::to_string(rows) + " rows";
+    s.ring = false;  // the gap between two objects stays clear
+    // Lines across a box or a ball still leave it mostly its colour at 12
+    // pixels; a fish's eye and a shell's ribs need more room.
+    const bool fine = box || std::strcmp(p.shape, "ball") == 0;
+    const bool detailed = std::min(w, h) >= (fine ? 12 : 16);
+    // One more clear pixel between objects where the picture has room.
+    const double pitchX = std::min(cellX, w + kObjectGap + 1);
+    const double pitchY = parts ? cellY : std::min(cellY, h + kObjectGap + 3);
     struct Obj {
         double cx, cy;
     };
+    // Middles on whole pixels for an even size, half pixels for an odd
+    // one, so that every object covers the same pixels.
+    auto snap = [](double c, double size) { return std::floor(c) + (static_cast<int>(size) % 2 ? 0.5 : 0.0); };
     std::vector<Obj> objs;
     for (int row = 0, placed = 0; row < rows; ++row) {
         const int inRow = n / rows + (row < n % rows ? 1 : 0);
         for (int i = 0; i < inRow; ++i, ++placed)
-            objs.push_back({(i - (inRow - 1) / 2.0) * pitchX, (row - (rows - 1) / 2.0) * pitchY});
+            objs.push_back({snap((i - (inRow - 1) / 2.0) * pitchX, w), snap((row - (rows - 1) / 2.0) * pitchY, h)});
+    }
+    // A dashed line across the gap between two parts, where the gap has
+    // room for it with clear pixels either side.
+    if (parts && rows <= 4) {
+        for (int row = 1; row < rows; ++row) {
+            const int y = static_cast<int>(std::floor((row - rows / 2.0) * pitchY)) + kSize / 2;
+            for (int x = 3; x < kSize - 3; ++x) {
+                if ((x - 3) % 5 < 3)
+                    s.cuts.push_back(y * kSize + x);
+            }
+        }
     }
     PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
         for (size_t k = 0; k < objs.size(); ++k) {
-            const double u = (x - objs[k].cx) / size, v = (y - objs[k].cy) / size;
+            const double u = (x - objs[k].cx) / w, v = (y - objs[k].cy) / h;
             if (std::fabs(u) > 0.5 || std::fabs(v) > 0.5)
                 continue;
             uint8_t own = static_cast<int>(k) < p.orange ? kOrange : kObject;
-            const int piece = ObjectPiece(p.shape, u, v, detailed, own);
+            const int piece = ObjectPiece(p.shape, u, v, 1.0 / std::min(w, h), detailed, own);
             if (piece < 0)
                 continue;
             region = static_cast<int>(k) * 8 + piece;

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,11 +28,18 @@ const char* const kSoundFolder = "audio/";  // below the title folder, where the
 // only the clips whose words changed.
 const char* const kCacheName = ".narration-cache";
 
-// One fixed voice, speed, pitch and loudness: espeak-ng then gives the same
-// samples for the same words on every run.
 const char* const kProgram = "espeak-ng";
-const char* const kVoiceArgs[] = {"-v", "en-us", "-s", "150", "-p", "50", "-a", "100"};
 const unsigned kParallel = 4;
+
+// The synthesiser ends every clip in about 0.4 s of silence. The narration
+// already waits between clips, so a clip keeps only a short fading gap after
+// its last sound; a question joined from six clips then runs on as one
+// sentence.
+const float kSilenceLevel = 0.01f;
+const long kTailSamples = kSoundRate / 20;
+// Part of each clip's cache key: changing how the speech is shaped speaks
+// every clip again.
+const char* const kShaping = "tail=0.05s";
 
 // The shortest narration that can hold a spoken word.
 const long kMinSamples = kSoundRate / 5;
@@ -55,8 +64,9 @@ uint32_t HashBytes(const Bytes& b) {
 // What decides a clip's bytes: the words and the way they are spoken.
 std::string CacheKey(const NARRATION_CLIP& clip) {
     std::string key = clip.words;
-    for (const char* a : kVoiceArgs)
-        key += std::string("|") + a;
+    for (unsigned i = 0; i < g_NarrationVoiceArgCount; ++i)
+        key += std::string("|") + g_NarrationVoiceArgs[i];
+    key += std::string("|") + kShaping;
     return Hex(HashName(key.c_str()));
 }
 
@@ -126,13 +136,24 @@ std::string ReadWav(const Bytes& wav, std::vector<float>& samples) {
     return "the speech has no samples";
 }
 
+// Cuts the silence after the last sound down to a short gap that fades out.
+void TrimTrailingSilence(std::vector<float>& samples) {
+    size_t end = samples.size();
+    while (end > 0 && std::fabs(samples[end - 1]) <= kSilenceLevel)
+        --end;
+    const size_t keep = std::min(samples.size(), end + static_cast<size_t>(kTailSamples));
+    for (size_t i = end; i < keep; ++i)
+        samples[i] *= static_cast<float>(keep - i) / static_cast<float>(keep - end);
+    samples.resize(keep);
+}
+
 // Starts espeak-ng writing the words to a WAV file; the words go as one
 // argument, never through a shell. Returns the child's id, or -1.
 pid_t StartSpeaking(const char* words, const std::string& wavPath) {
     std::vector<const char*> argv;
     argv.push_back(kProgram);
-    for (const char* a : kVoiceArgs)
-        argv.push_back(a);
+    for (unsigned i = 0; i < g_NarrationVoiceArgCount; ++i)
+        argv.push_back(g_NarrationVoiceArgs[i]);
     argv.push_back("-w");
     argv.push_back(wavPath.c_str());
     argv.push_back("--");
@@ -232,6 +253,8 @@ void WriteNarration(const Layout& layout, Report& report) {
                 problem = std::string(kProgram) + " wrote no speech";
             else
                 problem = ReadWav(wav, samples);
+            if (problem.empty())
+                TrimTrailingSilence(samples);
             std::remove(job.wav.c_str());
             Bytes ogg;
             if (problem.empty() && !EncodeOggVorbis(samples, kSoundRate, HashName(job.clip->name), ogg))
@@ -244,6 +267,14 @@ void WriteNarration(const Layout& layout, Report& report) {
             next[job.clip->name] = CacheEntry{CacheKey(*job.clip), Hex(HashBytes(ogg))};
         }
         rmdir(tmp.c_str());
+    }
+
+    // Clips an earlier build spoke that no table names any more go, so the
+    // folder holds what this build writes.
+    for (const auto& e : cache) {
+        if (!next.count(e.first) && !FindNarrationClip(e.first.c_str()) && e.first.rfind("A_NA_", 0) == 0 &&
+            e.first.find('/') == std::string::npos)
+            std::remove((folder + e.first).c_str());
     }
 
     std::string text;

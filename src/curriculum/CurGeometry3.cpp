@@ -118,7 +118,7 @@ const CUR_QUESTION g_CurGeomtry_3_2[66] = {
     {2, "Which shape is a cone?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(180, "TriPyramid"), Picture(162, "Cylinder"), Picture(144, "Triangle")}},
     {2, "How many flat faces does a cone have?", 0, 0, {0, 0}, 0, 3, {}, 0, 48030207, "", "", Number(1, "1"), {Number(0, "0"), Number(2, "2"), Number(4, "4")}},
     {4, "What is the name of this solid?", SHAPES, 168, {0, 0}, 0, 3, {}, 0, 67030207, "Cone", "", Text("Cone"), {Text("Cylinder"), Text("Pyramid"), Text("Sphere")}},
-    {2, "Which solid has one circle face and one vertex?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(162, "Cylinder"), Picture(169, "SqPyramid"), Picture(161, "Sphere")}},
+    {2, "Which solid has one circular face and one vertex?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(162, "Cylinder"), Picture(169, "SqPyramid"), Picture(161, "Sphere")}},
     {2, "Which shape can both roll and stack?", 0, 0, {0, 0}, 0, 3, {}, 0, 49030207, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(160, "Cube")}},
     {2, "Which shape is a cone?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(169, "SqPyramid"), Picture(161, "Sphere"), Picture(144, "Triangle")}},
     // Band 8: questions 53-60.
@@ -135,7 +135,7 @@ const CUR_QUESTION g_CurGeomtry_3_2[66] = {
     {2, "How many flat faces does a cylinder have?", 0, 0, {0, 0}, 0, 3, {}, 0, 48030209, "", "", Number(2, "2"), {Number(4, "4"), Number(3, "3"), Number(1, "1")}},
     {4, "What is the name of this solid?", SHAPES, 162, {0, 0}, 0, 3, {}, 0, 67030209, "Cylinder", "", Text("Cylinder"), {Text("Cone"), Text("Sphere"), Text("Circle")}},
     {2, "Which shape is a cylinder?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(161, "Sphere"), Picture(181, "HexPrism"), Picture(146, "Rectangle")}},
-    {2, "Which solid has two circle faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
+    {2, "Which solid has two circular faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
 };
 
 // Geometry 3-2, British wording.
@@ -197,7 +197,7 @@ const CUR_QUESTION g_CurGeomtry_3_2_UK[66] = {
     {2, "Which shape is a cone?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(180, "TriPyramid"), Picture(162, "Cylinder"), Picture(144, "Triangle")}},
     {2, "How many flat faces does a cone have?", 0, 0, {0, 0}, 0, 3, {}, 0, 48030207, "", "", Number(1, "1"), {Number(0, "0"), Number(2, "2"), Number(4, "4")}},
     {4, "What is the name of this solid?", SHAPES, 168, {0, 0}, 0, 3, {}, 0, 67030207, "Cone", "", Text("Cone"), {Text("Cylinder"), Text("Pyramid"), Text("Sphere")}},
-    {2, "Which solid has one circle face and one vertex?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(162, "Cylinder"), Picture(169, "SqPyramid"), Picture(161, "Sphere")}},
+    {2, "Which solid has one circular face and one vertex?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(162, "Cylinder"), Picture(169, "SqPyramid"), Picture(161, "Sphere")}},
     {2, "Which shape can both roll and stack?", 0, 0, {0, 0}, 0, 3, {}, 0, 49030207, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(160, "Cube")}},
     {2, "Which shape is a cone?", 0, 0, {0, 0}, 0, 3, {}, 0, 59030207, "", "", Picture(168, "Cone"), {Picture(169, "SqPyramid"), Picture(161, "Sphere"), Picture(144, "Triangle")}},
     // Band 8: questions 53-60.
@@ -214,5 +214,5 @@ const CUR_QUESTION g_CurGeomtry_3_2_UK[66] = {
     {2, "How many flat faces does a cylinder have?", 0, 0, {0, 0}, 0, 3, {}, 0, 48030209, "", "", Number(2, "2"), {Number(4, "4"), Number(3, "3"), Number(1, "1")}},
     {4, "What is the name of this solid?", SHAPES, 162, {0, 0}, 0, 3, {}, 0, 67030209, "Cylinder", "", Text("Cylinder"), {Text("Cone"), Text("Sphere"), Text("Circle")}},
     {2, "Which shape is a cylinder?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(161, "Sphere"), Picture(181, "HexPrism"), Picture(146, "Rectangle")}},
-    {2, "Which solid has two circle faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
+    {2, "Which solid has two circular faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
 };

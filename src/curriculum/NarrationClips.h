@@ -11,5 +11,11 @@ struct NARRATION_CLIP {
 extern const NARRATION_CLIP g_NarrationClips[];
 extern const unsigned g_NarrationClipCount;
 
+// The voice every clip is spoken in, as espeak-ng arguments: one fixed voice,
+// speed, pitch and loudness, so the same words give the same samples on every
+// run. The tests ask the synthesiser how it reads the words in this voice.
+extern const char* const g_NarrationVoiceArgs[];
+extern const unsigned g_NarrationVoiceArgCount;
+
 // The clip of a file name, or null.
 const NARRATION_CLIP* FindNarrationClip(const char* name);

@@ -1,13 +1,20 @@
 // The narration the build generates: every clip a question names is where
 // the platform looks for it, a mono Ogg Vorbis stream long enough to hold its
-// words, and the generator's check names a damaged one.
+// words that decodes to its end and stops soon after its last sound; the
+// synthesiser ends no clip's words in a letter's name; and the generator's
+// check names a damaged clip.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostRuntime.h"
 #include "QuestionTables.h"
@@ -67,9 +74,98 @@ TEST(NarrationData, EveryNamedClipIsGeneratedWhereThePlatformFindsIt) {
         EXPECT_GT(seconds, 0.2);
         // The longest sentence fits a few seconds at the narration's speed.
         EXPECT_LT(seconds, 8.0);
+        // It decodes to its end, and the next clip follows soon after its
+        // last sound: the narration adds its own pause between clips.
+        const long rate = vi->rate;
+        long total = 0, lastSound = -1;
+        int section = 0;
+        for (;;) {
+            float** pcm = nullptr;
+            const long n = ov_read_float(&vf, &pcm, 4096, &section);
+            ASSERT_GE(n, 0) << "the stream breaks after " << total << " samples";
+            if (n == 0)
+                break;
+            for (long i = 0; i < n; ++i) {
+                if (std::fabs(pcm[0][i]) > 0.01f)
+                    lastSound = total + i;
+            }
+            total += n;
+        }
+        ASSERT_GE(lastSound, 0) << "no sound";
+        EXPECT_LE(double(total - 1 - lastSound) / rate, 0.1) << "trailing silence";
         ov_clear(&vf);
     }
     Host::Shutdown();
+}
+
+// Runs a program with an argument vector (no shell) and gives what it wrote
+// to its standard output; status is its exit status, or -1.
+std::string RunProgram(const std::vector<std::string>& args, int& status) {
+    status = -1;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "";
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, size_t(n));
+    close(fds[0]);
+    int raw = 0;
+    if (pid > 0 && waitpid(pid, &raw, 0) == pid && WIFEXITED(raw))
+        status = WEXITSTATUS(raw);
+    return out;
+}
+
+// The synthesiser's phonemes for the words in the narration's voice, the
+// last word's with its stress marks taken off.
+std::string LastPhonemes(const std::string& words) {
+    std::vector<std::string> args = {"espeak-ng", "-q", "-x"};
+    for (unsigned i = 0; i < g_NarrationVoiceArgCount; ++i)
+        args.push_back(g_NarrationVoiceArgs[i]);
+    args.push_back("--");
+    args.push_back(words);
+    int status = 0;
+    std::istringstream out(RunProgram(args, status));
+    EXPECT_EQ(status, 0) << words;
+    std::string token, last;
+    while (out >> token)
+        last = token;
+    std::string bare;
+    for (char c : last) {
+        if (!std::strchr("',%=_|", c))
+            bare += c;
+    }
+    return bare;
+}
+
+TEST(NarrationData, NoClipEndsInALettersName) {
+    // A one-letter word at the end of a clip has no word after it to show it
+    // is a word: "Which shape is a" ends in the name of the letter A.
+    std::set<std::string> letters;
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters.insert(LastPhonemes(std::string(1, c)));
+    ASSERT_EQ(letters.count(LastPhonemes("Which shape is a")), 1u) << "the check would not see the fault";
+    EXPECT_EQ(letters.count(LastPhonemes("Which shape is")), 0u);
+    for (unsigned i = 0; i < g_NarrationClipCount; ++i) {
+        const NARRATION_CLIP& clip = g_NarrationClips[i];
+        const std::string last = LastPhonemes(clip.words);
+        EXPECT_FALSE(last.empty()) << clip.name;
+        EXPECT_EQ(letters.count(last), 0u) << clip.name << " \"" << clip.words << "\" ends in " << last;
+    }
 }
 
 TEST(NarrationData, LongerWordsMakeLongerClips) {
@@ -119,11 +215,30 @@ TEST(NarrationData, TheCheckNamesADamagedOrMissingClip) {
     EXPECT_NE(out.find("A_NA_OneHalf_2.ogg"), std::string::npos) << out;
     EXPECT_NE(out.find("A_NA_WhtIsThFrctn_4.ogg"), std::string::npos) << out;
 
-    // Writing again mends both, speaking only what is not right.
+    // A clip an earlier build spoke that no table names any more; and a
+    // file the generator never wrote.
+    const std::string stale = title + "/audio/A_NA_NoLongerNamed_4.ogg";
+    const std::string foreign = title + "/audio/A_NA_NotOurs_4.ogg";
+    for (const std::string& path : {stale, foreign}) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        std::fclose(f);
+    }
+    {
+        FILE* f = std::fopen((title + "/audio/.narration-cache").c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        std::fputs("A_NA_NoLongerNamed_4.ogg 00000000 00000000\n", f);
+        std::fclose(f);
+    }
+
+    // Writing again mends both, speaking only what is not right, and
+    // removes only the stale clip.
     out = RunShell(datagen + title, status);
     ASSERT_EQ(status, 0) << out;
     out = RunShell(datagen + "--check " + title, status);
     EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(access(stale.c_str(), F_OK), 0) << "the stale clip stays";
+    EXPECT_EQ(access(foreign.c_str(), F_OK), 0) << "a file the generator did not write is gone";
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(QuestionContent, FractionAnswersFollowFromThePictures) {
     const std::regex whichHas("Which shape has ([0-9]+/[0-9]+) orange\\?");
     const std::regex boxesIn("How many boxes are in ([0-9]+/[0-9]+) of this set\\?");
     const std::regex cutInto("This set is cut into (fourths|quarters)\\. How many boxes are in each part\\?");
-    const std::regex findOf("Find the fraction: ([0-9]+) of ([0-9]+) [a-z]+ are orange\\.");
+    const std::regex findOf("Find the fraction: ([0-9]+) of ([0-9]+) [a-z]+ (is|are) orange\\.");
     const std::set<std::string> orangeOfShape = {"What part of this shape is orange?"};
     const std::set<std::string> orangeOfSet = {"How much of this set is orange?", "What fraction of the set is orange?",
                                                "Find the fraction of the set that is orange."};
@@ -132,6 +132,7 @@ TEST(QuestionContent, FractionAnswersFollowFromThePictures) {
             } else if (std::regex_match(text, m, findOf)) {
                 expected = FracText(std::stoi(m[1]), std::stoi(m[2]));
                 EXPECT_LT(std::stoi(m[1]), std::stoi(m[2])) << where;
+                EXPECT_EQ(m[3] == "is", m[1] == "1") << where << ": one fish is, two fish are";
             } else if (text == "How many equal parts does this shape have?") {
                 EXPECT_EQ(p.kind, CurPictureKind::FractionShape) << where;
                 EXPECT_EQ(q.right.value, p.parts) << where;
@@ -207,7 +208,9 @@ long SumOf(const std::string& expr, const std::string& where) {
 
 TEST(QuestionContent, PlaceValueAnswersFollowFromTheNumbers) {
     const std::regex digitIn("What digit is in the (ones|tens|hundreds|thousands) place of ([0-9,]+)\\?");
-    const std::regex valueOf("What's the value of this number\\? (\\S+)");
+    // The question asks for the marked digit's value, so the whole number
+    // is a fair wrong answer.
+    const std::regex valueOf("What's the value of the marked digit\\? (\\S+)");
     const std::regex sum("(.+) =");
     const std::regex whichHas("Which number has (.+)\\?");
     const std::regex howMany("How many (hundreds|thousands) are in ([0-9,]+)\\?");
@@ -225,6 +228,8 @@ TEST(QuestionContent, PlaceValueAnswersFollowFromTheNumbers) {
                 long n = Number(m[2]);
                 right = n / places.at(m[1]) % 10;
                 EXPECT_GE(n, places.at(m[1])) << where << ": the number has no such place";
+                for (const CUR_ANSWER* w : Wrongs(q))
+                    EXPECT_TRUE(w->value >= 0 && w->value <= 9) << where << ": " << w->text << " is no digit";
             } else if (std::regex_match(text, m, valueOf)) {
                 const std::string shown = m[1];
                 int marked = 0;
@@ -382,6 +387,11 @@ bool IsA(const std::string& shape, const std::string& rawName) {
         return shape == "square" || (name == "kite" && shape == "rhombus");
     if (name == "parallelogram")
         return in({"square", "rectangle", "rhombus"});
+    // Read inclusively (at least one pair of parallel sides) every
+    // parallelogram is a trapezoid too; a question that means only one pair
+    // has to say so.
+    if (name == "trapezoid")
+        return in({"square", "rectangle", "rhombus", "parallelogram"});
     if (name == "quadrilateral")
         return in({"square", "rectangle", "rhombus", "trapezoid", "parallelogram", "kite"});
     if (name == "polygon") {
@@ -425,11 +435,11 @@ const std::map<std::string, Predicate>& FixedQuestions() {
         {"Which shape has no edges and no vertices?", Named("sphere")},
         {"Which shape can both roll and stack?", Named("cylinder")},
         {"Which solid has six square faces?", Named("cube")},
-        {"Which solid has one circle face and one vertex?", Named("cone")},
-        {"Which solid has two circle faces and a curved surface?", Named("cylinder")},
+        {"Which solid has one circular face and one vertex?", Named("cone")},
+        {"Which solid has two circular faces and a curved surface?", Named("cylinder")},
         {"Which shape looks like a shoe box?", [](const CUR_PICTURE& p) { return std::string(p.shape) == "rectangular prism"; }},
         {"What shape is each face of a cube?", Named("square")},
-        {"Which flat shape is on every side of a cube?", Named("square")},
+        {"Which flat shape is on every face of a cube?", Named("square")},
         {"Which shape is not a polygon?", Not(Named("polygon"))},
         {"Which shape is not a quadrilateral?", Not(Named("quadrilateral"))},
         {"Which shape is not a parallelogram?", Not(Named("parallelogram"))},
@@ -437,7 +447,8 @@ const std::map<std::string, Predicate>& FixedQuestions() {
         {"Which quadrilateral is a rectangle?", Named("rectangle")},
         {"Which parallelogram has four square corners?", Named("rectangle")},
         {"Which parallelogram has four equal sides and square corners?", Named("square")},
-        {"Which quadrilateral has only one pair of parallel sides?", Named("trapezoid")},
+        {"Which quadrilateral has only one pair of parallel sides?",
+         [](const CUR_PICTURE& p) { return std::string(p.shape) == "trapezoid"; }},
         {"Which triangle has three equal sides?", Named("equilateral triangle")},
         {"Which triangle has three equal angles?", Named("equilateral triangle")},
         {"Which triangle has exactly two equal sides?", [](const CUR_PICTURE& p) { return std::string(p.shape) == "isosceles triangle"; }},
@@ -556,6 +567,84 @@ TEST(QuestionContent, GeometryAnswersFollowFromTheShapes) {
                 ASSERT_EQ(w->kind, CUR_ANSWER_PICTURE) << where;
                 EXPECT_FALSE(pick(Pic(w->pictureFrame))) << where << ": the wrong answer " << w->text << " fits too";
             }
+        }
+    }
+}
+
+// The shapes of the flat faces of each solid the pictures show; a prism's
+// rectangles may be drawn square.
+const std::map<std::string, std::vector<std::string>>& FaceShapes() {
+    static const std::map<std::string, std::vector<std::string>> faces = {
+        {"cube", {"square"}},
+        {"rectangular prism", {"rectangle", "square"}},
+        {"sphere", {}},
+        {"cylinder", {"circle"}},
+        {"cone", {"circle"}},
+        {"square pyramid", {"square", "triangle"}},
+        {"triangular pyramid", {"triangle"}},
+        {"triangular prism", {"triangle", "rectangle", "square"}},
+        {"pentagonal prism", {"pentagon", "rectangle", "square"}},
+        {"hexagonal prism", {"hexagon", "rectangle", "square"}},
+    };
+    return faces;
+}
+
+TEST(QuestionContent, NoBaseOrFaceQuestionOffersAFaceOfItsSolidAsWrong) {
+    // A child who takes "base" for the face the solid stands on, or who knows
+    // a square is a rectangle, must not be marked wrong.
+    const std::regex eachFace("What shape is each face of an? (.+)\\?|Which flat shape is on every face of an? (.+)\\?");
+    int checked = 0;
+    for (const TableRef& t : AllTables()) {
+        if (t.subject != CUR_GEOMETRY)
+            continue;
+        for (unsigned i = 0; i < t.count; ++i) {
+            const CUR_QUESTION& q = t.records[i];
+            const std::string text = q.text, where = Where(t, i) + " \"" + text + "\"";
+            std::smatch m;
+            std::string solid;
+            if (text == "What shape is the base of this solid?")
+                solid = Pic(q.pictureFrame).shape;
+            else if (std::regex_match(text, m, eachFace))
+                solid = Canonical(m[1].matched ? m[1].str() : m[2].str());
+            else
+                continue;
+            auto faces = FaceShapes().find(solid);
+            ASSERT_NE(faces, FaceShapes().end()) << where << ": " << solid;
+            for (const CUR_ANSWER* w : Wrongs(q)) {
+                const std::string shape = Pic(w->pictureFrame).shape;
+                for (const std::string& f : faces->second)
+                    EXPECT_FALSE(IsA(shape, f) || IsA(f, shape)) << where << ": the wrong answer " << w->text
+                                                                  << " is a face of the " << solid;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+TEST(QuestionContent, GeometryTwoOneNeverSaysTrapezoid) {
+    // Played in British English too, where the word names a shape with no
+    // parallel sides: neither a question, its narration nor an answer (the
+    // labels of picture answers included) uses it.
+    auto has = [](const char* s) {
+        std::string low = s;
+        for (char& c : low)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return low.find("trapezoid") != std::string::npos;
+    };
+    for (const TableRef& t : AllTables()) {
+        if (!(t.subject == CUR_GEOMETRY && t.level == 2 && t.sublevel == 1))
+            continue;
+        for (unsigned i = 0; i < t.count; ++i) {
+            const CUR_QUESTION& q = t.records[i];
+            EXPECT_FALSE(has(q.text)) << Where(t, i);
+            for (unsigned c = 0; c < q.clipCount; ++c) {
+                const NARRATION_CLIP* clip = FindNarrationClip(q.clips[c]);
+                EXPECT_FALSE(clip && has(clip->words)) << Where(t, i) << ": " << q.clips[c];
+            }
+            const CUR_ANSWER* answers[] = {&q.right, &q.wrong[0], &q.wrong[1], &q.wrong[2]};
+            for (const CUR_ANSWER* a : answers)
+                EXPECT_FALSE(has(a->text)) << Where(t, i) << ": " << a->text;
         }
     }
 }

@@ -130,6 +130,9 @@ const Anim& Generated() {
 
 bool IsOrange(const Rgb& c) { return c.r >= 24 && c.g >= 8 && c.g <= 22 && c.b <= 6; }
 bool IsDark(const Rgb& c) { return std::max({c.r, c.g, c.b}) <= 10; }
+bool IsBlue(const Rgb& c) { return c.b >= 24 && c.r <= 14 && c.g <= 24; }
+// The dashed lines that show where a set is cut into parts.
+bool IsCut(const Rgb& c) { return c.r >= 24 && c.g <= 6 && c.b <= 6; }
 
 struct Blob {
     std::vector<int> at;  // its pixels
@@ -372,7 +375,7 @@ TEST(CurShapes, SetsHaveTheirObjectsOrangeObjectsAndRows) {
         const CUR_PICTURE& p = g_CurPictures[i];
         if (p.kind != CurPictureKind::Set)
             continue;
-        std::vector<Blob> objects = Blobs(a.frames[p.frame], true, [](int v) { return v != 0; }, a.palette);
+        std::vector<Blob> objects = Blobs(a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
         int orange = 0;
         for (const Blob& b : objects)
             orange += b.orange > 0;
@@ -397,6 +400,75 @@ TEST(CurShapes, SetsHaveTheirObjectsOrangeObjectsAndRows) {
         // All objects of a set look alike: the same size.
         for (const Blob& b : objects)
             EXPECT_NEAR(b.pixels, objects[0].pixels, objects[0].pixels / 5 + 2) << Name(p);
+    }
+}
+
+// The box of a blob's pixels on the decoding canvas.
+Box BlobBox(const Blob& b) {
+    Box box;
+    for (int at : b.at) {
+        const int x = at % Image::kW, y = at / Image::kW;
+        box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+    }
+    box.area = b.pixels;
+    return box;
+}
+
+TEST(CurShapes, SetObjectsAreLargeEnoughToCountAndShowTheirColour) {
+    // Objects a child counts: no dashes or blobs, each mostly its orange or
+    // blue, and a fish in one set about as large as a fish in another.
+    const Anim& a = Generated();
+    ASSERT_EQ(a.problem, "");
+    const double kSizeFactor = 1.5;
+    std::map<std::string, std::pair<int, int>> sizes;  // kind: smallest and largest
+    for (unsigned i = 0; i < g_CurPictureCount; ++i) {
+        const CUR_PICTURE& p = g_CurPictures[i];
+        if (p.kind != CurPictureKind::Set)
+            continue;
+        std::vector<Blob> objects = Blobs(a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
+        ASSERT_EQ(int(objects.size()), p.parts) << Name(p);
+        auto& range = sizes.emplace(p.shape, std::make_pair(1 << 20, 0)).first->second;
+        for (const Blob& b : objects) {
+            const Box box = BlobBox(b);
+            EXPECT_GE(box.W(), 10) << Name(p) << ": an object " << box.W() << " pixels across";
+            EXPECT_GE(box.H(), 8) << Name(p) << ": an object " << box.H() << " pixels high";
+            int fill = 0;
+            for (int at : b.at)
+                fill += IsOrange(a.palette[a.frames[p.frame].px[at]]) || IsBlue(a.palette[a.frames[p.frame].px[at]]);
+            EXPECT_GT(fill * 2, b.pixels) << Name(p) << ": an object mostly outline (" << fill << " of " << b.pixels << ")";
+            // Orange and blue objects, never a mix.
+            EXPECT_TRUE(b.orange == 0 || b.orange == fill) << Name(p);
+            const int size = std::max(box.W(), box.H());
+            range.first = std::min(range.first, size), range.second = std::max(range.second, size);
+        }
+        // A set cut into its rows shows the cut: a dashed line across each
+        // gap between two rows, touching no object.
+        std::set<int> cutRows;
+        const Image& img = a.frames[p.frame];
+        for (int at = 0; at < int(img.px.size()); ++at)
+            if (img.px[at] && IsCut(a.palette[img.px[at]]))
+                cutRows.insert(at / Image::kW);
+        if (p.orange == 0 && p.rows > 1 && p.rows <= 4) {
+            EXPECT_EQ(int(cutRows.size()), p.rows - 1) << Name(p);
+            for (int y : cutRows) {
+                int above = 0, below = 0;
+                for (const Blob& b : objects) {
+                    const Box box = BlobBox(b);
+                    EXPECT_TRUE(box.maxY < y - 1 || box.minY > y + 1) << Name(p) << ": the cut at " << y << " touches an object";
+                    above += box.maxY < y, below += box.minY > y;
+                }
+                EXPECT_EQ(above % (p.parts / p.rows), 0) << Name(p) << ": the cut at " << y << " splits a row";
+                EXPECT_GT(above, 0) << Name(p);
+                EXPECT_GT(below, 0) << Name(p);
+            }
+        } else {
+            EXPECT_TRUE(cutRows.empty()) << Name(p) << ": a cut in a set that is not cut";
+        }
+    }
+    for (const auto& k : sizes) {
+        SCOPED_TRACE(k.first);
+        EXPECT_LE(k.second.second, k.second.first * kSizeFactor) << "from " << k.second.first << " to " << k.second.second;
     }
 }
 
