@@ -123,7 +123,8 @@ public:
     // The player's own quit from the title or a menu.
     void ExitToBase();
 
-    // The save block and its file.
+    // The save block and its file. SaveSaveGame writes nothing before
+    // LoadSaveGame has run: until then the block holds no player's progress.
     void SaveSaveGame();
     bool LoadSaveGame();
     void NewSaveGame();
@@ -201,6 +202,10 @@ public:
     SaveData m_saveData;
 
 private:
+    // Set once the block holds the loaded save (or the new one made when
+    // none was valid); only then may it overwrite the file.
+    bool m_saveLoaded = false;
+
     u32 GetBonusWord() const;
     void SetBonusWord(u32 word);
     // The grade level (1-3) of the platform grade.
