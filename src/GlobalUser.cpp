@@ -15,7 +15,7 @@ GlobalUser gGlobalUser;
 namespace {
 
 const char kEmptyText[] = "";
-const u32 kHintButton = 0x4;  // the hint button arrives as SELECT
+const u32 kHintButton = PAD_BUTTON_SELECT;  // the hint button arrives as SELECT
 const u32 kSwitchedOnShift = 10;
 const u32 kOwnedMask = 0x3FF;
 const u32 kSwitchedOnMask = 0x3FF << kSwitchedOnShift;
