@@ -63,6 +63,8 @@ public:
     // was added; a negative product adds 0.
     u32 ChangeScore(s16 delta);
     // The low 16 bits of the score.
+    // Kept: not the whole u32 score: the score badges (ProcessBadges) judge
+    // this value, so a score past 65,535 counts from 0 again for them.
     u16 GetScore() const;
     void SetScoreMultiplier(u8 quarters) { m_scoreMultiplier = quarters; }
 

@@ -151,6 +151,10 @@ void ZelApp::Enter() {
         KeyboardManager::keyManager = new KeyboardManager();
     m_keyManager = KeyboardManager::keyManager;
     {
+        // Kept: the button service is held for this step though nothing here
+        // calls it: the start-up order has the module hold one while it
+        // registers with the event service, and on this platform holding it
+        // connects nothing and costs nothing.
         CButtonMPI buttons;
         CEventMPI events;
         if (events.IsValid())
