@@ -6,9 +6,10 @@
 
 #include "AmbrelBaseGlue.h"
 #include "AmbrelSound.h"
-#include "CurManager.h"
 #include "GameState.h"
 #include "Input.h"
+#include "ZelApp.h"
+#include "curriculum/CurManager.h"
 
 GlobalUser gGlobalUser;
 
@@ -238,6 +239,14 @@ void GlobalUser::OverwriteHeroLoc(s16* x, s16* y) {
 void GlobalUser::StartPlatformer() {
     m_playMode = kPlayModeStory;
     Game::SetState(kStatePlatformer);
+}
+
+// The player quits from the title screen or a menu: one of the run's three
+// endings (the other two are in ZelApp.cpp).
+void GlobalUser::ExitToBase() {
+    SaveSaveGame();
+    g_HackQuitFlag = 1;
+    gAmbrelBase.ExitToBase();
 }
 
 void GlobalUser::SetPYLActive(bool active) { m_saveData.bytes[kSavePYLActive] = active ? 1 : 0; }

@@ -2,8 +2,8 @@
 // texts the heads-up display shows, and the platform's profile and log.
 #include "AmbrelBaseGlue.h"
 #include "BitPack.h"
-#include "CurManager.h"
 #include "GlobalUser.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "AmbrelBaseGlue.h"
-#include "CurManager.h"
 #include "GlobalUser.h"
 #include "ShellTrace.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 const u8 kNewGameBestLevel = 5;

@@ -238,13 +238,8 @@ tEventStatus MyPwrEventListener::Notify(const IEventMessage& msg) {
     return kEventStatusOK;
 }
 
-// The player quits from the title screen or a menu.
-void GlobalUser::ExitToBase() {
-    SaveSaveGame();
-    g_HackQuitFlag = 1;
-    gAmbrelBase.ExitToBase();
-}
-
+// The other two endings; the player's own quit from the title screen or a
+// menu is GlobalUser::ExitToBase (GlobalUser.cpp).
 void QDT_HackPowerShutdown() {
     Game::SetState(kStateMenu);  // writes the state-change records at once
     gGlobalUser.SaveSaveGame();
