@@ -1,6 +1,8 @@
 // The backup card (CARD_), under the handheld SDK's names. The game saves
-// through the platform instead; every card request succeeds at once and
-// transfers nothing, so a backup read leaves its buffer as it was.
+// through the platform instead.
+// Kept: every card request succeeds at once and transfers nothing, so a
+// backup read leaves its buffer as it was; no code of the game calls them,
+// and code written against the SDK sees its requests succeed.
 #pragma once
 #include "AmbrelMI.h"
 #include "AmbrelTypes.h"

@@ -24,8 +24,8 @@ void OS_WaitVBlankIntr();
 void OS_InitTick();
 // Milliseconds of the platform clock; the high word is 0.
 OSTick OS_GetTick();
-// Always 0: time stamps taken with it (profiler, streaming statistics) all
-// read 0, and the profiler's bars rely on that.
+// Kept: always 0, so time stamps taken with it (profiler, streaming
+// statistics) all read 0; the profiler's bars rely on that.
 u16 OS_GetTickLo();
 
 // Not kept by the handheld's fixed memory here: a counter of our own.

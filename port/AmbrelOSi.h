@@ -37,7 +37,10 @@ OSIrqMask OS_ResetRequestIrqMask(OSIrqMask mask);  // 0
 
 // The interrupt check word in the fast data memory.
 void OS_SetIrqCheckFlag(OSIrqMask mask);
-OSIrqMask OS_ClearIrqCheckFlag(OSIrqMask mask);  // returns ~mask
+// Kept: returns ~mask, the complement that was ANDed in, not the new check
+// word: that is the value the handheld's SDK gives its callers, and code
+// written against the SDK may test it (nothing in the engine reads it).
+OSIrqMask OS_ClearIrqCheckFlag(OSIrqMask mask);
 OSIrqMask OS_GetIrqCheckFlag();
 
 OSIntrMode OS_EnableInterrupts();   // 0

@@ -163,7 +163,11 @@ void AmbrelSound::StopMusic() {
     if (!sSoundController || m_CurrMusicID == kNoSound)
         return;
     sSoundController->m_audio.StopAudio(m_CurrMusicID, true);
-    // The music's slot is left as it is; it is freed once found ended.
+    // Kept: the music's slot stays occupied until RefreshTrackedAudio finds
+    // the music ended (every PlaySound and the pause, resume and stop-all
+    // paths refresh first). The stop suppresses the done message, so only that
+    // check can free it; the slot-choice tests of the sound port rely on the
+    // table as it is.
     m_CurrMusicID = kNoSound;
 }
 
@@ -177,9 +181,9 @@ bool AmbrelSound::IsMusicPlaying() {
     return sSoundController->m_audio.IsAudioPlaying(m_CurrMusicID);
 }
 
-// The music also sits in a slot, so it is paused (and resumed) twice, once
-// as music and once through its slot; the audio service takes a second pause
-// as a no-op.
+// Kept: the music also sits in a slot, so it is paused (and resumed) twice,
+// once as music and once through its slot; the audio service takes a second
+// pause as a no-op, and the sound-port tests count the pauses this way.
 void AmbrelSound::PauseAllAudio() {
     PauseMusic();
     PauseSequence();

@@ -58,14 +58,19 @@ std::string UserDataPath() {
 
 std::string GlobalDataPath() {
     std::string folder = CSystemData::GetDataGamePath().raw();
+    // Kept: the parent is the folder less its last four characters, not the
+    // path up to its previous separator: the platform's game-data path always
+    // ends in a three-letter folder and a separator (SystemData.h), and the
+    // title-wide file has lived in that folder since the first save.
     if (folder.size() > 4)
         MakeFolder(folder.substr(0, folder.size() - 4));
     MakeFolder(folder);
     return folder + QRN_GLOBAL_FILENAME;
 }
 
-// Step 5 of a save: the file as it now is on disk must hold size payload bytes
-// whose check value is the stored one and the one computed before writing.
+// Step 5 of a save (SaveQRNData): the file as it now is on disk must hold
+// size payload bytes whose check value is the stored one and the one computed
+// before writing.
 int VerifySaved(u32 size, u32 expected, const char* path) {
     FILE* f = fopen(path, "rb");
     if (!f)
@@ -98,21 +103,31 @@ u32 QRN_CheckValue(const void* data, u32 size) {
     return crc;
 }
 
+// Kept: the five steps in this order and their results (0 written and
+// verified, 1 not written, 2 the read-back failed): every save file ever
+// written is the payload followed by the check value of step 1, and a
+// failed close (step 4) leaves the old file in place, which only the
+// read-back of step 5 notices. The game ignores the result.
 int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
+    // 1. The check value of the payload (0 for an empty one).
     u32 check = size ? QRN_CheckValue(data, size) : 0;
+    // 2. A new file beside the old one.
     FILE* f = fopenAtomic(path, "wb");
     if (!f)
         return kQRNDataNoFile;
+    // 3. The payload, then the check value.
     u8 trailer[4];
     PutLE32(trailer, check);
     if (fwrite(data, 1, size, f) != size || fwrite(trailer, 1, 4, f) != 4) {
         fcloseAtomic(f);
         return kQRNDataNoFile;
     }
+    // 4. Flushed and put in place of the old file. A failed close leaves the
+    // old file in place; the read-back then tells whether what is on disk is
+    // this save.
     fflush(f);
-    // A failed close leaves the old file in place; the read-back below then
-    // tells whether what is on disk is this save.
     fcloseAtomic(f);
+    // 5. Read back and checked.
     return VerifySaved(size, check, path);
 }
 

@@ -9,8 +9,9 @@ namespace fru {
 // (result minus rounded amount), for the next call to take back.
 int RoundFloatToInt(float value, float& carry);
 
-// ticks * speed, rounded with the carry. The carry is taken off here and once
-// more inside RoundFloatToInt; motion tuned for this relies on it.
+// ticks * speed, rounded with the carry.
+// Kept: the carry is taken off here and once more inside RoundFloatToInt; the
+// game's motion, tuned with it, relies on it.
 int CalcDistByTicks(float speed, float& carry, int ticks);
 
 // The same for whole 30-Hz frames (two ticks each).

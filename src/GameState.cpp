@@ -4,16 +4,21 @@
 #include "Memory.h"
 #include "Panic.h"
 #include "StandIns.h"
-#include "curriculum/TutorialProbe.h"
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
 
+namespace {
+GameState::StateMaker s_stateMaker = nullptr;
+}
+
+void GameState::SetStateMaker(StateMaker maker) { s_stateMaker = maker; }
+
 Game::State* GameState::Create(GameStateId id) {
     Memory::DumpHeap();
-    // The tutorial tests' screen, when they switch it on (TutorialProbe.h).
-    if (Game::State* probe = TutorialProbe::CreateState(id))
-        return probe;
+    if (s_stateMaker)
+        if (Game::State* state = s_stateMaker(id))
+            return state;
     // Screens that are not built yet are temporary stand-ins (StandIns.h);
     // the comment names the screen each of those states will hold.
     switch (id) {

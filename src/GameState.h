@@ -1,5 +1,6 @@
-// Game states: one screen wrapped into a state, and the table that builds the
-// state of each id.
+// Game states: one screen wrapped into a state, the table that builds the
+// state of each id, and the one way a test copy of the module builds a state
+// of its own.
 #pragma once
 #include "Game.h"
 #include "Screen.h"
@@ -43,3 +44,22 @@ public:
 private:
     T m_object;
 };
+
+namespace GameState {
+
+// Builds the state for id, or returns null to leave id to the table.
+typedef Game::State* (*StateMaker)(GameStateId id);
+
+// Puts maker in front of the state table; null takes it away again.
+//
+// This is the seam for screens that only tests need. Such a screen never
+// lives in the shipped module: it goes into a test-only unit under
+// tests/testmodule/, which a test copy of the module links with the same game
+// sources (brinehold_add_test_module in tests/CMakeLists.txt). The unit
+// registers its maker from a static initialiser, which runs when the console
+// loads the module, so the copy starts in the test's screen (the first state
+// built is the legal page, kStateLegalPage). The shipped module registers
+// nothing, and the table alone decides.
+void SetStateMaker(StateMaker maker);
+
+}  // namespace GameState

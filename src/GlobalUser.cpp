@@ -6,17 +6,18 @@
 
 #include "AmbrelBaseGlue.h"
 #include "AmbrelSound.h"
-#include "CurManager.h"
 #include "GameState.h"
 #include "Input.h"
 #include "LittleEndian.h"
+#include "ZelApp.h"
+#include "curriculum/CurManager.h"
 
 GlobalUser gGlobalUser;
 
 namespace {
 
 const char kEmptyText[] = "";
-const u32 kHintButton = 0x4;  // the hint button arrives as SELECT
+const u32 kHintButton = PAD_BUTTON_SELECT;  // the hint button arrives as SELECT
 const u32 kSwitchedOnShift = 10;
 const u32 kOwnedMask = 0x3FF;
 const u32 kSwitchedOnMask = 0x3FF << kSwitchedOnShift;
@@ -236,6 +237,14 @@ void GlobalUser::OverwriteHeroLoc(s16* x, s16* y) {
 void GlobalUser::StartPlatformer() {
     m_playMode = kPlayModeStory;
     Game::SetState(kStatePlatformer);
+}
+
+// The player quits from the title screen or a menu: one of the run's three
+// endings (the other two are in ZelApp.cpp).
+void GlobalUser::ExitToBase() {
+    SaveSaveGame();
+    g_HackQuitFlag = 1;
+    gAmbrelBase.ExitToBase();
 }
 
 void GlobalUser::SetPYLActive(bool active) { m_saveData.bytes[kSavePYLActive] = active ? 1 : 0; }

@@ -63,6 +63,8 @@ public:
     // was added; a negative product adds 0.
     u32 ChangeScore(s16 delta);
     // The low 16 bits of the score.
+    // Kept: not the whole u32 score: the score badges (ProcessBadges) judge
+    // this value, so a score past 65,535 counts from 0 again for them.
     u16 GetScore() const;
     void SetScoreMultiplier(u8 quarters) { m_scoreMultiplier = quarters; }
 
@@ -123,7 +125,8 @@ public:
     // The player's own quit from the title or a menu.
     void ExitToBase();
 
-    // The save block and its file.
+    // The save block and its file. SaveSaveGame writes nothing before
+    // LoadSaveGame has run: until then the block holds no player's progress.
     void SaveSaveGame();
     bool LoadSaveGame();
     void NewSaveGame();
@@ -201,6 +204,10 @@ public:
     SaveData m_saveData;
 
 private:
+    // Set once the block holds the loaded save (or the new one made when
+    // none was valid); only then may it overwrite the file.
+    bool m_saveLoaded = false;
+
     u32 GetBonusWord() const;
     void SetBonusWord(u32 word);
     // The grade level (1-3) of the platform grade.

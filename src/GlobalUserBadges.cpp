@@ -2,9 +2,9 @@
 // texts the heads-up display shows, and the platform's profile and log.
 #include "AmbrelBaseGlue.h"
 #include "BitPack.h"
-#include "CurManager.h"
 #include "GlobalUser.h"
 #include "LittleEndian.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 

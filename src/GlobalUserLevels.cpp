@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "AmbrelSound.h"
-#include "CurManager.h"
 #include "GameState.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "AmbrelBaseGlue.h"
-#include "CurManager.h"
 #include "GlobalUser.h"
 #include "ShellTrace.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 const u8 kNewGameBestLevel = 5;
@@ -40,6 +40,13 @@ void GlobalUser::LevelsFromCurriculum() {
 
 void GlobalUser::SaveSaveGame() {
     ShellTrace::Step("GlobalUser::SaveSaveGame()");
+    // A run that ends before the legal page has loaded the save (a power-off
+    // or a quit in its first frame) would otherwise replace the player's file
+    // with an empty block.
+    if (!m_saveLoaded) {
+        puts("Save skipped: the save game is not loaded yet");
+        return;
+    }
     LevelsFromCurriculum();
     if (!gAmbrelBase.IsGuestUser())
         gAmbrelBase.SaveQRNUserData(&m_saveData, sizeof m_saveData);
@@ -74,6 +81,7 @@ void GlobalUser::FirstSaveGame() {
 }
 
 bool GlobalUser::LoadSaveGame() {
+    m_saveLoaded = true;
     if (gAmbrelBase.IsGuestUser()) {
         FirstSaveGame();
         m_cheatsAllowed = 0;

@@ -11,7 +11,8 @@ public:
     virtual bool Update() { return false; }
     virtual void VBlank() {}
     virtual void HBlank() {}
-    // Never called in this system; kept as empty operations.
+    // Kept: never called in this system, but empty operations so that every
+    // screen keeps the same virtual interface the state wrappers expect.
     virtual void Sleep() {}
     virtual void Awaken() {}
 };

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "AmbrelBaseGlue.h"
-#include "CurManager.h"
 #include "GameState.h"
 #include "GlobalUser.h"
 #include "ShellTrace.h"
 #include "ZelApp.h"
+#include "curriculum/CurManager.h"
 
 namespace {
 

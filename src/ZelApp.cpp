@@ -151,6 +151,10 @@ void ZelApp::Enter() {
         KeyboardManager::keyManager = new KeyboardManager();
     m_keyManager = KeyboardManager::keyManager;
     {
+        // Kept: the button service is held for this step though nothing here
+        // calls it: the start-up order has the module hold one while it
+        // registers with the event service, and on this platform holding it
+        // connects nothing and costs nothing.
         CButtonMPI buttons;
         CEventMPI events;
         if (events.IsValid())
@@ -234,13 +238,8 @@ tEventStatus MyPwrEventListener::Notify(const IEventMessage& msg) {
     return kEventStatusOK;
 }
 
-// The player quits from the title screen or a menu.
-void GlobalUser::ExitToBase() {
-    SaveSaveGame();
-    g_HackQuitFlag = 1;
-    gAmbrelBase.ExitToBase();
-}
-
+// The other two endings; the player's own quit from the title screen or a
+// menu is GlobalUser::ExitToBase (GlobalUser.cpp).
 void QDT_HackPowerShutdown() {
     Game::SetState(kStateMenu);  // writes the state-change records at once
     gGlobalUser.SaveSaveGame();

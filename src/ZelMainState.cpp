@@ -5,6 +5,7 @@
 #include "ButtonMPI.h"
 #include "EventMPI.h"
 #include "Game.h"
+#include "Input.h"
 #include "KeyboardManager.h"
 
 using namespace Corvane::Tessel;
@@ -12,20 +13,6 @@ using namespace Corvane::Tessel;
 ZelMainState* ZelMainState::mState = nullptr;
 
 namespace {
-
-// Engine pad bits, in the handheld's layout.
-enum : u16 {
-    PAD_BUTTON_A = 0x001,
-    PAD_BUTTON_B = 0x002,
-    PAD_BUTTON_SELECT = 0x004,
-    PAD_BUTTON_START = 0x008,
-    PAD_KEY_RIGHT = 0x010,
-    PAD_KEY_LEFT = 0x020,
-    PAD_KEY_UP = 0x040,
-    PAD_KEY_DOWN = 0x080,
-    PAD_BUTTON_R = 0x100,
-    PAD_BUTTON_L = 0x200,
-};
 
 // Each platform button sets its own pad bit. The pause button arrives as Y
 // (which opens the in-game menu) and the hint button as SELECT; no platform
@@ -42,7 +29,7 @@ const struct {
     {kButtonB, PAD_BUTTON_B},
     {kButtonLeftShoulder, PAD_BUTTON_L},
     {kButtonRightShoulder, PAD_BUTTON_R},
-    {kButtonPause, 0x800},  // Y
+    {kButtonPause, PAD_BUTTON_Y},
     {kButtonHint, PAD_BUTTON_SELECT},
     {kButtonMenu, PAD_BUTTON_START},
 };

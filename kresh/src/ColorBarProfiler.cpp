@@ -26,8 +26,9 @@ const char kPath[] = "kresh/src/ColorBarProfiler.cpp";
 // Reads 0 on this console, so no mark is ever later than the current one.
 u16 TickLo() { return OS_GetTickLo(); }
 
-// The standard library's assertion report (expression, path, line, function),
-// kept whatever NDEBUG says: the mark stack must balance in every build.
+// The standard library's assertion report (expression, path, line, function).
+// Kept: active whatever NDEBUG says: the mark stack must balance in every
+// build, or its colour bars are read from the wrong marks.
 [[noreturn]] void AssertionFailed(const char* expression, const char* path, unsigned line, const char* function) {
     fflush(stdout);
     fprintf(stderr, "%s:%u: %s: Assertion `%s' failed.\n", path, line, function, expression);

@@ -26,7 +26,9 @@ void BeginDynamicDL(GXDLInfo* info) { G3_BeginMakeDL(info, g_pBuffers + g_totalU
 
 void EndDynamicDL(GXDLInfo* info) {
     g_totalUsed += G3_EndMakeDL(info);
-    // The standard library's assertion report, kept whatever NDEBUG says.
+    // The standard library's assertion report.
+    // Kept: active whatever NDEBUG says: a display list past the buffer's end
+    // would overwrite memory in any build.
     if (!(g_totalUsed < g_bufferSize)) {
         fflush(stdout);
         fprintf(stderr, "%s:%u: %s: Assertion `%s' failed.\n", "kresh/src/DynamicDL.cpp", 52u,

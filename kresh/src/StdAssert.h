@@ -1,6 +1,8 @@
 // The standard library's assertion report (expression, path, line, function)
 // for the few engine checks that end the application without the fatal error
-// screen. Kept whatever NDEBUG says.
+// screen.
+// Kept: active whatever NDEBUG says: the checks that use it guard memory in
+// every build.
 #pragma once
 #include <cstdio>
 #include <cstdlib>

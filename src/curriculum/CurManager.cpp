@@ -396,7 +396,8 @@ void CurManager::SetLevel(u8 subject, u8 level) {
         SubjectRecord& rec = m_subjects[subject];
         if (level >= 1 && level <= CUR_MAX_LEVEL)
             rec.level = level;
-        // The sublevel is left as it is, even beyond the new level's count.
+        // Kept: the sublevel is left as it is, even beyond the new level's
+        // count; the save's load sets the sublevel right after the level.
         rec.milestonePending = IsLevelSublevelAMilestone(subject, rec.level, rec.sublevel, 0);
     }
     NextQuestion(true);

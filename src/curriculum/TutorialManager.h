@@ -41,7 +41,8 @@ public:
 
     // Records a launch request: when id is in the list of its kind, it
     // becomes the pending lesson and type the kind to launch. Anything else
-    // changes nothing. The last four values are not read.
+    // changes nothing.
+    // Kept: the last four values are not read; every caller passes 0 and null.
     void LaunchTutorial(TutorialCurriculumType type, const char* id, int a, int b, int c, char* d);
 
     // Pushes the pending lesson's application, if any: 1 when one was

@@ -38,6 +38,6 @@ bool LegalPage::Update() {
 }
 
 void LegalPage::Input() {
-    if (gGlobalUser.CanCheat() && (::Input::g_padStateDown & 0x1))
+    if (gGlobalUser.CanCheat() && (::Input::g_padStateDown & PAD_BUTTON_A))
         Game::SetState(kStateDeveloperLogo);
 }

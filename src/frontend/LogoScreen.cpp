@@ -20,7 +20,7 @@ void LogoFrame(CommonTimer& timer, const Sp::BgLayer& layer, GameStateId next) {
 }
 
 void LogoInput(GameStateId next) {
-    if (gGlobalUser.CanCheat() && (::Input::g_padStateDown & 0x1))
+    if (gGlobalUser.CanCheat() && (::Input::g_padStateDown & PAD_BUTTON_A))
         Game::SetState(next);
 }
 }  // namespace

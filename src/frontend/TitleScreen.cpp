@@ -42,11 +42,11 @@ bool VMZTitle::Update() {
 }
 
 void VMZTitle::Input() {
-    if ((::Input::g_padStateDown & 0x1) || gAmbrelBase.m_penTouched) {
+    if ((::Input::g_padStateDown & PAD_BUTTON_A) || gAmbrelBase.m_penTouched) {
         gGlobalUser.SetCurrentLevel(kFirstLevel);
         Game::SetState(kStateMenu);
         AmbrelSound::PlayUniversalSystemSound(kStartSound, gGlobalUser.GetSFXVolume(), kSoundPriority, 0, 0);
-    } else if (::Input::g_padStateDown & 0x800) {
+    } else if (::Input::g_padStateDown & PAD_BUTTON_Y) {  // the pause button arrives as Y
         gGlobalUser.ExitToBase();
     }
 }

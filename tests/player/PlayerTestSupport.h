@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "CurManager.h"
 #include "GoldenSave.h"
 #include "Game.h"
 #include "GfxRegs.h"
@@ -27,6 +26,7 @@
 #include "Transition.h"
 #include "VBlankDma.h"
 #include "ZelApp.h"
+#include "curriculum/CurManager.h"
 
 namespace playertest {
 

@@ -1,10 +1,13 @@
 // The real module in the console, headless: the legal page loads the player's
 // save and the run's end saves it again, so a good file comes back byte for
-// byte, a missing or bad one is replaced by a first save, and the guest leaves
-// nothing behind.
+// byte, a missing or bad one is replaced by a first save, the guest leaves
+// nothing behind, and a run that ends before the save is loaded leaves the
+// file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -43,8 +46,10 @@ void Write(const std::string& path, const Bytes& bytes) {
     WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-// prepare(profiles) sets up the profile folder before the run.
-SaveRun RunConsoleFor(int player, int grade, const std::function<void(const std::string&)>& prepare = nullptr) {
+// prepare(profiles) sets up the profile folder before the run; ending holds
+// the options that end it (200 frames unless told).
+SaveRun RunConsoleFor(int player, int grade, const std::function<void(const std::string&)>& prepare = nullptr,
+                      const std::vector<std::string>& ending = {"--frames", "200"}) {
     SaveRun r;
     std::string dir = MakeTempDir("console-save");
     r.profiles = dir + "/profiles";
@@ -52,9 +57,12 @@ SaveRun RunConsoleFor(int player, int grade, const std::function<void(const std:
     std::filesystem::create_directories(r.profiles);
     if (prepare)
         prepare(r.profiles);
-    r.result = RunConsole({"--headless", "--frames", "200", "--player", std::to_string(player), "--grade",
-                           std::to_string(grade), "--log", r.log, "--profile-dir", r.profiles, "--platform-dir",
-                           dir + "/platform", BRINEHOLD_TITLE_DIR});
+    std::vector<std::string> args = {"--headless", "--player", std::to_string(player), "--grade",
+                                     std::to_string(grade), "--log", r.log, "--profile-dir", r.profiles,
+                                     "--platform-dir", dir + "/platform"};
+    args.insert(args.end(), ending.begin(), ending.end());
+    args.push_back(BRINEHOLD_TITLE_DIR);
+    r.result = RunConsole(args);
     return r;
 }
 
@@ -63,6 +71,26 @@ std::vector<std::string> LogTypes(const SaveRun& r) {
     for (const std::string& line : ReadLines(r.log))
         types.push_back(nlohmann::json::parse(line).at("type").get<std::string>());
     return types;
+}
+
+// The file's inode, 0 when there is none: an atomic save puts a new file in
+// place, so a written save shows as a new inode even when its bytes are the
+// same.
+ino_t Inode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The golden save and the bonus packages its owned items need (0, 2 and 5),
+// so that loading it changes nothing.
+void WriteGoodSave(const std::string& profiles, int player) {
+    Write(SavePath(profiles, player), WithCheckValue(GoldenBlock()));
+    std::string packages = profiles + "/player" + std::to_string(player) + "/Qelpaks/";
+    for (int item : {0, 2, 5}) {
+        char name[48];
+        snprintf(name, sizeof name, "pwq8-%s-00000%d", TitleKey().c_str(), item + 1);
+        Write(packages + name, Bytes());
+    }
 }
 
 Bytes FirstSave(uint8_t gradeLevel, uint8_t bonusByte) {
@@ -79,15 +107,7 @@ Bytes FirstSave(uint8_t gradeLevel, uint8_t bonusByte) {
 
 TEST(ConsoleSave, AGoodSaveComesBackByteForByte) {
     const Bytes golden = WithCheckValue(GoldenBlock());
-    SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {
-        Write(SavePath(profiles, 1), golden);
-        std::string packages = profiles + "/player1/Qelpaks/";
-        for (int item : {0, 2, 5}) {
-            char name[48];
-            snprintf(name, sizeof name, "pwq8-%s-00000%d", TitleKey().c_str(), item + 1);
-            Write(packages + name, Bytes());
-        }
-    });
+    SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) { WriteGoodSave(profiles, 1); });
     ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
     EXPECT_NE(r.result.output.find("Bonzel 5 is 1"), std::string::npos) << r.result.output;
     Bytes after = Read(SavePath(r.profiles, 1));
@@ -126,4 +146,72 @@ TEST(ConsoleSave, TheGuestLeavesNoSaveFile) {
             ++files;
     }
     EXPECT_EQ(files, 0);
+}
+
+// Whatever ends the run before the legal page's second frame has loaded the
+// save leaves the player's file alone; from that frame on a missing or bad
+// file is replaced by a first save, and a good one is written back as it was.
+// The power-off notice at tick 0 takes the same road as a SIGTERM before the
+// first tick.
+TEST(ConsoleSave, ARunEndedBeforeTheSaveIsLoadedWritesNothing) {
+    enum File { kNone, kGolden, kDamaged };
+    enum Outcome { kUntouched, kWrittenBack, kFirstSave, kNoFile };
+    struct Case {
+        const char* name;
+        int player;
+        File file;
+        std::vector<std::string> ending;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"good save, one frame", 1, kGolden, {"--frames", "1"}, kUntouched},
+        {"good save, power-off at tick 0", 1, kGolden, {"--power-off-at", "0", "--frames", "400"}, kUntouched},
+        {"good save, power-off at tick 1", 1, kGolden, {"--power-off-at", "1", "--frames", "400"}, kUntouched},
+        {"good save, power-off at tick 2", 1, kGolden, {"--power-off-at", "2", "--frames", "400"}, kWrittenBack},
+        {"good save, 400 frames", 1, kGolden, {"--frames", "400"}, kWrittenBack},
+        {"no save, one frame", 1, kNone, {"--frames", "1"}, kNoFile},
+        {"no save, two frames", 1, kNone, {"--frames", "2"}, kFirstSave},
+        {"damaged save, one frame", 1, kDamaged, {"--frames", "1"}, kUntouched},
+        {"damaged save, two frames", 1, kDamaged, {"--frames", "2"}, kFirstSave},
+        {"guest, one frame", 3, kNone, {"--frames", "1"}, kNoFile},
+        {"guest, power-off at tick 0", 3, kNone, {"--power-off-at", "0", "--frames", "400"}, kNoFile},
+    };
+    const Bytes golden = WithCheckValue(GoldenBlock());
+    Bytes damaged = golden;
+    damaged[100] ^= 0x01;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ino_t before = 0;
+        SaveRun r = RunConsoleFor(
+            c.player, 2,
+            [&](const std::string& profiles) {
+                if (c.file == kGolden)
+                    WriteGoodSave(profiles, c.player);
+                else if (c.file == kDamaged)
+                    Write(SavePath(profiles, c.player), damaged);
+                before = Inode(SavePath(profiles, c.player));
+            },
+            c.ending);
+        ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
+        const std::string path = SavePath(r.profiles, c.player);
+        const bool skipped = r.result.output.find("Save skipped") != std::string::npos;
+        switch (c.outcome) {
+        case kUntouched:
+            EXPECT_EQ(Read(path), c.file == kGolden ? golden : damaged);
+            EXPECT_EQ(Inode(path), before) << "not even rewritten";
+            EXPECT_TRUE(skipped) << r.result.output;
+            break;
+        case kWrittenBack:
+            EXPECT_EQ(Read(path), golden) << Hex(Read(path));
+            EXPECT_NE(Inode(path), before) << "saved again";
+            EXPECT_FALSE(skipped) << r.result.output;
+            break;
+        case kFirstSave:
+            EXPECT_EQ(Read(path), FirstSave(2, 0x00)) << Hex(Read(path));
+            break;
+        case kNoFile:
+            EXPECT_EQ(Inode(path), 0u);
+            break;
+        }
+    }
 }

@@ -125,6 +125,10 @@ TEST_F(LearningLog, PracticeGadgetFromTheTrainingRoom) {
 }
 
 TEST_F(LearningLog, AnExitForcedDuringAGadgetEndsItWithOutcome5) {
+    // The save game was loaded at the start of the run (a new one here); the
+    // file it wrote goes, so that the forced exit's own save shows.
+    ASSERT_FALSE(gGlobalUser.LoadSaveGame());
+    ASSERT_EQ(std::remove(SavePath().c_str()), 0);
     gGlobalUser.SetCurrentLevel(40);
     Switch(7);
     Switch(15);

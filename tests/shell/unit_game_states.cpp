@@ -34,6 +34,32 @@ TEST(GameStateTable, InvalidIdStopsTheGame) {
 }
 
 namespace {
+class MarkerState : public SimpleGameState<StandIn::IdleScreen> {};
+
+Game::State* MakeMarkerForMenu(GameStateId id) { return id == 6 ? new MarkerState : nullptr; }
+}  // namespace
+
+// A test copy's maker builds the ids it wants; every other id, an invalid
+// one included, is the table's as before, and taking the maker away restores
+// the table for all.
+TEST(GameStateTable, ARegisteredMakerGoesBeforeTheTable) {
+    StartFrameModulesOnce();
+    GameState::SetStateMaker(MakeMarkerForMenu);
+    Game::State* menu = GameState::Create(6);
+    EXPECT_NE(dynamic_cast<MarkerState*>(menu), nullptr);
+    delete menu;
+    Game::State* debug = GameState::Create(0);
+    EXPECT_EQ(dynamic_cast<MarkerState*>(debug), nullptr);
+    EXPECT_NE(debug, nullptr);
+    delete debug;
+    EXPECT_EXIT(GameState::Create(1), ExitedWithCode(1), "^src/GameState.cpp, 92: 0\n$");
+    GameState::SetStateMaker(nullptr);
+    menu = GameState::Create(6);
+    EXPECT_EQ(dynamic_cast<MarkerState*>(menu), nullptr);
+    delete menu;
+}
+
+namespace {
 class DoneScreen : public Screen {
 public:
     bool Update() override { return true; }

@@ -2,10 +2,10 @@
 // and the lesson stand-ins: the platform's tutorial application for a
 // fractions question and Plenwick for a geometry one.
 //
-// BRINEHOLD_TEST_TUTORIAL_PROBE=1 makes the game's first state a test-only
-// screen (src/curriculum/TutorialProbe.h) that writes a line per frame,
+// The run uses a test copy of the module whose first state is a test-only
+// screen (tests/testmodule/TutorialProbe.cpp) that writes a line per frame,
 // asks for the current question's lesson on HINT and moves to the next
-// subject on RIGHT. Only this test sets it.
+// subject on RIGHT.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,8 +70,7 @@ protected:
                   "tick 36 press B\ntick 37 release B\n");
         run_ = RunConsole({"--headless", "--frames", "45", "--input", dir_ + "/input.txt", "--profile-dir",
                            dir_ + "/profiles", "--grade", "2", "--capture", "34:" + dir_ + "/lesson.png",
-                           "--capture", "40:" + dir_ + "/game.png", BRINEHOLD_TITLE_DIR},
-                          {{"BRINEHOLD_TEST_TUTORIAL_PROBE", "1"}});
+                           "--capture", "40:" + dir_ + "/game.png", PROBE_TITLE_DIR});
         events_ = Events(run_.output);
     }
 

@@ -1,8 +1,12 @@
-#include "curriculum/TutorialProbe.h"
-
+// The test-only unit of the tutorial tests' copy of the module: a screen in
+// which the hint's tutorial can be played through in the console before the
+// Gadgets exist. It takes the place of the legal page (the first state the
+// game builds): it loads the save game as the legal page does and then stays,
+// and each frame
+//   HINT   asks for the lesson of the current question (GlobalUser::PlayTutorial),
+//   RIGHT  moves the curriculum on to the next subject,
+// writing a line per frame to standard output for the test to follow.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "GameState.h"
 #include "GlobalUser.h"
@@ -35,16 +39,13 @@ private:
     bool m_loaded = false;
 };
 
-bool ProbeOn() {
-    const char* v = getenv("BRINEHOLD_TEST_TUTORIAL_PROBE");
-    return v && strcmp(v, "1") == 0;
+Game::State* MakeState(GameStateId id) {
+    return id == kStateLegalPage ? new SimpleGameState<ProbeScreen>() : nullptr;
 }
+
+// Registered when the console loads the module.
+struct Registration {
+    Registration() { GameState::SetStateMaker(MakeState); }
+} s_registration;
 
 }  // namespace
-
-Game::State* TutorialProbe::CreateState(GameStateId id) {
-    static const bool on = ProbeOn();
-    if (!on || id != kStateLegalPage)
-        return nullptr;
-    return new SimpleGameState<ProbeScreen>();
-}

@@ -1,2 +1,0 @@
-// Keeps the library non-empty while its units are being written.
-int CommonPlaceholder() { return 0; }

@@ -1,3 +1,0 @@
-// The curriculum manager lives with the question tables.
-#pragma once
-#include "curriculum/CurManager.h"
