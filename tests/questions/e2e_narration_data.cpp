@@ -37,21 +37,6 @@ std::set<std::string> NamedClips() {
     return named;
 }
 
-std::string RunShell(const std::string& cmd, int& status) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) {
-        status = -1;
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    status = pclose(p);
-    return out;
-}
-
 TEST(NarrationData, EveryNamedClipIsGeneratedWhereThePlatformFindsIt) {
     Host::Options o;
     o.headless = true;
@@ -190,11 +175,10 @@ TEST(NarrationData, TheCheckNamesADamagedOrMissingClip) {
     std::string root = testsupport::MakeTempDir("narration_check");
     const std::string title = root + "/title", platform = root + "/platform";
     const std::string datagen = std::string(DATAGEN_PATH) + " --platform-dir " + platform + " ";
-    int status = 0;
-    std::string out = RunShell(datagen + title, status);
-    ASSERT_EQ(status, 0) << out;
-    out = RunShell(datagen + "--check " + title, status);
-    ASSERT_EQ(status, 0) << out;
+    testsupport::ConsoleRun run = testsupport::RunShell(datagen + title);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    run = testsupport::RunShell(datagen + "--check " + title);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     const std::string damaged = title + "/audio/A_NA_OneHalf_2.ogg";
     const std::string missing = title + "/audio/A_NA_WhtIsThFrctn_4.ogg";
@@ -210,10 +194,10 @@ TEST(NarrationData, TheCheckNamesADamagedOrMissingClip) {
         std::fclose(f);
     }
     ASSERT_EQ(std::remove(missing.c_str()), 0);
-    out = RunShell(datagen + "--check " + title, status);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("A_NA_OneHalf_2.ogg"), std::string::npos) << out;
-    EXPECT_NE(out.find("A_NA_WhtIsThFrctn_4.ogg"), std::string::npos) << out;
+    run = testsupport::RunShell(datagen + "--check " + title);
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("A_NA_OneHalf_2.ogg"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("A_NA_WhtIsThFrctn_4.ogg"), std::string::npos) << run.output;
 
     // A clip an earlier build spoke that no table names any more; and a
     // file the generator never wrote.
@@ -233,10 +217,10 @@ TEST(NarrationData, TheCheckNamesADamagedOrMissingClip) {
 
     // Writing again mends both, speaking only what is not right, and
     // removes only the stale clip.
-    out = RunShell(datagen + title, status);
-    ASSERT_EQ(status, 0) << out;
-    out = RunShell(datagen + "--check " + title, status);
-    EXPECT_EQ(status, 0) << out;
+    run = testsupport::RunShell(datagen + title);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    run = testsupport::RunShell(datagen + "--check " + title);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(access(stale.c_str(), F_OK), 0) << "the stale clip stays";
     EXPECT_EQ(access(foreign.c_str(), F_OK), 0) << "a file the generator did not write is gone";
 }
