@@ -30,6 +30,8 @@ const u32 kRecordsAt = 528;
 const u32 kRecordSize = 12;
 const u32 kCellCountAt = 32;
 const u32 kCellsAt = 34;
+const u32 kCollisionRects = 3;
+const u32 kCollisionBlockBytes = 24;
 
 const u32 kScreenWidth = 320;
 const u32 kScreenHeight = 240;
@@ -109,6 +111,25 @@ void ObjAnim::Release() {
 }
 
 u32 ObjAnim::FrameCount() const { return ReadLE16(file.Bytes() + kFrameCountAt); }
+
+// The collision block opens each frame's data: s16 left[3], right[3], top[3],
+// bottom[3].
+void ObjAnim::GetFrameRect(u32 frame, u32 rect, s16* left, s16* right, s16* top, s16* bottom) const {
+    if (rect >= kCollisionRects)
+        Panicf("Animation \"%s\": collision rect %u asked for, frames have %u", file.Name(), rect, kCollisionRects);
+    const u32 frames = FrameCount();
+    if (frame >= frames)
+        Panicf("Animation \"%s\": frame %u asked for, it has %u", file.Name(), frame, frames);
+    const u8* bytes = file.Bytes();
+    const u32 dataAt = ReadLE32(bytes + kRecordsAt + kRecordSize * frame);
+    if (u64(dataAt) + kCollisionBlockBytes > file.Size())
+        CorruptAnim(this, "collision rects past the end of the file", frame);
+    const u8* block = bytes + dataAt;
+    *left = static_cast<s16>(ReadLE16(block + 2 * rect));
+    *right = static_cast<s16>(ReadLE16(block + 6 + 2 * rect));
+    *top = static_cast<s16>(ReadLE16(block + 12 + 2 * rect));
+    *bottom = static_cast<s16>(ReadLE16(block + 18 + 2 * rect));
+}
 
 // ---- Sp::ObjFrame: the cache and construction ----------------------------------------
 
@@ -220,10 +241,7 @@ u16 ObjFrame::ShownCell(u32 cell) const {
 }
 
 void ObjFrame::GetRect(u32 rect, s16* left, s16* right, s16* top, s16* bottom) const {
-    *left = static_cast<s16>(ReadLE16(frameData + 2 * rect));
-    *right = static_cast<s16>(ReadLE16(frameData + 6 + 2 * rect));
-    *top = static_cast<s16>(ReadLE16(frameData + 12 + 2 * rect));
-    *bottom = static_cast<s16>(ReadLE16(frameData + 18 + 2 * rect));
+    anim->GetFrameRect(frameIndex, rect, left, right, top, bottom);
 }
 
 // ---- Drawn lists and holds --------------------------------------------------------------

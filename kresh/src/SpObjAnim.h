@@ -51,6 +51,13 @@ public:
 
     u32 FrameCount() const;
 
+    // Collision rect `rect` (0 feet, 1 body, 2 attack) of frame `frame`, read
+    // from the file's frame table without building the frame (no sprite
+    // memory, no palette upload): offsets about the object's position,
+    // inclusive bounds. A frame past the count, or a frame whose rect block
+    // lies past the file's end, or a rect above 2 is fatal naming the file.
+    void GetFrameRect(u32 frame, u32 rect, s16* left, s16* right, s16* top, s16* bottom) const;
+
     u32 engine;
     FileRef<ANIM> file;
     u32 hash;

@@ -392,6 +392,33 @@ TEST_F(AnimTest, ABadFrameIndexStops) {
     anim->Release();
 }
 
+// Touch boxes and collision rects are read from the frame table without
+// building the frame: nothing reaches sprite memory or the palette.
+TEST_F(AnimTest, FrameRectsAreReadWithoutBuildingTheFrame) {
+    ObjAnim* anim = ObjAnim::Load(0, golden_);
+    const u16 colour = HW_Load16(HW_OBJ_PLTT + 2);
+    const s16 expected[3][4] = {{-6, 5, -4, -1}, {-8, 7, -30, -1}, {4, 20, -20, -10}};
+    // Frame 1 shares frame 0's data, so both give frame 0's rects.
+    for (u32 frame : {0u, 1u}) {
+        for (u32 i = 0; i < 3; ++i) {
+            s16 l, r, t, b;
+            anim->GetFrameRect(frame, i, &l, &r, &t, &b);
+            EXPECT_EQ(std::vector<s16>({l, r, t, b}), std::vector<s16>(expected[i], expected[i] + 4))
+                << "frame " << frame << " rect " << i;
+        }
+    }
+    EXPECT_EQ(CachedFrames(), 0u);
+    EXPECT_EQ(HW_Load16(HW_OBJ_PLTT + 2), colour);
+    const s32 all = ObjVram::AllocNames(0, 1024);
+    EXPECT_EQ(all, 0);
+    ObjVram::FreeNames(0, 0, 1024);
+
+    s16 l, r, t, b;
+    EXPECT_DEATH(anim->GetFrameRect(4, 0, &l, &r, &t, &b), "Animation \"golden.anm\": frame 4 asked for, it has 4");
+    EXPECT_DEATH(anim->GetFrameRect(0, 3, &l, &r, &t, &b), "Animation \"golden.anm\": collision rect 3");
+    anim->Release();
+}
+
 TEST_F(AnimTest, CorruptFilesStopWithTheFilesName) {
     const Bytes good = WriteAnim(Golden());
     const u32 size = u32(good.size());
