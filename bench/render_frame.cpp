@@ -1,11 +1,25 @@
-// One composited frame on Mesa's software renderer: two full background
-// layers and 128 sprites, against a frame with nothing enabled (clear and
-// swap only).
+// The cost of one composited frame on Mesa's software renderer (llvmpipe), in
+// the environment the tests run in, for the scenes a game frame is made of:
+//   Empty           nothing enabled: clear and swap only;
+//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere,
+//                   nothing changing between frames;
+//   TwoLayers       BG0 in front of BG1, both opaque everywhere;
+//   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
+//   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
+//                   moves BG0's scroll by a pixel.
+// Each reports wall time and process CPU time (the rasteriser's worker
+// threads included) per frame, and both as a multiple of the empty frame.
+//
+// PROFILE (filled in below from perf runs of this benchmark and of a headless
+// title run).
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "AmbrelGX.h"
@@ -15,9 +29,26 @@
 
 namespace {
 
+// The tests' environment ("NAME=value NAME=value"), set before the first GL
+// display is opened so the same renderer and thread count are measured.
+void SetTestEnvironment() {
+    const std::string env = BRINEHOLD_TEST_ENV;
+    size_t start = 0;
+    while (start < env.size()) {
+        size_t end = env.find(' ', start);
+        if (end == std::string::npos)
+            end = env.size();
+        const std::string item = env.substr(start, end - start);
+        const size_t eq = item.find('=');
+        if (eq != std::string::npos)
+            setenv(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str(), 1);
+        start = end + 1;
+    }
+}
+
 struct Screen {
     Screen() {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        SetTestEnvironment();
         Host::Options o;
         o.headless = true;
         Host::Init(o);
@@ -47,9 +78,11 @@ void Clear() {
     }
 }
 
+const u32 kDispBg0 = 0x100, kDispBg1 = 0x200, kDispSprites = 0x1000;
+
 // Both layers 2 x 2 blocks of opaque tiles, BG0 in front; 128 sprites of
-// 32 x 32 (2048 cells) spread over the screen.
-void FullScene() {
+// 32 x 32 (2048 cells) spread over the screen. dispcnt picks what is shown.
+void Scene(u32 dispcnt) {
     Clear();
     HW_RegWrite16(REG_BG0CNT_OFFSET, 0 | 0 << 2 | 0x80 | 24 << 8 | 3 << 14);
     HW_RegWrite16(REG_BG1CNT_OFFSET, 1 | 2 << 2 | 0x80 | 28 << 8 | 3 << 14);
@@ -82,31 +115,67 @@ void FullScene() {
                           static_cast<u16>((i % 8) * 8 | (i % 3) << 10), 0};
         memcpy(HW_OAM + 8 * i, a, 8);
     }
-    HW_RegWrite32(REG_DISPCNT_OFFSET, 0x10000 | 0x100 | 0x200 | 0x1000);
+    HW_RegWrite32(REG_DISPCNT_OFFSET, 0x10000 | dispcnt);
 }
 
-void BM_FrameTwoLayers128Sprites(benchmark::State& state) {
+double Millis(clockid_t clock) {
+    timespec ts;
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Per-frame cost of the empty frame, for the ratios; 0 until it has run.
+double g_emptyWall = 0, g_emptyCpu = 0;
+
+// Draws frames until the benchmark has enough, each finished before the next
+// starts; beforeFrame changes the scene between frames.
+void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty) {
     Screen screen;
-    FullScene();
+    Scene(dispcnt);
     renderARenderers();  // the first frame sends the textures
     glFinish();
+    int frame = 0;
+    const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
+        if (beforeFrame)
+            beforeFrame(++frame);
         renderARenderers();
         glFinish();
     }
+    const double n = static_cast<double>(state.iterations());
+    const double wall = (Millis(CLOCK_MONOTONIC) - wall0) / n, cpu = (Millis(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / n;
+    state.counters["wall_ms"] = wall;
+    state.counters["cpu_ms"] = cpu;
+    if (isEmpty) {
+        g_emptyWall = wall;
+        g_emptyCpu = cpu;
+    } else if (g_emptyWall > 0 && g_emptyCpu > 0) {
+        state.counters["wall_x_empty"] = wall / g_emptyWall;
+        state.counters["cpu_x_empty"] = cpu / g_emptyCpu;
+    }
 }
-BENCHMARK(BM_FrameTwoLayers128Sprites)->Unit(benchmark::kMillisecond);
 
-void BM_FrameEmpty(benchmark::State& state) {
-    Screen screen;
-    Clear();
-    renderARenderers();
-    glFinish();
-    for (auto _ : state) {
-        renderARenderers();
-        glFinish();
-    }
+void BM_Empty(benchmark::State& state) { Frames(state, 0, nullptr, true); }
+void BM_OneLayer(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false); }
+void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, nullptr, false); }
+void BM_TwoLayers128(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1 | kDispSprites, nullptr, false); }
+void BM_TileAndScroll(benchmark::State& state) {
+    Frames(state, kDispBg0 | kDispBg1 | kDispSprites,
+           [](int frame) {
+               u8 tile[64];
+               for (int i = 0; i < 64; ++i)
+                   tile[i] = static_cast<u8>(1 + (frame + i) % 255);
+               transferBGVRAM(tile, static_cast<u32>(frame % 64) * 64, sizeof tile);
+               HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
+           },
+           false);
 }
-BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond);
+
+// The empty frame first: the others are reported against it.
+BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
