@@ -50,15 +50,18 @@ void renderARenderers() {
     const u32 spritePriority = (HW_Load16(HW_OAM + 383 * 8 + 4) >> 10) & 3;
 
     // Each enabled layer and the sprites are drawn once; the depth test, not
-    // this order, decides what is in front.
-    for (int p = 3; p >= 0; --p) {
-        const u32 priority = static_cast<u32>(p);
-        if (bg1 && bg1Priority == priority)
-            g_ABGManager->render(1, priority);
-        if (bg0 && bg0Priority == priority)
-            g_ABGManager->render(0, priority);
+    // this order, decides what is in front, since no two drawables that can
+    // overlap share a depth. Nearest first, so that fragments hidden behind
+    // what is already drawn fail the depth test before they are shaded: the
+    // priorities from front to back, at each the sprites (mostly in front
+    // of a layer of their priority), then BG0, then BG1.
+    for (u32 priority = 0; priority < 4; ++priority) {
         if (sprites && spritePriority == priority)
             g_AOBJManager->render();
+        if (bg0 && bg0Priority == priority)
+            g_ABGManager->render(0, priority);
+        if (bg1 && bg1Priority == priority)
+            g_ABGManager->render(1, priority);
     }
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
