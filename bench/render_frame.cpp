@@ -30,7 +30,9 @@
 namespace {
 
 // The tests' environment ("NAME=value NAME=value"), set before the first GL
-// display is opened so the same renderer and thread count are measured.
+// display is opened so the same renderer and thread count are measured. A
+// variable the caller has set already wins (LP_NUM_THREADS=16 render_frame
+// measures another thread count).
 void SetTestEnvironment() {
     const std::string env = BRINEHOLD_TEST_ENV;
     size_t start = 0;
@@ -41,7 +43,7 @@ void SetTestEnvironment() {
         const std::string item = env.substr(start, end - start);
         const size_t eq = item.find('=');
         if (eq != std::string::npos)
-            setenv(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str(), 1);
+            setenv(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str(), 0);
         start = end + 1;
     }
 }
