@@ -191,6 +191,20 @@ void AOBJManager::sendDirtyBands(const u16* staging, u32* dirty, u32& counter) {
     }
 }
 
+void AOBJManager::updateQuads() {
+    if (!spritesChanged())
+        return;
+    m_quads256 = m_quads16 = 0;
+    m_nearestPriority = 4;
+    buildObjArrays();
+    sendQuads();
+}
+
+u32 AOBJManager::nearestPriority() {
+    updateQuads();
+    return m_nearestPriority;
+}
+
 bool AOBJManager::spritesChanged() {
     const u8* tint[3] = {g_fontR, g_fontG, g_fontB};
     bool changed = !m_quadsBuilt || std::memcmp(m_builtOam, HW_OAM, sizeof m_builtOam) != 0;
@@ -234,11 +248,7 @@ void AOBJManager::renderLayerVBOs() {
     glBindTexture(GL_TEXTURE_2D, m_texture256);
     sendDirtyBands(m_staging256, m_dirty256, m_bandUploads256);
 
-    if (spritesChanged()) {
-        m_quads256 = m_quads16 = 0;
-        buildObjArrays();
-        sendQuads();
-    }
+    updateQuads();
     glAlphaFuncx(GL_GREATER, 0);
 
     if (m_quads256) {
@@ -353,6 +363,8 @@ void AOBJManager::buildObjArrays() {
                     writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
                                      g_fontB[palette]);
                 ++quads;
+                if (priority < m_nearestPriority)
+                    m_nearestPriority = priority;
             }
         }
     }

@@ -37,6 +37,10 @@ public:
     // While on, writes are 16-colour (4-bit) characters, else 256-colour ones.
     void set16ColorTransfer(bool on) { m_16ColorTransfer = on; }
     void render();
+    // The nearest priority (0 front to 3 back) of any cell the sprite table
+    // draws, 4 when it draws none; rebuilds the quads first if the table
+    // changed. Only the compositing order uses it.
+    u32 nearestPriority();
 
     // Bands of 8 texture rows sent to GL so far (256-colour and 16-colour
     // texture), and the bytes of texture data sent in all.
@@ -60,6 +64,8 @@ private:
     // True when the sprite table and the tints differ from the copy the
     // quads were built from (which it then takes).
     bool spritesChanged();
+    // Rebuilds and sends the quads if the sprite table or a tint changed.
+    void updateQuads();
     void sendQuads();
     void writeColorCoords(u8* out, u8 r, u8 g, u8 b);
     void sendDirtyBands(const u16* staging, u32* dirty, u32& counter);
@@ -93,6 +99,7 @@ private:
     u8 m_builtOam[kOamEntries * 8] = {};
     u8 m_builtTint[3][16] = {};
     u32 m_quadUploads = 0;
+    u32 m_nearestPriority = 4;
 
     u32 m_bandUploads256 = 0;
     u32 m_bandUploads16 = 0;
