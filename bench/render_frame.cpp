@@ -10,8 +10,63 @@
 // Each reports wall time and process CPU time (the rasteriser's worker
 // threads included) per frame, and both as a multiple of the empty frame.
 //
-// PROFILE (filled in below from perf runs of this benchmark and of a headless
-// title run).
+// Where the time goes (perf and variants of this benchmark on a shared
+// 16-core build machine, Mesa 22.3 llvmpipe; medians of 2 to 3 runs, noisy
+// to 30 % while other builds ran):
+//
+//   Empty frame: clearing colour and depth, the swap and the finish cost
+//   0.06 to 0.10 ms on one thread (LP_NUM_THREADS=0). Worker threads add
+//   their waking and waiting to every frame: 0.16 ms wall, 0.25 ms CPU with
+//   the tests' two threads; 0.21 ms wall, 0.72 ms CPU with 16.
+//
+//   One layer, one thread, scroll 37/101: about 5.7 ms in all.
+//   - vertex stage and per-draw set-up (fetch, transform, clip test of the
+//     5084 vertices; measured with a 1 x 1 scissor): 0.8 ms;
+//   - triangle set-up, binning and rasterising the 2542 triangles with
+//     every fragment failing the depth test: another 1.1 to 1.8 ms;
+//   - fragment shading of the visible layer: the remaining 3.1 to 3.7 ms,
+//     about 2 ms of it texture sampling (texturing off: 3.5 to 3.9 ms in
+//     all). Small triangles waste most of it: an 8 x 8 quad touches 4 to
+//     9 blocks of 4 x 4 pixels, each shaded whole per triangle.
+//   - Arrays: rebuilding and sending the layers' 100 KB and the sprites'
+//     arrays each frame, in 16.16 form the driver converts, was 1.6 % of a
+//     title run's samples in the game module plus copies; now nothing in a
+//     frame where neither scroll, priority, visible map, sprite table nor
+//     tint changed, and a written tile sends its 4 KB band instead of the
+//     128 KB image.
+//   Samples of a headless title run (one static layer, 16 threads): 40 %
+//   the rasteriser's generated fragment code on the workers, 25 % the
+//   driver on the workers (rasterising, clearing and storing tiles), 14 %
+//   the driver on the calling thread (vertex stage, set-up, binning), 13 %
+//   kernel (threads waking and waiting), 3 % generated vertex code, under
+//   1 % the game module; before these changes 37 / 24 / 14 / 14 / 4 / 1.6 %.
+//
+//   Sprites: 128 sprites of 32 x 32 are 4096 triangles. Drawn after the
+//   layers that lie in front of every sprite, those under BG0 fail the
+//   depth test early: TwoLayers128 costs about 2.3 ms wall more than
+//   TwoLayers with two threads (before: about 3.5 ms, sprites drawn first).
+//
+// Figures with the tests' two threads (wall ms, CPU ms, wall and CPU as a
+// multiple of the empty frame), before and after these changes:
+//   Empty          0.19 / 0.26              0.16 / 0.26
+//   OneLayer       5.8 / 7.1  (25x, 28x)    4.0 / 6.5  (25x, 24x)
+//   TwoLayers      9.9 / 13.9 (53x, 55x)    6.8 / 10.3 (42x, 40x)
+//   TwoLayers128  13.3 / 19.2 (69x, 74x)    8.8 / 14.2 (57x, 56x)
+//   TileAndScroll 13.3 / 18.4 (72x, 71x)    8.8 / 14.0 (57x, 57x)
+// and with 16 threads (LP_NUM_THREADS=16), after: Empty 0.21 / 0.72,
+// OneLayer 2.1 / 7.0 (10x), TwoLayers 3.5 / 9.8 (16x), TwoLayers128
+// 5.6 / 14.9 (26x), TileAndScroll 5.4 / 14.6 (25x); before: OneLayer 2.3
+// (10x), TwoLayers 4.3 (17x), TwoLayers128 5.4 (24x).
+//
+// What holds the ratios: the 41 x 31 grid of each layer is 2542 triangles
+// of 32 pixels, and llvmpipe spends about 2.2 us of one core on each
+// (0.3 us vertex stage, 0.6 us set-up and rasterising, 1.3 us shading at
+// this size): 4 to 6 ms of CPU a layer against an empty frame of 0.06 to
+// 0.25 ms. One static layer at 3 times the empty frame would need a layer
+// to cost under 0.5 ms wall, a tenth of this; two layers and 128 sprites
+// at 6 times, under 1 ms for 9180 triangles. Neither is reachable with the
+// grid and the sprite cells drawn as they are; only fewer triangles for
+// the same pixels would get there.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
