@@ -80,19 +80,7 @@ void AOBJManager::createLayerVBOs() {
     m_colors = new u8[kMaxQuads * kQuadColorBytes]();
     FillQuadIndices(m_indices256, kMaxQuads);
     FillQuadIndices(m_indices16, kMaxQuads);
-    const struct {
-        GLuint buffer;
-        const void* data;
-        u32 bytes;
-    } dynamic[5] = {{m_vertexBuffer256, m_vertices256, kMaxQuads * kQuadVertexBytes},
-                    {m_texCoordBuffer256, m_texCoords256, kMaxQuads * kQuadTexCoordBytes},
-                    {m_vertexBuffer16, m_vertices16, kMaxQuads * kQuadVertexBytes},
-                    {m_texCoordBuffer16, m_texCoords16, kMaxQuads * kQuadTexCoordBytes},
-                    {m_colorBuffer, m_colors, kMaxQuads * kQuadColorBytes}};
-    for (const auto& d : dynamic) {
-        glBindBuffer(GL_ARRAY_BUFFER, d.buffer);
-        glBufferData(GL_ARRAY_BUFFER, d.bytes, d.data, GL_DYNAMIC_DRAW);
-    }
+    sendArrays(kMaxQuads, kMaxQuads, true);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
@@ -219,23 +207,30 @@ bool AOBJManager::spritesChanged() {
     return changed;
 }
 
-void AOBJManager::sendQuads() {
-    // Only the part in use is replaced; the buffers keep their full size.
+void AOBJManager::sendArrays(u32 quads256, u32 quads16, bool define) {
     const struct {
         GLuint buffer;
         const void* data;
         u32 bytes;
-    } arrays[5] = {{m_vertexBuffer256, m_vertices256, m_quads256 * kQuadVertexBytes},
-                   {m_texCoordBuffer256, m_texCoords256, m_quads256 * kQuadTexCoordBytes},
-                   {m_vertexBuffer16, m_vertices16, m_quads16 * kQuadVertexBytes},
-                   {m_texCoordBuffer16, m_texCoords16, m_quads16 * kQuadTexCoordBytes},
-                   {m_colorBuffer, m_colors, m_quads16 * kQuadColorBytes}};
+    } arrays[5] = {{m_vertexBuffer256, m_vertices256, quads256 * kQuadVertexBytes},
+                   {m_texCoordBuffer256, m_texCoords256, quads256 * kQuadTexCoordBytes},
+                   {m_vertexBuffer16, m_vertices16, quads16 * kQuadVertexBytes},
+                   {m_texCoordBuffer16, m_texCoords16, quads16 * kQuadTexCoordBytes},
+                   {m_colorBuffer, m_colors, quads16 * kQuadColorBytes}};
     for (const auto& a : arrays) {
         if (!a.bytes)
             continue;
         glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, a.bytes, a.data);
+        if (define)
+            glBufferData(GL_ARRAY_BUFFER, a.bytes, a.data, GL_DYNAMIC_DRAW);
+        else
+            glBufferSubData(GL_ARRAY_BUFFER, 0, a.bytes, a.data);
     }
+}
+
+void AOBJManager::sendQuads() {
+    // Only the part in use is replaced; the buffers keep their full size.
+    sendArrays(m_quads256, m_quads16, false);
     ++m_quadUploads;
 }
 

@@ -67,6 +67,10 @@ private:
     // Rebuilds and sends the quads if the sprite table or a tint changed.
     void updateQuads();
     void sendQuads();
+    // The first quads256 and quads16 quads of the arrays into their buffers:
+    // defining the buffers with them (at creation, at full size) or replacing
+    // their start.
+    void sendArrays(u32 quads256, u32 quads16, bool define);
     void writeColorCoords(u8* out, u8 r, u8 g, u8 b);
     void sendDirtyBands(const u16* staging, u32* dirty, u32& counter);
 
