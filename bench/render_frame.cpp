@@ -1,11 +1,80 @@
-// One composited frame on Mesa's software renderer: two full background
-// layers and 128 sprites, against a frame with nothing enabled (clear and
-// swap only).
+// The cost of one composited frame on Mesa's software renderer (llvmpipe), in
+// the environment the tests run in, for the scenes a game frame is made of:
+//   Empty           nothing enabled: clear and swap only;
+//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere,
+//                   nothing changing between frames;
+//   TwoLayers       BG0 in front of BG1, both opaque everywhere;
+//   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
+//   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
+//                   moves BG0's scroll by a pixel.
+// Each reports wall time and process CPU time (the rasteriser's worker
+// threads included) per frame, and both as a multiple of the empty frame.
+//
+// Where the time goes (perf and variants of this benchmark on a shared
+// 16-core build machine, Mesa 22.3 llvmpipe; medians of 2 to 3 runs, noisy
+// to 30 % while other builds ran):
+//
+//   Empty frame: clearing colour and depth, the swap and the finish cost
+//   0.06 to 0.10 ms on one thread (LP_NUM_THREADS=0). Worker threads add
+//   their waking and waiting to every frame: 0.16 ms wall, 0.25 ms CPU with
+//   the tests' two threads; 0.21 ms wall, 0.72 ms CPU with 16.
+//
+//   One layer, one thread, scroll 37/101: about 5.7 ms in all.
+//   - vertex stage and per-draw set-up (fetch, transform, clip test of the
+//     5084 vertices; measured with a 1 x 1 scissor): 0.8 ms;
+//   - triangle set-up, binning and rasterising the 2542 triangles with
+//     every fragment failing the depth test: another 1.1 to 1.8 ms;
+//   - fragment shading of the visible layer: the remaining 3.1 to 3.7 ms,
+//     about 2 ms of it texture sampling (texturing off: 3.5 to 3.9 ms in
+//     all). Small triangles waste most of it: an 8 x 8 quad touches 4 to
+//     9 blocks of 4 x 4 pixels, each shaded whole per triangle.
+//   - Arrays: rebuilding and sending the layers' 100 KB and the sprites'
+//     arrays each frame, in 16.16 form the driver converts, was 1.6 % of a
+//     title run's samples in the game module plus copies; now nothing in a
+//     frame where neither scroll, priority, visible map, sprite table nor
+//     tint changed, and a written tile sends its 4 KB band instead of the
+//     128 KB image.
+//   Samples of a headless title run (one static layer, 16 threads): 40 %
+//   the rasteriser's generated fragment code on the workers, 25 % the
+//   driver on the workers (rasterising, clearing and storing tiles), 14 %
+//   the driver on the calling thread (vertex stage, set-up, binning), 13 %
+//   kernel (threads waking and waiting), 3 % generated vertex code, under
+//   1 % the game module; before these changes 37 / 24 / 14 / 14 / 4 / 1.6 %.
+//
+//   Sprites: 128 sprites of 32 x 32 are 4096 triangles. Drawn after the
+//   layers that lie in front of every sprite, those under BG0 fail the
+//   depth test early: TwoLayers128 costs about 2.3 ms wall more than
+//   TwoLayers with two threads (before: about 3.5 ms, sprites drawn first).
+//
+// Figures with the tests' two threads (wall ms, CPU ms, wall and CPU as a
+// multiple of the empty frame), before and after these changes:
+//   Empty          0.19 / 0.26              0.16 / 0.26
+//   OneLayer       5.8 / 7.1  (25x, 28x)    4.0 / 6.5  (25x, 24x)
+//   TwoLayers      9.9 / 13.9 (53x, 55x)    6.8 / 10.3 (42x, 40x)
+//   TwoLayers128  13.3 / 19.2 (69x, 74x)    8.8 / 14.2 (57x, 56x)
+//   TileAndScroll 13.3 / 18.4 (72x, 71x)    8.8 / 14.0 (57x, 57x)
+// and with 16 threads (LP_NUM_THREADS=16), after: Empty 0.21 / 0.72,
+// OneLayer 2.1 / 7.0 (10x), TwoLayers 3.5 / 9.8 (16x), TwoLayers128
+// 5.6 / 14.9 (26x), TileAndScroll 5.4 / 14.6 (25x); before: OneLayer 2.3
+// (10x), TwoLayers 4.3 (17x), TwoLayers128 5.4 (24x).
+//
+// What holds the ratios: the 41 x 31 grid of each layer is 2542 triangles
+// of 32 pixels, and llvmpipe spends about 2.2 us of one core on each
+// (0.3 us vertex stage, 0.6 us set-up and rasterising, 1.3 us shading at
+// this size): 4 to 6 ms of CPU a layer against an empty frame of 0.06 to
+// 0.25 ms. One static layer at 3 times the empty frame would need a layer
+// to cost under 0.5 ms wall, a tenth of this; two layers and 128 sprites
+// at 6 times, under 1 ms for 9180 triangles. Neither is reachable with the
+// grid and the sprite cells drawn as they are; only fewer triangles for
+// the same pixels would get there.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "AmbrelGX.h"
@@ -15,9 +84,28 @@
 
 namespace {
 
+// The tests' environment ("NAME=value NAME=value"), set before the first GL
+// display is opened so the same renderer and thread count are measured. A
+// variable the caller has set already wins (LP_NUM_THREADS=16 render_frame
+// measures another thread count).
+void SetTestEnvironment() {
+    const std::string env = BRINEHOLD_TEST_ENV;
+    size_t start = 0;
+    while (start < env.size()) {
+        size_t end = env.find(' ', start);
+        if (end == std::string::npos)
+            end = env.size();
+        const std::string item = env.substr(start, end - start);
+        const size_t eq = item.find('=');
+        if (eq != std::string::npos)
+            setenv(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str(), 0);
+        start = end + 1;
+    }
+}
+
 struct Screen {
     Screen() {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        SetTestEnvironment();
         Host::Options o;
         o.headless = true;
         Host::Init(o);
@@ -47,9 +135,11 @@ void Clear() {
     }
 }
 
+const u32 kDispBg0 = 0x100, kDispBg1 = 0x200, kDispSprites = 0x1000;
+
 // Both layers 2 x 2 blocks of opaque tiles, BG0 in front; 128 sprites of
-// 32 x 32 (2048 cells) spread over the screen.
-void FullScene() {
+// 32 x 32 (2048 cells) spread over the screen. dispcnt picks what is shown.
+void Scene(u32 dispcnt) {
     Clear();
     HW_RegWrite16(REG_BG0CNT_OFFSET, 0 | 0 << 2 | 0x80 | 24 << 8 | 3 << 14);
     HW_RegWrite16(REG_BG1CNT_OFFSET, 1 | 2 << 2 | 0x80 | 28 << 8 | 3 << 14);
@@ -82,31 +172,67 @@ void FullScene() {
                           static_cast<u16>((i % 8) * 8 | (i % 3) << 10), 0};
         memcpy(HW_OAM + 8 * i, a, 8);
     }
-    HW_RegWrite32(REG_DISPCNT_OFFSET, 0x10000 | 0x100 | 0x200 | 0x1000);
+    HW_RegWrite32(REG_DISPCNT_OFFSET, 0x10000 | dispcnt);
 }
 
-void BM_FrameTwoLayers128Sprites(benchmark::State& state) {
+double Millis(clockid_t clock) {
+    timespec ts;
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Per-frame cost of the empty frame, for the ratios; 0 until it has run.
+double g_emptyWall = 0, g_emptyCpu = 0;
+
+// Draws frames until the benchmark has enough, each finished before the next
+// starts; beforeFrame changes the scene between frames.
+void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty) {
     Screen screen;
-    FullScene();
+    Scene(dispcnt);
     renderARenderers();  // the first frame sends the textures
     glFinish();
+    int frame = 0;
+    const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
+        if (beforeFrame)
+            beforeFrame(++frame);
         renderARenderers();
         glFinish();
     }
+    const double n = static_cast<double>(state.iterations());
+    const double wall = (Millis(CLOCK_MONOTONIC) - wall0) / n, cpu = (Millis(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / n;
+    state.counters["wall_ms"] = wall;
+    state.counters["cpu_ms"] = cpu;
+    if (isEmpty) {
+        g_emptyWall = wall;
+        g_emptyCpu = cpu;
+    } else if (g_emptyWall > 0 && g_emptyCpu > 0) {
+        state.counters["wall_x_empty"] = wall / g_emptyWall;
+        state.counters["cpu_x_empty"] = cpu / g_emptyCpu;
+    }
 }
-BENCHMARK(BM_FrameTwoLayers128Sprites)->Unit(benchmark::kMillisecond);
 
-void BM_FrameEmpty(benchmark::State& state) {
-    Screen screen;
-    Clear();
-    renderARenderers();
-    glFinish();
-    for (auto _ : state) {
-        renderARenderers();
-        glFinish();
-    }
+void BM_Empty(benchmark::State& state) { Frames(state, 0, nullptr, true); }
+void BM_OneLayer(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false); }
+void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, nullptr, false); }
+void BM_TwoLayers128(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1 | kDispSprites, nullptr, false); }
+void BM_TileAndScroll(benchmark::State& state) {
+    Frames(state, kDispBg0 | kDispBg1 | kDispSprites,
+           [](int frame) {
+               u8 tile[64];
+               for (int i = 0; i < 64; ++i)
+                   tile[i] = static_cast<u8>(1 + (frame + i) % 255);
+               transferBGVRAM(tile, static_cast<u32>(frame % 64) * 64, sizeof tile);
+               HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
+           },
+           false);
 }
-BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond);
+
+// The empty frame first: the others are reported against it.
+BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

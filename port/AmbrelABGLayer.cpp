@@ -9,8 +9,9 @@
 namespace {
 
 const u32 kStagingBytes = ABGLayer::kTextureSize * ABGLayer::kTextureSize * 2;  // 131072
-const u32 kVertexBytes = ABGLayer::kQuads * 4 * 3 * sizeof(GLfixed);               // 61008
-const u32 kTexCoordBytes = ABGLayer::kQuads * 4 * 2 * sizeof(GLfixed);             // 40672
+const u32 kBandBytes = ABGLayer::kTextureSize * 8 * 2;                            // 4096
+const u32 kVertexBytes = ABGLayer::kQuads * 4 * 3 * sizeof(GLfloat);               // 61008
+const u32 kTexCoordBytes = ABGLayer::kQuads * 4 * 2 * sizeof(GLfloat);             // 40672
 const u32 kIndexBytes = ABGLayer::kIndices * sizeof(u16);                          // 15252
 
 u32 ScreenByteSizeOf(u32 sizeBits) {
@@ -39,8 +40,9 @@ const u8* CharBase(u32 layer) {
     return static_cast<const u8*>(layer == 0 ? G2_GetBG0CharPtr() : G2_GetBG1CharPtr());
 }
 
-// 16.16 fixed point of a whole pixel count (which may be negative).
-GLfixed Px(s32 v) { return static_cast<GLfixed>(v * 65536); }
+// A GL fixed-point value (65536 = 1.0) as the float of the same number;
+// exact for every value the renderers produce (below 2^24 in magnitude).
+GLfloat FromFixed(s32 v) { return static_cast<GLfloat>(v) / 65536.0f; }
 
 }  // namespace
 
@@ -55,7 +57,7 @@ ABGLayer::~ABGLayer() {
 }
 
 void ABGLayer::initLayer() {
-    m_dirty = 0;
+    m_dirtyBands = 0;
     m_priority = 0;
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
@@ -73,8 +75,8 @@ void ABGLayer::createLayerVBOs() {
     glGenBuffers(1, &m_texCoordBuffer);
     glGenBuffers(1, &m_indexBuffer);
     m_indices = new u16[kIndices];
-    m_vertices = new GLfixed[kQuads * 4 * 3]();
-    m_texCoords = new GLfixed[kQuads * 4 * 2]();
+    m_vertices = new GLfloat[kQuads * 4 * 3]();
+    m_texCoords = new GLfloat[kQuads * 4 * 2]();
     FillQuadIndices(m_indices, kQuads);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, kVertexBytes, m_vertices, GL_DYNAMIC_DRAW);
@@ -118,7 +120,7 @@ void ABGLayer::markDirtyChar(u32 tileNumber, const u8* source) {
         for (u32 col = 0; col < 8; ++col)
             dst[col] = m_palette[source[row * 8 + col]];
     }
-    m_dirty = 1;
+    m_dirtyBands |= 1u << (tileNumber / 32);
 }
 
 // Scroll, screen map and size as the registers give them this frame.
@@ -136,26 +138,45 @@ void ABGLayer::renderLayer(u32 priority) {
     if (!m_screenMap)
         return;  // the registers place the map outside background VRAM
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (m_dirty) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1,
-                     m_staging);
-        m_dirty = 0;
-        ++m_imageUploads;
-        m_uploadedBytes += kStagingBytes;
+    // Only the bands of tiles written since the last frame, each as one
+    // sub-image of the staging image's rows.
+    for (u32 b = 0; m_dirtyBands; ++b) {
+        if (!(m_dirtyBands & 1u << b))
+            continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(8 * b), kTextureSize, 8, GL_RGBA,
+                        GL_UNSIGNED_SHORT_5_5_5_1, m_staging + 8 * b * kTextureSize);
+        m_dirtyBands &= ~(1u << b);
+        ++m_bandUploads;
+        m_uploadedBytes += kBandBytes;
     }
     renderLayerVBOs();
 }
 
 void ABGLayer::renderLayerVBOs() {
-    buildLayerVertexArray();
-    updateLayerMapCache();
-    buildLayerTextureCoordArray();
+    // The sprite renderer switches the arrays off after its batches, and it
+    // may draw before a layer.
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    const u32 fineX = m_hofs & 7, fineY = m_vofs & 7;
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, kVertexBytes, m_vertices);
-    glVertexPointer(3, GL_FIXED, 0, nullptr);
+    if (!m_verticesBuilt || fineX != m_builtFineX || fineY != m_builtFineY || m_priority != m_builtPriority) {
+        buildLayerVertexArray();
+        glBufferSubData(GL_ARRAY_BUFFER, 0, kVertexBytes, m_vertices);
+        m_builtFineX = fineX;
+        m_builtFineY = fineY;
+        m_builtPriority = m_priority;
+        m_verticesBuilt = true;
+        ++m_vertexUploads;
+    }
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, kTexCoordBytes, m_texCoords);
-    glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+    if (updateLayerMapCache() || !m_texCoordsBuilt) {
+        buildLayerTextureCoordArray();
+        glBufferSubData(GL_ARRAY_BUFFER, 0, kTexCoordBytes, m_texCoords);
+        m_texCoordsBuilt = true;
+        ++m_texCoordUploads;
+    }
+    glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     glDrawElements(GL_TRIANGLES, kIndices, GL_UNSIGNED_SHORT, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -163,23 +184,22 @@ void ABGLayer::renderLayerVBOs() {
 }
 
 void ABGLayer::buildLayerVertexArray() {
-    const GLfixed z = static_cast<GLfixed>(20464 - 16 * (m_layer + 256 * m_priority));
+    const GLfloat z = FromFixed(static_cast<s32>(20464 - 16 * (m_layer + 256 * m_priority)));
     const s32 x0 = -static_cast<s32>(m_hofs & 7);
     const s32 y0 = -static_cast<s32>(m_vofs & 7);
-    GLfixed* v = m_vertices;
+    GLfloat* v = m_vertices;
     for (u32 r = 0; r < kRows; ++r) {
-        const s32 y = y0 + 8 * static_cast<s32>(r);
+        const GLfloat y = static_cast<GLfloat>(y0 + 8 * static_cast<s32>(r));
         for (u32 c = 0; c < kColumns; ++c) {
-            const s32 x = x0 + 8 * static_cast<s32>(c);
-            const GLfixed quad[12] = {Px(x), Px(y + 8), z, Px(x + 8), Px(y + 8), z,
-                                      Px(x), Px(y),     z, Px(x + 8), Px(y),     z};
+            const GLfloat x = static_cast<GLfloat>(x0 + 8 * static_cast<s32>(c));
+            const GLfloat quad[12] = {x, y + 8, z, x + 8, y + 8, z, x, y, z, x + 8, y, z};
             std::memcpy(v, quad, sizeof quad);
             v += 12;
         }
     }
 }
 
-void ABGLayer::updateLayerMapCache() {
+bool ABGLayer::updateLayerMapCache() {
     const u32 blocksWide = (m_screenSize == 1 || m_screenSize == 3) ? 2 : 1;
     const u32 blocksHigh = (m_screenSize == 2 || m_screenSize == 3) ? 2 : 1;
     u32 h = m_hofs, v = m_vofs;
@@ -190,6 +210,7 @@ void ABGLayer::updateLayerMapCache() {
     const u32 startBlockX = h >> 8, startCol = (h & 255) >> 3;
     const u32 startBlockY = v >> 8, startRow = (v & 255) >> 3;
     const u32 mapBase = static_cast<u32>(m_screenMap - HW_BG_VRAM);
+    bool changed = false;
     u16* out = m_mapCache;
     for (u32 r = 0; r < kRows; ++r) {
         const u32 rowIndex = startRow + r;
@@ -201,29 +222,33 @@ void ABGLayer::updateLayerMapCache() {
             const u32 entryCol = colIndex % 32;
             const u32 at = mapBase + blockY * 2048 * blocksWide + blockX * 2048 + (entryRow * 32 + entryCol) * 2;
             // A map near the end of background VRAM reads empty entries past it.
-            *out++ = at + 2 <= HW_BG_VRAM_SIZE ? HW_Load16(HW_BG_VRAM + at) : 0;
+            const u16 entry = at + 2 <= HW_BG_VRAM_SIZE ? HW_Load16(HW_BG_VRAM + at) : 0;
+            changed |= *out != entry;
+            *out++ = entry;
         }
     }
+    return changed;
 }
 
 void ABGLayer::buildLayerTextureCoordArray() {
-    GLfixed* t = m_texCoords;
+    GLfloat* t = m_texCoords;
     for (u32 i = 0; i < kQuads; ++i) {
         const u16 e = m_mapCache[i];
-        const u32 n = e & 0x3FF;
-        GLfixed s0 = static_cast<GLfixed>((n % 32) * 2048), t0 = static_cast<GLfixed>((n / 32) * 2048);
-        GLfixed s1 = s0 + 2047, t1 = t0 + 2047;  // 2047 keeps the far edge inside the tile
+        const s32 n = e & 0x3FF;
+        s32 s0 = (n % 32) * 2048, t0 = (n / 32) * 2048;
+        s32 s1 = s0 + 2047, t1 = t0 + 2047;  // 2047 keeps the far edge inside the tile
         if (e & 0x400) {
-            GLfixed tmp = s0;
+            const s32 tmp = s0;
             s0 = s1;
             s1 = tmp;
         }
         if (e & 0x800) {
-            GLfixed tmp = t0;
+            const s32 tmp = t0;
             t0 = t1;
             t1 = tmp;
         }
-        const GLfixed quad[8] = {s0, t1, s1, t1, s0, t0, s1, t0};
+        const GLfloat quad[8] = {FromFixed(s0), FromFixed(t1), FromFixed(s1), FromFixed(t1),
+                                 FromFixed(s0), FromFixed(t0), FromFixed(s1), FromFixed(t0)};
         std::memcpy(t, quad, sizeof quad);
         t += 8;
     }
@@ -248,8 +273,8 @@ void ABGManager::updateVRAM(const void* source, u32 offset, u32 size) {
         return;
     std::memcpy(HW_BG_VRAM + offset, source, size);
 
-    u32 screenBase[2], screenSize[2], charBase[2], charSize[2];
-    bool hasScreen[2], hasChars[2];
+    u32 screenBase[2] = {}, screenSize[2] = {}, charBase[2] = {}, charSize[2] = {};
+    bool hasScreen[2] = {}, hasChars[2] = {};
     for (u32 l = 0; l < 2; ++l) {
         hasScreen[l] = VramOffset(ScreenBase(l), screenBase[l]);
         screenSize[l] = ScreenByteSizeOf(BgControl(l) >> 14);
@@ -305,8 +330,8 @@ void ABGManager::WipeBGsToSolid(u16 colour) {
     m_layers[0]->setPalette(palette);
     m_layers[1]->setPalette(palette);
 
-    u32 charBase[2], screenBase[2], charSize[2], screenSize[2];
-    bool hasChars[2], hasScreen[2];
+    u32 charBase[2] = {}, screenBase[2] = {}, charSize[2] = {}, screenSize[2] = {};
+    bool hasChars[2] = {}, hasScreen[2] = {};
     u32 largest = 0;
     for (u32 l = 0; l < 2; ++l) {
         hasChars[l] = VramOffset(CharBase(l), charBase[l]);

@@ -3,9 +3,17 @@
 //
 // Each layer keeps its tiles converted to RGBA5551 in a 256 x 256 texture
 // (tile n at x = (n mod 32) * 8, y = (n div 32) * 8), converted through the
-// layer's own palette when the tile is written; the screen map, scroll, size
+// layer's own palette when the tile is written and sent to GL in bands of
+// 8 rows, only the bands that changed; the screen map, scroll, size
 // and priority are read from the emulated registers and VRAM every frame and
 // drawn as a grid of 41 x 31 quads that covers the screen at any scroll.
+//
+// The grid's arrays are rebuilt and sent to GL only when what they are made
+// of changed: the vertices when the fine scroll (the low 3 bits) or the
+// priority (the depth) changed, the texture coordinates when a visible map
+// entry changed. They are single-precision floats: every coordinate, depth
+// and texture coordinate is a multiple of 1/65536 well inside float's
+// precision, so the vertices are the very values the 16.16 form gives.
 #pragma once
 #include <GLES/gl.h>
 
@@ -36,9 +44,13 @@ public:
     u32 getScreenByteSize() const { return m_screenByteSize; }
     void renderLayer(u32 priority);
 
-    // How many times the layer image was sent to GL, and how many bytes.
-    u32 imageUploads() const { return m_imageUploads; }
+    // Bands of 8 texture rows (32 tiles, one row of the texture's tile grid)
+    // sent to GL so far, and how many bytes.
+    u32 bandUploads() const { return m_bandUploads; }
     u64 uploadedBytes() const { return m_uploadedBytes; }
+    // How many times the vertex and the texture-coordinate array were sent.
+    u32 vertexUploads() const { return m_vertexUploads; }
+    u32 texCoordUploads() const { return m_texCoordUploads; }
 
 private:
     ABGLayer(const ABGLayer&) = delete;
@@ -48,7 +60,9 @@ private:
     void createLayerVBOs();
     void deleteLayerVBOs();
     void updateTilemap();
-    void updateLayerMapCache();
+    // Reads the visible window of the screen map; true when it differs from
+    // the entries the texture coordinates were last built from.
+    bool updateLayerMapCache();
     void buildLayerVertexArray();
     void buildLayerTextureCoordArray();
     void renderLayerVBOs();
@@ -62,8 +76,8 @@ private:
     u16* m_staging = nullptr;
     const u8* m_screenMap = nullptr;
     u16* m_indices = nullptr;
-    GLfixed* m_vertices = nullptr;
-    GLfixed* m_texCoords = nullptr;
+    GLfloat* m_vertices = nullptr;
+    GLfloat* m_texCoords = nullptr;
     GLuint m_vertexBuffer = 0;
     GLuint m_texCoordBuffer = 0;
     GLuint m_indexBuffer = 0;
@@ -71,10 +85,18 @@ private:
     u32 m_priority = 0;
     u16 m_mapCache[kRows * kColumns] = {};
     u16 m_palette[256] = {};
-    u8 m_dirty = 0;
+    u32 m_dirtyBands = 0;  // bit b: tiles 32b to 32b + 31 changed since the last upload
 
-    u32 m_imageUploads = 0;
+    // What the arrays in the buffers were built from; the arrays are stale
+    // (and sent at the next frame) while the flags are false.
+    bool m_verticesBuilt = false;
+    bool m_texCoordsBuilt = false;
+    u32 m_builtFineX = 0, m_builtFineY = 0, m_builtPriority = 0;
+
+    u32 m_bandUploads = 0;
     u64 m_uploadedBytes = 0;
+    u32 m_vertexUploads = 0;
+    u32 m_texCoordUploads = 0;
 };
 
 class ABGManager {

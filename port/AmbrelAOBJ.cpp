@@ -11,8 +11,8 @@ namespace {
 const u32 kStagingPixels = AOBJManager::kTextureWidth * AOBJManager::kTextureHeight;
 const u32 kStagingBytes = kStagingPixels * 2;  // 262144
 const u32 kBandBytes = AOBJManager::kTextureWidth * 8 * 2;
-const u32 kQuadVertexBytes = 4 * 3 * sizeof(GLfixed);    // 48
-const u32 kQuadTexCoordBytes = 4 * 2 * sizeof(GLfixed);  // 32
+const u32 kQuadVertexBytes = 4 * 3 * sizeof(GLfloat);    // 48
+const u32 kQuadTexCoordBytes = 4 * 2 * sizeof(GLfloat);  // 32
 const u32 kQuadColorBytes = 4 * 4;                       // 16
 
 // Sprite sizes in 8-pixel cells by shape (rows) and size (columns); shape 3
@@ -32,7 +32,9 @@ void DefineTexture(GLuint& id, const u16* staging) {
                  GL_UNSIGNED_SHORT_5_5_5_1, staging);
 }
 
-GLfixed Px(s32 v) { return static_cast<GLfixed>(v * 65536); }
+// A GL fixed-point value (65536 = 1.0) as the float of the same number;
+// exact for every value used here (below 2^24 in magnitude).
+GLfloat FromFixed(s32 v) { return static_cast<GLfloat>(v) / 65536.0f; }
 
 }  // namespace
 
@@ -71,25 +73,14 @@ void AOBJManager::createLayerVBOs() {
     glGenBuffers(1, &m_indexBuffer16);
     m_indices256 = new u16[kMaxIndices];
     m_indices16 = new u16[kMaxIndices];
-    m_vertices256 = new GLfixed[kMaxQuads * 4 * 3]();
-    m_texCoords256 = new GLfixed[kMaxQuads * 4 * 2]();
-    m_vertices16 = new GLfixed[kMaxQuads * 4 * 3]();
-    m_texCoords16 = new GLfixed[kMaxQuads * 4 * 2]();
+    m_vertices256 = new GLfloat[kMaxQuads * 4 * 3]();
+    m_texCoords256 = new GLfloat[kMaxQuads * 4 * 2]();
+    m_vertices16 = new GLfloat[kMaxQuads * 4 * 3]();
+    m_texCoords16 = new GLfloat[kMaxQuads * 4 * 2]();
     m_colors = new u8[kMaxQuads * kQuadColorBytes]();
     FillQuadIndices(m_indices256, kMaxQuads);
     FillQuadIndices(m_indices16, kMaxQuads);
-    const struct {
-        GLuint buffer;
-        const void* data;
-        u32 bytes;
-    } dynamic[4] = {{m_vertexBuffer256, m_vertices256, kMaxQuads * kQuadVertexBytes},
-                    {m_texCoordBuffer256, m_texCoords256, kMaxQuads * kQuadTexCoordBytes},
-                    {m_vertexBuffer16, m_vertices16, kMaxQuads * kQuadVertexBytes},
-                    {m_texCoordBuffer16, m_texCoords16, kMaxQuads * kQuadTexCoordBytes}};
-    for (const auto& d : dynamic) {
-        glBindBuffer(GL_ARRAY_BUFFER, d.buffer);
-        glBufferData(GL_ARRAY_BUFFER, d.bytes, d.data, GL_DYNAMIC_DRAW);
-    }
+    sendArrays(kMaxQuads, kMaxQuads, true);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
@@ -188,6 +179,61 @@ void AOBJManager::sendDirtyBands(const u16* staging, u32* dirty, u32& counter) {
     }
 }
 
+void AOBJManager::updateQuads() {
+    if (!spritesChanged())
+        return;
+    m_quads256 = m_quads16 = 0;
+    m_nearestPriority = 4;
+    buildObjArrays();
+    sendQuads();
+}
+
+u32 AOBJManager::nearestPriority() {
+    updateQuads();
+    return m_nearestPriority;
+}
+
+bool AOBJManager::spritesChanged() {
+    const u8* tint[3] = {g_fontR, g_fontG, g_fontB};
+    bool changed = !m_quadsBuilt || std::memcmp(m_builtOam, HW_OAM, sizeof m_builtOam) != 0;
+    for (u32 c = 0; c < 3; ++c)
+        changed = changed || std::memcmp(m_builtTint[c], tint[c], 16) != 0;
+    if (changed) {
+        std::memcpy(m_builtOam, HW_OAM, sizeof m_builtOam);
+        for (u32 c = 0; c < 3; ++c)
+            std::memcpy(m_builtTint[c], tint[c], 16);
+        m_quadsBuilt = true;
+    }
+    return changed;
+}
+
+void AOBJManager::sendArrays(u32 quads256, u32 quads16, bool define) {
+    const struct {
+        GLuint buffer;
+        const void* data;
+        u32 bytes;
+    } arrays[5] = {{m_vertexBuffer256, m_vertices256, quads256 * kQuadVertexBytes},
+                   {m_texCoordBuffer256, m_texCoords256, quads256 * kQuadTexCoordBytes},
+                   {m_vertexBuffer16, m_vertices16, quads16 * kQuadVertexBytes},
+                   {m_texCoordBuffer16, m_texCoords16, quads16 * kQuadTexCoordBytes},
+                   {m_colorBuffer, m_colors, quads16 * kQuadColorBytes}};
+    for (const auto& a : arrays) {
+        if (!a.bytes)
+            continue;
+        glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
+        if (define)
+            glBufferData(GL_ARRAY_BUFFER, a.bytes, a.data, GL_DYNAMIC_DRAW);
+        else
+            glBufferSubData(GL_ARRAY_BUFFER, 0, a.bytes, a.data);
+    }
+}
+
+void AOBJManager::sendQuads() {
+    // Only the part in use is replaced; the buffers keep their full size.
+    sendArrays(m_quads256, m_quads16, false);
+    ++m_quadUploads;
+}
+
 void AOBJManager::renderLayerVBOs() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -197,16 +243,14 @@ void AOBJManager::renderLayerVBOs() {
     glBindTexture(GL_TEXTURE_2D, m_texture256);
     sendDirtyBands(m_staging256, m_dirty256, m_bandUploads256);
 
-    buildObjArrays();
+    updateQuads();
     glAlphaFuncx(GL_GREATER, 0);
 
     if (m_quads256) {
         glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer256);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, m_quads256 * kQuadVertexBytes, m_vertices256);
-        glVertexPointer(3, GL_FIXED, 0, nullptr);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer256);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, m_quads256 * kQuadTexCoordBytes, m_texCoords256);
-        glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+        glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads256 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
@@ -215,13 +259,10 @@ void AOBJManager::renderLayerVBOs() {
         glBindTexture(GL_TEXTURE_2D, m_texture16);
         sendDirtyBands(m_staging16, m_dirty16, m_bandUploads16);
         glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer16);
-        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadVertexBytes, m_vertices16, GL_DYNAMIC_DRAW);
-        glVertexPointer(3, GL_FIXED, 0, nullptr);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer16);
-        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadTexCoordBytes, m_texCoords16, GL_DYNAMIC_DRAW);
-        glTexCoordPointer(2, GL_FIXED, 0, nullptr);
+        glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
-        glBufferData(GL_ARRAY_BUFFER, m_quads16 * kQuadColorBytes, m_colors, GL_DYNAMIC_DRAW);
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
@@ -231,32 +272,34 @@ void AOBJManager::renderLayerVBOs() {
 
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    m_quads256 = m_quads16 = 0;
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void AOBJManager::writeVertexCoords(GLfixed* out, s32 x, s32 y, GLfixed z) {
-    const GLfixed quad[12] = {Px(x), Px(y + 8), z, Px(x + 8), Px(y + 8), z, Px(x), Px(y), z, Px(x + 8), Px(y), z};
+void AOBJManager::writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z) {
+    const GLfloat fx = static_cast<GLfloat>(x), fy = static_cast<GLfloat>(y);
+    const GLfloat quad[12] = {fx, fy + 8, z, fx + 8, fy + 8, z, fx, fy, z, fx + 8, fy, z};
     std::memcpy(out, quad, sizeof quad);
 }
 
-void AOBJManager::writeTextureCoords(GLfixed* out, u32 name, u32 half, bool flipH, bool flipV) {
+void AOBJManager::writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV) {
     // 1024 is 8 texels across the 512-texel width, 2048 8 texels down the
-    // 256-texel height; the far edges stay one unit inside the character.
-    GLfixed s0 = static_cast<GLfixed>((name % 32) * 2048 + half * 1024), s1 = s0 + 1023;
-    GLfixed t0 = static_cast<GLfixed>((name / 32) * 2048), t1 = t0 + 2047;
+    // 256-texel height (16.16); the far edges stay one unit inside the
+    // character.
+    s32 s0 = static_cast<s32>((name % 32) * 2048 + half * 1024), s1 = s0 + 1023;
+    s32 t0 = static_cast<s32>((name / 32) * 2048), t1 = t0 + 2047;
     if (flipH) {
-        GLfixed tmp = s0;
+        const s32 tmp = s0;
         s0 = s1;
         s1 = tmp;
     }
     if (flipV) {
-        GLfixed tmp = t0;
+        const s32 tmp = t0;
         t0 = t1;
         t1 = tmp;
     }
-    const GLfixed quad[8] = {s0, t1, s1, t1, s0, t0, s1, t0};
+    const GLfloat quad[8] = {FromFixed(s0), FromFixed(t1), FromFixed(s1), FromFixed(t1),
+                             FromFixed(s0), FromFixed(t0), FromFixed(s1), FromFixed(t0)};
     std::memcpy(out, quad, sizeof quad);
 }
 
@@ -288,11 +331,11 @@ void AOBJManager::buildObjArrays() {
         const bool flipH = (a1 & 0x1000) != 0, flipV = (a1 & 0x2000) != 0;
         const u32 priority = (a2 >> 10) & 3, palette = a2 >> 12;
         const u32 w = kCellsWide[shape][size], h = kCellsHigh[shape][size];
-        const GLfixed z = static_cast<GLfixed>(20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter));
+        const GLfloat z = FromFixed(20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter));
 
         u32& quads = is256 ? m_quads256 : m_quads16;
-        GLfixed* vertices = is256 ? m_vertices256 : m_vertices16;
-        GLfixed* texCoords = is256 ? m_texCoords256 : m_texCoords16;
+        GLfloat* vertices = is256 ? m_vertices256 : m_vertices16;
+        GLfloat* texCoords = is256 ? m_texCoords256 : m_texCoords16;
         for (u32 cy = 0; cy < h; ++cy) {
             for (u32 cx = 0; cx < w; ++cx) {
                 // The arrays hold one frame's worth of cells; cells past
@@ -315,6 +358,8 @@ void AOBJManager::buildObjArrays() {
                     writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
                                      g_fontB[palette]);
                 ++quads;
+                if (priority < m_nearestPriority)
+                    m_nearestPriority = priority;
             }
         }
     }

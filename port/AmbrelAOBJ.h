@@ -8,6 +8,11 @@
 // 32b to 32b + 31, and only changed bands are sent to GL. Each frame every
 // visible 8 x 8 cell of every sprite in HW_OAM becomes one quad with a depth
 // of its own.
+//
+// The quads are rebuilt and sent to GL only in frames where the sprite table
+// or a tint colour differs from the one they were built from; like the
+// background grid they are single-precision floats carrying exactly the
+// 16.16 values.
 #pragma once
 #include <GLES/gl.h>
 
@@ -32,12 +37,18 @@ public:
     // While on, writes are 16-colour (4-bit) characters, else 256-colour ones.
     void set16ColorTransfer(bool on) { m_16ColorTransfer = on; }
     void render();
+    // The nearest priority (0 front to 3 back) of any cell the sprite table
+    // draws, 4 when it draws none; rebuilds the quads first if the table
+    // changed. Only the compositing order uses it.
+    u32 nearestPriority();
 
     // Bands of 8 texture rows sent to GL so far (256-colour and 16-colour
     // texture), and the bytes of texture data sent in all.
     u32 bandUploads256() const { return m_bandUploads256; }
     u32 bandUploads16() const { return m_bandUploads16; }
     u64 uploadedBytes() const { return m_uploadedBytes; }
+    // How many times the quads were rebuilt from the sprite table and sent.
+    u32 quadUploads() const { return m_quadUploads; }
 
 private:
     AOBJManager(const AOBJManager&) = delete;
@@ -48,8 +59,18 @@ private:
     void deleteLayerVBOs();
     void renderLayerVBOs();
     void buildObjArrays();
-    void writeVertexCoords(GLfixed* out, s32 x, s32 y, GLfixed z);
-    void writeTextureCoords(GLfixed* out, u32 name, u32 half, bool flipH, bool flipV);
+    void writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z);
+    void writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV);
+    // True when the sprite table and the tints differ from the copy the
+    // quads were built from (which it then takes).
+    bool spritesChanged();
+    // Rebuilds and sends the quads if the sprite table or a tint changed.
+    void updateQuads();
+    void sendQuads();
+    // The first quads256 and quads16 quads of the arrays into their buffers:
+    // defining the buffers with them (at creation, at full size) or replacing
+    // their start.
+    void sendArrays(u32 quads256, u32 quads16, bool define);
     void writeColorCoords(u8* out, u8 r, u8 g, u8 b);
     void sendDirtyBands(const u16* staging, u32* dirty, u32& counter);
 
@@ -61,12 +82,12 @@ private:
     u32 m_quads16 = 0;
     u16* m_indices256 = nullptr;
     u16* m_indices16 = nullptr;
-    GLfixed* m_vertices256 = nullptr;
-    GLfixed* m_texCoords256 = nullptr;
+    GLfloat* m_vertices256 = nullptr;
+    GLfloat* m_texCoords256 = nullptr;
     GLuint m_vertexBuffer256 = 0;
     GLuint m_texCoordBuffer256 = 0;
-    GLfixed* m_vertices16 = nullptr;
-    GLfixed* m_texCoords16 = nullptr;
+    GLfloat* m_vertices16 = nullptr;
+    GLfloat* m_texCoords16 = nullptr;
     GLuint m_vertexBuffer16 = 0;
     GLuint m_texCoordBuffer16 = 0;
     GLuint m_colorBuffer = 0;
@@ -76,6 +97,13 @@ private:
     u32 m_dirty256[kBands] = {};
     u32 m_dirty16[kBands] = {};
     bool m_16ColorTransfer = false;
+
+    // The sprite table and tints the quads in the buffers were built from.
+    bool m_quadsBuilt = false;
+    u8 m_builtOam[kOamEntries * 8] = {};
+    u8 m_builtTint[3][16] = {};
+    u32 m_quadUploads = 0;
+    u32 m_nearestPriority = 4;
 
     u32 m_bandUploads256 = 0;
     u32 m_bandUploads16 = 0;

@@ -47,19 +47,28 @@ void renderARenderers() {
     const bool bg0 = (dispcnt & 0x0100) != 0, bg1 = (dispcnt & 0x0200) != 0, sprites = (dispcnt & 0x1000) != 0;
     const u32 bg0Priority = HW_RegRead16(REG_BG0CNT_OFFSET) & 3;
     const u32 bg1Priority = HW_RegRead16(REG_BG1CNT_OFFSET) & 3;
-    const u32 spritePriority = (HW_Load16(HW_OAM + 383 * 8 + 4) >> 10) & 3;
 
     // Each enabled layer and the sprites are drawn once; the depth test, not
-    // this order, decides what is in front.
-    for (int p = 3; p >= 0; --p) {
-        const u32 priority = static_cast<u32>(p);
-        if (bg1 && bg1Priority == priority)
-            g_ABGManager->render(1, priority);
-        if (bg0 && bg0Priority == priority)
-            g_ABGManager->render(0, priority);
-        if (sprites && spritePriority == priority)
-            g_AOBJManager->render();
-    }
+    // this order, decides what is in front, since no two drawables that can
+    // overlap share a depth. Nearest first, so that fragments hidden behind
+    // what is already drawn fail the depth test before they are shaded: the
+    // layers that lie in front of every sprite (a priority no farther than
+    // the nearest sprite cell's), then the sprites, then the other layers,
+    // each group from front to back and BG0 before BG1 at equal priority.
+    const u32 spritesFrom = sprites ? g_AOBJManager->nearestPriority() : 4;
+    auto drawLayers = [&](u32 first, u32 last) {
+        for (u32 priority = first; priority <= last; ++priority) {
+            if (bg0 && bg0Priority == priority)
+                g_ABGManager->render(0, priority);
+            if (bg1 && bg1Priority == priority)
+                g_ABGManager->render(1, priority);
+        }
+    };
+    drawLayers(0, spritesFrom < 3 ? spritesFrom : 3);
+    if (sprites)
+        g_AOBJManager->render();
+    if (spritesFrom < 3)
+        drawLayers(spritesFrom + 1, 3);
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

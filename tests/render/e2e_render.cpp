@@ -269,8 +269,8 @@ struct Uploads {
 
 Uploads CountUploads() {
     Uploads u;
-    u.bg[0] = g_ABGManager->layer(0)->imageUploads();
-    u.bg[1] = g_ABGManager->layer(1)->imageUploads();
+    u.bg[0] = g_ABGManager->layer(0)->bandUploads();
+    u.bg[1] = g_ABGManager->layer(1)->bandUploads();
     u.bands256 = g_AOBJManager->bandUploads256();
     u.bands16 = g_AOBJManager->bandUploads16();
     u.bytes = g_ABGManager->layer(0)->uploadedBytes() + g_ABGManager->layer(1)->uploadedBytes() +
@@ -309,15 +309,53 @@ TEST_F(RenderUploads, AScrollOnlyFrameSendsNoTextureData) {
     ExpectMatchesReference("after the scroll");
 }
 
-TEST_F(RenderUploads, AWrittenTileResendsOnlyItsLayersImage) {
-    UploadTiles(1, 3, TestTiles(1, 77, true));
+TEST_F(RenderUploads, WrittenTilesResendOnlyTheirBandsOfTheirLayer) {
+    // Tiles 31 and 32 lie in the first and second band of 8 texture rows;
+    // BG1's first map row shows them through BG0's holes.
+    UploadTiles(1, 31, TestTiles(2, 77, true));
+    WriteMap(1, 0, Map(1, [](int, int r, int c) { return static_cast<u16>(r == 0 ? 31 + c % 2 : 1 + c % 4); }));
     Frame();
     Uploads now = CountUploads();
     EXPECT_EQ(now.bg[0], start_.bg[0]);
-    EXPECT_EQ(now.bg[1], start_.bg[1] + 1);
+    EXPECT_EQ(now.bg[1], start_.bg[1] + 2);
     EXPECT_EQ(now.bands256 + now.bands16, start_.bands256 + start_.bands16);
-    EXPECT_EQ(now.bytes - start_.bytes, 256u * 256u * 2u);
-    ExpectMatchesReference("after the tile");
+    EXPECT_EQ(now.bytes - start_.bytes, 2u * 256u * 8u * 2u);
+    ExpectMatchesReference("after the tiles");
+}
+
+// The arrays of a layer and of the sprites are sent again exactly when what
+// they are built from changed, and the frame still matches in every case.
+TEST_F(RenderUploads, ArraysAreSentOnlyWhenWhatTheyShowChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(RenderUploads&)> change;
+        u32 vertices, texCoords, quads;  // uploads expected (BG0, BG0, sprites)
+    };
+    const Case cases[] = {
+        {"nothing changed", [](RenderUploads&) {}, 0, 0, 0},
+        {"BG0 scrolled by 8 pixels", [](RenderUploads& t) { t.SetScroll(0, 8, 0); }, 0, 1, 0},
+        {"BG0 scrolled by 1 pixel", [](RenderUploads& t) { t.SetScroll(0, 9, 0); }, 1, 0, 0},
+        {"BG0's priority changed",
+         [](RenderUploads&) {
+             HW_RegWrite16(REG_BG0CNT_OFFSET, static_cast<u16>(HW_RegRead16(REG_BG0CNT_OFFSET) & ~3u));
+         },
+         1, 0, 0},
+        {"a visible BG0 map entry written",
+         [](RenderUploads& t) { t.WriteMap(0, (3 * 32 + 5) * 2, {static_cast<u16>(2 | 0x400)}); }, 0, 1, 0},
+        {"a BG0 map entry out of view written",
+         [](RenderUploads& t) { t.WriteMap(0, (31 * 32 + 5) * 2, {3}); }, 0, 0, 0},
+        {"a sprite moved", [](RenderUploads& t) { t.SetOam(0, 0x2000 | 31, 20 | 1 << 14, 10); }, 0, 0, 1},
+        {"a tint changed", [](RenderUploads& t) { t.SetTint(3, 255, 0, 255); }, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const ABGLayer* bg0 = g_ABGManager->layer(0);
+        const u32 v = bg0->vertexUploads(), tc = bg0->texCoordUploads(), q = g_AOBJManager->quadUploads();
+        c.change(*this);
+        ExpectMatchesReference(c.name);
+        EXPECT_EQ(bg0->vertexUploads() - v, c.vertices) << c.name;
+        EXPECT_EQ(bg0->texCoordUploads() - tc, c.texCoords) << c.name;
+        EXPECT_EQ(g_AOBJManager->quadUploads() - q, c.quads) << c.name;
+    }
 }
 
 TEST_F(RenderUploads, AWrittenSpriteCharacterSendsOnlyItsBand) {
