@@ -109,6 +109,11 @@ void ObjectTest::SetUp() {
 
 void ObjectTest::TearDown() {
     g_probe = Probe();
+    // Drawn frames are held for two frame ends: let them go before the files.
+    animtest::RunFrame([] {});
+    animtest::RunFrame([] {});
+    EXPECT_EQ(animtest::CachedFrames(), 0u);
+    EXPECT_EQ(animtest::CachedAnims(), 0u);
     machine_.reset();
     SetVostixFilenames(nullptr, 0);
     VRamBank::ResetAll();

@@ -244,8 +244,6 @@ TEST_F(Objects, DrawRecordsTheLastPositionHiddenOrNot) {
     shown.SetScreenCoords(&scroll);
     EXPECT_EQ(shown.GetScreenX(), 36 << 12);
     EXPECT_EQ(shown.GetScreenY(), 65 << 12);
-    animtest::RunFrame([] {});
-    animtest::RunFrame([] {});
 }
 
 // ---- Frame sequences ---------------------------------------------------------------
