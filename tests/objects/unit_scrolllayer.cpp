@@ -54,13 +54,9 @@ TEST_F(ScrollLayer, LimitsKeepTheViewInsideTheActiveOrLockedRoom) {
         int x, y;
         int endX, endY;
     } cases[] = {
-        {0, -900, 0, -680, 0},
-        {0, 10, 5, 0, 0},
-        {0, -300, -7, -300, 0},
+        {0, -900, 0, -680, 0}, {0, 10, 5, 0, 0},     {0, -300, -7, -300, 0},
         {1, -500, 0, 120, 0},  // narrower than the screen: right-aligned
-        {1, 50, 0, 120, 0},
-        {2, 0, 0, -100, -40},
-        {2, -2000, -1000, -1680, -240},
+        {1, 50, 0, 120, 0},    {2, 0, 0, -100, -40}, {2, -2000, -1000, -1680, -240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "room " << int(c.room) << " offset " << c.x << ", " << c.y);
@@ -101,10 +97,20 @@ TEST_F(ScrollLayer, AutostartsTriggerInTheClippedWindowAndReArmOutsideItsMargin)
     LayerFixture f;
     f.rooms = {{0, 0, 2000, 240}};
     // The window for offset (-100, 0) and margin 32: x 68..452, y 0..241.
-    f.autostarts = {{452, 100, 1}, {453, 100, 2}, {68, 241, 3}, {67, 100, 4}, {200, 242, 5},
+    f.autostarts = {{452, 100, 1},
+                    {453, 100, 2},
+                    {68, 241, 3},
+                    {67, 100, 4},
+                    {200, 242, 5},
                     // Disarmed below: on the re-arm margin x 52 / 468, y -16 / 257 and just past it.
-                    {52, 100, 6}, {51, 100, 7}, {468, 100, 8}, {469, 100, 9}, {200, -16, 10}, {200, -17, 11},
-                    {200, 257, 12}, {200, 258, 13}};
+                    {52, 100, 6},
+                    {51, 100, 7},
+                    {468, 100, 8},
+                    {469, 100, 9},
+                    {200, -16, 10},
+                    {200, -17, 11},
+                    {200, 257, 12},
+                    {200, 258, 13}};
     CommonScrollLayer& l = Load(f);
     for (u16 i = 5; i < 13; ++i)
         l.SetAutoStartState(i, false);
