@@ -27,6 +27,20 @@ namespace {
 const int kTypeCount = 16;
 const int kSolid = 10;
 const int kOneWay = 3;
+// Hills for the level layouts to place: a surface rising one pixel a column
+// from the cell's bottom row to its top (the last column's height comes from
+// the second set), and the body under it.
+const int kHillSurfaceType = 4;
+const int kHillBodyType = 5;
+
+HillType HillSurface() {
+    HillType h{static_cast<uint32_t>(kHillSurfaceType), kHillSurface, {}, {}};
+    for (int c = 0; c < 15; ++c)
+        h.heights[c] = static_cast<uint8_t>(15 - c);
+    h.second[15] = 1;
+    return h;
+}
+const HillType kHillBodyRecord{static_cast<uint32_t>(kHillBodyType), kHillBody, {}, {}};
 
 // Every generated map: five submaps across, one down (1280 x 256 pixels).
 const int kSubmapsWide = 5, kSubmapsHigh = 1;
@@ -257,7 +271,8 @@ void WriteLevels(const Layout& layout, Report& report) {
             WriteFile(DataPath(layout, r.scene), BuildScene(LevelScene(TilesetsOf(StageOfLevel(r.id)).playfield.look)),
                       report);
     }
-    WriteFile(DataPath(layout, ResourcesFiles[kResourcesTypeSet]), BuildFlatTypeSet(kTypeCount), report);
+    WriteFile(DataPath(layout, ResourcesFiles[kResourcesTypeSet]),
+              BuildTypeSet(kTypeCount, {HillSurface(), kHillBodyRecord}), report);
 }
 
 // ---- Check mode ------------------------------------------------------------------
@@ -316,8 +331,22 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
 
 void CheckLevels(const Layout& layout, Report& report) {
     Bytes types;
-    if (ReadDataFile(layout, ResourcesFiles[kResourcesTypeSet], types, report))
-        CheckTypeSet(DataPath(layout, ResourcesFiles[kResourcesTypeSet]), types, kSolid + 1, report);
+    const std::string typesPath = DataPath(layout, ResourcesFiles[kResourcesTypeSet]);
+    if (ReadDataFile(layout, ResourcesFiles[kResourcesTypeSet], types, report) &&
+        CheckTypeSet(typesPath, types, kTypeCount, report)) {
+        // Type 0, which the map answers outside its edges, is never a hill.
+        for (int t = 0; t < kTypeCount; ++t) {
+            const uint32_t want = t == kHillSurfaceType ? kHillSurface : t == kHillBodyType ? kHillBody : 0;
+            if (TypeSetKinds(types, t) != want)
+                report.Problem(typesPath, "type " + std::to_string(t) + " has the wrong hill kinds");
+        }
+        const HillType surface = HillSurface();
+        for (int c = 0; c < 16; ++c) {
+            const int want = surface.heights[c] ? surface.heights[c] : surface.second[c];
+            if (TypeSetHeight(types, kHillSurfaceType, c) != want)
+                report.Problem(typesPath, "hill surface column " + std::to_string(c) + " has the wrong height");
+        }
+    }
     std::set<std::string> done;
     for (int i = 0; i < kZadaduLevelCount; ++i) {
         const ZadaduLevelRecord& r = Zadadu_Level_List[i];

@@ -4,30 +4,14 @@
 // upload from the files' own palettes, read here.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
-#include "AmbrelFS.h"
-#include "AmbrelGX.h"
 #include "EngineFrame.h"
+#include "EngineRenderTest.h"
 #include "File.h"
-#include "Game.h"
-#include "GfxRegs.h"
-#include "HwPalette.h"
-#include "Oam.h"
-#include "RenderFixture.h"
-#include "ResourcesFiles.h"
 #include "SpBgLayer.h"
 #include "SpBgTileset.h"
 #include "SpObjAnim.h"
-#include "VBlankDma.h"
-#include "VRamBank.h"
-
-// The game module supplies the state table and its log records; this test
-// needs neither.
-Game::State* GameState::Create(GameStateId) { return nullptr; }
-void Ambrel_LogStateChange(GameStateId, GameStateId) {}
 
 using namespace rendertest;
 
@@ -40,71 +24,15 @@ const char kBackdrop[] = "FUZMIRE_BG_1_1.LYR";
 const char kOctopus[] = "TEMP_OCTOPUS.ANM";
 const char kStop[] = "STOP.AN8";
 
-u16 Le16(const u8* p) { return u16(p[0] | p[1] << 8); }
-
-// BGR555 to the sprite palette's display form, worked out channel by channel.
-u16 Display(u16 c) {
-    const u16 red = c & 31, green = (c >> 5) & 31, blue = (c >> 10) & 31;
-    return u16(red << 11 | green << 6 | blue << 1 | 1);
-}
-
-class AnimOverLayer : public RenderTest {
-protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
-        FS_Init(3);
-        FileManager::Init();
-        GfxRegs::Init();
-        Oam::Init();
-        HwPalette::Init();
-        VBlankDma::Init();
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_128_A));
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        SetVostixFilenames(ResourcesFiles);
-    }
-    void TearDown() override {
-        objBank_.reset();
-        bgBank_.reset();
-        FileManager::Shutdown();
-        RenderTest::TearDown();
-    }
-
-    void EngineFrame(const std::function<void()>& update) { testsupport::RunEngineFrame(update); }
-
-    // Tells the compositor about a frame just uploaded: its strips hold its
-    // characters, converted through its animation's palette.
-    void Uploaded(const Sp::ObjFrame* f) {
-        const u8* file = f->anim->file.Bytes();
-        std::array<u16, 256> pal;
-        for (int i = 0; i < 256; ++i)
-            pal[i] = i == 0 ? 0 : Display(Le16(file + 2 * i));
-        ref_.objPalettes.push_back(pal);
-        const u32 bytes = u32(f->record[8] | f->record[9] << 8 | f->record[10] << 16 | u32(f->record[11]) << 24);
-        for (u32 k = 0; k * 128 < bytes; ++k) {
-            Reference::Strip& s = ref_.strips[0][f->firstName + k];
-            s.written = true;
-            s.vramOffset = (f->firstName + k) * 128;
-            s.palette = int(ref_.objPalettes.size()) - 1;
-        }
-    }
-
-    std::unique_ptr<VRamBank> bgBank_, objBank_;
-};
+typedef EngineRenderTest AnimOverLayer;
 
 TEST_F(AnimOverLayer, CapturedFramesMatchTheCompositor) {
     Sp::BgLayer playfield(0, 0, kPlayfield, 0, 1024), backdrop(0, 1, kBackdrop, 0, 1024);
     // Each layer's tiles were written once, through its tileset's palette.
     const Sp::BgLayer* layers[2] = {&playfield, &backdrop};
     for (int l = 0; l < 2; ++l) {
-        const Sp::BgTileset* ts = layers[l]->GetTileset();
-        ASSERT_FALSE(ts->IsDynamicallyLoading()) << l;
-        std::array<u16, 256> pal;
-        for (int i = 0; i < 256; ++i)
-            pal[i] = Le16(ts->file.Bytes() + 2 * i);
-        ref_.palettes.push_back(pal);
-        for (u32 t = 0; t < ts->CharCount() && t < 1024; ++t)
-            ref_.tilePalette[l][t] = int(ref_.palettes.size()) - 1;
+        ASSERT_FALSE(layers[l]->GetTileset()->IsDynamicallyLoading()) << l;
+        NoteLayerTiles(l, layers[l]->GetTileset());
     }
 
     FileRef<ANIM> octopus = FileManager::MakeRef<ANIM>(kOctopus), stop = FileManager::MakeRef<ANIM>(kStop);
@@ -124,7 +52,7 @@ TEST_F(AnimOverLayer, CapturedFramesMatchTheCompositor) {
     };
     int n = 0;
     for (const auto& fr : frames) {
-        EngineFrame([&] {
+        testsupport::RunEngineFrame([&] {
             playfield.SetTransform(identity, Vec2D{-fr.scrollX * FX32_ONE, -fr.scrollY * FX32_ONE}, 0);
             playfield.Draw(2);
             backdrop.SetTransform(identity, Vec2D{-fr.scrollX / 2 * FX32_ONE, -fr.scrollY / 2 * FX32_ONE}, 0);
@@ -140,29 +68,17 @@ TEST_F(AnimOverLayer, CapturedFramesMatchTheCompositor) {
                 Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, *d.file);
                 Sp::ObjFrame* f = Sp::ObjFrame::Load(0, anim, d.frame);
                 if (f->refCount == 1)
-                    Uploaded(f);  // new: uploaded just now
+                    NoteFrameUpload(f);  // new: uploaded just now
                 anim->Release();
                 f->Draw(Vec2D{d.x * FX32_ONE, d.y * FX32_ONE}, 0, d.flags, 1, d.soft);
                 f->Release();
             }
         });
-        const Image actual = Frame();
-        const Image expected = Composite(ref_);
-        const Difference d = Compare(expected, actual, 0);
-        EXPECT_EQ(d.pixelsOver, 0) << "frame " << n << ": " << Describe(d);
         // Neither part is blank: the layers cover most of the screen, and the
         // sprites change what they show.
-        Reference layerOnly = ref_;
-        for (auto& t : layerOnly.strips)
-            t.fill(Reference::Strip());
-        const Image background = Composite(layerOnly);
-        int layerPixels = 0, spritePixels = 0;
-        for (size_t i = 0; i < expected.pixels.size(); ++i) {
-            layerPixels += background.pixels[i] == Rgb() ? 0 : 1;
-            spritePixels += background.pixels[i] == expected.pixels[i] ? 0 : 1;
-        }
-        EXPECT_GT(layerPixels, 320 * 240 / 2) << "frame " << n;
-        EXPECT_GT(spritePixels, 1000) << "frame " << n;
+        const Shown shown = ExpectFrameMatches(n);
+        EXPECT_GT(shown.layerPixels, 320 * 240 / 2) << "frame " << n;
+        EXPECT_GT(shown.spritePixels, 1000) << "frame " << n;
         ++n;
     }
 }

@@ -21,6 +21,11 @@
 #include "SpObjAnim.h"
 #include "VRamBank.h"
 
+// The game module supplies the state table and its log records; these tests
+// need neither.
+Game::State* GameState::Create(GameStateId) { return nullptr; }
+void Ambrel_LogStateChange(GameStateId, GameStateId) {}
+
 using namespace animtest;
 using Sp::ObjAnim;
 using Sp::ObjFrame;

@@ -213,4 +213,26 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
     EXPECT_EQ(blamed, static_cast<int>(sizeof damages / sizeof damages[0])) << run.output;
 }
 
+// The hill types the level layouts place: type 0, which the map answers
+// outside its edges, must stay flat, and the surface keeps its heights.
+TEST(Datagen, CheckSeesWrongHillTypes) {
+    const std::string root = testsupport::MakeTempDir("datagen-hills");
+    ASSERT_FALSE(root.empty());
+    testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string types = root + "/title/data/TYPES.TYP";
+    Patch(types, 4 + 4, std::string("\0\x04", 2));  // type 0: word 1 = 1 << 10
+    Patch(types, 4 + 72 * 4 + 8 + 2, "\x03");        // type 4, column 2: height 3
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.exitStatus, 0);
+    for (const char* problem : {"type 0 has the wrong hill kinds", "hill surface column 2 has the wrong height"})
+        EXPECT_NE(run.output.find(std::string("TYPES.TYP: ") + problem), std::string::npos) << problem << ":\n"
+                                                                                            << run.output;
+    // A height below the cell stops the format's own check.
+    Patch(types, 4 + 72 * 4 + 8 + 2, "\x10");
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.output.find("TYPES.TYP: hill type 4 column 2 has its surface below the cell"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace
