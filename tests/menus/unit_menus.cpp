@@ -20,6 +20,7 @@
 #include "Input.h"
 #include "Oam.h"
 #include "ShellTrace.h"
+#include "SpObjAnim.h"
 #include "StandIns.h"
 #include "Transition.h"
 #include "VBlankDma.h"
@@ -258,6 +259,28 @@ TEST_F(MenuSprites, APlayedRangeStepsAtItsSpeedAndStopsOnItsLastFrame) {
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(a.m_playing, loop ? 1 : 0);
     }
+}
+
+u32 CachedFrames() {
+    u32 n = 0;
+    for (const auto& b : Sp::ObjFrame::s_hashTable)
+        for (Sp::ObjFrame* f = b.head; f; f = f->next)
+            ++n;
+    return n;
+}
+
+// A drawn frame stays held for the screen after its menu is gone; the game's
+// shut-down gives the holds up (before the file cache frees the files the
+// frames were read from), so a later start finds no frame of freed data.
+TEST_F(MenuSprites, ShutDownLeavesNoHeldFrameBehind) {
+    {
+        menu::Anim a;
+        a.Init("back_button.anm", 303, 235, 0, 1);
+        testsupport::RunEngineFrame([&] { a.Draw(); });
+    }
+    EXPECT_EQ(CachedFrames(), 1u);
+    Sp::ObjFrame::DropAllHolds();
+    EXPECT_EQ(CachedFrames(), 0u);
 }
 
 TEST_F(MenuSprites, TouchBoxesCountTheirEdgesAndIgnoreVisibility) {
