@@ -10,6 +10,7 @@
 #include "GlobalUser.h"
 #include "HwPalette.h"
 #include "Input.h"
+#include "Panic.h"
 #include "ObjFont.h"
 #include "SpObjAnim.h"
 #include "Unicode.h"
@@ -123,7 +124,7 @@ void Anim::Stop() {
 }
 
 void Anim::Draw() {
-    if (!m_visible)
+    if (!m_visible || m_file.IsNull())  // nothing to show without a file
         return;
     if (m_playing) {
         if (m_tick > 0 && m_tick % m_framesPerStep == 0) {
@@ -140,6 +141,10 @@ void Anim::Draw() {
         ++m_tick;
     }
     Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, m_file);
+    // A range past the file's frames is bad art: say which file.
+    if (ShownFrame() < 0 || static_cast<u32>(ShownFrame()) >= anim->FrameCount())
+        Panicf("Animation \"%s\": frame %d asked for, it has %u", m_file.Name(), static_cast<int>(ShownFrame()),
+               anim->FrameCount());
     Sp::ObjFrame* frame = Sp::ObjFrame::Load(0, anim, static_cast<u32>(ShownFrame()));
     anim->Release();
     frame->Draw(Vec2D{m_x * FX32_ONE, m_y * FX32_ONE}, 0, 0, 0, m_softPriority);
@@ -153,6 +158,8 @@ void Anim::GetBox(s16* left, s16* right, s16* top, s16* bottom) const {
 }
 
 bool Anim::CollideWithOffset(short x, short y, short margin) const {
+    if (m_file.IsNull())
+        return false;
     s16 l, r, t, b;
     GetBox(&l, &r, &t, &b);
     // The box about the sprite, in 16-bit arithmetic as the touch tests
@@ -163,6 +170,8 @@ bool Anim::CollideWithOffset(short x, short y, short margin) const {
 }
 
 int Anim::GetPercentInXRect(short x) const {
+    if (m_file.IsNull())
+        return 0;
     s16 l, r, t, b;
     GetBox(&l, &r, &t, &b);
     const s16 left = static_cast<s16>(l + m_x), right = static_cast<s16>(r + m_x);

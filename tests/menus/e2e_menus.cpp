@@ -220,3 +220,24 @@ TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
     const std::vector<std::pair<long, std::string>> areas = {{s + 12, "21"}};
     EXPECT_EQ(AreaStarts(r), areas);
 }
+
+// Bonus content, badges and the training room are stand-in menus for now: B
+// and Y both return to the main menu (back and start sounds), and Y inside a
+// question rebuilds the main menu too.
+TEST(MainMenuRun, TheOtherMenusAndAQuestionReturnOnBAndY) {
+    const MenuRun r = RunMenus(m + 30, Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "A"),
+                                              Press(m + 7, "B"),  // the bonus menu: back
+                                              Press(m + 10, "DOWN"), Press(m + 12, "DOWN"), Press(m + 14, "DOWN"),
+                                              Press(m + 16, "A"),     // badges
+                                              Press(m + 19, "PAUSE"),  // Y: back to the main menu
+                                              Press(m + 22, "UP"), Press(m + 24, "A"),  // the quit question
+                                              Press(m + 26, "PAUSE")}));
+    const char kStart[] = "A_KROX_StartMenuSfx_6.ogg";
+    const Sounds expected = {{m, kClick},       {m + 2, kClick},  {m + 4, kSelect},  {m + 7, kBack},
+                             {m + 10, kClick},  {m + 12, kClick}, {m + 14, kClick},  {m + 16, kSelect},
+                             {m + 19, kStart},  {m + 22, kClick}, {m + 24, kSelect}, {m + 26, kStart}};
+    EXPECT_EQ(SoundsFrom(r, m), expected);
+    // Y left the quit question unanswered: the run was not quit.
+    for (const auto& e : RecordsOf(r, "CTitleExit"))
+        EXPECT_NE(e.value("reason", -1), 1);
+}

@@ -354,6 +354,31 @@ TEST_F(MenuSprites, ExtraLinesAreReplacedAndRemoved) {
     EXPECT_EQ(sign.m_extraLines, nullptr);
 }
 
+// Bad art stops the game on the fatal screen with the file's name: a missing
+// file in the file cache, a frame past the animation's end in the engine.
+TEST_F(MenuSprites, MissingArtAndFramesPastTheEndAreFatalNamingTheFile) {
+    EXPECT_EXIT(
+        {
+            menu::Anim a;
+            a.Init("no_such_menu.anm");
+        },
+        ::testing::ExitedWithCode(1), "no_such_menu.anm");
+    EXPECT_EXIT(
+        {
+            menu::Anim a;
+            a.Init("back_button.anm", 10, 10, 3, 3);
+            testsupport::RunEngineFrame([&] { a.Draw(); });
+        },
+        ::testing::ExitedWithCode(1), "back_button.anm");
+    EXPECT_EXIT(
+        {
+            menu::Anim a;
+            a.Init("back_button.anm", 10, 10, 3, 3);
+            a.CollideWith(10, 10);
+        },
+        ::testing::ExitedWithCode(1), "back_button.anm");
+}
+
 TEST(MenuTexts, TheTableKeepsItsOddSpellings) {
     EXPECT_STREQ(mmTxData[0], "Text Missing");
     EXPECT_STREQ(mmTxData[9], "Attack. Press repeatedly for combo attacks! Press after  Jump for an Air Kick.");
