@@ -38,6 +38,16 @@ void PlaySound(const char* name) {
     AmbrelSound::PlayUniversalSystemSound(name, gGlobalUser.GetSFXVolume(), kSoundPriority, 0, 0);
 }
 
+bool BackButtonDue(s32& delay) {
+    if (delay == 0)
+        return false;
+    --delay;
+    if (delay != 2)
+        return false;
+    delay = 0;
+    return true;
+}
+
 // ---- BasicMenuOverlay ------------------------------------------------------------
 
 bool BasicMenuOverlay::Update() {

@@ -36,6 +36,11 @@ const u32 kTitleColour = 0xFCFC34;
 const u32 kBodyColour = 0xFFFFFF;
 const u32 kFontShade = 0xBCA664;
 
+// A touched back button acts in the second frame after the touch: delay is
+// set to 4 and counted down once a frame; true when it is due (delay back at
+// 0).
+bool BackButtonDue(s32& delay);
+
 // The input half of a menu: once a frame it turns the pad and the touch
 // screen into at most one button action and at most one touch action.
 class BasicMenuOverlay {

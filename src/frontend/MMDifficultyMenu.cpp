@@ -205,13 +205,8 @@ void PlayGameMenu::ShowRow() {
 }
 
 bool PlayGameMenu::Update() {
-    if (m_backDelay != 0) {
-        --m_backDelay;
-        if (m_backDelay == 2) {
-            m_backDelay = 0;
-            DoBack();
-        }
-    }
+    if (menu::BackButtonDue(m_backDelay))
+        DoBack();
     BasicMenu::Update();
     m_levelSign.Draw();
     m_leftArrow.Draw();

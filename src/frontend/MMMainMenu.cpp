@@ -53,13 +53,8 @@ void ConfirmOverlay::SetTitle(const char* text, const menu::Font& font) {
 }
 
 bool ConfirmOverlay::Update() {
-    if (m_backDelay != 0) {
-        --m_backDelay;
-        if (m_backDelay == 2) {
-            m_backDelay = 0;
-            DoBack();
-        }
-    }
+    if (menu::BackButtonDue(m_backDelay))
+        DoBack();
     BasicMenuOverlay::Update();
     GetInput();
     m_title.Draw();
@@ -123,16 +118,6 @@ NewGameConfirm::NewGameConfirm(menu::Font& title, menu::Font& text) {
     LabelChoices(*this, title);
 }
 
-void NewGameConfirm::DoSelect() {
-    ConfirmOverlay::DoSelect();
-    PlaySound(menu::kMenuSelectSfx);
-}
-
-void NewGameConfirm::HighlightChoice(int n) {
-    ConfirmOverlay::HighlightChoice(n);
-    if (n == 0 || n == 1)
-        PlaySound(menu::kDefaultClickSfx);
-}
 
 QuitConfirm::QuitConfirm(menu::Font& font) {
     SetTitle(mmTxData[108], font);
@@ -140,12 +125,12 @@ QuitConfirm::QuitConfirm(menu::Font& font) {
     LabelChoices(*this, font);
 }
 
-void QuitConfirm::DoSelect() {
+void ConfirmQuestion::DoSelect() {
     ConfirmOverlay::DoSelect();
     PlaySound(menu::kMenuSelectSfx);
 }
 
-void QuitConfirm::HighlightChoice(int n) {
+void ConfirmQuestion::HighlightChoice(int n) {
     ConfirmOverlay::HighlightChoice(n);
     if (n == 0 || n == 1)
         PlaySound(menu::kDefaultClickSfx);

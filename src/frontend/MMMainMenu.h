@@ -32,22 +32,24 @@ protected:
     void SetTitle(const char* text, const menu::Font& font);
 };
 
-// "File Delete": whether to delete the saved game and start a new one.
-class NewGameConfirm : public ConfirmOverlay {
+// What both questions of the front end add: the select sound on an answer
+// and a click when the highlight moves.
+class ConfirmQuestion : public ConfirmOverlay {
 public:
-    NewGameConfirm(menu::Font& title, menu::Font& text);
-    bool Update() override { return ConfirmOverlay::Update(); }
     void DoSelect() override;
     void HighlightChoice(int n) override;
 };
 
+// "File Delete": whether to delete the saved game and start a new one.
+class NewGameConfirm : public ConfirmQuestion {
+public:
+    NewGameConfirm(menu::Font& title, menu::Font& text);
+};
+
 // "Exit Game": whether to quit to the console.
-class QuitConfirm : public ConfirmOverlay {
+class QuitConfirm : public ConfirmQuestion {
 public:
     explicit QuitConfirm(menu::Font& font);
-    bool Update() override { return ConfirmOverlay::Update(); }
-    void DoSelect() override;
-    void HighlightChoice(int n) override;
 };
 
 class MainMenu : public menu::BasicMenu {

@@ -98,34 +98,11 @@ protected:
     // copied for it into the top of the sprite memory, above every animation
     // frame (checked as the frames come).
     void DescribeGlyphs(const FontUse& use) {
-        ref_.objPalettes.push_back(Ramp(use.text, menu::kFontShade));
-        const int palette = int(ref_.objPalettes.size()) - 1;
         const std::string bytes = ReadData(use.file);
-        const u8* file = reinterpret_cast<const u8*>(bytes.data());
-        const u32 count = Le32(file + 8), glyphs = Le32(file + 12);
-        for (u32 i = 0; i < count; ++i) {
-            const u8* r = file + glyphs + 40 * i;
-            const u32 width = r[8], height = r[9], spriteWidth = 1u << r[13], blocks = r[15];
-            if (width == 0)
-                continue;
-            const u8* bitmap = file + Le32(r + 4);
-            const u32 name = use.font->Get()->GetSpriteName(i);
-            std::vector<u8> chars(blocks * 64, 0);
-            for (u32 y = 0; y < height; ++y)
-                for (u32 x = 0; x < width; ++x) {
-                    const u32 shade = (bitmap[y * ((width + 1) / 2) + x / 2] >> (4 * (x % 2))) & 15;
-                    const u32 cell = (y / 8) * (spriteWidth / 8) + x / 8;
-                    chars[cell * 32 + (y % 8) * 4 + (x % 8) / 2] |= u8(shade << (4 * (x % 2)));
-                }
-            for (u32 s = 0; s < blocks; ++s) {
-                Reference::Strip& strip = ref_.strips[1][name + s];
-                strip.written = true;
-                glyphCopies_ -= 64;
-                strip.vramOffset = glyphCopies_;
-                strip.palette = palette;
-                std::memcpy(HW_OBJ_VRAM + strip.vramOffset, chars.data() + 64 * s, 64);
-            }
-        }
+        RenderTest::DescribeGlyphs(
+            reinterpret_cast<const u8*>(bytes.data()), Ramp(use.text, menu::kFontShade),
+            [&](u32 glyph) { return u32(use.font->Get()->GetSpriteName(glyph)); },
+            [&](u32) { return glyphCopies_ -= 64; });
     }
 
     // Every resident animation frame not told yet: its characters through
