@@ -370,7 +370,8 @@ Picture DrawMenuFrame(const MenuFrame& f) {
         // A light rim inside the outline marks the highlight.
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (plate(x, y) && p.at(x, y) != kOutline && (!plate(x - 4, y) || !plate(x + 4, y) || !plate(x, y - 4) || !plate(x, y + 4)))
+                if (plate(x, y) && p.at(x, y) != kOutline &&
+                    (!plate(x - 4, y) || !plate(x + 4, y) || !plate(x, y - 4) || !plate(x, y + 4)))
                     p.at(x, y) = kMenuRim;
         break;
     case MenuLook::ArrowLeft:

@@ -10,8 +10,8 @@
 #include "GlobalUser.h"
 #include "HwPalette.h"
 #include "Input.h"
-#include "Panic.h"
 #include "ObjFont.h"
+#include "Panic.h"
 #include "SpObjAnim.h"
 #include "Unicode.h"
 
@@ -98,8 +98,18 @@ void BasicMenuOverlay::DoHome() {
 // ---- Anim ------------------------------------------------------------------------
 
 Anim::Anim()
-    : m_x(0), m_y(0), m_frame(0), m_firstFrame(0), m_lastFrame(0), m_softPriority(1), m_visible(1), m_loop(0),
-      m_rewind(0), m_framesPerStep(3), m_tick(0), m_playing(0) {}
+    : m_x(0),
+      m_y(0),
+      m_frame(0),
+      m_firstFrame(0),
+      m_lastFrame(0),
+      m_softPriority(1),
+      m_visible(1),
+      m_loop(0),
+      m_rewind(0),
+      m_framesPerStep(3),
+      m_tick(0),
+      m_playing(0) {}
 
 Anim::Anim(const char* file) : Anim() { Init(file); }
 

@@ -53,7 +53,9 @@ public:
     // The layers, then the frame count; a menu's own Update calls this first,
     // draws its sprites and then takes input.
     bool Update() override;
-    void Init(const char* scene, const char* layer0, const char* layer1) { BasicMenuScreen::Init(scene, layer0, layer1); }
+    void Init(const char* scene, const char* layer0, const char* layer1) {
+        BasicMenuScreen::Init(scene, layer0, layer1);
+    }
 };
 
 // The menu state's screen: the menu requested last.

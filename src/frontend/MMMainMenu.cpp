@@ -118,7 +118,6 @@ NewGameConfirm::NewGameConfirm(menu::Font& title, menu::Font& text) {
     LabelChoices(*this, title);
 }
 
-
 QuitConfirm::QuitConfirm(menu::Font& font) {
     SetTitle(mmTxData[108], font);
     m_title.PositionText();

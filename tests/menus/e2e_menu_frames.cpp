@@ -190,13 +190,13 @@ protected:
 
 TEST_F(MenuFrames, MainMenuMatchesTheCompositorAndTheConsolesCapture) {
     std::unique_ptr<MainMenu> menu(new MainMenu());
-    const Image actual =
-        Check(*menu, menu->m_layer0, {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour}});
+    const Image actual = Check(*menu, menu->m_layer0, {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour}});
 
     // The console's main menu in a whole run, as long after it was built.
     const long tick = menutest::MainMenuTick() + kFramesUntilFadedIn - 1;
     const std::string shot = testsupport::MakeTempDir("menu-capture") + "/main.png";
-    const menutest::MenuRun run = menutest::RunMenus(tick + 2, {}, {}, {"--capture", std::to_string(tick) + ":" + shot});
+    const menutest::MenuRun run =
+        menutest::RunMenus(tick + 2, {}, {}, {"--capture", std::to_string(tick) + ":" + shot});
     Image captured;
     std::vector<unsigned char> rgba;
     ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;

@@ -73,8 +73,9 @@ TEST(MainMenuRun, SixDownWrapToTheFirstRowWhichStartsAFreshGame) {
 // with "No" highlighted, A answers "No" and the rows come back; then LEFT
 // ("Yes") and A quit, ending the run as the player's own quit.
 TEST(MainMenuRun, UpFromTheFirstRowReachesTheQuitQuestion) {
-    const MenuRun r = RunMenus(m + 40, Steps({Press(m, "UP"), Press(m + 2, "A"), Press(m + 4, "A"),
-                                              Press(m + 6, "A"), Press(m + 8, "LEFT"), Press(m + 10, "A")}),
+    const MenuRun r = RunMenus(m + 40,
+                               Steps({Press(m, "UP"), Press(m + 2, "A"), Press(m + 4, "A"), Press(m + 6, "A"),
+                                      Press(m + 8, "LEFT"), Press(m + 10, "A")}),
                                SaveBlock(9, 7, false));
     const Sounds expected = {{m, kClick},      {m + 2, kSelect}, {m + 4, kSelect},
                              {m + 6, kSelect}, {m + 8, kClick},  {m + 10, kSelect}};
@@ -94,19 +95,18 @@ TEST(MainMenuRun, UpFromTheFirstRowReachesTheQuitQuestion) {
 // and best levels 5 and 5, but keeps the badges and reward points.
 TEST(MainMenuRun, ANewGameOverProgressAsksAndYesStartsAfresh) {
     Bytes save = SaveBlock(12, 8, false);
-    save[0] = 0x40;  // score
-    save[4] = 0x21;  // reward points
+    save[0] = 0x40;    // score
+    save[4] = 0x21;    // reward points
     save[123] = 0x09;  // badges 0 and 3
-    const MenuRun r = RunMenus(m + 40,
-                               Steps({Press(m + 1, "A"), Press(m + 2, "B"), Press(m + 4, "A"), Press(m + 6, "LEFT"),
-                                      Press(m + 8, "A"),
-                                      // The difficulty menu; back to the main menu and quit.
-                                      Press(m + 12, "B"), Press(m + 16, "UP"), Press(m + 18, "A"),
-                                      Press(m + 20, "LEFT"), Press(m + 22, "A")}),
-                               save);
-    const Sounds expected = {{m + 1, kSelect},  {m + 2, kBack},   {m + 4, kSelect},  {m + 6, kClick},
-                             {m + 8, kSelect},  {m + 12, kBack},  {m + 16, kClick},  {m + 18, kSelect},
-                             {m + 20, kClick},  {m + 22, kSelect}};
+    const MenuRun r = RunMenus(
+        m + 40,
+        Steps({Press(m + 1, "A"), Press(m + 2, "B"), Press(m + 4, "A"), Press(m + 6, "LEFT"), Press(m + 8, "A"),
+               // The difficulty menu; back to the main menu and quit.
+               Press(m + 12, "B"), Press(m + 16, "UP"), Press(m + 18, "A"), Press(m + 20, "LEFT"), Press(m + 22, "A")}),
+        save);
+    const Sounds expected = {{m + 1, kSelect}, {m + 2, kBack},   {m + 4, kSelect}, {m + 6, kClick},
+                             {m + 8, kSelect}, {m + 12, kBack},  {m + 16, kClick}, {m + 18, kSelect},
+                             {m + 20, kClick}, {m + 22, kSelect}};
     EXPECT_EQ(SoundsFrom(r, m), expected);
     ASSERT_GE(r.saveAfter.size(), 172u);
     EXPECT_EQ(r.saveAfter[0], 0);
@@ -122,12 +122,15 @@ TEST(MainMenuRun, ANewGameOverProgressAsksAndYesStartsAfresh) {
 TEST(MainMenuRun, ShouldersOpenTheQuestionOnlyWithCheats) {
     for (bool cheats : {true, false}) {
         SCOPED_TRACE(cheats ? "cheats" : "no cheats");
-        const std::vector<std::string> extra = cheats ? std::vector<std::string>{"--cheats"} : std::vector<std::string>{};
-        const MenuRun r = RunMenus(m + 12, Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), 
-                                                  {"tick " + std::to_string(m + 4) + " press L R",
-                                                   "tick " + std::to_string(m + 6) + " release L R"},
-                                                  Press(m + 7, "B")}),
-                                   SaveBlock(5, 5, false), extra);
+        const std::vector<std::string> extra =
+            cheats ? std::vector<std::string>{"--cheats"} : std::vector<std::string>{};
+        const MenuRun r = RunMenus(
+            m + 12,
+            Steps({Press(m, "DOWN"),
+                   Press(m + 2, "DOWN"),
+                   {"tick " + std::to_string(m + 4) + " press L R", "tick " + std::to_string(m + 6) + " release L R"},
+                   Press(m + 7, "B")}),
+            SaveBlock(5, 5, false), extra);
         Sounds expected = {{m, kClick}, {m + 2, kClick}};
         if (cheats)
             expected.emplace_back(m + 7, kBack);
@@ -159,9 +162,9 @@ TEST(DifficultyMenuRun, OpensOnTheSavedDifficultyAndStartsItsFurthestLevel) {
     const long d = m + 2;  // "Continue Saved Game" in m, the difficulty menu from m + 1
     {
         SCOPED_TRACE("Super Hero saved");
-        const MenuRun r = RunMenus(d + 8, Steps({Press(m - 0, "DOWN"), Press(m + 2, "A"), Press(d + 2, "RIGHT"),
-                                                 Press(d + 4, "A")}),
-                                   SaveBlock(20, 6, true));
+        const MenuRun r =
+            RunMenus(d + 8, Steps({Press(m - 0, "DOWN"), Press(m + 2, "A"), Press(d + 2, "RIGHT"), Press(d + 4, "A")}),
+                     SaveBlock(20, 6, true));
         const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 4, kSelect}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
         const std::vector<std::pair<long, std::string>> areas = {{d + 4, "11"}};
@@ -169,9 +172,9 @@ TEST(DifficultyMenuRun, OpensOnTheSavedDifficultyAndStartsItsFurthestLevel) {
     }
     {
         SCOPED_TRACE("Hero saved, the Hero sign touched");
-        const MenuRun r = RunMenus(d + 10, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "LEFT"),
-                                                  Touch(d + 4, 75, 154)}),
-                                   SaveBlock(6, 20, false));
+        const MenuRun r =
+            RunMenus(d + 10, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "LEFT"), Touch(d + 4, 75, 154)}),
+                     SaveBlock(6, 20, false));
         const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 4, kClick}, {d + 6, kSelect}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
         const std::vector<std::pair<long, std::string>> areas = {{d + 6, "11"}};
@@ -191,9 +194,9 @@ TEST(LevelSelectRun, OffersEveryLevelUpToTheFurthest) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(superHero ? "Super Hero" : "Hero") + ", furthest " + std::to_string(c.furthest));
             const uint8_t furthest = static_cast<uint8_t>(c.furthest);
-            const MenuRun r = RunMenus(s + 4, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "A"),
-                                                     Press(s, "A")}),
-                                       superHero ? SaveBlock(6, furthest, true) : SaveBlock(furthest, 6, false));
+            const MenuRun r =
+                RunMenus(s + 4, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "A"), Press(s, "A")}),
+                         superHero ? SaveBlock(6, furthest, true) : SaveBlock(furthest, 6, false));
             const std::vector<std::pair<long, std::string>> areas = {{s, c.area}};
             EXPECT_EQ(AreaStarts(r), areas);
         }
@@ -205,16 +208,17 @@ TEST(LevelSelectRun, OffersEveryLevelUpToTheFurthest) {
 TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
     const long d = m + 2, s = d + 4;
     // Furthest 10: rows 0 to 4, opening on row 4 (level 11).
-    const MenuRun r = RunMenus(s + 30, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "A"),
-                                              Press(s, "RIGHT"),       // row 4 -> 0
-                                              Press(s + 2, "LEFT"),    // row 0 -> 4
-                                              Press(s + 4, "LEFT"),    // row 3
-                                              Press(s + 6, "B"),       // the difficulty menu
-                                              Press(s + 9, "A"),       // Super Hero still chosen
-                                              Touch(s + 12, 160, 120)}),
-                               SaveBlock(6, 10, true));
-    const Sounds expected = {{m, kClick},      {m + 2, kSelect},  {d + 2, kSelect}, {s, kClick}, {s + 2, kClick},
-                             {s + 4, kClick},  {s + 6, kBack},    {s + 9, kSelect}, {s + 12, kSelect}};
+    const MenuRun r =
+        RunMenus(s + 30,
+                 Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "A"), Press(s, "RIGHT"),  // row 4 -> 0
+                        Press(s + 2, "LEFT"),                                                       // row 0 -> 4
+                        Press(s + 4, "LEFT"),                                                       // row 3
+                        Press(s + 6, "B"),  // the difficulty menu
+                        Press(s + 9, "A"),  // Super Hero still chosen
+                        Touch(s + 12, 160, 120)}),
+                 SaveBlock(6, 10, true));
+    const Sounds expected = {{m, kClick},     {m + 2, kSelect}, {d + 2, kSelect}, {s, kClick},      {s + 2, kClick},
+                             {s + 4, kClick}, {s + 6, kBack},   {s + 9, kSelect}, {s + 12, kSelect}};
     EXPECT_EQ(SoundsFrom(r, m), expected);
     // The level select built again opens on the last row.
     const std::vector<std::pair<long, std::string>> areas = {{s + 12, "21"}};
@@ -225,17 +229,17 @@ TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
 // and Y both return to the main menu (back and start sounds), and Y inside a
 // question rebuilds the main menu too.
 TEST(MainMenuRun, TheOtherMenusAndAQuestionReturnOnBAndY) {
-    const MenuRun r = RunMenus(m + 30, Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "A"),
-                                              Press(m + 7, "B"),  // the bonus menu: back
-                                              Press(m + 10, "DOWN"), Press(m + 12, "DOWN"), Press(m + 14, "DOWN"),
-                                              Press(m + 16, "A"),     // badges
-                                              Press(m + 19, "PAUSE"),  // Y: back to the main menu
-                                              Press(m + 22, "UP"), Press(m + 24, "A"),  // the quit question
-                                              Press(m + 26, "PAUSE")}));
+    const MenuRun r = RunMenus(
+        m + 30,
+        Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "A"), Press(m + 7, "B"),  // the bonus menu: back
+               Press(m + 10, "DOWN"), Press(m + 12, "DOWN"), Press(m + 14, "DOWN"), Press(m + 16, "A"),  // badges
+               Press(m + 19, "PAUSE"),                   // Y: back to the main menu
+               Press(m + 22, "UP"), Press(m + 24, "A"),  // the quit question
+               Press(m + 26, "PAUSE")}));
     const char kStart[] = "A_KROX_StartMenuSfx_6.ogg";
-    const Sounds expected = {{m, kClick},       {m + 2, kClick},  {m + 4, kSelect},  {m + 7, kBack},
-                             {m + 10, kClick},  {m + 12, kClick}, {m + 14, kClick},  {m + 16, kSelect},
-                             {m + 19, kStart},  {m + 22, kClick}, {m + 24, kSelect}, {m + 26, kStart}};
+    const Sounds expected = {{m, kClick},      {m + 2, kClick},  {m + 4, kSelect},  {m + 7, kBack},
+                             {m + 10, kClick}, {m + 12, kClick}, {m + 14, kClick},  {m + 16, kSelect},
+                             {m + 19, kStart}, {m + 22, kClick}, {m + 24, kSelect}, {m + 26, kStart}};
     EXPECT_EQ(SoundsFrom(r, m), expected);
     // Y left the quit question unanswered: the run was not quit.
     for (const auto& e : RecordsOf(r, "CTitleExit"))

@@ -230,9 +230,7 @@ protected:
 };
 
 TEST_F(MenuSprites, SpeedRoundsSixtyHertzTicksUpToGameFrames) {
-    const struct {
-        int ticks, frames;
-    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {6, 3}, {60, 30}};
+    const struct { int ticks, frames; } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {6, 3}, {60, 30}};
     for (const auto& c : cases) {
         menu::Anim a;
         a.SetSpeed(c.ticks);
@@ -291,8 +289,8 @@ TEST_F(MenuSprites, TouchBoxesCountTheirEdgesAndIgnoreVisibility) {
     const struct {
         short x, y;
         bool hit;
-    } points[] = {{40, 23, true},  {279, 23, true}, {39, 23, false}, {280, 23, false},
-                  {160, 7, true},  {160, 38, true}, {160, 6, false}, {160, 39, false}};
+    } points[] = {{40, 23, true}, {279, 23, true}, {39, 23, false}, {280, 23, false},
+                  {160, 7, true}, {160, 38, true}, {160, 6, false}, {160, 39, false}};
     for (const auto& p : points)
         EXPECT_EQ(row.CollideWith(p.x, p.y), p.hit) << p.x << ", " << p.y;
     EXPECT_TRUE(row.CollideWithOffset(37, 23, 3));
