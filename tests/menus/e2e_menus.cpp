@@ -245,3 +245,29 @@ TEST(MainMenuRun, TheOtherMenusAndAQuestionReturnOnBAndY) {
     for (const auto& e : RecordsOf(r, "CTitleExit"))
         EXPECT_NE(e.value("reason", -1), 1);
 }
+
+// A touch on the back button shows it pressed and acts two frames later: in
+// a question it answers "No", in the level select it goes back to the
+// difficulty menu.
+TEST(MainMenuRun, TheBackButtonActsTwoFramesAfterItsTouch) {
+    {
+        SCOPED_TRACE("the quit question");
+        const MenuRun r =
+            RunMenus(m + 12, Steps({Press(m, "UP"), Press(m + 2, "A"), Touch(m + 4, 295, 225), Press(m + 8, "A")}),
+                     SaveBlock(9, 7, false));
+        const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {m + 6, kBack}, {m + 8, kSelect}};
+        EXPECT_EQ(SoundsFrom(r, m), expected);
+        for (const auto& e : RecordsOf(r, "CTitleExit"))
+            EXPECT_NE(e.value("reason", -1), 1) << "not quit";
+    }
+    {
+        SCOPED_TRACE("the level select");
+        const long d = m + 2, s = d + 4;
+        const MenuRun r = RunMenus(
+            s + 8,
+            Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "A"), Touch(s, 295, 225), Press(s + 5, "A")}),
+            SaveBlock(10, 6, false));
+        const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 2, kSelect}, {s + 2, kBack}, {s + 5, kSelect}};
+        EXPECT_EQ(SoundsFrom(r, m), expected);
+    }
+}
