@@ -54,6 +54,9 @@ protected:
     void TearDown() override {
         Input::g_padStateDown = Input::g_padStateHeld = 0;
         gAmbrelBase.m_penTouched = 0;
+        // Frames drawn here are still held for the screen; they go before
+        // their files do.
+        Sp::ObjFrame::DropAllHolds();
         FileManager::Shutdown();
     }
 };
