@@ -1,7 +1,7 @@
 // The menu texts. Several are spelled with stray spaces (two before "Jump" in
 // 9, a trailing one in 93, 95, 103 and 104).
-// Kept: the stray spaces stay; the pages that show these texts centre them
-// with the spaces counted, so their layout depends on them.
+// Kept: the stray spaces stay. Centring counts every character, so the
+// controls and badge pages that show these texts are laid out with them.
 #include "BasicMenuOverlay.h"
 
 // clang-format off
