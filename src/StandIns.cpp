@@ -8,7 +8,7 @@ namespace StandIn {
 PlaceholderMenu::PlaceholderMenu(u32 titleText) : BasicMenu("playgamemenu.scn", "standard_menu_bg.lyr", nullptr) {
     menu::Font::SetPaletteColor(menu::kTitleColour, menu::kTitlePalette, 0);
     menu::Font::SetTextureColor(menu::kTitleColour, menu::kFontShade);
-    m_font.SetFont("Splash20.dsfont");
+    m_font.SetFont(menu::kTitleFontFile);
     m_title.m_text = mmTxData[titleText < kMenuTextCount ? titleText : 0];
     m_title.m_font = &m_font;
     m_title.m_palette = menu::kTitlePalette;

@@ -22,6 +22,9 @@ const char kMenuSelectSfx[] = "A_KROX_MenuSelectSfx_6.ogg";
 const char kDefaultClickSfx[] = "A_KROX_DefaultClickSfx_6.ogg";
 const char kBackSfx[] = "A_KROX_BackSfx_6.ogg";
 const char kVolumeUpDownSfx[] = "A_KROX_VolumeUpDownSfx_6.ogg";
+const char kTitleFontFile[] = "Splash20.dsfont";
+const char kTextFontFile[] = "Splash14.dsfont";
+const char kBackButtonFile[] = "back_button.anm";
 
 namespace {
 const u8 kSoundPriority = 128;

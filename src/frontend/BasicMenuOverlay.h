@@ -26,6 +26,12 @@ extern const char kVolumeUpDownSfx[];
 // flags.
 void PlaySound(const char* name);
 
+// The menus' fonts (titles and highlighted items; body text) and the back
+// button in the corner of every menu and question.
+extern const char kTitleFontFile[];
+extern const char kTextFontFile[];
+extern const char kBackButtonFile[];
+
 // Sprite palettes of menu text.
 enum : u32 {
     kShadowPalette = 8,

@@ -5,9 +5,10 @@
 using menu::PlaySound;
 
 namespace {
-const char kTitleFontFile[] = "Splash20.dsfont";
-const char kTextFontFile[] = "Splash14.dsfont";
-const char kBackButtonFile[] = "back_button.anm";
+using menu::kBackButtonFile;
+using menu::kTextFontFile;
+using menu::kTitleFontFile;
+
 const char kMenuBackground[] = "standard_menu_bg.lyr";
 
 enum : u8 { kHero = 0, kSuperHero = 1 };

@@ -6,11 +6,12 @@ using menu::PlaySound;
 
 namespace {
 
-const char kTitleFontFile[] = "Splash20.dsfont";
-const char kTextFontFile[] = "Splash14.dsfont";
+using menu::kBackButtonFile;
+using menu::kTextFontFile;
+using menu::kTitleFontFile;
+
 const char kRowSign[] = "std_menusign4.anm";
 const char kQuestionArt[] = "binarymenu.anm";
-const char kBackButton[] = "back_button.anm";
 
 const int kRowX = 160;
 // clang-format off
@@ -41,7 +42,7 @@ ConfirmOverlay::ConfirmOverlay() {
     m_no.Init(kQuestionArt, 232, 168, 0, 1);
     m_yes.m_frame = 0;
     m_no.m_frame = 1;
-    m_backButton.Init(kBackButton, 303, 235, 0, 1);
+    m_backButton.Init(kBackButtonFile, 303, 235, 0, 1);
     m_backButton.m_loop = 1;
     m_backButton.SetSpeed(60);
     m_backButton.Play();
