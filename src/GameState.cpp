@@ -4,6 +4,7 @@
 #include "Memory.h"
 #include "Panic.h"
 #include "StandIns.h"
+#include "frontend/GenericMenu.h"
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
@@ -32,8 +33,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<QvtLogo>();
     case kStateTitle:  // VMZTitle
         return new SimpleGameState<VMZTitle>();
-    case kStateMenu:  // menu::GenericMenu, the menu chosen with SetNextMenu
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateMenu:  // the menu chosen with SetNextMenu
+        return new SimpleGameState<menu::GenericMenu>();
     case kStatePlatformer:  // PlatformerGame::PlatformerScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateRuzidadAvedir:  // LanternGameScreen

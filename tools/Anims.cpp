@@ -260,6 +260,177 @@ Bytes BuildAnim(const AnimDef& def) {
     return AssembleAnim(Palette(def), blocks, recordBlocks);
 }
 
+// ---- The menus' sprites ---------------------------------------------------------
+//
+// Unlike the game objects' art, a menu picture stands about the sprite's
+// position (centred unless its offset says otherwise), and rect 0 of each
+// frame is the box the menus' touch tests use; here the box is the picture.
+
+enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, Back, Blank };
+
+struct MenuFrame {
+    MenuLook look;
+    int16_t left, top;  // the picture's top-left about the position
+    int w, h;           // multiples of 8
+    bool pressed;       // drawn darker
+};
+
+struct MenuAnimDef {
+    const char* name;
+    uint16_t colour, light;  // BGR555: the plain and the highlighted colour
+    std::vector<MenuFrame> frames;
+};
+
+const MenuFrame kRowPlain{MenuLook::Plate, -120, -16, 240, 32, false};
+const MenuFrame kRowLit{MenuLook::LitPlate, -120, -16, 240, 32, false};
+const MenuFrame kChoicePlain{MenuLook::Plate, -56, -20, 112, 40, false};
+const MenuFrame kChoiceLit{MenuLook::LitPlate, -56, -20, 112, 40, false};
+const MenuFrame kDifficultyPlain{MenuLook::Plate, -64, -20, 128, 40, false};
+const MenuFrame kDifficultyLit{MenuLook::LitPlate, -64, -20, 128, 40, false};
+
+const MenuAnimDef kMenuAnims[] = {
+    {"std_menusign4.anm", 0x4900, 0x0EBF, {kRowPlain, kRowLit}},
+    {"binarymenu.anm", 0x3D08, 0x0EBF, {kChoicePlain, kChoiceLit, {MenuLook::Panel, -120, -48, 240, 96, false}}},
+    {"std_menusign.anm", 0x5D45, 0x0EBF, {kDifficultyPlain, kDifficultyLit, kDifficultyPlain, kDifficultyLit}},
+    {"playgamemenu.anm", 0x4D20, 0x0EBF,
+     {{MenuLook::ArrowLeft, -24, -24, 48, 48, true}, {MenuLook::ArrowLeft, -24, -24, 48, 48, false},
+      {MenuLook::Blank, -8, -8, 16, 16, false}, {MenuLook::ArrowRight, -24, -24, 48, 48, true},
+      {MenuLook::ArrowRight, -24, -24, 48, 48, false}, {MenuLook::Panel, -80, -32, 160, 64, false}}},
+    {"back_button.anm", 0x1CDF, 0x3FFF,
+     {{MenuLook::Back, -24, -28, 32, 32, false}, {MenuLook::Back, -24, -28, 32, 32, false},
+      {MenuLook::Back, -24, -28, 32, 32, true}}},
+};
+
+// Palette indexes of the menu pictures: the outline, a light rim, and 32
+// shades each of the plain and the highlighted colour.
+enum : uint8_t { kMenuPlainShades = 16, kMenuLitShades = 48, kMenuRim = 5 };
+
+std::vector<uint16_t> MenuPalette(const MenuAnimDef& def) {
+    std::vector<uint16_t> pal(256, 0);
+    auto scaled = [](uint16_t colour, int num, int den) {
+        auto ch = [&](int c) { return c * num / den > 31 ? 31 : c * num / den; };
+        return static_cast<uint16_t>(ch(colour & 31) | ch((colour >> 5) & 31) << 5 | ch((colour >> 10) & 31) << 10);
+    };
+    pal[kOutline] = scaled(def.colour, 1, 4);
+    pal[kWhite] = 0x7FFF;
+    pal[kMenuRim] = 0x6B5A;
+    for (int i = 0; i < kShades; ++i) {
+        pal[kMenuPlainShades + i] = scaled(def.colour, 16 + i, 40);
+        pal[kMenuLitShades + i] = scaled(def.light, 16 + i, 40);
+    }
+    return pal;
+}
+
+Picture DrawMenuFrame(const MenuFrame& f) {
+    Picture p;
+    p.w = f.w;
+    p.h = f.h;
+    p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
+    const int w = p.w, h = p.h;
+    const int corner = h / 4;
+    // A plate with cut corners.
+    auto plate = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return false;
+        const int dx = x < w - 1 - x ? x : w - 1 - x, dy = y < h - 1 - y ? y : h - 1 - y;
+        return dx + dy >= corner;
+    };
+    // Triangles pointing left or right, filling the middle of the box.
+    auto arrow = [&](bool right, int x, int y) {
+        if (x < 4 || x >= w - 4 || y < 4 || y >= h - 4)
+            return false;
+        const int along = right ? w - 5 - x : x - 4;  // 0 at the tip
+        const int half = along * (h - 8) / (2 * (w - 8));
+        return y - h / 2 >= -half - 1 && y - h / 2 <= half;
+    };
+    const uint8_t shades = f.look == MenuLook::LitPlate ? kMenuLitShades : kMenuPlainShades;
+    auto fill = [&](auto inside) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!inside(x, y))
+                    continue;
+                bool edge = false;
+                for (int d = 1; d <= 2 && !edge; ++d)
+                    edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
+                // Lighter at the top, darker towards the bottom; pressed
+                // pictures a third darker.
+                int shade = kShades - 1 - (y * (kShades - 1)) / (h > 1 ? h - 1 : 1);
+                if (f.pressed)
+                    shade = shade * 2 / 3;
+                p.at(x, y) = edge ? uint8_t(kOutline) : static_cast<uint8_t>(shades + shade);
+            }
+    };
+    switch (f.look) {
+    case MenuLook::Plate:
+    case MenuLook::Panel:
+        fill(plate);
+        break;
+    case MenuLook::LitPlate:
+        fill(plate);
+        // A light rim inside the outline marks the highlight.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (plate(x, y) && p.at(x, y) != kOutline &&
+                    (!plate(x - 4, y) || !plate(x + 4, y) || !plate(x, y - 4) || !plate(x, y + 4)))
+                    p.at(x, y) = kMenuRim;
+        break;
+    case MenuLook::ArrowLeft:
+    case MenuLook::ArrowRight: {
+        const bool right = f.look == MenuLook::ArrowRight;
+        fill([&](int x, int y) { return arrow(right, x, y); });
+        break;
+    }
+    case MenuLook::Back:
+        // A round button with a white arrow pointing back.
+        fill([&](int x, int y) {
+            const int dx = 2 * x - (w - 1), dy = 2 * y - (h - 1);
+            return x >= 0 && y >= 0 && x < w && y < h && dx * dx + dy * dy <= (w - 2) * (w - 2);
+        });
+        for (int y = h / 2 - 2; y <= h / 2 + 1; ++y)
+            for (int x = w / 4 + 4; x < w * 3 / 4; ++x)
+                p.at(x, y) = kWhite;
+        for (int d = 0; d < 6; ++d)
+            for (int y = h / 2 - d - 1; y <= h / 2 + d; ++y)
+                p.at(w / 4 + d, y) = kWhite;
+        break;
+    case MenuLook::Blank:
+        p.at(w / 2, h / 2) = kOutline;
+        break;
+    }
+    return p;
+}
+
+AnimFrameBlock BuildMenuFrame(const MenuFrame& f) {
+    const Picture p = DrawMenuFrame(f);
+    const AnimRect box{f.left, int16_t(f.left + f.w - 1), f.top, int16_t(f.top + f.h - 1)};
+    const AnimRect rects[3] = {box, box, box};
+    AnimFrameBlock block;
+    std::vector<AnimCell> cells;
+    for (const Cell& c : Cover(p.w, p.h)) {
+        const int cw = kAnimCellW[c.index], ch = kAnimCellH[c.index];
+        const size_t offset = RoundUp(block.chars.size(), kAnimNameBytes);
+        block.chars.resize(offset, 0);
+        for (int cy = 0; cy < ch / 8; ++cy)
+            for (int cx = 0; cx < cw / 8; ++cx)
+                for (int row = 0; row < 8; ++row)
+                    for (int col = 0; col < 8; ++col)
+                        block.chars.push_back(p.px[size_t(c.y + cy * 8 + row) * p.w + c.x + cx * 8 + col]);
+        cells.push_back({int16_t(f.left + c.x), int16_t(f.top + c.y), c.index, offset});
+    }
+    block.data = AnimFrameData(rects, cells);
+    return block;
+}
+
+Bytes BuildMenuAnim(const MenuAnimDef& def) {
+    std::vector<AnimFrameBlock> blocks;
+    std::vector<size_t> records;
+    for (const MenuFrame& f : def.frames) {
+        records.push_back(blocks.size());
+        blocks.push_back(BuildMenuFrame(f));
+    }
+    return AssembleAnim(MenuPalette(def), blocks, records);
+}
+
 }  // namespace
 
 void WriteAnims(const Layout& layout, Report& report) {
@@ -267,6 +438,8 @@ void WriteAnims(const Layout& layout, Report& report) {
         return;
     for (const AnimDef& def : kAnims)
         WriteFile(DataPath(layout, def.name), BuildAnim(def), report);
+    for (const MenuAnimDef& def : kMenuAnims)
+        WriteFile(DataPath(layout, def.name), BuildMenuAnim(def), report);
 }
 
 void CheckAnims(const Layout& layout, Report& report) {
@@ -277,6 +450,25 @@ void CheckAnims(const Layout& layout, Report& report) {
         const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
         if (!problem.empty())
             report.Problem(DataPath(layout, def.name), problem);
+    }
+    // The menus' touch boxes: rect 0 of every frame as the menus expect it.
+    for (const MenuAnimDef& def : kMenuAnims) {
+        Bytes file;
+        if (!ReadDataFile(layout, def.name, file, report))
+            continue;
+        const std::string path = DataPath(layout, def.name);
+        const std::string problem = CheckAnimFile(file, uint32_t(def.frames.size()));
+        if (!problem.empty()) {
+            report.Problem(path, problem);
+            continue;
+        }
+        for (size_t i = 0; i < def.frames.size(); ++i) {
+            const MenuFrame& f = def.frames[i];
+            AnimRect box;
+            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || box.left != f.left || box.top != f.top ||
+                box.right != f.left + f.w - 1 || box.bottom != f.top + f.h - 1)
+                report.Problem(path, "frame " + std::to_string(i) + ": touch box is not the menu's");
+        }
     }
 }
 

@@ -67,6 +67,22 @@ Bytes AssembleAnim(const std::vector<uint16_t>& palette, const std::vector<AnimF
     return file;
 }
 
+bool ReadAnimFrameRect(const Bytes& file, uint32_t frame, int rect, AnimRect& out) {
+    if (file.size() < kHeaderSize || rect < 0 || rect > 2 || frame >= Get16(file, 518))
+        return false;
+    const size_t rec = kHeaderSize + kRecordSize * size_t(frame);
+    if (rec + kRecordSize > file.size())
+        return false;
+    const size_t data = Get32(file, rec);
+    if (data + kFrameFixed > file.size())
+        return false;
+    out.left = int16_t(Get16(file, data + 2 * rect));
+    out.right = int16_t(Get16(file, data + 6 + 2 * rect));
+    out.top = int16_t(Get16(file, data + 12 + 2 * rect));
+    out.bottom = int16_t(Get16(file, data + 18 + 2 * rect));
+    return true;
+}
+
 std::string CheckAnimFile(const Bytes& file, uint32_t expectedFrames) {
     if (file.size() < kHeaderSize)
         return "shorter than the 528-byte header";

@@ -63,6 +63,10 @@ Bytes AnimFrameData(const AnimRect (&rects)[3], const std::vector<AnimCell>& cel
 Bytes AssembleAnim(const std::vector<uint16_t>& palette, const std::vector<AnimFrameBlock>& blocks,
                    const std::vector<size_t>& recordBlocks);
 
+// Collision rect `rect` (0-2) of frame `frame` as the file holds it; false
+// when the file has no such frame or the frame data lies past its end.
+bool ReadAnimFrameRect(const Bytes& file, uint32_t frame, int rect, AnimRect& out);
+
 // Everything a loader relies on in an ANIM file: the first problem, or an
 // empty string. frames is the frame count the file must hold.
 std::string CheckAnimFile(const Bytes& file, uint32_t frames);

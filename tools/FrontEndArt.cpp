@@ -292,12 +292,68 @@ void DrawTitle(FT_Library ft, Page& page, Report& report) {
     small.Text(c, "Press A or touch the screen", kWidth / 2, 223, kLetters, Align::Centre);
 }
 
+// The main menu: a sea in bands of eight rows, darker with depth, with
+// bubbles rising along both sides, behind the six row signs.
+void DrawMainMenu(FT_Library, Page& page, Report&) {
+    enum : uint8_t { kBubble = 2, kGlint = 3, kSand = 4, kSea = 16 };
+    page.palette = BasePalette();
+    page.palette[kBubble] = Colour(170, 226, 246);
+    page.palette[kGlint] = Colour(255, 255, 255);
+    page.palette[kSand] = Colour(214, 190, 120);
+    for (int i = 0; i < 16; ++i)  // the sea, light near the top to deep below
+        page.palette[kSea + i] = Colour(40, 150 - 7 * i, 210 - 9 * i);
+    Canvas& c = page.canvas;
+    for (int y = 0; y < kHeight; ++y)
+        c.Rect(0, y, kWidth, y + 1, static_cast<uint8_t>(y < 224 ? kSea + std::min(15, y / 14) : kSand));
+    const struct { int x, y, r; } kBubbles[] = {
+        {20, 200, 8}, {30, 150, 5}, {16, 96, 6}, {28, 40, 4}, {300, 180, 7}, {290, 120, 5}, {304, 64, 6}, {292, 20, 4},
+    };
+    for (const auto& b : kBubbles) {
+        c.Ring(b.x, b.y, b.r - 1.5, b.r, kBubble);
+        c.Ring(b.x - b.r / 3.0, b.y - b.r / 3.0, 0, 1.5, kGlint);
+    }
+}
+
+// The background of the other menus: diagonal stripes of a 16-pixel period
+// (so they repeat every two characters) inside a frame.
+void DrawStandardMenu(FT_Library, Page& page, Report&) {
+    enum : uint8_t { kStripeA = 1, kStripeB = 2, kFrame = 3, kFrameLight = 4 };
+    page.palette = BasePalette();
+    page.palette[kStripeA] = Colour(24, 56, 112);
+    page.palette[kStripeB] = Colour(32, 72, 136);
+    page.palette[kFrame] = Colour(12, 24, 56);
+    page.palette[kFrameLight] = Colour(96, 168, 232);
+    Canvas& c = page.canvas;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            c.Set(x, y, ((x + y) / 8) % 2 ? kStripeB : kStripeA);
+    c.Rect(0, 0, kWidth, 8, kFrame);
+    c.Rect(0, kHeight - 8, kWidth, kHeight, kFrame);
+    c.Rect(0, 0, 8, kHeight, kFrame);
+    c.Rect(kWidth - 8, 0, kWidth, kHeight, kFrame);
+    c.Rect(8, 8, kWidth - 8, 9, kFrameLight);
+    c.Rect(8, kHeight - 9, kWidth - 8, kHeight - 8, kFrameLight);
+}
+
+// The level select's colours for the standard background: the same picture
+// in greens.
+Palette LevelSelectColours(const Palette& p) {
+    Palette q = p;
+    q[1] = Colour(24, 96, 56);
+    q[2] = Colour(36, 120, 72);
+    q[3] = Colour(12, 48, 24);
+    q[4] = Colour(150, 230, 150);
+    return q;
+}
+
 struct PageDef {
     const char* scene;       // the scene with both colour sets
-    const char* bgScene;     // a second scene with the same colours, or null
+    const char* bgScene;     // a second scene (the same colours unless bgColours), or null
     const char* layer;
     const char* tileset;     // as the resource name table spells it
     void (*draw)(FT_Library, Page&, Report&);
+    // The second scene's colours, when they differ from the page's.
+    Palette (*bgColours)(const Palette&) = nullptr;
 };
 const PageDef kPages[] = {
     {"legal_start.scn", nullptr, "legaltext_bg.lyr", "legaltext.ts8", DrawLegal},
@@ -306,6 +362,10 @@ const PageDef kPages[] = {
     // The title takes its sprite colours from one scene and its background
     // colours from the other; both carry the title's colours.
     {"title.scn", "wemvmz_start.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle},
+    {"mainmenu.scn", nullptr, "mainmenu_bg.lyr", "mainmenu.ts8", DrawMainMenu},
+    // Both other menus show the standard background, each in its own colours.
+    {"difficultymenu.scn", "playgamemenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
+     LevelSelectColours},
 };
 
 // ---- Files ----------------------------------------------------------------------------
@@ -363,7 +423,8 @@ void WriteFrontEndArt(const Layout& layout, Report& report) {
         const Bytes scene = BuildScene(PageScene(page.palette));
         WriteFile(DataPath(layout, def.scene), scene, report);
         if (def.bgScene)
-            WriteFile(DataPath(layout, def.bgScene), scene, report);
+            WriteFile(DataPath(layout, def.bgScene),
+                      def.bgColours ? BuildScene(PageScene(def.bgColours(page.palette))) : scene, report);
         WriteFile(DataPath(layout, def.layer), layer, report);
         WriteFile(DataPath(layout, def.tileset), tiles.Build(), report);
     }

@@ -298,6 +298,9 @@ void Game::HBlank() {
 
 void Game::Shutdown() {
     SHELL_STEP(Game::KillState());
+    // The last frames' sprites are still held for the screen; the file cache
+    // goes at shut-down, and a frame released after it would read freed files.
+    Sp::ObjFrame::DropAllHolds();
     SHELL_STEP(EntityManager::Destroy2DFactory());
 }
 

@@ -275,24 +275,32 @@ void ObjFrame::EndEngineFrame() {
     }
 }
 
+// Gives up every hold on the frames drawn on engine e.
+void ObjFrame::DropHolds(u32 e) {
+    ObjFrame* f = g_drawnObjFrames[e].head;
+    while (f) {
+        ObjFrame* following = f->drawnNext;
+        f->LeaveDrawnList();
+        const u32 held = f->holds;
+        f->holds = 0;
+        f->refCount -= held;
+        if (f->refCount == 0)
+            delete f;
+        f = following;
+    }
+}
+
 // The sprite table of a blanked engine is not on show, so nothing needs its
 // frames' characters any more: their holds go at once.
 void ObjFrame::BeginEngineFrame() {
-    for (u32 e = 0; e < kEngines; ++e) {
-        if (!GfxRegs::IsBlanked(e))
-            continue;
-        ObjFrame* f = g_drawnObjFrames[e].head;
-        while (f) {
-            ObjFrame* following = f->drawnNext;
-            f->LeaveDrawnList();
-            const u32 held = f->holds;
-            f->holds = 0;
-            f->refCount -= held;
-            if (f->refCount == 0)
-                delete f;
-            f = following;
-        }
-    }
+    for (u32 e = 0; e < kEngines; ++e)
+        if (GfxRegs::IsBlanked(e))
+            DropHolds(e);
+}
+
+void ObjFrame::DropAllHolds() {
+    for (u32 e = 0; e < kEngines; ++e)
+        DropHolds(e);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------

@@ -113,6 +113,9 @@ public:
 
     // Frame hooks of the game loop.
     static void BeginEngineFrame();
+    // Gives up the holds of every drawn frame on both engines, so no frame
+    // outlives the files it was read from when the game shuts down.
+    static void DropAllHolds();
     static void EndEngineFrame();
 
     u32 engine;
@@ -141,6 +144,7 @@ private:
     u16 ShownCell(u32 cell) const;
     bool InDrawnList() const;
     void LeaveDrawnList();
+    static void DropHolds(u32 engine);
     void Hold();
 
     u32 m_nameCount;   // names taken from the allocator

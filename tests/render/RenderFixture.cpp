@@ -429,4 +429,34 @@ std::vector<u8> TestChars16(u32 strips, int seed) {
     return t;
 }
 
+void RenderTest::DescribeGlyphs(const u8* file, const std::array<u16, 256>& palette,
+                                const std::function<u32(u32)>& spriteName, const std::function<u32(u32)>& copyAt) {
+    auto le32 = [](const u8* p) { return u32(p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24); };
+    ref_.objPalettes.push_back(palette);
+    const int pal = int(ref_.objPalettes.size()) - 1;
+    const u32 count = le32(file + 8), glyphs = le32(file + 12);
+    for (u32 i = 0; i < count; ++i) {
+        const u8* r = file + glyphs + 40 * i;
+        const u32 width = r[8], height = r[9], spriteWidth = 1u << r[13], blocks = r[15];
+        if (width == 0)
+            continue;
+        const u8* bitmap = file + le32(r + 4);
+        const u32 name = spriteName(i);
+        std::vector<u8> chars(blocks * 64, 0);
+        for (u32 y = 0; y < height; ++y)
+            for (u32 x = 0; x < width; ++x) {
+                const u32 shade = (bitmap[y * ((width + 1) / 2) + x / 2] >> (4 * (x % 2))) & 15;
+                const u32 cell = (y / 8) * (spriteWidth / 8) + x / 8;
+                chars[cell * 32 + (y % 8) * 4 + (x % 8) / 2] |= u8(shade << (4 * (x % 2)));
+            }
+        for (u32 k = 0; k < blocks; ++k) {
+            Reference::Strip& strip = ref_.strips[1][name + k];
+            strip.written = true;
+            strip.vramOffset = copyAt(name + k);
+            strip.palette = pal;
+            memcpy(HW_OBJ_VRAM + strip.vramOffset, chars.data() + 64 * k, 64);
+        }
+    }
+}
+
 }  // namespace rendertest

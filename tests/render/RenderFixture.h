@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,6 +97,14 @@ public:
     void UploadObj(u32 offset, const std::vector<u8>& bytes, bool sixteen);
     void SetOam(int entry, u16 a0, u16 a1, u16 a2);
     void SetTint(int palette, u8 r, u8 g, u8 b);
+
+    // Tells the compositor the 16-colour characters of every glyph of a
+    // dsfont file: each bitmap tiled by the file's sprite width, shown
+    // through palette (display form). spriteName gives a glyph's first
+    // sprite name; copyAt, for a strip, where in HW_OBJ_VRAM its bytes are
+    // copied for the compositor (the renderer keeps font characters apart).
+    void DescribeGlyphs(const u8* file, const std::array<u16, 256>& palette,
+                        const std::function<u32(u32 glyph)>& spriteName, const std::function<u32(u32 strip)>& copyAt);
 
     u32 CharBase(int layer) const;
     u32 ScreenBase(int layer) const;

@@ -44,6 +44,9 @@ Game::State* MakeMarkerForMenu(GameStateId id) { return id == 6 ? new MarkerStat
 // the table for all.
 TEST(GameStateTable, ARegisteredMakerGoesBeforeTheTable) {
     StartFrameModulesOnce();
+    // The table's own menu state loads the main menu's pictures.
+    std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+    FileManager::Init();
     GameState::SetStateMaker(MakeMarkerForMenu);
     Game::State* menu = GameState::Create(6);
     EXPECT_NE(dynamic_cast<MarkerState*>(menu), nullptr);
@@ -57,6 +60,7 @@ TEST(GameStateTable, ARegisteredMakerGoesBeforeTheTable) {
     menu = GameState::Create(6);
     EXPECT_EQ(dynamic_cast<MarkerState*>(menu), nullptr);
     delete menu;
+    FileManager::Shutdown();
 }
 
 namespace {

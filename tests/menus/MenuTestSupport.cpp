@@ -1,0 +1,81 @@
+#include "MenuTestSupport.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "../player/GoldenSave.h"
+
+namespace menutest {
+
+long TitleTick() { return titletest::ExpectedBoot().title; }
+long MainMenuTick() { return TitleTick() + 11; }
+
+std::vector<std::string> Press(long tick, const std::string& buttons) {
+    return {"tick " + std::to_string(tick) + " press " + buttons,
+            "tick " + std::to_string(tick + 1) + " release " + buttons};
+}
+
+std::vector<std::string> Touch(long tick, int x, int y) {
+    return {"tick " + std::to_string(tick) + " touch " + std::to_string(x) + " " + std::to_string(y),
+            "tick " + std::to_string(tick + 1) + " untouch"};
+}
+
+Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen) {
+    Bytes b(172, 0);
+    b[6] = hero;
+    b[7] = superHero;
+    b[119] = superHeroChosen ? 1 : 0;
+    b[164] = b[165] = b[166] = 1;  // subject levels
+    b[167] = b[168] = b[169] = 1;
+    b[170] = 1;  // grade
+    return b;
+}
+
+namespace {
+std::string SaveFile(const std::string& profiles) {
+    char key[16];
+    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
+    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
+}
+}  // namespace
+
+MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save,
+                 const std::vector<std::string>& extra) {
+    std::vector<std::string> lines = Press(MainMenuTick() - 1, "A");
+    lines.insert(lines.end(), script.begin(), script.end());
+    std::vector<std::string> options = {"--player", "1"};
+    options.insert(options.end(), extra.begin(), extra.end());
+    // The profile folder is made by the run; a save goes in through a
+    // prepared folder passed with --profile-dir after RunTitle's own.
+    const std::string profiles = testsupport::MakeTempDir("menus-profiles");
+    if (!save.empty()) {
+        const std::string path = SaveFile(profiles);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        const Bytes file = playertest::WithCheckValue(save);
+        testsupport::WriteFile(path, std::string(file.begin(), file.end()));
+    }
+    options.push_back("--profile-dir");
+    options.push_back(profiles);
+    MenuRun r;
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, lines, options);
+    r.profiles = profiles;
+    std::error_code ec;
+    if (std::filesystem::exists(SaveFile(profiles), ec)) {
+        const std::string text = testsupport::ReadFile(SaveFile(profiles));
+        r.saveAfter.assign(text.begin(), text.end());
+    }
+    return r;
+}
+
+std::vector<std::pair<long, std::string>> SoundsFrom(const MenuRun& run, long from) {
+    std::vector<std::pair<long, std::string>> out;
+    for (const auto& e : run.audio) {
+        if (e.value("call", "") != "StartAudio" || e.value("tick", -1L) < from)
+            continue;
+        const std::string path = e.value("file", "");
+        out.emplace_back(e.value("tick", -1L), path.substr(path.rfind('/') + 1));
+    }
+    return out;
+}
+
+}  // namespace menutest

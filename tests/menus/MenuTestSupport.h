@@ -1,0 +1,40 @@
+// Shared by the menu tests: runs of the real module in the console that reach
+// the main menu from the title, with a save written beforehand, scripted
+// presses and touches on the menu's ticks, and the save left afterwards.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../title/TitleTestSupport.h"
+
+namespace menutest {
+
+typedef std::vector<uint8_t> Bytes;
+
+// The tick the title is built in, and the tick A is pressed on it; the main
+// menu is built in the tick after the press and takes input in that tick.
+long TitleTick();
+long MainMenuTick();
+
+// Script lines: a press in tick t released in the next, or a touch.
+std::vector<std::string> Press(long tick, const std::string& buttons);
+std::vector<std::string> Touch(long tick, int x, int y);
+
+struct MenuRun : titletest::TitleRun {
+    Bytes saveAfter;  // the player's save file after the run (empty: none)
+};
+
+// A save block of 172 bytes whose best levels are hero and superHero, the
+// difficulty bit as given, everything else zero but the grade (1).
+Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
+
+// Runs player 1 for frames ticks: the title's A, then script; save (a block
+// without its check value, empty for none) is written first.
+MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save = {},
+                 const std::vector<std::string>& extra = {});
+
+// The ticks and files of the interface sounds started from tick from on.
+std::vector<std::pair<long, std::string>> SoundsFrom(const MenuRun& run, long from);
+
+}  // namespace menutest

@@ -1,0 +1,233 @@
+// The menus built in this process over the engine's frame hooks and drawn
+// through the real renderers on Mesa once their fade is over: each frame
+// matches the software compositor of the emulated memory, told the colours in
+// force at each upload (the background's tileset palette, each animation's
+// own palette, the ramp each font was made from, the text tints), and the
+// console's captured main menu is the same frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "AmbrelFS.h"
+#include "EngineFrame.h"
+#include "File.h"
+#include "GfxRegs.h"
+#include "GlobalUser.h"
+#include "HwPalette.h"
+#include "Input.h"
+#include "MenuTestSupport.h"
+#include "Oam.h"
+#include "ObjFont.h"
+#include "RenderFixture.h"
+#include "SpBgLayer.h"
+#include "SpBgTileset.h"
+#include "SpObjAnim.h"
+#include "Transition.h"
+#include "VBlankDma.h"
+#include "frontend/MMDifficultyMenu.h"
+#include "frontend/MMMainMenu.h"
+
+using namespace rendertest;
+
+namespace {
+
+const int kFramesUntilFadedIn = 40;  // the fade from black takes 31
+
+u16 Le16(const u8* p) { return u16(p[0] | p[1] << 8); }
+u32 Le32(const u8* p) { return u32(Le16(p)) | u32(Le16(p + 2)) << 16; }
+
+// BGR555 to the sprite palette's display form.
+u16 Display(u16 c) { return u16((c & 31) << 11 | ((c >> 5) & 31) << 6 | ((c >> 10) & 31) << 1 | 1); }
+
+// The 16 colours from shade (entry 0) to text (entry 15), straight lines per
+// channel, in display form; entry 0 is transparent in a glyph.
+std::array<u16, 256> Ramp(u32 text, u32 shade) {
+    std::array<u16, 256> p{};
+    auto ch = [](u32 c, int s) { return int((c >> s) & 255); };
+    for (int i = 1; i < 16; ++i) {
+        const int r = (ch(shade, 16) * (15 - i) + ch(text, 16) * i) / 15;
+        const int g = (ch(shade, 8) * (15 - i) + ch(text, 8) * i) / 15;
+        const int b = (ch(shade, 0) * (15 - i) + ch(text, 0) * i) / 15;
+        p[i] = u16((r >> 3) << 11 | (g >> 3) << 6 | (b >> 3) << 1 | 1);
+    }
+    return p;
+}
+
+std::string ReadData(const char* name) {
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return testsupport::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "data/" + upper);
+}
+
+struct FontUse {
+    const menu::Font* font;
+    const char* file;
+    u32 text;  // the ramp's text colour it was made with
+};
+
+class MenuFrames : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+        FS_Init(3);
+        FileManager::Init();
+        Input::Init();
+        Transition::Init();
+        GfxRegs::Init();
+        Oam::Init();
+        HwPalette::Init();
+        VBlankDma::Init();
+        gGlobalUser = GlobalUser();
+    }
+    void TearDown() override {
+        Sp::ObjFrame::DropAllHolds();
+        FileManager::Shutdown();
+        RenderTest::TearDown();
+    }
+
+    // The glyphs of a font: its bitmaps tiled by the sprite width, shown
+    // through the ramp the font was made from. The glyphs live in the other
+    // engine's store, which the compositor cannot see, so their bytes are
+    // copied for it into the top of the sprite memory, above every animation
+    // frame (checked as the frames come).
+    void DescribeGlyphs(const FontUse& use) {
+        const std::string bytes = ReadData(use.file);
+        RenderTest::DescribeGlyphs(
+            reinterpret_cast<const u8*>(bytes.data()), Ramp(use.text, menu::kFontShade),
+            [&](u32 glyph) { return u32(use.font->Get()->GetSpriteName(glyph)); },
+            [&](u32) { return glyphCopies_ -= 64; });
+    }
+
+    // Every resident animation frame not told yet: its characters through
+    // its animation's palette.
+    void DescribeNewFrames() {
+        for (const auto& bucket : Sp::ObjFrame::s_hashTable)
+            for (Sp::ObjFrame* f = bucket.head; f; f = f->next) {
+                if (!described_.insert(f).second)
+                    continue;
+                const u8* file = f->anim->file.Bytes();
+                std::array<u16, 256> pal;
+                for (int i = 0; i < 256; ++i)
+                    pal[i] = i == 0 ? 0 : Display(Le16(file + 2 * i));
+                ref_.objPalettes.push_back(pal);
+                const u32 bytes = Le32(f->record + 8);
+                EXPECT_LE(f->firstName * 128 + bytes, glyphCopies_) << "a frame under the glyphs' copies";
+                for (u32 k = 0; k * 128 < bytes; ++k) {
+                    Reference::Strip& s = ref_.strips[0][f->firstName + k];
+                    s.written = true;
+                    s.vramOffset = (f->firstName + k) * 128;
+                    s.palette = int(ref_.objPalettes.size()) - 1;
+                }
+            }
+    }
+
+    // Runs the menu until it has faded in and returns its frame, checked
+    // against the compositor; the text shows in its palettes.
+    Image Check(Screen& menu, const Sp::BgLayer* layer, const std::vector<FontUse>& fonts,
+                const std::function<void()>& afterFirstFrame = nullptr) {
+        const Sp::BgTileset* ts = layer->GetTileset();
+        EXPECT_NE(ts, nullptr);
+        if (!ts)
+            return Image();
+        std::array<u16, 256> pal;
+        for (int i = 0; i < 256; ++i)
+            pal[i] = Le16(ts->file.Bytes() + 2 * i);
+        ref_.palettes = {pal};
+        ref_.tilePalette[0].fill(0);
+        for (const FontUse& f : fonts)
+            DescribeGlyphs(f);
+        const struct {
+            int palette;
+            u8 r, g, b;
+        } tints[] = {{8, 0, 0, 0}, {9, 0xFC, 0xFC, 0x34}, {10, 0xFF, 0xFF, 0xFF}};
+        for (const auto& t : tints) {
+            ref_.tint[t.palette][0] = t.r;
+            ref_.tint[t.palette][1] = t.g;
+            ref_.tint[t.palette][2] = t.b;
+        }
+        for (int f = 0; f < kFramesUntilFadedIn; ++f) {
+            testsupport::RunEngineFrame([&] {
+                Transition::Update();
+                menu.Update();
+            });
+            DescribeNewFrames();
+            if (f == 0 && afterFirstFrame)
+                afterFirstFrame();
+        }
+        EXPECT_EQ(Transition::g_type[0], Transition::kNone);
+        const Image actual = Frame();
+        // A ramp colour may round to the next 5-bit step, 8 or 9 apart in
+        // 8 bits.
+        const Difference d = Compare(Composite(ref_), actual, 9);
+        EXPECT_EQ(d.pixelsOver, 0) << "against the compositor: " << Describe(d);
+
+        // The sprites and the texts each change part of the picture.
+        Reference noText = ref_, noSprites = ref_;
+        noText.strips[1].fill(Reference::Strip());
+        noSprites.strips[0].fill(Reference::Strip());
+        noSprites.strips[1].fill(Reference::Strip());
+        const Image withoutText = Composite(noText), background = Composite(noSprites), all = Composite(ref_);
+        int textPixels = 0, spritePixels = 0;
+        for (size_t i = 0; i < all.pixels.size(); ++i) {
+            textPixels += withoutText.pixels[i] == all.pixels[i] ? 0 : 1;
+            spritePixels += background.pixels[i] == withoutText.pixels[i] ? 0 : 1;
+        }
+        EXPECT_GT(textPixels, 300);
+        EXPECT_GT(spritePixels, 3000);
+        return actual;
+    }
+
+    std::set<const Sp::ObjFrame*> described_;
+    u32 glyphCopies_ = HW_OBJ_VRAM_SIZE;  // the lowest byte of the copies
+};
+
+TEST_F(MenuFrames, MainMenuMatchesTheCompositorAndTheConsolesCapture) {
+    std::unique_ptr<MainMenu> menu(new MainMenu());
+    const Image actual = Check(*menu, menu->m_layer0, {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour}});
+
+    // The console's main menu in a whole run, as long after it was built.
+    const long tick = menutest::MainMenuTick() + kFramesUntilFadedIn - 1;
+    const std::string shot = testsupport::MakeTempDir("menu-capture") + "/main.png";
+    const menutest::MenuRun run =
+        menutest::RunMenus(tick + 2, {}, {}, {"--capture", std::to_string(tick) + ":" + shot});
+    Image captured;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Difference d = Compare(actual, captured, 0);
+    EXPECT_EQ(d.pixelsOver, 0) << "the console's capture: " << Describe(d);
+}
+
+TEST_F(MenuFrames, TheNewGameQuestionMatchesTheCompositor) {
+    std::unique_ptr<MainMenu> menu(new MainMenu());
+    menu->StartDeleteMode();
+    Check(*menu, menu->m_layer0,
+          {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
+           {&menu->m_textFont, "Splash14.dsfont", menu::kBodyColour}});
+}
+
+TEST_F(MenuFrames, DifficultyMenuMatchesTheCompositor) {
+    std::unique_ptr<DifficultyMenu> menu(new DifficultyMenu());
+    Check(*menu, menu->m_layer0,
+          {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
+           {&menu->m_textFont, "Splash14.dsfont", menu::kBodyColour}});
+}
+
+TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
+    gGlobalUser.SetDifficulty(0);
+    std::unique_ptr<PlayGameMenu> menu(new PlayGameMenu());
+    // Both fonts were made from the title colours.
+    Check(*menu, menu->m_layer0,
+          {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
+           {&menu->m_textFont, "Splash14.dsfont", menu::kTitleColour}});
+}
+
+}  // namespace
