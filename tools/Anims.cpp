@@ -30,6 +30,10 @@ enum class Anchor {
     Centre,        // shadows and sparks
     TopLeft,       // screen furniture placed by its corner
     PopupPanel,    // under the text rectangle 75-235 x 10-80 of the origin
+    // A bar at the screen's right edge drawn mirrored, its corner at the
+    // origin; its last picture, drawn unmirrored, lies left of the origin
+    // so it covers the same place.
+    MirroredBar,
 };
 
 // One animation. Frame f shows picture f % pictures; width and height are
@@ -54,7 +58,7 @@ const AnimDef kAnims[] = {
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
-    {"hud_attack.an8", 12, 12, 80, 16, Look::Segments, 0x7C00, Anchor::TopLeft},
+    {"hud_attack.an8", 12, 12, 80, 16, Look::Segments, 0x7C00, Anchor::MirroredBar},
     {"badge_popup.an8", 1, 1, 176, 80, Look::Panel, 0x2A4A, Anchor::PopupPanel},
     {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
@@ -64,8 +68,10 @@ const AnimDef kAnims[] = {
 struct Origin {
     int x, y;
 };
-Origin TopLeftOf(const AnimDef& def) {
+Origin TopLeftOf(const AnimDef& def, int picture) {
     switch (def.anchor) {
+    case Anchor::MirroredBar:
+        return {picture == def.pictures - 1 ? -def.width : 0, 0};
     case Anchor::Centre:
         return {-def.width / 2, -def.height / 2};
     case Anchor::TopLeft:
@@ -289,7 +295,7 @@ std::vector<Cell> Cover(int w, int h) {
 
 AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
     Picture p = Draw(def, picture);
-    const Origin origin = TopLeftOf(def);
+    const Origin origin = TopLeftOf(def, picture);
     // Collision rects about the origin at the bottom centre: 0 the feet (never
     // empty), 1 the body, 2 the attack box in front of the body.
     const AnimRect rects[3] = {

@@ -5,9 +5,7 @@
 // The captured frames are kept in the build folder for a person to read.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,6 +18,7 @@
 #include "ObjFont.h"
 #include "ObjText.h"
 #include "Oam.h"
+#include "FontReference.h"
 #include "RenderFixture.h"
 #include "VRamBank.h"
 
@@ -28,8 +27,6 @@ using namespace rendertest;
 namespace {
 
 const u32 kAll = 0xFFFFFFFFu;
-
-u32 Get32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24; }
 
 struct Sentence {
     const char* font;
@@ -59,42 +56,6 @@ protected:
         RenderTest::TearDown();
     }
 
-    // Tells the compositor the 16-colour characters of every glyph: the
-    // bitmap tiled by the file's sprite width, converted through the grey
-    // shades that stand in sprite palette 0 while fonts upload. The bytes go
-    // into HW_OBJ_VRAM, which the renderer does not read for fonts.
-    void DescribeGlyphs(const ObjFont* font, const u8* file) {
-        std::array<u16, 256> greys{};
-        const u32 levels[16] = {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 21, 23, 25, 27, 29, 31};
-        for (u32 i = 1; i < 16; ++i)
-            greys[i] = u16(levels[i] << 11 | levels[i] << 6 | levels[i] << 1 | 1);
-        ref_.objPalettes.push_back(greys);
-        const int palette = int(ref_.objPalettes.size()) - 1;
-        const u32 count = Get32(file + 8), glyphs = Get32(file + 12);
-        for (u32 i = 0; i < count; ++i) {
-            const u8* r = file + glyphs + 40 * i;
-            const u32 width = r[8], height = r[9], spriteWidth = 1u << r[13], blocks = r[15];
-            if (width == 0)
-                continue;
-            const u8* bitmap = file + Get32(r + 4);
-            const u32 name = font->GetSpriteName(i);
-            std::vector<u8> chars(blocks * 64, 0);
-            for (u32 y = 0; y < height; ++y)
-                for (u32 x = 0; x < width; ++x) {
-                    const u32 shade = (bitmap[y * ((width + 1) / 2) + x / 2] >> (4 * (x % 2))) & 15;
-                    const u32 cell = (y / 8) * (spriteWidth / 8) + x / 8;
-                    chars[cell * 32 + (y % 8) * 4 + (x % 8) / 2] |= u8(shade << (4 * (x % 2)));
-                }
-            for (u32 s = 0; s < blocks; ++s) {
-                Reference::Strip& strip = ref_.strips[1][name + s];
-                strip.written = true;
-                strip.vramOffset = (name + s) * 64;
-                strip.palette = palette;
-                std::memcpy(HW_OBJ_VRAM + strip.vramOffset, chars.data() + 64 * s, 64);
-            }
-        }
-    }
-
     // Copies the frame captured in the last tick beside the test binary.
     void Keep(const std::string& name) {
         std::ifstream in(capturePaths_[Host::CurrentTick() - 1], std::ios::binary);
@@ -109,7 +70,7 @@ TEST_P(FontFrames, ASentenceMatchesTheCompositor) {
     const Sentence& s = GetParam();
     FileRef<DsFont> file = FileManager::MakeRef<DsFont>(s.font);
     ObjFont* font = ObjFont::Load(0, file);
-    DescribeGlyphs(font, file.Bytes());
+    NoteFontGlyphs(ref_, font, file.Bytes(), 0);
     // White text in palette 2, a warm yellow line in palette 5.
     SetTint(2, 255, 255, 255);
     SetTint(5, 255, 214, 90);

@@ -87,6 +87,15 @@ TEST_F(Hud, BarsShowTheMetersAndAFullSpecialBarBlinksUnlessPaused) {
         const bool full = (i / 21) % 2 == 1;
         EXPECT_EQ(looks[i], std::make_pair(full ? 11 : 10, !full)) << "update " << i;
     }
+    // The full look, unmirrored, covers the same corner.
+    int left = 320, right = 0;
+    for (const Sprite& s : ArtSprites())
+        if (s.x >= 160) {
+            left = std::min(left, s.x);
+            right = std::max(right, s.x + s.width);
+        }
+    EXPECT_EQ(left, 238);
+    EXPECT_EQ(right, 318);
     // Paused 9 updates into a full look's hold: the value mirrored, the
     // count standing.
     for (int i = 0; i < 30; ++i) {

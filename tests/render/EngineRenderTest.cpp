@@ -15,11 +15,6 @@
 #include "VBlankDma.h"
 #include "VRamBank.h"
 
-// The game module supplies the state table and its log records; these tests
-// need neither.
-Game::State* GameState::Create(GameStateId) { return nullptr; }
-void Ambrel_LogStateChange(GameStateId, GameStateId) {}
-
 namespace rendertest {
 
 namespace {
