@@ -13,7 +13,6 @@
 #include "GlobalUser.h"
 #include "ObjFont.h"
 #include "SpBgTileset.h"
-#include "SpObjAnim.h"
 #include "platformer/KapowEffectObj.h"
 #include "platformer/PlatformerHUD.h"
 #include "platformer/ShadowObj.h"
@@ -28,11 +27,6 @@ const u32 kFontChars = 96 * 1024;
 
 class HudOverLevel : public EngineRenderTest {
 protected:
-    void NoteResidentFrames() {
-        for (const auto& bucket : Sp::ObjFrame::s_hashTable)
-            for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
-                NoteFrameUpload(f);
-    }
     void TearDown() override {
         // Drawn frames are held for two frame ends: let them go before the files.
         testsupport::RunEngineFrame([] {});

@@ -74,6 +74,12 @@ void EngineRenderTest::NoteFrameUpload(const Sp::ObjFrame* f) {
     }
 }
 
+void EngineRenderTest::NoteResidentFrames() {
+    for (const auto& bucket : Sp::ObjFrame::s_hashTable)
+        for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
+            NoteFrameUpload(f);
+}
+
 EngineRenderTest::Shown EngineRenderTest::ExpectFrameMatches(int frame) {
     const Image actual = Frame();
     const Image expected = Composite(ref_);
