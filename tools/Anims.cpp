@@ -17,7 +17,24 @@ namespace DataGen {
 
 namespace {
 
-enum class Look { Sign, Box, Blob };
+// Sign: an octagon reading STOP. Box: a panel with its picture number.
+// Blob: a body on legs with its number. Ellipse: a dark ellipse growing with
+// the picture number. Segments: a bar of as many lit segments as the picture
+// number out of 10, the last picture every segment white (a mirrored bar
+// reads the same). Panel: a plain framed panel.
+enum class Look { Sign, Box, Blob, Ellipse, Segments, Panel };
+
+// Where the picture's top-left lies about the frame's origin.
+enum class Anchor {
+    BottomCentre,  // feet at the origin: standing actors
+    Centre,        // shadows and sparks
+    TopLeft,       // screen furniture placed by its corner
+    PopupPanel,    // under the text rectangle 75-235 x 10-80 of the origin
+    // A bar at the screen's right edge drawn mirrored, its corner at the
+    // origin; its last picture, drawn unmirrored, lies left of the origin
+    // so it covers the same place.
+    MirroredBar,
+};
 
 // One animation. Frame f shows picture f % pictures; width and height are
 // multiples of 8.
@@ -28,6 +45,7 @@ struct AnimDef {
     int width, height;
     Look look;
     uint16_t colour;  // BGR555
+    Anchor anchor = Anchor::BottomCentre;
 };
 
 // The sample animations; adding one is one line. "stop.an8" is the stop sign
@@ -37,7 +55,35 @@ const AnimDef kAnims[] = {
     {"temp_numbers.anm", 10, 10, 32, 32, Look::Box, 0x5A80},
     {"temp_block.anm", 1, 1, 64, 32, Look::Box, 0x1E2F},
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
+    {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
+    {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
+    {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
+    {"hud_attack.an8", 12, 12, 80, 16, Look::Segments, 0x7C00, Anchor::MirroredBar},
+    {"badge_popup.an8", 1, 1, 176, 80, Look::Panel, 0x2A4A, Anchor::PopupPanel},
+    {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
+    {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
 };
+
+// The picture's top-left about the origin.
+struct Origin {
+    int x, y;
+};
+Origin TopLeftOf(const AnimDef& def, int picture) {
+    switch (def.anchor) {
+    case Anchor::MirroredBar:
+        return {picture == def.pictures - 1 ? -def.width : 0, 0};
+    case Anchor::Centre:
+        return {-def.width / 2, -def.height / 2};
+    case Anchor::TopLeft:
+        return {0, 0};
+    case Anchor::PopupPanel:
+        // 8 pixels of border round the text rectangle.
+        return {67, 5};
+    case Anchor::BottomCentre:
+        break;
+    }
+    return {-def.width / 2, -def.height};
+}
 
 
 // ---- Pictures -------------------------------------------------------------
@@ -137,6 +183,29 @@ Picture Draw(const AnimDef& def, int picture) {
         FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
         DrawText(p, std::to_string(picture), w / 2, h / 2, h >= 32 ? 4 : 2);
         break;
+    case Look::Ellipse: {
+        const int rx = 10 + 4 * picture, ry = 3 + picture, cx = w / 2, cy = h / 2;
+        FillShape(p, picture, [&](int x, int y) {
+            const long ex = x - cx, ey = y - cy;
+            return x >= 0 && y >= 0 && x < w && y < h &&
+                   ex * ex * ry * ry + ey * ey * rx * rx <= long(rx) * rx * ry * ry;
+        });
+        break;
+    }
+    case Look::Segments: {
+        // Ten segments of 6 pixels, 7 apart, from x 5; the full look lights
+        // them all white.
+        FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
+        const bool full = picture > 10;
+        for (int seg = 0; seg < 10; ++seg)
+            for (int y = 4; y < h - 4; ++y)
+                for (int x = 5 + 7 * seg; x < 11 + 7 * seg; ++x)
+                    p.at(x, y) = full ? uint8_t(kWhite) : seg < picture ? uint8_t(3) : uint8_t(kOutline);
+        break;
+    }
+    case Look::Panel:
+        FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
+        break;
     case Look::Blob: {
         // A round body on legs that shift from picture to picture, its
         // picture number on the body.
@@ -226,6 +295,7 @@ std::vector<Cell> Cover(int w, int h) {
 
 AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
     Picture p = Draw(def, picture);
+    const Origin origin = TopLeftOf(def, picture);
     // Collision rects about the origin at the bottom centre: 0 the feet (never
     // empty), 1 the body, 2 the attack box in front of the body.
     const AnimRect rects[3] = {
@@ -244,7 +314,7 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
                 for (int row = 0; row < 8; ++row)
                     for (int col = 0; col < 8; ++col)
                         f.chars.push_back(p.at(c.x + cx * 8 + col, c.y + cy * 8 + row));
-        cells.push_back({int16_t(c.x - p.w / 2), int16_t(c.y - p.h), c.index, offset});
+        cells.push_back({int16_t(c.x + origin.x), int16_t(c.y + origin.y), c.index, offset});
     }
     f.data = AnimFrameData(rects, cells);
     return f;

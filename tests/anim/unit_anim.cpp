@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <dirent.h>
 #include <string>
@@ -511,9 +512,15 @@ TEST(GeneratedAnims, EveryFrameLoadsWith256ColourCellsAndAFeetBox) {
             s16 l, r, t, b;
             f->GetRect(0, &l, &r, &t, &b);
             EXPECT_TRUE(l <= r && t <= b) << name << " frame " << i;
-            // Drawn in the middle of the screen, every cell is entered.
-            RunFrame([&] { f->Draw(At(160, 160), 0, 0, 0, 0); });
-            EXPECT_EQ(Entries().size(), f->CellCount()) << name << " frame " << i;
+            // Drawn in the middle of the screen, or nearer its top-left for
+            // panels that lie right of and below their origin, every cell is
+            // entered.
+            size_t entered = 0;
+            for (const auto& at : {std::make_pair(160, 160), std::make_pair(40, 100)}) {
+                RunFrame([&] { f->Draw(At(at.first, at.second), 0, 0, 0, 0); });
+                entered = std::max(entered, Entries().size());
+            }
+            EXPECT_EQ(entered, f->CellCount()) << name << " frame " << i;
             f->Release();
         }
         anim->Release();

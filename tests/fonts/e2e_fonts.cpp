@@ -5,9 +5,7 @@
 // The captured frames are kept in the build folder for a person to read.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,6 +18,7 @@
 #include "ObjFont.h"
 #include "ObjText.h"
 #include "Oam.h"
+#include "FontReference.h"
 #include "RenderFixture.h"
 #include "VRamBank.h"
 
@@ -28,7 +27,6 @@ using namespace rendertest;
 namespace {
 
 const u32 kAll = 0xFFFFFFFFu;
-
 
 struct Sentence {
     const char* font;
@@ -58,20 +56,6 @@ protected:
         RenderTest::TearDown();
     }
 
-    // Tells the compositor the 16-colour characters of every glyph: the
-    // bitmap tiled by the file's sprite width, converted through the grey
-    // shades that stand in sprite palette 0 while fonts upload. The bytes go
-    // into HW_OBJ_VRAM, which the renderer does not read for fonts.
-    void DescribeGlyphs(const ObjFont* font, const u8* file) {
-        std::array<u16, 256> greys{};
-        const u32 levels[16] = {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 21, 23, 25, 27, 29, 31};
-        for (u32 i = 1; i < 16; ++i)
-            greys[i] = u16(levels[i] << 11 | levels[i] << 6 | levels[i] << 1 | 1);
-        RenderTest::DescribeGlyphs(
-            file, greys, [&](u32 glyph) { return u32(font->GetSpriteName(glyph)); },
-            [](u32 strip) { return strip * 64; });
-    }
-
     // Copies the frame captured in the last tick beside the test binary.
     void Keep(const std::string& name) {
         std::ifstream in(capturePaths_[Host::CurrentTick() - 1], std::ios::binary);
@@ -86,7 +70,7 @@ TEST_P(FontFrames, ASentenceMatchesTheCompositor) {
     const Sentence& s = GetParam();
     FileRef<DsFont> file = FileManager::MakeRef<DsFont>(s.font);
     ObjFont* font = ObjFont::Load(0, file);
-    DescribeGlyphs(font, file.Bytes());
+    NoteFontGlyphs(ref_, font, file.Bytes(), 0);
     // White text in palette 2, a warm yellow line in palette 5.
     SetTint(2, 255, 255, 255);
     SetTint(5, 255, 214, 90);

@@ -12,7 +12,6 @@
 #include "EngineFrame.h"
 #include "EngineRenderTest.h"
 #include "SpBgTileset.h"
-#include "SpObjAnim.h"
 
 using namespace rendertest;
 
@@ -22,16 +21,7 @@ const char kPlayfield[] = "FUZMIRE_PF_1_1.LYR";
 const char kOctopus[] = "TEMP_OCTOPUS.ANM";
 const char kStop[] = "STOP.AN8";
 
-class ObjectsOverLayer : public EngineRenderTest {
-protected:
-    // Tells the compositor about every resident frame; an animation's
-    // palette is the same at each of its uploads.
-    void NoteResidentFrames() {
-        for (const auto& bucket : Sp::ObjFrame::s_hashTable)
-            for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
-                NoteFrameUpload(f);
-    }
-};
+class ObjectsOverLayer : public EngineRenderTest {};
 
 TEST_F(ObjectsOverLayer, CapturedFramesMatchTheCompositor) {
     CommonScrollLayer layer(0, 0, kPlayfield);

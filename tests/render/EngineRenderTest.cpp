@@ -15,11 +15,6 @@
 #include "VBlankDma.h"
 #include "VRamBank.h"
 
-// The game module supplies the state table and its log records; these tests
-// need neither.
-Game::State* GameState::Create(GameStateId) { return nullptr; }
-void Ambrel_LogStateChange(GameStateId, GameStateId) {}
-
 namespace rendertest {
 
 namespace {
@@ -77,6 +72,12 @@ void EngineRenderTest::NoteFrameUpload(const Sp::ObjFrame* f) {
         s.vramOffset = (f->firstName + k) * 128;
         s.palette = int(ref_.objPalettes.size()) - 1;
     }
+}
+
+void EngineRenderTest::NoteResidentFrames() {
+    for (const auto& bucket : Sp::ObjFrame::s_hashTable)
+        for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
+            NoteFrameUpload(f);
 }
 
 EngineRenderTest::Shown EngineRenderTest::ExpectFrameMatches(int frame) {

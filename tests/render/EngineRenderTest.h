@@ -27,6 +27,9 @@ protected:
     // A frame's strips hold its characters, converted through its
     // animation's palette (the palette in force at its upload).
     void NoteFrameUpload(const Sp::ObjFrame* frame);
+    // NoteFrameUpload for every frame in the cache: an animation's palette is
+    // the same at each of its uploads.
+    void NoteResidentFrames();
 
     // Checks that the captured frame equals the compositor's, pixel for pixel,
     // and counts how much each part shows: pixels the layers cover, and

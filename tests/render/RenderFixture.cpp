@@ -431,9 +431,14 @@ std::vector<u8> TestChars16(u32 strips, int seed) {
 
 void RenderTest::DescribeGlyphs(const u8* file, const std::array<u16, 256>& palette,
                                 const std::function<u32(u32)>& spriteName, const std::function<u32(u32)>& copyAt) {
+    rendertest::DescribeGlyphs(ref_, file, palette, spriteName, copyAt);
+}
+
+void DescribeGlyphs(Reference& ref, const u8* file, const std::array<u16, 256>& palette,
+                    const std::function<u32(u32)>& spriteName, const std::function<u32(u32)>& copyAt) {
     auto le32 = [](const u8* p) { return u32(p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24); };
-    ref_.objPalettes.push_back(palette);
-    const int pal = int(ref_.objPalettes.size()) - 1;
+    ref.objPalettes.push_back(palette);
+    const int pal = int(ref.objPalettes.size()) - 1;
     const u32 count = le32(file + 8), glyphs = le32(file + 12);
     for (u32 i = 0; i < count; ++i) {
         const u8* r = file + glyphs + 40 * i;
@@ -450,7 +455,7 @@ void RenderTest::DescribeGlyphs(const u8* file, const std::array<u16, 256>& pale
                 chars[cell * 32 + (y % 8) * 4 + (x % 8) / 2] |= u8(shade << (4 * (x % 2)));
             }
         for (u32 k = 0; k < blocks; ++k) {
-            Reference::Strip& strip = ref_.strips[1][name + k];
+            Reference::Strip& strip = ref.strips[1][name + k];
             strip.written = true;
             strip.vramOffset = copyAt(name + k);
             strip.palette = pal;

@@ -70,6 +70,14 @@ struct Difference {
 Difference Compare(const Image& expected, const Image& actual, int tol);
 std::string Describe(const Difference& d);
 
+// Tells the compositor the 16-colour characters of every glyph of a dsfont
+// file: each bitmap tiled by the file's sprite width (by this code, not the
+// engine), shown through palette (display form). spriteName gives a glyph's
+// first sprite name; copyAt, for a strip, where in HW_OBJ_VRAM its bytes are
+// copied for the compositor (the renderer keeps font characters apart).
+void DescribeGlyphs(Reference& ref, const u8* file, const std::array<u16, 256>& palette,
+                    const std::function<u32(u32 glyph)>& spriteName, const std::function<u32(u32 strip)>& copyAt);
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -98,11 +106,7 @@ public:
     void SetOam(int entry, u16 a0, u16 a1, u16 a2);
     void SetTint(int palette, u8 r, u8 g, u8 b);
 
-    // Tells the compositor the 16-colour characters of every glyph of a
-    // dsfont file: each bitmap tiled by the file's sprite width, shown
-    // through palette (display form). spriteName gives a glyph's first
-    // sprite name; copyAt, for a strip, where in HW_OBJ_VRAM its bytes are
-    // copied for the compositor (the renderer keeps font characters apart).
+    // DescribeGlyphs above, into this test's reference.
     void DescribeGlyphs(const u8* file, const std::array<u16, 256>& palette,
                         const std::function<u32(u32 glyph)>& spriteName, const std::function<u32(u32 strip)>& copyAt);
 
