@@ -17,6 +17,11 @@ std::vector<FailedCheck> CaptureChecks(const std::function<void()>& fn) {
     std::vector<FailedCheck> out;
     const std::string lead = "Assertion failed at ";
     for (std::string line; std::getline(text, line);) {
+        // A message of its own ending in a line break leaves an empty line.
+        if (line.empty() && !out.empty()) {
+            out.back().message += "\n";
+            continue;
+        }
         if (line.rfind(lead, 0) != 0)
             continue;
         const size_t colon = line.find(':', lead.size());
