@@ -897,7 +897,6 @@ void CheckLessons(const Layout& layout, Report& report) {
         if (f.frames.empty() || !f.frames[0].label.empty() || !f.frames[0].operations.empty())
             report.Problem(path, "the first frame must have no label and no operations");
         std::vector<LessonChild> pool;
-        std::vector<RgbaImage> images;
         unsigned total = 0;
         std::vector<std::string> labels;
         for (size_t i = 0; i < f.frames.size(); ++i) {
@@ -937,6 +936,9 @@ void CheckLessons(const Layout& layout, Report& report) {
                 std::string bad = ReadFile(folder + c.url, png) ? DecodePng(png, img) : "missing or unreadable";
                 if (bad.empty() && (img.width != c.width || img.height != c.height))
                     bad = "its size is not the one the lesson gives";
+                // The pool keeps its place even for a bad picture, so later
+                // repeats of it are not blamed as well.
+                pool.push_back(c);
                 if (!bad.empty()) {
                     report.Problem(folder + c.url, bad);
                     continue;
@@ -952,8 +954,6 @@ void CheckLessons(const Layout& layout, Report& report) {
                             break;
                         }
                     }
-                pool.push_back(c);
-                images.push_back(img);
             }
         }
         if (labels != std::vector<std::string>{"intro", "parts", "summary"})
