@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -869,6 +870,9 @@ void WriteLessons(const Layout& layout, Report& report) {
                 continue;
             }
             WriteFile(folder + file.first, png, report);
+        }
+        // Parts an earlier build drew beyond this lesson's count go.
+        for (size_t i = pics.parts.size(); std::remove((folder + PartUrl(i)).c_str()) == 0; ++i) {
         }
         const std::string json = WriteLessonJson(Frames(l, ScriptOf(l), AudioFolder(layout), report));
         WriteFile(folder + FolderOf(l) + ".json", Bytes(json.begin(), json.end()), report);
