@@ -327,10 +327,8 @@ Model CylinderModel(P top, double rx, double h) {
     side.push_back({top.x + rx, top.y});
     m.groups = {{"flat circles",
                  {{Area(EllipsePoints(top, rx, ry)), Curve(EllipsePoints(top, rx, ry))},
-                  {Area(EllipsePoints({bottom.x + 80, bottom.y + 8}, rx * 0.5, ry * 0.5)),
-                   Curve(EllipsePoints(bottom, rx, ry, 0, 180))}}},
+                  {Area(EllipsePoints(bottom, rx, ry)), Curve(EllipsePoints(bottom, rx, ry))}}},
                 {"curved surface", {{Area(side)}}}};
-    m.base.push_back(Curve(EllipsePoints({bottom.x + 80, bottom.y + 8}, rx * 0.5, ry * 0.5)));
     return m;
 }
 
