@@ -350,9 +350,9 @@ Model ConeModel(P apex, double rx, double h) {
 // ---- The lessons -------------------------------------------------------------------
 
 struct LessonText {
-    std::string title;   // the caption's first line
-    std::string intro;   // spoken first
-    std::string rule;    // spoken last, in short clips
+    std::string title;  // the caption's first line
+    std::string intro;  // spoken first
+    std::string rule;   // spoken last, in short clips
 };
 
 struct Lesson {
@@ -364,175 +364,193 @@ struct Lesson {
 
 const P kMid = {108, 74};
 
-Lesson MakeLesson(const tLessonRow& row, bool uk) {
-    const std::string name = row.name;
-    const int level = row.id[2] - '0';
-    Lesson l{&row, uk, {}, {}};
-    LessonText& t = l.text;
-    Model& m = l.model;
-    if (name == "Sides_Corners") {
-        t = {"Sides and corners", "Sides and corners.",
-             "A triangle has three sides and three corners. A square has four sides and four corners."};
-        Add(m, Flat(Regular(3, {55, 82}, 50)));
-        Add(m, Flat(Box(120, 34, 80, 80)));
-    } else if (name == "Circle") {
-        t = {"Circle", "This is a circle.", "A circle has one curved line. It has no sides and no corners."};
-        m = CircleModel(kMid, 62);
-    } else if (name == "Square") {
-        t = {"Square", "This is a square.", "A square has four equal sides and four corners."};
-        const std::vector<P> sq = Box(58, 24, 100, 100);
-        m = Flat(sq);
-        for (size_t i = 0; i < 4; ++i)
-            m.base.push_back(TickMarks(sq[i], sq[(i + 1) % 4], 1));
-    } else if (name == "Rectangle") {
-        t = {"Rectangle", "This is a rectangle.", "A rectangle has two long sides, two short sides and four corners."};
-        const std::vector<P> r = Box(28, 34, 160, 80);
-        m.base = {Outline(r)};
-        m.groups = {{"long sides", {{Seg(r[0], r[1])}, {Seg(r[2], r[3])}}},
-                    {"short sides", {{Seg(r[1], r[2])}, {Seg(r[3], r[0])}}},
-                    Corners(r)};
-    } else if (name == "Triangle") {
-        t = {"Triangle", "This is a triangle.", "A triangle has three sides and three corners."};
-        m = Flat({{108, 14}, {188, 134}, {28, 134}});
-    } else if (name == "Pentagon") {
-        t = {"Pentagon", "This is a pentagon.", "A pentagon has five sides and five corners."};
-        m = Flat(Regular(5, {108, 78}, 66));
-    } else if (name == "Hexagon") {
-        t = {"Hexagon", "This is a hexagon.", "A hexagon has six sides and six corners."};
-        m = Flat(Regular(6, kMid, 66, 30));
-    } else if (name == "Parallelogram") {
-        t = {"Parallelogram", "This is a parallelogram.", "Opposite sides are equal and parallel."};
-        const std::vector<P> q = {{58, 34}, {198, 34}, {158, 114}, {18, 114}};
-        m.base = {Outline(q), TickMarks(q[0], q[1], 1), TickMarks(q[2], q[3], 1), TickMarks(q[1], q[2], 2),
-                  TickMarks(q[3], q[0], 2)};
-        m.groups = {{"opposite sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}}};
-    } else if (name == "Polygon") {
-        t = {"Polygons", "These are polygons.", "A polygon is a closed shape with straight sides."};
-        std::vector<std::vector<P>> shapes;
-        std::vector<std::string> words;
-        const char* counts[] = {"three", "four", "five", "six", "seven", "eight"};
-        for (int n = 3; n <= 8; ++n) {
-            shapes.push_back(Regular(n, {38 + 70.0 * ((n - 3) % 3), 38 + 74.0 * ((n - 3) / 3)}, 30));
-            words.push_back(std::string(counts[n - 3]) + " sides");
-        }
-        m = Sorted(shapes, words);
-    } else if (name == "Quadrilateral") {
-        t = {"Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is any shape with four sides."};
-        m = Sorted({Box(12, 14, 52, 52), Box(80, 20, 80, 42), {{180, 16}, {210, 16}, {200, 64}, {170, 64}},
-                    {{30, 86}, {70, 86}, {90, 136}, {10, 136}}, {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
-                   {"square", "rectangle", "rhombus", uk ? "trapezium" : "trapezoid", "kite"});
-    } else if (name == "Equ_Triangle" || name == "Iso_Triangle" || name == "Sca_Triangle") {
-        std::vector<P> tri;
-        int ticks[3] = {0, 0, 0};
-        if (name == "Equ_Triangle") {
-            t = {"Equilateral triangle", "This is an equilateral triangle.",
-                 "An equilateral triangle has three equal sides."};
-            tri = Regular(3, {108, 84}, 70);
-            ticks[0] = ticks[1] = ticks[2] = 1;
-        } else if (name == "Iso_Triangle") {
-            t = {"Isosceles triangle", "This is an isosceles triangle.", "An isosceles triangle has two equal sides."};
-            tri = {{108, 10}, {158, 138}, {58, 138}};
-            ticks[0] = ticks[2] = 1;
-        } else {
-            t = {"Scalene triangle", "This is a scalene triangle.", "A scalene triangle has no equal sides."};
-            tri = {{70, 16}, {196, 136}, {24, 116}};
-        }
-        m = Flat(tri, false);
-        for (int i = 0; i < 3; ++i) {
-            if (ticks[i])
-                m.base.push_back(TickMarks(tri[i], tri[(i + 1) % 3], ticks[i]));
-        }
-    } else if (name == "Shape") {
-        t = {"Sorting shapes", "Let us sort shapes by their sides.", "Shapes can be sorted by how many sides they have."};
-        m = Sorted({Regular(3, {30, 78}, 26), Box(66, 54, 44, 44), Regular(5, {142, 78}, 26),
-                    Regular(6, {192, 78}, 24, 30)},
-                   {"three sides", "four sides", "five sides", "six sides"});
-    } else if (name == "2D_3D") {
-        t = {"Flat and solid", "Flat shapes and solid shapes.", "Flat shapes have two dimensions. Solids have three."};
-        Model sq = Flat(Box(10, 8, 36, 36), false), cube = SolidModel(BoxSolid(70, 14, 30, 30, 20, 0, 0, 0), false,
-                                                                      false, false);
-        Model ci = CircleModel({28, 74}, 18), sp = SphereModel({98, 74}, 20);
-        Model tr = Flat(Regular(3, {28, 124}, 20), false), py = SolidModel(SquarePyramid(74, 104, 36, 36, 0, 0, 0),
-                                                                          false, false, false);
-        m.base = sq.base;
-        for (const Model* x : {&cube, &ci, &sp, &tr, &py})
-            m.base.insert(m.base.end(), x->base.begin(), x->base.end());
-        auto outline = [](const Model& x) { return x.base; };
-        std::vector<Prim> p1 = outline(sq), p2 = outline(ci), p3 = outline(tr);
-        std::vector<Prim> c1 = outline(cube), c2 = outline(sp), c3 = outline(py);
-        p1.insert(p1.end(), c1.begin(), c1.end());
-        p2.insert(p2.end(), c2.begin(), c2.end());
-        p3.insert(p3.end(), c3.begin(), c3.end());
-        m.groups = {{"square and cube", {p1}}, {"circle and sphere", {p2}}, {"triangle and pyramid", {p3}}};
-    } else if (name == "Faces") {
-        t = {"Faces of a cube", "A cube has faces.", "A cube has six faces. Each face is a square."};
-        m = SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, false, false);
-    } else if (name == "Faces_Corners") {
-        t = {"Faces, edges, corners", "Faces, edges and corners.",
-             "A cube has six faces, twelve edges and eight corners. A pyramid has five faces, eight edges and five "
-             "corners."};
-        // Too many to count one by one: each kind of part shows at once.
-        Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
-        Add(m, SolidModel(SquarePyramid(120, 30, 60, 80, 150, 112, 0.2), true, true, true), "pyramid ");
-        const char* const said[] = {"a cube has six faces", "twelve edges", "eight corners",
-                                    "a pyramid has five faces", "eight edges", "five corners"};
-        for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
-            std::vector<Prim> all;
-            for (const auto& part : m.groups[g].parts)
-                all.insert(all.end(), part.begin(), part.end());
-            m.groups[g].heading = said[g];
-            m.groups[g].parts = {all};
-        }
-    } else if (name == "Sphere") {
-        t = {"Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces."};
-        m = SphereModel(kMid, 62);
-    } else if (name == "Cube") {
-        t = {"Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners."};
-        m = SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, true, true);
-    } else if (name == "Rec_Prism") {
-        t = {uk ? "Cuboid" : "Rectangular prism", uk ? "This is a cuboid." : "This is a rectangular prism.",
-             uk ? "A cuboid has six rectangular faces." : "A rectangular prism has six rectangular faces."};
-        m = SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, level > 1, level > 1);
-        if (level > 1)
-            t.rule += " It has twelve edges and eight corners.";
-    } else if (name == "Prism") {
-        t = {"Triangular prism", "This is a triangular prism.",
-             "A triangular prism has five faces. Two are triangles and three are rectangles."};
-        m = SolidModel(TriangularPrism(8, 50, 60, 60, 50, 108, 30, 0.45), true, false, false);
-    } else if (name == "Cone") {
-        t = {"Cone", "This is a cone.", "A cone has one flat circle, one curved surface and one point."};
-        m = ConeModel({90, 14}, 54, 110);
-    } else if (name == "Pyramid") {
-        if (level == 3) {
-            t = {uk ? "Square-based pyramid" : "Pyramid",
-                 uk ? "This is a square-based pyramid." : "This is a pyramid.",
-                 "It has five faces, eight edges and five corners."};
-            m = SolidModel(SquarePyramid(12, 20, 70, 110, 120, 24, 0.45), true, true, true);
-        } else {
-            t = {uk ? "Square-based pyramid" : "Pyramid",
-                 uk ? "This is a square-based pyramid." : "This is a pyramid.",
-                 uk ? "It has a square base and four triangular faces." : "A pyramid has a square base and four "
-                                                                          "triangular faces."};
-            m = SolidModel(SquarePyramid(12, 20, 70, 110, 120, 24, 0.45), true, false, false);
-            m.groups[0].heading = "the base";
-            Group sidesGroup{"triangular faces", {}};
-            sidesGroup.parts.assign(m.groups[0].parts.begin() + 1, m.groups[0].parts.end());
-            m.groups[0].parts.resize(1);
-            m.groups.push_back(sidesGroup);
-        }
-    } else if (name == "Cylinder") {
-        t = {"Cylinder", "This is a cylinder.", "A cylinder has two flat circles and one curved surface."};
-        m = CylinderModel({80, 22}, 50, 100);
+Model SidesCornersModel(bool) {
+    Model m;
+    Add(m, Flat(Regular(3, {55, 82}, 50)));
+    Add(m, Flat(Box(120, 34, 80, 80)));
+    return m;
+}
+Model CircleLesson(bool) { return CircleModel(kMid, 62); }
+Model SquareModel(bool) {
+    const std::vector<P> sq = Box(58, 24, 100, 100);
+    Model m = Flat(sq);
+    for (size_t i = 0; i < 4; ++i)
+        m.base.push_back(TickMarks(sq[i], sq[(i + 1) % 4], 1));
+    return m;
+}
+Model RectangleModel(bool) {
+    const std::vector<P> r = Box(28, 34, 160, 80);
+    Model m;
+    m.base = {Outline(r)};
+    m.groups = {{"long sides", {{Seg(r[0], r[1])}, {Seg(r[2], r[3])}}},
+                {"short sides", {{Seg(r[1], r[2])}, {Seg(r[3], r[0])}}},
+                Corners(r)};
+    return m;
+}
+Model TriangleModel(bool) { return Flat({{108, 14}, {188, 134}, {28, 134}}); }
+Model PentagonModel(bool) { return Flat(Regular(5, {108, 78}, 66)); }
+Model HexagonModel(bool) { return Flat(Regular(6, kMid, 66, 30)); }
+Model ParallelogramModel(bool) {
+    const std::vector<P> q = {{58, 34}, {198, 34}, {158, 114}, {18, 114}};
+    Model m;
+    m.base = {Outline(q), TickMarks(q[0], q[1], 1), TickMarks(q[2], q[3], 1), TickMarks(q[1], q[2], 2),
+              TickMarks(q[3], q[0], 2)};
+    m.groups = {{"opposite sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}}};
+    return m;
+}
+Model PolygonModel(bool) {
+    std::vector<std::vector<P>> shapes;
+    std::vector<std::string> words;
+    const char* counts[] = {"three", "four", "five", "six", "seven", "eight"};
+    for (int n = 3; n <= 8; ++n) {
+        shapes.push_back(Regular(n, {38 + 70.0 * ((n - 3) % 3), 38 + 74.0 * ((n - 3) / 3)}, 30));
+        words.push_back(std::string(counts[n - 3]) + " sides");
     }
-    return l;
+    return Sorted(shapes, words);
+}
+Model QuadrilateralModel(bool uk) {
+    return Sorted({Box(12, 14, 52, 52), Box(80, 20, 80, 42), {{180, 16}, {210, 16}, {200, 64}, {170, 64}},
+                   {{30, 86}, {70, 86}, {90, 136}, {10, 136}}, {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
+                  {"square", "rectangle", "rhombus", uk ? "trapezium" : "trapezoid", "kite"});
+}
+// A triangle whose equal sides carry tick marks.
+Model MarkedTriangle(const std::vector<P>& tri, const int (&ticks)[3]) {
+    Model m = Flat(tri, false);
+    for (int i = 0; i < 3; ++i) {
+        if (ticks[i])
+            m.base.push_back(TickMarks(tri[i], tri[(i + 1) % 3], ticks[i]));
+    }
+    return m;
+}
+Model EquilateralModel(bool) { return MarkedTriangle(Regular(3, {108, 84}, 70), {1, 1, 1}); }
+Model IsoscelesModel(bool) { return MarkedTriangle({{108, 10}, {158, 138}, {58, 138}}, {1, 0, 1}); }
+Model ScaleneModel(bool) { return MarkedTriangle({{70, 16}, {196, 136}, {24, 116}}, {0, 0, 0}); }
+Model ShapeModel(bool) {
+    return Sorted({Regular(3, {30, 78}, 26), Box(66, 54, 44, 44), Regular(5, {142, 78}, 26), Regular(6, {192, 78}, 24, 30)},
+                  {"three sides", "four sides", "five sides", "six sides"});
+}
+Model FlatAndSolidModel(bool) {
+    const Model flat[] = {Flat(Box(10, 8, 36, 36), false), CircleModel({28, 74}, 18), Flat(Regular(3, {28, 124}, 20), false)};
+    const Model solid[] = {SolidModel(BoxSolid(70, 14, 30, 30, 20, 0, 0, 0), false, false, false),
+                           SphereModel({98, 74}, 20),
+                           SolidModel(SquarePyramid(74, 104, 36, 36, 0, 0, 0), false, false, false)};
+    const char* const said[] = {"square and cube", "circle and sphere", "triangle and pyramid"};
+    Model m;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<Prim> both = flat[i].base;
+        both.insert(both.end(), solid[i].base.begin(), solid[i].base.end());
+        m.base.insert(m.base.end(), both.begin(), both.end());
+        m.groups.push_back({said[i], {both}});
+    }
+    return m;
+}
+Model CubeFacesModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, false, false); }
+Model FacesCornersModel(bool) {
+    Model m;
+    Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
+    Add(m, SolidModel(SquarePyramid(120, 30, 60, 80, 150, 112, 0.2), true, true, true), "pyramid ");
+    // Too many to count one by one: each kind of part shows at once.
+    const char* const said[] = {"a cube has six faces", "twelve edges", "eight corners",
+                                "a pyramid has five faces", "eight edges", "five corners"};
+    for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
+        std::vector<Prim> all;
+        for (const auto& part : m.groups[g].parts)
+            all.insert(all.end(), part.begin(), part.end());
+        m.groups[g].heading = said[g];
+        m.groups[g].parts = {all};
+    }
+    return m;
+}
+Model SphereLesson(bool) { return SphereModel(kMid, 62); }
+Model CubeModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, true, true); }
+Model CuboidFacesModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, false, false); }
+Model CuboidModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, true, true); }
+Model PrismModel(bool) { return SolidModel(TriangularPrism(8, 50, 60, 60, 50, 108, 30, 0.45), true, false, false); }
+Model ConeLesson(bool) { return ConeModel({90, 14}, 54, 110); }
+Solid PyramidSolid() { return SquarePyramid(12, 20, 70, 110, 120, 24, 0.45); }
+Model PyramidBaseModel(bool) {
+    Model m = SolidModel(PyramidSolid(), true, false, false);
+    Group sides{"triangular faces", {}};
+    sides.parts.assign(m.groups[0].parts.begin() + 1, m.groups[0].parts.end());
+    m.groups[0].heading = "the base";
+    m.groups[0].parts.resize(1);
+    m.groups.push_back(sides);
+    return m;
+}
+Model PyramidModel(bool) { return SolidModel(PyramidSolid(), true, true, true); }
+Model CylinderLesson(bool) { return CylinderModel({80, 22}, 50, 100); }
+
+// One line a lesson: its name in the lesson table, the tutorial level it is
+// for (0: every level), its words, the UK words where they differ (null: the
+// same), and what it shows.
+struct LessonDef {
+    const char* name;
+    int level;
+    const char* title;
+    const char* intro;
+    const char* rule;
+    const char* ukTitle;
+    const char* ukIntro;
+    const char* ukRule;
+    Model (*model)(bool uk);
+};
+// clang-format off
+const LessonDef kLessonDefs[] = {
+    {"Sides_Corners", 0, "Sides and corners", "Sides and corners.", "A triangle has three sides and three corners. A square has four sides and four corners.", nullptr, nullptr, nullptr, SidesCornersModel},
+    {"Circle", 0, "Circle", "This is a circle.", "A circle has one curved line. It has no sides and no corners.", nullptr, nullptr, nullptr, CircleLesson},
+    {"Square", 0, "Square", "This is a square.", "A square has four equal sides and four corners.", nullptr, nullptr, nullptr, SquareModel},
+    {"Rectangle", 0, "Rectangle", "This is a rectangle.", "A rectangle has two long sides, two short sides and four corners.", nullptr, nullptr, nullptr, RectangleModel},
+    {"Triangle", 0, "Triangle", "This is a triangle.", "A triangle has three sides and three corners.", nullptr, nullptr, nullptr, TriangleModel},
+    {"Pentagon", 0, "Pentagon", "This is a pentagon.", "A pentagon has five sides and five corners.", nullptr, nullptr, nullptr, PentagonModel},
+    {"Hexagon", 0, "Hexagon", "This is a hexagon.", "A hexagon has six sides and six corners.", nullptr, nullptr, nullptr, HexagonModel},
+    {"Parallelogram", 0, "Parallelogram", "This is a parallelogram.", "Opposite sides are equal and parallel.", nullptr, nullptr, nullptr, ParallelogramModel},
+    {"Polygon", 0, "Polygons", "These are polygons.", "A polygon is a closed shape with straight sides.", nullptr, nullptr, nullptr, PolygonModel},
+    {"Quadrilateral", 0, "Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is any shape with four sides.", nullptr, nullptr, nullptr, QuadrilateralModel},
+    {"Equ_Triangle", 0, "Equilateral triangle", "This is an equilateral triangle.", "An equilateral triangle has three equal sides.", nullptr, nullptr, nullptr, EquilateralModel},
+    {"Iso_Triangle", 0, "Isosceles triangle", "This is an isosceles triangle.", "An isosceles triangle has two equal sides.", nullptr, nullptr, nullptr, IsoscelesModel},
+    {"Sca_Triangle", 0, "Scalene triangle", "This is a scalene triangle.", "A scalene triangle has no equal sides.", nullptr, nullptr, nullptr, ScaleneModel},
+    {"Shape", 0, "Sorting shapes", "Let us sort shapes by their sides.", "Shapes can be sorted by how many sides they have.", nullptr, nullptr, nullptr, ShapeModel},
+    {"2D_3D", 0, "Flat and solid", "Flat shapes and solid shapes.", "Flat shapes have two dimensions. Solids have three.", nullptr, nullptr, nullptr, FlatAndSolidModel},
+    {"Faces", 0, "Faces of a cube", "A cube has faces.", "A cube has six faces. Each face is a square.", nullptr, nullptr, nullptr, CubeFacesModel},
+    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A pyramid has five faces, eight edges and five corners.", nullptr, nullptr, nullptr, FacesCornersModel},
+    {"Sphere", 0, "Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces.", nullptr, nullptr, nullptr, SphereLesson},
+    {"Cube", 0, "Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners.", nullptr, nullptr, nullptr, CubeModel},
+    {"Rec_Prism", 1, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces.", CuboidFacesModel},
+    {"Rec_Prism", 2, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces. It has twelve edges and eight corners.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces. It has twelve edges and eight corners.", CuboidModel},
+    {"Prism", 0, "Triangular prism", "This is a triangular prism.", "A triangular prism has five faces. Two are triangles and three are rectangles.", nullptr, nullptr, nullptr, PrismModel},
+    {"Cone", 0, "Cone", "This is a cone.", "A cone has one flat circle, one curved surface and one point.", nullptr, nullptr, nullptr, ConeLesson},
+    {"Pyramid", 2, "Pyramid", "This is a pyramid.", "A pyramid has a square base and four triangular faces.", "Square-based pyramid", "This is a square-based pyramid.", "It has a square base and four triangular faces.", PyramidBaseModel},
+    {"Pyramid", 3, "Pyramid", "This is a pyramid.", "It has five faces, eight edges and five corners.", "Square-based pyramid", "This is a square-based pyramid.", "It has five faces, eight edges and five corners.", PyramidModel},
+    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "A cylinder has two flat circles and one curved surface.", nullptr, nullptr, nullptr, CylinderLesson},
+};
+// clang-format on
+
+// The line for a row of the lesson table, or null.
+const LessonDef* FindDef(const tLessonRow& row) {
+    const int level = row.id[2] - '0';
+    for (const LessonDef& d : kLessonDefs) {
+        if (row.name == std::string(d.name) && (d.level == 0 || d.level == level))
+            return &d;
+    }
+    return nullptr;
 }
 
 std::vector<Lesson> AllLessons() {
     std::vector<Lesson> out;
     for (unsigned i = 0; i < gLessonRowCount; ++i) {
-        out.push_back(MakeLesson(gLessonRows[i], false));
-        if (gLessonRows[i].hasUK)
-            out.push_back(MakeLesson(gLessonRows[i], true));
+        const tLessonRow& row = gLessonRows[i];
+        const LessonDef* d = FindDef(row);
+        if (!d)
+            continue;  // the checker reports the lesson file as missing
+        for (bool uk : {false, true}) {
+            if (uk && !row.hasUK)
+                continue;
+            Lesson l{&row, uk, {}, d->model(uk)};
+            l.text.title = uk && d->ukTitle ? d->ukTitle : d->title;
+            l.text.intro = uk && d->ukIntro ? d->ukIntro : d->intro;
+            l.text.rule = uk && d->ukRule ? d->ukRule : d->rule;
+            out.push_back(l);
+        }
     }
     return out;
 }
