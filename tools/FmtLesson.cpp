@@ -63,8 +63,8 @@ std::string WriteLessonJson(const LessonFile& lesson) {
         s += ",\n     \"Children\": [";
         for (size_t i = 0; i < frame.children.size(); ++i) {
             const LessonChild& c = frame.children[i];
-            s += (i ? ",\n                  " : "") + std::string("{\"ElementType\": ") + std::to_string(c.elementType) +
-                 ", \"ID\": " + std::to_string(c.id);
+            s += (i ? ",\n                  " : "") + std::string("{\"ElementType\": ") +
+                 std::to_string(c.elementType) + ", \"ID\": " + std::to_string(c.id);
             if (!c.url.empty()) {
                 s += ", \"URL\": " + Quoted(c.url) + ", \"Reg\": " + Pair(c.regX, c.regY) +
                      ", \"Size\": " + Pair(c.width, c.height) + ", \"Position\": " + Pair(c.posX, c.posY);

@@ -4,9 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -187,7 +187,8 @@ void Add(Model& m, const Model& other, const std::string& prefix = "") {
     m.base.insert(m.base.end(), other.base.begin(), other.base.end());
     for (Group g : other.groups) {
         g.heading = prefix + g.heading;
-        auto it = std::find_if(m.groups.begin(), m.groups.end(), [&](const Group& h) { return h.heading == g.heading; });
+        auto it =
+            std::find_if(m.groups.begin(), m.groups.end(), [&](const Group& h) { return h.heading == g.heading; });
         if (it == m.groups.end())
             m.groups.push_back(g);
         else
@@ -261,21 +262,28 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
 Solid BoxSolid(double x, double y, double w, double h, double d, double netX, double netY, double netS) {
     Solid s;
     const double dx = d * 0.6, dy = -d * 0.6;
-    s.corners = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h},
+    s.corners = {{x, y},           {x + w, y},           {x + w, y + h},           {x, y + h},
                  {x + dx, y + dy}, {x + w + dx, y + dy}, {x + w + dx, y + h + dy}, {x + dx, y + h + dy}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     s.hidden = {false, false, false, false, false, false, true, true, false, false, false, true};
     // The net: a cross of the six faces, scaled to fit.
     const double a = w * netS, b = h * netS, c = d * netS;
-    s.net = {Box(netX + c, netY, a, c),     Box(netX, netY + c, c, b),         Box(netX + c, netY + c, a, b),
-             Box(netX + c + a, netY + c, c, b), Box(netX + 2 * c + a, netY + c, a, b), Box(netX + c, netY + c + b, a, c)};
+    s.net = {Box(netX + c, netY, a, c),
+             Box(netX, netY + c, c, b),
+             Box(netX + c, netY + c, a, b),
+             Box(netX + c + a, netY + c, c, b),
+             Box(netX + 2 * c + a, netY + c, a, b),
+             Box(netX + c, netY + c + b, a, c)};
     return s;
 }
 
 Solid SquarePyramid(double x, double y, double w, double h, double netX, double netY, double netS) {
     Solid s;
     const double d = w * 0.5;
-    s.corners = {{x, y + h}, {x + w, y + h}, {x + w + d * 0.6, y + h - d * 0.6}, {x + d * 0.6, y + h - d * 0.6},
+    s.corners = {{x, y + h},
+                 {x + w, y + h},
+                 {x + w + d * 0.6, y + h - d * 0.6},
+                 {x + d * 0.6, y + h - d * 0.6},
                  {x + w / 2 + d * 0.3, y}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}};
     s.hidden = {false, false, true, true, false, false, false, true};
@@ -292,12 +300,14 @@ Solid SquarePyramid(double x, double y, double w, double h, double netX, double 
 Solid TriangularPrism(double x, double y, double w, double h, double d, double netX, double netY, double netS) {
     Solid s;
     const double dx = d * 0.7, dy = -d * 0.4;
-    s.corners = {{x, y + h}, {x + w, y + h}, {x + w / 2, y}, {x + dx, y + h + dy}, {x + w + dx, y + h + dy},
-                 {x + w / 2 + dx, y + dy}};
+    s.corners = {{x, y + h},           {x + w, y + h},           {x + w / 2, y},
+                 {x + dx, y + h + dy}, {x + w + dx, y + h + dy}, {x + w / 2 + dx, y + dy}};
     s.edges = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}};
     s.hidden = {false, false, false, true, false, false, true, false, false};
     const double a = w * netS, b = d * netS, t = a * 0.85;
-    s.net = {Box(netX, netY + t, a, b), Box(netX + a, netY + t, a, b), Box(netX + 2 * a, netY + t, a, b),
+    s.net = {Box(netX, netY + t, a, b),
+             Box(netX + a, netY + t, a, b),
+             Box(netX + 2 * a, netY + t, a, b),
              {{netX + a, netY + t}, {netX + 2 * a, netY + t}, {netX + 1.5 * a, netY}},
              {{netX + a, netY + t + b}, {netX + 2 * a, netY + t + b}, {netX + 1.5 * a, netY + 2 * t + b}}};
     return s;
@@ -409,8 +419,11 @@ Model PolygonModel(bool) {
     return Sorted(shapes, words);
 }
 Model QuadrilateralModel(bool uk) {
-    return Sorted({Box(12, 14, 52, 52), Box(80, 20, 80, 42), {{180, 16}, {210, 16}, {200, 64}, {170, 64}},
-                   {{30, 86}, {70, 86}, {90, 136}, {10, 136}}, {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
+    return Sorted({Box(12, 14, 52, 52),
+                   Box(80, 20, 80, 42),
+                   {{180, 16}, {210, 16}, {200, 64}, {170, 64}},
+                   {{30, 86}, {70, 86}, {90, 136}, {10, 136}},
+                   {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
                   {"square", "rectangle", "rhombus", uk ? "trapezium" : "trapezoid", "kite"});
 }
 // A triangle whose equal sides carry tick marks.
@@ -426,11 +439,13 @@ Model EquilateralModel(bool) { return MarkedTriangle(Regular(3, {108, 84}, 70), 
 Model IsoscelesModel(bool) { return MarkedTriangle({{108, 10}, {158, 138}, {58, 138}}, {1, 0, 1}); }
 Model ScaleneModel(bool) { return MarkedTriangle({{70, 16}, {196, 136}, {24, 116}}, {0, 0, 0}); }
 Model ShapeModel(bool) {
-    return Sorted({Regular(3, {30, 78}, 26), Box(66, 54, 44, 44), Regular(5, {142, 78}, 26), Regular(6, {192, 78}, 24, 30)},
-                  {"three sides", "four sides", "five sides", "six sides"});
+    return Sorted(
+        {Regular(3, {30, 78}, 26), Box(66, 54, 44, 44), Regular(5, {142, 78}, 26), Regular(6, {192, 78}, 24, 30)},
+        {"three sides", "four sides", "five sides", "six sides"});
 }
 Model FlatAndSolidModel(bool) {
-    const Model flat[] = {Flat(Box(10, 8, 36, 36), false), CircleModel({28, 74}, 18), Flat(Regular(3, {28, 124}, 20), false)};
+    const Model flat[] = {Flat(Box(10, 8, 36, 36), false), CircleModel({28, 74}, 18),
+                          Flat(Regular(3, {28, 124}, 20), false)};
     const Model solid[] = {SolidModel(BoxSolid(70, 14, 30, 30, 20, 0, 0, 0), false, false, false),
                            SphereModel({98, 74}, 20),
                            SolidModel(SquarePyramid(74, 104, 36, 36, 0, 0, 0), false, false, false)};
@@ -450,8 +465,8 @@ Model FacesCornersModel(bool) {
     Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
     Add(m, SolidModel(SquarePyramid(120, 30, 60, 80, 150, 112, 0.2), true, true, true), "pyramid ");
     // Too many to count one by one: each kind of part shows at once.
-    const char* const said[] = {"a cube has six faces", "twelve edges", "eight corners",
-                                "a pyramid has five faces", "eight edges", "five corners"};
+    const char* const said[] = {"a cube has six faces",     "twelve edges", "eight corners",
+                                "a pyramid has five faces", "eight edges",  "five corners"};
     for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
         std::vector<Prim> all;
         for (const auto& part : m.groups[g].parts)
@@ -555,8 +570,8 @@ std::vector<Lesson> AllLessons() {
     return out;
 }
 
-const char* const kNumbers[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-                                "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
+const char* const kNumbers[] = {"one",  "two", "three",  "four",   "five",     "six",      "seven",   "eight",
+                                "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
 const size_t kNumberCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
 
 // British spelling where the two differ.
@@ -679,8 +694,8 @@ public:
                 for (unsigned r = 0; r < bm.rows; ++r)
                     for (unsigned c = 0; c < bm.width; ++c)
                         if (bm.buffer[r * bm.pitch + c / 8] & (0x80 >> (c % 8)))
-                            img.Set(x + g->bitmap_left + static_cast<int>(c), baseline - g->bitmap_top + static_cast<int>(r),
-                                    colour);
+                            img.Set(x + g->bitmap_left + static_cast<int>(c),
+                                    baseline - g->bitmap_top + static_cast<int>(r), colour);
             }
             x += static_cast<int>(g->advance.x >> 6);
         }
@@ -744,9 +759,7 @@ LessonChild Place(const std::string& url, int x, int y, int w, int h) {
     return c;
 }
 
-std::string PartUrl(size_t i) {
-    return std::string(i < 10 ? "part0" : "part") + std::to_string(i) + ".png";
-}
+std::string PartUrl(size_t i) { return std::string(i < 10 ? "part0" : "part") + std::to_string(i) + ".png"; }
 
 // The milliseconds a clip plays, or 0 when it does not decode.
 unsigned ClipMs(const std::string& path) {
@@ -818,7 +831,8 @@ LessonFile Frames(const Lesson& l, const Script& s, const std::string& audioFold
             for (size_t k = 0; k <= part; ++k) {
                 const int x = kTallyX + static_cast<int>(k % kTallyPerRow) * kTallyStep;
                 const int y = kTallyY + static_cast<int>(k / kTallyPerRow) * kTallyStep;
-                fr.children.push_back(child("tally" + std::to_string(k), Place("tally.png", x, y, kTallySize, kTallySize)));
+                fr.children.push_back(
+                    child("tally" + std::to_string(k), Place("tally.png", x, y, kTallySize, kTallySize)));
             }
             for (size_t k = start; k <= part; ++k)
                 fr.children.push_back(child(PartUrl(k), Place(PartUrl(k), kPictureX, kPictureY, kPictureW, kPictureH)));
@@ -860,8 +874,8 @@ void WriteLessons(const Layout& layout, Report& report) {
             clips.push_back(SpokenClip{c.file, c.words, l.uk ? kBritishVoice : kPlainVoice});
         }
     }
-    SpeakClips(AudioFolder(layout), clips, [](const std::string& name) { return name.rfind(kClipPrefix, 0) == 0; },
-               report);
+    SpeakClips(
+        AudioFolder(layout), clips, [](const std::string& name) { return name.rfind(kClipPrefix, 0) == 0; }, report);
 
     FT_Library ft = nullptr;
     if (FT_Init_FreeType(&ft) != 0) {
@@ -888,8 +902,7 @@ void WriteLessons(const Layout& layout, Report& report) {
             WriteFile(folder + file.first, png, report);
         }
         // Parts an earlier build drew beyond this lesson's count go.
-        for (size_t i = pics.parts.size(); std::remove((folder + PartUrl(i)).c_str()) == 0; ++i) {
-        }
+        for (size_t i = pics.parts.size(); std::remove((folder + PartUrl(i)).c_str()) == 0; ++i) {}
         const std::string json = WriteLessonJson(Frames(l, ScriptOf(l), AudioFolder(layout), report));
         WriteFile(folder + FolderOf(l) + ".json", Bytes(json.begin(), json.end()), report);
     }

@@ -22,8 +22,7 @@ std::vector<int> Lines(const std::vector<FailedCheck>& checks, const std::string
 
 // A headless platform on the virtual clock whose title folder is titleDir
 // and whose platform folder is platformDir (both may be empty).
-void StartPlatform(const std::string& titleDir, const std::string& audioLog = "",
-                   const std::string& platformDir = "");
+void StartPlatform(const std::string& titleDir, const std::string& audioLog = "", const std::string& platformDir = "");
 void StopPlatform();
 // Runs one platform tick (clock and audio completion).
 void Tick();

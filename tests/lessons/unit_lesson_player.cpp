@@ -102,8 +102,8 @@ TEST_F(LessonPlayer, FramesAdvanceByElapsedTime) {
 
 TEST_F(LessonPlayer, AnAnimationsEndStopsTheCatchUp) {
     CGeoActor actor;
-    Load(actor, Lesson({Frame(100), Frame(100, "\"Label\": \"b\""), Frame(100), Frame(100, "\"Label\": \"c\""),
-                        Frame(100)}));
+    Load(actor,
+         Lesson({Frame(100), Frame(100, "\"Label\": \"b\""), Frame(100), Frame(100, "\"Label\": \"c\""), Frame(100)}));
     actor.update(1000);
     EXPECT_EQ(actor.getCurrentFrame(), 1) << "the unnamed animation ended on frame 0";
     EXPECT_EQ(actor.getCurrentAnimation(), "b");
@@ -256,16 +256,17 @@ TEST_F(LessonPlayer, BillboardsLandWhereTheirFieldsPlaceThem) {
     } cases[] = {
         {"at (x - rx, y + ry)", "\"Position\": [0, 240]",
          "\"URL\": \"two.png\", \"Position\": [10, 20], \"Size\": [2, 2], \"Reg\": [1, 1]", 2, 2, 9, 219},
-        {"without Position the origin is not used", "\"Position\": [50, 60]", "\"URL\": \"c.png\", \"Reg\": [3, 4]",
-         6, 60, -3, 4},
+        {"without Position the origin is not used", "\"Position\": [50, 60]", "\"URL\": \"c.png\", \"Reg\": [3, 4]", 6,
+         60, -3, 4},
         {"height 50 at [0, 0]", "", "\"URL\": \"c.png\", \"Position\": [0, 0], \"Size\": [6, 50]", 6, 60, 0, -50},
-        {"on the bottom edge", "\"Position\": [0, 240]",
-         "\"URL\": \"c.png\", \"Position\": [0, 0], \"Size\": [6, 60]", 6, 60, 0, 180},
+        {"on the bottom edge", "\"Position\": [0, 240]", "\"URL\": \"c.png\", \"Position\": [0, 0], \"Size\": [6, 60]",
+         6, 60, 0, 180},
     };
     for (const Case& c : cases) {
         CGeoActor actor;
-        Load(actor, Lesson({Frame(10, std::string("\"Children\": [{\"ElementType\": 1, \"ID\": 0, ") + c.fields + "}]")},
-                           c.root));
+        Load(actor,
+             Lesson({Frame(10, std::string("\"Children\": [{\"ElementType\": 1, \"ID\": 0, ") + c.fields + "}]")},
+                    c.root));
         CBlitBuffer screen;
         ASSERT_TRUE(screen.createNew(320, 240));
         actor.draw(screen);

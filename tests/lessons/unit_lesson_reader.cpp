@@ -68,8 +68,8 @@ TEST_F(LessonReader, LabelsSplitTheFramesIntoAnimations) {
     EXPECT_EQ(actor.getCurrentAnimation(), "");
 
     CGeoActor first;
-    EXPECT_TRUE(Load(first, "{\"Animation\": [" + Frame(10, "\"Label\": \"B\"") + ", " + Frame(10) + "]}", "b.json")
-                    .empty());
+    EXPECT_TRUE(
+        Load(first, "{\"Animation\": [" + Frame(10, "\"Label\": \"B\"") + ", " + Frame(10) + "]}", "b.json").empty());
     ASSERT_EQ(first.getAnimations().size(), 1u) << "a label on frame 0 removes the unnamed animation";
     EXPECT_EQ(Frames(first.getAnimations(), "B"), (std::vector<int>{0, 2}));
     EXPECT_EQ(first.getCurrentAnimation(), "B");
@@ -109,8 +109,8 @@ TEST_F(LessonReader, SixteenBitFieldsWrapAndOperationsSortByKind) {
     const std::string json =
         "{\"Animation\": [" + Frame(70000) + ", " +
         Frame(10, "\"Operations\": [{\"Opcode\": 3, \"Oparg\": 70000}, {\"Opcode\": 7, \"Oparg\": 9}]") + ", " +
-        Frame(10, "\"Operations\": [{\"Opcode\": 3, \"Oparg\": -1}, {\"Opcode\": 5, \"Oparg\": \"hello\"}]") +
-        ", " + Frame(10) + "]}";
+        Frame(10, "\"Operations\": [{\"Opcode\": 3, \"Oparg\": -1}, {\"Opcode\": 5, \"Oparg\": \"hello\"}]") + ", " +
+        Frame(10) + "]}";
     std::vector<lessons::FailedCheck> checks = Load(actor, json);
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].line, 56) << "a single string is no list of clips";
@@ -182,32 +182,47 @@ TEST_F(LessonReader, EveryCheckReportsItsLineAndMessage) {
          {473},
          "CGeoActor::loadJson duplicate animation name x\n"},
         {"{\"Animation\": [{}]}", {169, 170, 171}, "CGeoActorFrame::CGeoActorFrame no member Duration"},
-        {"{\"Animation\": [{\"Duration\": \"5\"}]}", {170, 171},
+        {"{\"Animation\": [{\"Duration\": \"5\"}]}",
+         {170, 171},
          "CGeoActorFrame::CGeoActorFrame Duration is not an unsigned int"},
-        {"{\"Animation\": [{\"Duration\": -5}]}", {171}, "CGeoActorFrame::CGeoActorFrame Duration is not an unsigned int"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": 1}]}", {196},
+        {"{\"Animation\": [{\"Duration\": -5}]}",
+         {171},
+         "CGeoActorFrame::CGeoActorFrame Duration is not an unsigned int"},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": 1}]}",
+         {196},
          "CGeoActorFrame::CGeoActorFrame Children is not an array"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ID\": 0}]}]}", {202, 203, 82, 83},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ID\": 0}]}]}",
+         {202, 203, 82, 83},
          "CGeoBillboard::CGeoBillboard value does not have a ElementType"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1.5, \"ID\": 0}]}]}", {203, 83},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1.5, \"ID\": 0}]}]}",
+         {203, 83},
          "CGeoBillboard::CGeoBillboard value ElementType is not an int"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1}]}]}", {204, 205, 84, 85},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1}]}]}",
+         {204, 205, 84, 85},
          "CGeoBillboard::CGeoBillboard no ID number"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1, \"ID\": \"0\"}]}]}", {205, 85},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1, \"ID\": \"0\"}]}]}",
+         {205, 85},
          "CGeoBillboard::CGeoBillboard ID is not an integer"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1, \"ID\": 0, \"URL\": 1}]}]}", {95},
+        {"{\"Animation\": [{\"Duration\": 1, \"Children\": [{\"ElementType\": 1, \"ID\": 0, \"URL\": 1}]}]}",
+         {95},
          "CGeoBillboard::CGeoBillboard URL is not a string"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{}]}]}", {35, 36},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{}]}]}",
+         {35, 36},
          "CGeoActorOperation::CGeoActorOperation Operation no member Opcode"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": \"5\"}]}]}", {36},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": \"5\"}]}]}",
+         {36},
          "CGeoActorOperation::CGeoActorOperation Operation Opcode is not an int"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": 5}]}]}", {56},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": 5}]}]}",
+         {56},
          "CGeoActorFrame::CGeoActorFrame Operation, Play Audio Oparg is not an Int or an Array"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": []}]}]}", {47},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": []}]}]}",
+         {47},
          "CGeoActorOperation::CGeoActorOperation Operation, Play Audio Oparg has no audio string"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": [\"a\", 2]}]}]}", {50},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 5, \"Oparg\": [\"a\", 2]}]}]}",
+         {50},
          "CGeoActorOperation::CGeoActorOperation Operation, Play Audio Oparg element not a String"},
-        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 3, \"Oparg\": [1]}]}]}", {61},
+        {"{\"Animation\": [{\"Duration\": 1, \"Operations\": [{\"Opcode\": 3, \"Oparg\": [1]}]}]}",
+         {61},
          "CGeoActorFrame::CGeoActorFrame Operation Oparg is not an int"},
     };
     for (const Case& c : cases) {

@@ -233,8 +233,7 @@ void CGeoActor::loadJson(Glib::ustring path) {
                 mFillingAnimation->second.next = label;
             }
             char message[512];
-            std::snprintf(message, sizeof message, "CGeoActor::loadJson duplicate animation name %s\n",
-                          label.c_str());
+            std::snprintf(message, sizeof message, "CGeoActor::loadJson duplicate animation name %s\n", label.c_str());
             Check(mAnimationMap.find(label) == mAnimationMap.end(), 473, message);
             // A label seen before is started again here.
             const U32 at = static_cast<U32>(mFrames.size());

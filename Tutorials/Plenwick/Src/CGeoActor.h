@@ -64,8 +64,8 @@ public:
 };
 
 struct tGeoAnimation {
-    U32 first;  // first frame index
-    U32 end;    // one past the last frame
+    U32 first;           // first frame index
+    U32 end;             // one past the last frame
     Glib::ustring next;  // the label of the animation that follows in the file
 };
 
