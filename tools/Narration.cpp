@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,10 @@ uint32_t HashBytes(const Bytes& b) {
 }
 
 // What decides a clip's bytes: the words and the way they are spoken.
-std::string CacheKey(const NARRATION_CLIP& clip) {
+std::string CacheKey(const SpokenClip& clip) {
     std::string key = clip.words;
-    for (unsigned i = 0; i < g_NarrationVoiceArgCount; ++i)
-        key += std::string("|") + g_NarrationVoiceArgs[i];
+    for (const std::string& arg : clip.voice)
+        key += "|" + arg;
     key += std::string("|") + kShaping;
     return Hex(HashName(key.c_str()));
 }
@@ -149,15 +150,15 @@ void TrimTrailingSilence(std::vector<float>& samples) {
 
 // Starts espeak-ng writing the words to a WAV file; the words go as one
 // argument, never through a shell. Returns the child's id, or -1.
-pid_t StartSpeaking(const char* words, const std::string& wavPath) {
+pid_t StartSpeaking(const SpokenClip& clip, const std::string& wavPath) {
     std::vector<const char*> argv;
     argv.push_back(kProgram);
-    for (unsigned i = 0; i < g_NarrationVoiceArgCount; ++i)
-        argv.push_back(g_NarrationVoiceArgs[i]);
+    for (const std::string& arg : clip.voice)
+        argv.push_back(arg.c_str());
     argv.push_back("-w");
     argv.push_back(wavPath.c_str());
     argv.push_back("--");
-    argv.push_back(words);
+    argv.push_back(clip.words.c_str());
     argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
@@ -174,7 +175,7 @@ pid_t StartSpeaking(const char* words, const std::string& wavPath) {
 }
 
 struct Job {
-    const NARRATION_CLIP* clip;
+    const SpokenClip* clip;
     std::string wav;
 };
 
@@ -189,8 +190,8 @@ std::string MakeTempDir() {
 
 }  // namespace
 
-void WriteNarration(const Layout& layout, Report& report) {
-    const std::string folder = Folder(layout);
+void SpeakClips(const std::string& folder, const std::vector<SpokenClip>& clips,
+                const std::function<bool(const std::string&)>& owned, Report& report) {
     if (!MakeDirs(folder)) {
         report.Problem(folder, "folder cannot be created");
         return;
@@ -199,10 +200,11 @@ void WriteNarration(const Layout& layout, Report& report) {
     std::map<std::string, CacheEntry> cache = ReadCache(cachePath);
 
     // Clips whose file holds what the cache says it was spoken from stay.
-    std::vector<const NARRATION_CLIP*> todo;
+    std::vector<const SpokenClip*> todo;
     std::map<std::string, CacheEntry> next;
-    for (unsigned i = 0; i < g_NarrationClipCount; ++i) {
-        const NARRATION_CLIP& clip = g_NarrationClips[i];
+    std::set<std::string> names;
+    for (const SpokenClip& clip : clips) {
+        names.insert(clip.name);
         auto it = cache.find(clip.name);
         Bytes existing;
         if (it != cache.end() && it->second.key == CacheKey(clip) && ReadFile(folder + clip.name, existing) &&
@@ -212,7 +214,6 @@ void WriteNarration(const Layout& layout, Report& report) {
         }
         todo.push_back(&clip);
     }
-
     if (!todo.empty()) {
         std::string tmp = MakeTempDir();
         if (tmp.empty()) {
@@ -225,7 +226,7 @@ void WriteNarration(const Layout& layout, Report& report) {
         while (started < todo.size() || !running.empty()) {
             while (started < todo.size() && running.size() < kParallel) {
                 Job job{todo[started++], tmp + "clip" + std::to_string(serial++) + ".wav"};
-                pid_t pid = StartSpeaking(job.clip->words, job.wav);
+                pid_t pid = StartSpeaking(*job.clip, job.wav);
                 if (pid < 0) {
                     report.Problem(folder + job.clip->name, std::string("cannot start ") + kProgram);
                     continue;
@@ -257,7 +258,7 @@ void WriteNarration(const Layout& layout, Report& report) {
                 TrimTrailingSilence(samples);
             std::remove(job.wav.c_str());
             Bytes ogg;
-            if (problem.empty() && !EncodeOggVorbis(samples, kSoundRate, HashName(job.clip->name), ogg))
+            if (problem.empty() && !EncodeOggVorbis(samples, kSoundRate, HashName(job.clip->name.c_str()), ogg))
                 problem = "the encoder failed";
             if (!problem.empty()) {
                 report.Problem(path, problem);
@@ -272,8 +273,7 @@ void WriteNarration(const Layout& layout, Report& report) {
     // Clips an earlier build spoke that no table names any more go, so the
     // folder holds what this build writes.
     for (const auto& e : cache) {
-        if (!next.count(e.first) && !FindNarrationClip(e.first.c_str()) && e.first.rfind("A_NA_", 0) == 0 &&
-            e.first.find('/') == std::string::npos)
+        if (!next.count(e.first) && !names.count(e.first) && owned(e.first) && e.first.find('/') == std::string::npos)
             std::remove((folder + e.first).c_str());
     }
 
@@ -281,6 +281,14 @@ void WriteNarration(const Layout& layout, Report& report) {
     for (const auto& e : next)
         text += e.first + " " + e.second.key + " " + e.second.fileHash + "\n";
     WriteFile(cachePath, Bytes(text.begin(), text.end()), report);
+}
+
+void WriteNarration(const Layout& layout, Report& report) {
+    const std::vector<std::string> voice(g_NarrationVoiceArgs, g_NarrationVoiceArgs + g_NarrationVoiceArgCount);
+    std::vector<SpokenClip> clips;
+    for (unsigned i = 0; i < g_NarrationClipCount; ++i)
+        clips.push_back(SpokenClip{g_NarrationClips[i].name, g_NarrationClips[i].words, voice});
+    SpeakClips(Folder(layout), clips, [](const std::string& name) { return name.rfind("A_NA_", 0) == 0; }, report);
 }
 
 void CheckNarration(const Layout& layout, Report& report) {

@@ -15,6 +15,7 @@
 #include "DataGen.h"
 #include "FrontEndArt.h"
 #include "Levels.h"
+#include "Lessons.h"
 #include "Fonts.h"
 #include "Narration.h"
 #include "Sounds.h"
@@ -35,6 +36,7 @@ const Unit kUnits[] = {
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
     {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
+    {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
 };
 
 const char kUsage[] =

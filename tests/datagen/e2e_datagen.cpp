@@ -235,4 +235,43 @@ TEST(Datagen, CheckSeesWrongHillTypes) {
         << run.output;
 }
 
+// The lessons' checker on a copy of the built folders: a lesson file that
+// breaks the format, a picture that does not decode and a clip that is gone
+// are each named, and nothing else is.
+TEST(Datagen, CheckNamesTheDamagedLessonFile) {
+    const std::string root = testsupport::MakeTempDir("datagen-lessons");
+    ASSERT_FALSE(root.empty());
+    testsupport::ConsoleRun run = testsupport::RunShell("cp -r '" BRINEHOLD_TITLE_DIR "' '" + root + "/title' && cp -r '" +
+                                                        BRINEHOLD_BINARY_DIR "platform' '" + root + "/platform'");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    run = RunDatagen(root, true);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+
+    const std::string art = root + "/title/Tutorials/Art/";
+    const std::string square = "TUT_GeometryHANDLES_ZADADU_GEO.1.1.3-Square";
+    const std::string cone = "TUT_GeometryHANDLES_ZADADU_GEO.2.2.4-Cone";
+    const std::string json = art + square + "/" + square + ".json";
+    std::string text = testsupport::ReadFile(json);
+    const std::string ops = "\"Operations\": [";
+    const size_t op = text.find(ops);
+    ASSERT_NE(op, std::string::npos);
+    text.insert(op + ops.size(), "{\"Opcode\": 4}, ");
+    testsupport::WriteFile(json, text);
+    const std::string png = art + cone + "/part01.png";
+    testsupport::WriteFile(png, testsupport::ReadFile(png).substr(0, 60));
+    const std::string clip = root + "/platform/Tutorials/Audio/TUT_GEO.3.2.9-Cylinder_00.ogg";
+    ASSERT_EQ(std::remove(clip.c_str()), 0);
+
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.output.find(json + " frame 1: operation 4 is not narration"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(png + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(clip + ": missing or unreadable"), std::string::npos) << run.output;
+    std::istringstream lines(run.output);
+    int blamed = 0;
+    for (std::string line; std::getline(lines, line);)
+        blamed += line.find(root) != std::string::npos;
+    EXPECT_EQ(blamed, 3) << run.output;
+}
+
 }  // namespace

@@ -28,5 +28,7 @@ void WriteFile(const std::string& path, const std::string& text);
 
 // Reads a PNG into 8-bit RGBA, rows top-down.
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba);
+// Writes 8-bit RGBA, rows top-down, as a PNG. False when it cannot.
+bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
 
 }  // namespace testsupport
