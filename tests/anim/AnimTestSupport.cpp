@@ -140,20 +140,4 @@ void RunFrame(const std::function<void()>& update, u32 blank) {
     Game::EndFrameHooks();
 }
 
-u32 CachedFrames() {
-    u32 n = 0;
-    for (const auto& b : Sp::ObjFrame::s_hashTable)
-        for (Sp::ObjFrame* f = b.head; f; f = f->next)
-            ++n;
-    return n;
-}
-
-u32 CachedAnims() {
-    u32 n = 0;
-    for (const auto& b : Sp::ObjAnim::s_hashTable)
-        for (Sp::ObjAnim* a = b.head; a; a = a->next)
-            ++n;
-    return n;
-}
-
 }  // namespace animtest

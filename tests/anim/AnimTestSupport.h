@@ -2,6 +2,7 @@
 // table at explicit offsets (no engine code involved), a clean machine with a
 // 128 KB sprite bank, and one engine frame run in the game loop's hook order.
 #pragma once
+#include "EngineFrame.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,8 +72,7 @@ private:
 // hooks. blank: the update blanks these engines (bit 0 engine 0, bit 1 engine 1).
 void RunFrame(const std::function<void()>& update, u32 blank = 0);
 
-// Every Sp::ObjFrame and Sp::ObjAnim in the caches.
-u32 CachedFrames();
-u32 CachedAnims();
+using testsupport::CachedAnims;
+using testsupport::CachedFrames;
 
 }  // namespace animtest

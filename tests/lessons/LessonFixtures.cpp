@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "HeadlessHost.h"
 #include "HostRuntime.h"
 #include "OggVorbis.h"
 
@@ -44,12 +45,7 @@ std::vector<int> Lines(const std::vector<FailedCheck>& checks, const std::string
 }
 
 void StartPlatform(const std::string& titleDir, const std::string& audioLog, const std::string& platformDir) {
-    Host::Options o;
-    o.headless = true;
-    o.titleDir = titleDir;
-    o.audioLogPath = audioLog;
-    o.platformDir = platformDir;
-    ASSERT_TRUE(Host::Init(o));
+    ASSERT_TRUE(testsupport::StartHeadlessHost(titleDir, platformDir, audioLog));
 }
 
 void StopPlatform() { Host::Shutdown(); }

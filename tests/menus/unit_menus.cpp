@@ -262,14 +262,6 @@ TEST_F(MenuSprites, APlayedRangeStepsAtItsSpeedAndStopsOnItsLastFrame) {
     }
 }
 
-u32 CachedFrames() {
-    u32 n = 0;
-    for (const auto& b : Sp::ObjFrame::s_hashTable)
-        for (Sp::ObjFrame* f = b.head; f; f = f->next)
-            ++n;
-    return n;
-}
-
 // A drawn frame stays held for the screen after its menu is gone; the game's
 // shut-down gives the holds up (before the file cache frees the files the
 // frames were read from), so a later start finds no frame of freed data.
@@ -279,9 +271,9 @@ TEST_F(MenuSprites, ShutDownLeavesNoHeldFrameBehind) {
         a.Init("back_button.anm", 303, 235, 0, 1);
         testsupport::RunEngineFrame([&] { a.Draw(); });
     }
-    EXPECT_EQ(CachedFrames(), 1u);
+    EXPECT_EQ(testsupport::CachedFrames(), 1u);
     Sp::ObjFrame::DropAllHolds();
-    EXPECT_EQ(CachedFrames(), 0u);
+    EXPECT_EQ(testsupport::CachedFrames(), 0u);
 }
 
 TEST_F(MenuSprites, TouchBoxesCountTheirEdgesAndIgnoreVisibility) {

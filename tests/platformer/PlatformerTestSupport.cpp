@@ -11,6 +11,7 @@
 #include "File.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
+#include "HeadlessHost.h"
 #include "HostRuntime.h"
 #include "HwPalette.h"
 #include "Oam.h"
@@ -73,12 +74,7 @@ std::vector<Sprite> ArtSprites() {
 
 void PlatformerTest::SetUp() {
     audioLog_ = testsupport::MakeTempDir("platformer") + "/audio.jsonl";
-    Host::Options o;
-    o.headless = true;
-    o.titleDir = BRINEHOLD_TITLE_DIR;
-    o.platformDir = BRINEHOLD_PLATFORM_DIR;
-    o.audioLogPath = audioLog_;
-    ASSERT_TRUE(Host::Init(o));
+    ASSERT_TRUE(testsupport::StartHeadlessHost(BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR, audioLog_));
     AmbrelSound::Init();
 
     testsupport::ResetMachine();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AmbrelSound.h"
+#include "HeadlessHost.h"
 #include "HostRuntime.h"
 #include "RunConsole.h"
 #include "SystemData.h"
@@ -45,12 +46,7 @@ class SoundPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
         logPath_ = testsupport::MakeTempDir("sound") + "/audio.jsonl";
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = logPath_;
-        ASSERT_TRUE(Host::Init(o));
+        ASSERT_TRUE(testsupport::StartHeadlessHost(BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR, logPath_));
         AmbrelSound::Init();
         AmbrelSound::StopSequence();  // the sequence outlives Init; start empty
     }

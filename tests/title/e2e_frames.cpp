@@ -133,15 +133,7 @@ class StartupFrames : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
-        FS_Init(3);
-        FileManager::Init();
-        Input::Init();
-        Transition::Init();
-        GfxRegs::Init();
-        Oam::Init();
-        HwPalette::Init();
-        VBlankDma::Init();
+        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
     }
     void TearDown() override {
         FileManager::Shutdown();
