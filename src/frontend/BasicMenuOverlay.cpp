@@ -250,6 +250,17 @@ void Sign::CreateExtraLines(int count) {
     m_extraLineCount = count >= 1 ? count : 0;
 }
 
+void Sign::SetBodyLines(const char* const* texts, int count, const Font& font, s32 pitch) {
+    CreateExtraLines(count);
+    for (int i = 0; i < m_extraLineCount; ++i) {
+        TxLine& line = m_extraLines[i];
+        line.m_text = texts[i];
+        line.m_font = &font;
+        line.m_palette = kBodyPalette;
+        line.m_offsetY = pitch * i;
+    }
+}
+
 void Sign::PositionText() {
     m_mainLine.PositionText();
     m_mainLine.m_x += m_x;

@@ -171,6 +171,9 @@ public:
 
     // The main line's text, font and palette in one call.
     void SetText(const char* text, const Font& font, u32 palette);
+    // count extra lines of body text from texts, one under the other pitch
+    // pixels apart from the sign's centre down.
+    void SetBodyLines(const char* const* texts, int count, const Font& font, s32 pitch);
 
     TxLine m_mainLine;
     TxLine* m_extraLines = nullptr;  // owned

@@ -51,14 +51,7 @@ DifficultyMenu::DifficultyMenu() : BasicMenu("difficultymenu.scn", kMenuBackgrou
     m_title.Init("binarymenu.anm", 160, 66, 2, 2);
     m_title.SetText(mmTxData[55], m_titleFont, menu::kTitlePalette);
     m_title.m_mainLine.m_offsetY = -24;
-    m_title.CreateExtraLines(2);
-    for (int i = 0; i < 2; ++i) {
-        menu::Sign::TxLine& line = m_title.m_extraLines[i];
-        line.m_text = mmTxData[56 + i];
-        line.m_font = &m_textFont;
-        line.m_palette = menu::kBodyPalette;
-        line.m_offsetY = 15 * i;
-    }
+    m_title.SetBodyLines(&mmTxData[56], 2, m_textFont, 15);
     m_superHero.Init("std_menusign.anm", 245, 154, 2, 2);
     m_superHero.SetText(mmTxData[59], m_titleFont, menu::kTitlePalette);
     m_hero.Init("std_menusign.anm", 75, 154, 2, 2);

@@ -107,14 +107,7 @@ void LabelChoices(ConfirmOverlay& q, const menu::Font& font) {
 
 NewGameConfirm::NewGameConfirm(menu::Font& title, menu::Font& text) {
     SetTitle(mmTxData[23], title);
-    m_title.CreateExtraLines(3);
-    for (int i = 0; i < 3; ++i) {
-        menu::Sign::TxLine& line = m_title.m_extraLines[i];
-        line.m_text = mmTxData[24 + i];
-        line.m_font = &text;
-        line.m_palette = menu::kBodyPalette;
-        line.m_offsetY = 15 * i;
-    }
+    m_title.SetBodyLines(&mmTxData[24], 3, text, 15);
     m_title.PositionText();
     LabelChoices(*this, title);
 }
