@@ -2,7 +2,6 @@
 // edges of their buffers, image loading failures, the font service and soft
 // assertions.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,13 +21,7 @@ std::string WriteCoordinatePng(const std::string& path, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             px.insert(px.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 7, 255});
-    png_image p;
-    memset(&p, 0, sizeof p);
-    p.version = PNG_IMAGE_VERSION;
-    p.width = static_cast<png_uint_32>(w);
-    p.height = static_cast<png_uint_32>(h);
-    p.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&p, path.c_str(), 0, px.data(), 0, nullptr);
+    testsupport::WritePng(path, w, h, px);
     return path;
 }
 
