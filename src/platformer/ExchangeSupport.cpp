@@ -13,6 +13,11 @@ void FillRecord(WembitObj::ATTACK_INFO& info, CommonSimpleObject& self, u8 rect,
     info.kind = kind;
 }
 
+u8 RecordDamage(const WembitObj::ATTACK_INFO& info) {
+    const u8 low = static_cast<u8>(info.damage & 0xFF);
+    return low > 127 ? 127 : low;
+}
+
 void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& out) {
     s16 l, r, t, b, hl, hr, ht, hb;
     self.GetCollisionRect(1, &l, &r, &t, &b, true);

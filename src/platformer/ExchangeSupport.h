@@ -10,6 +10,9 @@ namespace exchange {
 // its object and object ID, and its rect `rect` (flip honoured).
 void FillRecord(WembitObj::ATTACK_INFO& info, CommonSimpleObject& self, u8 rect, s16 damage, u8 kind);
 
+// The damage a record carries after a hit: its low byte, as 0-127.
+u8 RecordDamage(const WembitObj::ATTACK_INFO& info);
+
 // The hero against the caller, by their body rects (rect 1).
 struct HeroCoords {
     s16 dx, dy;       // hero body centre minus the caller's

@@ -73,8 +73,7 @@ void FishHookObj::StartCodeState() {
         m_object.m_seqState = code;
         break;
     case kCodeHit: {
-        // Only the low byte of the damage counts.
-        const s16 asked = static_cast<s16>(m_attack.damage & 0xFF);
+        const s16 asked = exchange::RecordDamage(m_attack);
         const s16 damage = asked < m_hitPoints ? asked : m_hitPoints;
         const u16 hitter = m_attack.object ? m_attack.object->GetObjID() : 0;
         const bool gloves = m_heroNow && m_heroNow->HasPowerGloves();
