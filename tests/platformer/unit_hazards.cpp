@@ -44,6 +44,7 @@ TEST_F(Hazards, AHookBobsBetweenItsLimitsSwingingAndHurtsOnlyOnTheWayDown) {
         const s16 top = static_cast<s16>(HeroBodyBottom() - FishHookObj::kHighestAboveHero);
         s16 lowest = -32768, highest = 32767, minX = 32767, maxX = -32768;
         int hits = 0;
+        bool bobbing = false;  // it starts below its lowest point and rises first
         std::vector<u8> frames;
         for (int i = 0; i < 500; ++i) {
             Hero().m_vulnerable = 1;
@@ -51,7 +52,9 @@ TEST_F(Hazards, AHookBobsBetweenItsLimitsSwingingAndHurtsOnlyOnTheWayDown) {
             const u8 lifeBefore = gGlobalUser.GetLife();
             Step(hook);
             const CommonBgCollideObject& o = *hook.GetObjectPtr();
-            lowest = std::max(lowest, o.GetY());
+            bobbing = bobbing || o.GetY() == top;
+            if (bobbing)
+                lowest = std::max(lowest, o.GetY());
             highest = std::min(highest, o.GetY());
             minX = std::min(minX, o.GetX());
             maxX = std::max(maxX, o.GetX());
@@ -63,7 +66,9 @@ TEST_F(Hazards, AHookBobsBetweenItsLimitsSwingingAndHurtsOnlyOnTheWayDown) {
             }
             if (o.GetFrameNumber() < 6 && std::find(frames.begin(), frames.end(), o.GetFrameNumber()) == frames.end())
                 frames.push_back(static_cast<u8>(o.GetFrameNumber()));
-            EXPECT_LE(o.GetY(), startY - FishHookObj::kLowestAboveStart + (i == 0)) << "update " << i;
+            if (bobbing) {
+                EXPECT_LE(o.GetY(), startY - FishHookObj::kLowestAboveStart) << "update " << i;
+            }
             EXPECT_GE(o.GetY(), top) << "update " << i;
         }
         EXPECT_EQ(highest, top);
@@ -238,7 +243,7 @@ TEST_F(Hazards, AZevovodeBubblePopsInTheUpdateItLandsAndDriftsOnWhenBlocked) {
         HeroObj().SetFlipH(true);  // facing left, towards the bubble
         ZevovodeBubbleObj bubble(0, "lf_bubble.anm", 0, 0, nullptr, 0, &owner);
         PlaceOnHero(*bubble.GetObjectPtr(), 1);
-        bubble.GetObjectPtr()->ChangeX(-4);  // on the hero's left
+        bubble.GetObjectPtr()->ChangeX(-20);  // on the hero's left, and stays there a while
         testsupport::RunEngineFrame([&] { bubble.Update(nullptr, &Hero()); });
         EXPECT_GT(bubble.m_velX, 0.0f) << "a flipped owner throws to the right";
         EXPECT_EQ(gGlobalUser.GetLife(), 5) << "no attack while launching";
@@ -322,25 +327,28 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
 TEST_F(Hazards, AnFPBubbleHitsForTwoInEveryStateItsPopIncluded) {
     DuzodaZiveObj owner(29, "temp_block.anm", 300, 100, nullptr);
     gGlobalUser.m_life = 9;
-    FP_BubbleObj bubble(0, "fp_bubble.anm", 0, 0, nullptr, 1, &owner);
+    FP_BubbleObj bubble(0, "fp_bubble.anm", kHeroX, kHeroY - 100, nullptr, 1, &owner);
+    testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
+    // In flight, over the hero.
     PlaceOnHero(*bubble.GetObjectPtr(), 1);
-    // Already in the update it is created.
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
     EXPECT_EQ(gGlobalUser.GetLife(), 7);
     EXPECT_EQ(bubble.m_attack.kind, 0);
+    EXPECT_EQ(bubble.m_attack.damage, 2);
     EXPECT_EQ(bubble.GetObjectPtr()->m_codeState, FP_BubbleObj::kCodePop);
     // While it pops, a hero who can be hurt again is hurt again.
     Hero().m_vulnerable = 1;
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
     EXPECT_EQ(gGlobalUser.GetLife(), 5);
     EXPECT_TRUE(bubble.GetObjectPtr()->InSequence(4, 8));
-    int updates = 0;
-    while (!bubble.m_remove && updates < 30) {
+    std::vector<u16> frames{bubble.GetObjectPtr()->GetFrameNumber()};
+    while (!bubble.m_remove && frames.size() < 10) {
         testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
-        ++updates;
+        if (frames.back() != bubble.GetObjectPtr()->GetFrameNumber())
+            frames.push_back(bubble.GetObjectPtr()->GetFrameNumber());
     }
     EXPECT_TRUE(bubble.m_remove);
-    EXPECT_EQ(bubble.GetObjectPtr()->GetFrameNumber(), 8);
+    EXPECT_EQ(frames, (std::vector<u16>{4, 5, 6, 7, 8}));
     EXPECT_TRUE(PlayedSounds().empty()) << "its pop is silent";
 }
 

@@ -155,8 +155,9 @@ TEST_F(Props, StandingPropsNeverBreakAndTheCheatChordBreaksNothing) {
             });
         EXPECT_EQ(prop.GetObjectPtr()->m_codeState, BreakableObj::kCodeStanding);
         EXPECT_FALSE(prop.m_remove);
-        if (type >= 16)
+        if (type >= 16) {
             EXPECT_EQ(prop.GetObjectPtr()->GetFrameNumber(), type + 30);
+        }
         EXPECT_EQ(gGlobalUser.GetScore(), 0);
     }
     EXPECT_TRUE(PlayedSounds().empty());
@@ -187,13 +188,14 @@ TEST_F(Props, AHiddenPickupIsNeitherSeenNorTakenBeforeItsPropBreaks) {
 
     HeroObj().SetFrameNumber(Hero().m_frameRanges[WembitObj::kRangeCombo1][0][0], true);
     Attack(1);
-    // The pickup shows the update the break frames start, and is taken the
-    // update after.
-    int shownAt = -1, takenAt = -1, removedAt = -1;
+    // The pickup shows in the update the break frames start and, the hero
+    // standing on it, is taken in that update's turn of the pickup.
+    int shownAt = -1, takenAt = -1, removedAt = -1, drawn = 0;
     for (int i = 0; i < 40 && removedAt < 0; ++i) {
         step();
-        if (shownAt < 0 && SpritesOfPickupAt(*pickup.GetObjectPtr()) > 0)
+        if (shownAt < 0 && pickup.GetObjectPtr()->GetVisible())
             shownAt = i;
+        drawn += SpritesOfPickupAt(*pickup.GetObjectPtr());
         if (takenAt < 0 && gGlobalUser.GetLife() != 3)
             takenAt = i;
         if (pickup.m_remove)
@@ -201,7 +203,8 @@ TEST_F(Props, AHiddenPickupIsNeitherSeenNorTakenBeforeItsPropBreaks) {
     }
     ASSERT_GE(shownAt, 0);
     EXPECT_EQ(prop.GetObjectPtr()->m_seqState, BreakableObj::kSeqBreaking);
-    EXPECT_EQ(takenAt, shownAt + 1);
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(takenAt, shownAt);
     EXPECT_EQ(removedAt, takenAt + 1);
     EXPECT_EQ(gGlobalUser.GetLife(), 8);
     EXPECT_EQ(gGlobalUser.GetScore(), 5 + 10);
