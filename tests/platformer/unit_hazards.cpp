@@ -63,6 +63,8 @@ TEST_F(Hazards, AHookBobsBetweenItsLimitsSwingingAndHurtsOnlyOnTheWayDown) {
                 EXPECT_EQ(lifeBefore - gGlobalUser.GetLife(), 1) << "update " << i;
                 EXPECT_EQ(codeBefore, FishHookObj::kCodeDescending) << "update " << i;
                 EXPECT_EQ(o.m_codeState, FishHookObj::kCodeRising) << "rises at once, update " << i;
+                EXPECT_EQ(hook.m_attack.kind, WembitObj::kAttackHit);
+                EXPECT_EQ(hook.m_attack.damage, 1);
             }
             if (o.GetFrameNumber() < 6 && std::find(frames.begin(), frames.end(), o.GetFrameNumber()) == frames.end())
                 frames.push_back(static_cast<u8>(o.GetFrameNumber()));
