@@ -52,14 +52,7 @@ BreakableObj::~BreakableObj() {}
 bool BreakableObj::IsBreakable() const { return BreakableOf(m_object.GetObjID()) != nullptr; }
 
 void BreakableObj::Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager*, u16) {
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState();
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
+    exchange::StartChangedStates(m_object, *this);
     UpdateCodeState();
     UpdateSeqState();
     if (m_object.m_codeState == kCodeStanding && IsBreakable()) {
@@ -69,9 +62,7 @@ void BreakableObj::Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager*, u
             m_object.SetVelocityX(0, false);
         }
     }
-    m_object.Update(scroll, false);
-    m_object.SetScreenCoords(scroll);
-    m_object.Draw();
+    exchange::MoveAndDraw(m_object, scroll);
     m_object.SetVelocityXY(0, 0, false);
 }
 

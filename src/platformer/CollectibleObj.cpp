@@ -54,23 +54,14 @@ CollectibleObj::CollectibleObj(u16 objectID, s16 x, s16 y, bool hidden)
 CollectibleObj::~CollectibleObj() {}
 
 void CollectibleObj::Update(Vec2D* scroll, WembitObj* hero) {
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState();
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
+    exchange::StartChangedStates(m_object, *this);
     UpdateCodeState();
     if (m_object.m_codeState == kCodeWaiting && m_object.GetVisible()) {
         exchange::FillRecord(m_attack, m_object, 1, 0, 0);
         if (hero->CharacterAttackEnemy(&m_attack))
             m_object.m_codeState = kCodeCollected;
     }
-    m_object.Update(scroll, false);
-    m_object.SetScreenCoords(scroll);
-    m_object.Draw();
+    exchange::MoveAndDraw(m_object, scroll);
     m_object.SetVelocityXY(0, 0, false);
 }
 

@@ -31,6 +31,12 @@ void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& ou
     out.heroBottom = hb;
 }
 
+void MoveAndDraw(CommonSimpleObject& o, const Vec2D* scroll) {
+    o.Update(scroll, false);
+    o.SetScreenCoords(scroll);
+    o.Draw();
+}
+
 void PlaySound(const char* name) { AmbrelSound::PlaySound(name, gGlobalUser.GetSFXVolume(), 128, 0, 0); }
 
 }  // namespace exchange

@@ -24,4 +24,22 @@ void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& ou
 // An effect at the player's effects volume.
 void PlaySound(const char* name);
 
+// The start handlers of the states that changed since the last update: the
+// code state's first, then the sequence state's.
+template <typename Owner>
+void StartChangedStates(CommonSimpleObject& o, Owner& owner) {
+    if (o.m_codeState != o.m_prevCodeState) {
+        o.m_prevCodeState = o.m_codeState;
+        owner.StartCodeState();
+    }
+    if (o.m_seqState != o.m_prevSeqState) {
+        o.m_prevSeqState = o.m_seqState;
+        owner.StartSeqState();
+    }
+}
+
+// The end of an update: motion and sequence step, then drawn at the screen
+// position of the scroll.
+void MoveAndDraw(CommonSimpleObject& o, const Vec2D* scroll);
+
 }  // namespace exchange

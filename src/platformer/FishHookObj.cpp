@@ -29,14 +29,7 @@ FishHookObj::~FishHookObj() {}
 void FishHookObj::Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager*, u16) {
     m_heroNow = hero;
     GetHeroCoords(hero);
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState();
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
+    exchange::StartChangedStates(m_object, *this);
     UpdateCodeState();
     UpdateSeqState();
     const u8 code = m_object.m_codeState;
@@ -50,9 +43,7 @@ void FishHookObj::Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager*, u1
         if (gGlobalUser.GetLife() != 0 && hero->EnemyAttackCharacter(&m_attack))
             m_object.m_codeState = kCodeRising;
     }
-    m_object.Update(scroll, false);
-    m_object.SetScreenCoords(scroll);
-    m_object.Draw();
+    exchange::MoveAndDraw(m_object, scroll);
 }
 
 void FishHookObj::Draw(Vec2D*) { m_object.Draw(); }
