@@ -37,6 +37,16 @@ protected:
         testsupport::RunEngineFrame([] {});
         EngineRenderTest::TearDown();
     }
+    // The frame against the compositor, told of every resident sprite frame
+    // and of the score font's glyphs.
+    Shown ExpectSceneMatches() {
+        NoteResidentFrames();
+        FileRef<DsFont> font = FileManager::MakeRef<DsFont>("Splash14.dsfont");
+        ObjFont* shared = ObjFont::Load(0, font);
+        NoteFontGlyphs(ref_, shared, font.Bytes(), kFontChars);
+        shared->Release();
+        return ExpectFrameMatches(0);
+    }
 };
 
 TEST_F(HudOverLevel, ACapturedFrameMatchesTheCompositor) {
@@ -70,13 +80,7 @@ TEST_F(HudOverLevel, ACapturedFrameMatchesTheCompositor) {
     }
     ASSERT_EQ(hud.GetSpecialBar().GetFrameNumber(), 11);
     ASSERT_EQ(spark.GetObject().GetFrameNumber(), 5);
-    NoteResidentFrames();
-    FileRef<DsFont> font = FileManager::MakeRef<DsFont>("Splash14.dsfont");
-    ObjFont* shared = ObjFont::Load(0, font);
-    NoteFontGlyphs(ref_, shared, font.Bytes(), kFontChars);
-    shared->Release();
-
-    const Shown shown = ExpectFrameMatches(0);
+    const Shown shown = ExpectSceneMatches();
     EXPECT_GT(shown.layerPixels, 320 * 32);
     // Bars, panel, score and its shadow, the pop-up text, shadow and spark.
     EXPECT_GT(shown.spritePixels, 64 * 16 + 80 * 16 + 176 * 60);
@@ -126,13 +130,7 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
               hero.GetHeroObject()->GetY() + scroll.y + hero.GetJumpHeight());
     EXPECT_EQ(hero.m_shadow->GetObject().GetY(), hero.GetHeroObject()->GetObjectBottomY());
 
-    NoteResidentFrames();
-    FileRef<DsFont> font = FileManager::MakeRef<DsFont>("Splash14.dsfont");
-    ObjFont* shared = ObjFont::Load(0, font);
-    NoteFontGlyphs(ref_, shared, font.Bytes(), kFontChars);
-    shared->Release();
-
-    const Shown shown = ExpectFrameMatches(0);
+    const Shown shown = ExpectSceneMatches();
     EXPECT_GT(shown.layerPixels, 320 * 32);
     // The bars, and the two bodies with their shadows beside them.
     EXPECT_GT(shown.spritePixels, 64 * 16 + 80 * 16 + 2 * 600);
@@ -149,8 +147,7 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
     EXPECT_EQ(hero.GetHeroObject()->GetX(), x);
     EXPECT_EQ(hero.GetSidekick()->GetX(), sx);
     EXPECT_EQ(hero.GetHeroObject()->GetFrameNumber(), frame);
-    NoteResidentFrames();
-    const Shown paused = ExpectFrameMatches(0);
+    const Shown paused = ExpectSceneMatches();
     EXPECT_GT(paused.spritePixels, 64 * 16 + 80 * 16 + 2 * 600);
 }
 
