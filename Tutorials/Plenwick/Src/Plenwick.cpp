@@ -51,9 +51,7 @@ tRect WholeScreen() {
 
 }  // namespace
 
-bool CTutorialButton::hitTest(int px, int py) const {
-    return px > x && px < x + width && py > y && py < y + height;
-}
+bool CTutorialButton::hitTest(int px, int py) const { return px > x && px < x + width && py > y && py < y + height; }
 
 CPlenwick::CPlenwick(void* userData)
     : mReplayTouched(false),
