@@ -56,6 +56,7 @@ protected:
         o.platformDir = PLATFORM_DIR;
         o.profileDir = dir_ + "/profiles";
         o.audioLogPath = dir_ + "/audio.jsonl";
+        o.logPath = dir_ + "/log.jsonl";
         o.locale = locale;
         ASSERT_TRUE(Host::Init(o));
         ASSERT_NE(CreateFn(), nullptr) << dlerror();
@@ -148,6 +149,19 @@ TEST_F(PlenwickApp, TheStartUpArgumentNamesTheLesson) {
         EXPECT_EQ(err_.find(kBadLesson) != std::string::npos, !c.known) << err_;
         Leave();
     }
+}
+
+TEST_F(PlenwickApp, TheStartRecordTakesTheIdCutTo63Characters) {
+    StartPlatform();
+    const std::string longId(200, 'G');
+    for (const std::string& id : {std::string("G.1.1.1"), std::string(63, 'G'), longId}) {
+        Launch(id.c_str());
+        Leave();
+    }
+    EXPECT_EQ(LogRecords(dir_ + "/log.jsonl", {"CTutorialStart", "CTutorialExit"}),
+              (std::vector<std::string>{"-1 CTutorialStart G.1.1.1", "-1 CTutorialExit",
+                                        "-1 CTutorialStart " + std::string(63, 'G'), "-1 CTutorialExit",
+                                        "-1 CTutorialStart " + std::string(63, 'G'), "-1 CTutorialExit"}));
 }
 
 TEST_F(PlenwickApp, OnlyTheLocaleEnGbPicksTheUKLesson) {
