@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <sstream>
 
 #include "RunConsole.h"
 
@@ -119,8 +119,13 @@ std::vector<std::string> LessonClips(const std::string& lessonFile, bool lastFra
 }
 
 std::vector<Started> StartedSounds(const std::string& audioLog) {
+    return StartedSoundsIn(testsupport::ReadFile(audioLog));
+}
+
+std::vector<Started> StartedSoundsIn(const std::string& lines) {
     std::vector<Started> out;
-    for (const std::string& line : testsupport::ReadLines(audioLog)) {
+    std::istringstream text(lines);
+    for (std::string line; std::getline(text, line);) {
         if (line.find("\"StartAudio\"") == std::string::npos)
             continue;  // most lines are polls of whether a sound still plays
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);

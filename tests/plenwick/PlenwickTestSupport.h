@@ -40,6 +40,8 @@ struct Started {
     std::string name;  // file name without its folder
 };
 std::vector<Started> StartedSounds(const std::string& audioLog);
+// The same from a part of the log made of whole lines.
+std::vector<Started> StartedSoundsIn(const std::string& lines);
 // The learning log's records of the given types, as "tick type [name]".
 std::vector<std::string> LogRecords(const std::string& log, const std::vector<std::string>& types);
 

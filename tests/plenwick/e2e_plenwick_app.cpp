@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,8 @@ class PlenwickApp : public ::testing::Test {
 protected:
     void StartPlatform(const std::string& locale = "") {
         dir_ = MakeTempDir("plenwick-app");
+        sounds_.clear();
+        soundsRead_ = 0;
         Host::Options o;
         o.headless = true;
         o.titleDir = BRINEHOLD_TITLE_DIR;
@@ -111,13 +115,27 @@ protected:
         return Host::NowMs() - before;
     }
 
-    std::vector<Started> Sounds() const { return StartedSounds(dir_ + "/audio.jsonl"); }
+    // The sounds started so far; the log is read on from where it was last.
+    const std::vector<Started>& Sounds() {
+        std::ifstream log(dir_ + "/audio.jsonl", std::ios::binary);
+        log.seekg(static_cast<std::streamoff>(soundsRead_));
+        const std::string rest((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const size_t end = rest.rfind('\n');
+        if (end != std::string::npos) {
+            const std::vector<Started> more = StartedSoundsIn(rest.substr(0, end + 1));
+            sounds_.insert(sounds_.end(), more.begin(), more.end());
+            soundsRead_ += end + 1;
+        }
+        return sounds_;
+    }
 
     std::string dir_;
     boost::shared_ptr<CAppInterface> app_;
     std::string out_, err_;
     U32 enteredMs_ = 0;
     std::vector<Presented> presented_;
+    std::vector<Started> sounds_;
+    size_t soundsRead_ = 0;
 };
 
 struct ArgumentCase {
@@ -242,36 +260,39 @@ TEST_F(PlenwickApp, TheEndSoundPlaysOnceEachTimeTheLessonIsOver) {
     const char kEnd[] = "A_KROX_TutEnd_6.ogg";
 
     // Played through: when it is over, 250 ms of silence and the end sound
-    // (1000 ms) in one Update.
-    U32 endTook = 0;
-    for (int i = 0; i < 1500 && CountOf(Sounds(), kEnd) == 0; ++i)
-        endTook = Tick();
-    ASSERT_EQ(CountOf(Sounds(), kEnd), 1u);
-    EXPECT_GE(endTook, 1250u);
-    EXPECT_LT(endTook, 1300u);
-    for (int i = 0; i < 45; ++i)
-        Tick();
-    EXPECT_EQ(CountOf(Sounds(), kEnd), 1u) << "once, however long it stays over";
+    // (1000 ms) in one Update, once however long it stays over; HINT then
+    // restarts it with no click and no pressed image. Twice.
+    for (size_t run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        U32 endTook = 0;
+        for (int i = 0; i < 1500 && CountOf(Sounds(), kEnd) < run; ++i)
+            endTook = Tick();
+        ASSERT_EQ(CountOf(Sounds(), kEnd), run);
+        EXPECT_EQ(CountOf(Sounds(), clips.front()), run) << "played from its start";
+        EXPECT_GE(endTook, 1250u);
+        EXPECT_LT(endTook, 1300u);
+        for (int i = 0; i < 45; ++i)
+            Tick();
+        EXPECT_EQ(CountOf(Sounds(), kEnd), run) << "once, however long it stays over";
 
-    // HINT once it is over: a restart with no click and no pressed image.
-    WatchFrames();
-    Host::SetButtons(kButtonHint);
-    EXPECT_LT(Tick(), 100u);
-    Host::SetButtons(0);
-    EXPECT_EQ(CountOf(Sounds(), "A_KROX_HintButtonSfx_6.ogg"), 0u);
-    ASSERT_EQ(presented_.size(), 1u);
-    EXPECT_EQ(Differences(Crop(presented_[0].frame, kReplayX, kButtonY, kButtonSize, kButtonSize),
-                          ButtonSquare(kReplayX, false)),
-              0);
-    Host::SetFrameObserver(nullptr);
+        WatchFrames();
+        Host::SetButtons(kButtonHint);
+        EXPECT_LT(Tick(), 100u);
+        Host::SetButtons(0);
+        EXPECT_EQ(CountOf(Sounds(), "A_KROX_HintButtonSfx_6.ogg"), 0u);
+        ASSERT_EQ(presented_.size(), 1u);
+        EXPECT_EQ(Differences(Crop(presented_[0].frame, kReplayX, kButtonY, kButtonSize, kButtonSize),
+                              ButtonSquare(kReplayX, false)),
+                  0);
+        Host::SetFrameObserver(nullptr);
+        presented_.clear();
+    }
 
-    // The lesson plays again from its start; a quit on its last frame, its
-    // clip still playing: the quit sound, then in the same Update the
-    // lesson is over and the end sound follows.
-    for (int i = 0; i < 1500 && CountOf(Sounds(), lastClip) < 2; ++i)
+    // A quit on the last frame, its clip still playing: the quit sound,
+    // then in the same Update the lesson is over and the end sound follows.
+    for (int i = 0; i < 1500 && CountOf(Sounds(), lastClip) < 3; ++i)
         Tick();
-    EXPECT_EQ(CountOf(Sounds(), clips.front()), 2u);
-    ASSERT_EQ(CountOf(Sounds(), lastClip), 2u);
+    ASSERT_EQ(CountOf(Sounds(), lastClip), 3u);
     Host::SetButtons(kButtonB);
     EXPECT_GE(Tick(), 1000u + 250u + 1000u);
     Host::SetButtons(0);
@@ -280,7 +301,7 @@ TEST_F(PlenwickApp, TheEndSoundPlaysOnceEachTimeTheLessonIsOver) {
     EXPECT_EQ(sounds[sounds.size() - 2].name, "A_KROX_TutInterrupt_6.ogg");
     EXPECT_EQ(sounds.back().name, kEnd);
     EXPECT_EQ(sounds.back().tick, sounds[sounds.size() - 2].tick);
-    EXPECT_EQ(CountOf(sounds, kEnd), 2u);
+    EXPECT_EQ(CountOf(sounds, kEnd), 3u);
 }
 
 TEST_F(PlenwickApp, AnUnknownLessonShowsOnlyTheBackdropAndQuitWorks) {

@@ -154,6 +154,16 @@ TEST_F(PlenwickConsole, StandardSoundsComeInTheirTicksAndOrder) {
         standard.push_back(std::to_string(s.tick) + " " + s.name);
     }
     EXPECT_FALSE(clipBeforeStart) << "the start sound comes before the lesson's first clip";
+    // The replay of tick 15 restarts the lesson after its click; the click's
+    // second counts in the next step, so it opens on its first clip at once.
+    ASSERT_FALSE(lessonFile_.empty()) << run_.output;
+    const std::vector<std::string> clips = LessonClips(lessonFile_);
+    ASSERT_FALSE(clips.empty());
+    std::vector<std::string> tick15;
+    for (const Started& s : StartedSounds(dir_ + "/audio.jsonl"))
+        if (s.tick == 15)
+            tick15.push_back(s.name);
+    EXPECT_EQ(tick15, (std::vector<std::string>{"A_KROX_HintButtonSfx_6.ogg", clips.front()}));
     // The lesson is never over here, so no end sound; replay and quit in
     // one tick play the quit sound first.
     EXPECT_EQ(standard, (std::vector<std::string>{"9 A_KROX_TutStart_6.ogg", "15 A_KROX_HintButtonSfx_6.ogg",
