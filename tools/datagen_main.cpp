@@ -19,6 +19,8 @@
 #include "Fonts.h"
 #include "Narration.h"
 #include "Sounds.h"
+// The tutorial module's interface pictures.
+#include "TutorialArt.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ const Unit kUnits[] = {
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
     {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
+    // The tutorial module's interface pictures.
+    {"tutorial art", DataGen::WriteTutorialArt, DataGen::CheckTutorialArt},
 };
 
 const char kUsage[] =

@@ -61,7 +61,8 @@ public:
     // The buffer to draw the next frame into: the one after the buffer last
     // shown. kInvalidDisplayHandle before init2D or after cleanup2D.
     static tDisplayHandle getNextHandle();
-    // Shows the buffer given by getNextHandle and presents the frame
+    // Shows the buffer that getNextHandle gave last (shown again when it has
+    // not been called since) and presents the frame
     // (eglSwapBuffers). Every GL setting it changes is put back, so a 3D
     // renderer sharing the screen finds its state as it left it. 0 on
     // success, -1 when there is nothing to show.

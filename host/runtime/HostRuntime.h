@@ -70,6 +70,9 @@ bool InFatalLoop();
 
 // Called at every buffer swap, before the swap itself.
 void NotifyFrameSwap();
+// For in-process tests: observer is called at every buffer swap with the frame
+// about to be shown (320 x 240 RGBA, rows top-down); an empty one stops it.
+void SetFrameObserver(const std::function<void(const std::vector<unsigned char>&)>& observer);
 
 // Input, as the window and the input script feed it.
 void SetButtons(U32 held);

@@ -36,6 +36,7 @@ struct Manager {
     TesselOpenGLConfig* config = nullptr;
     std::vector<std::unique_ptr<tDisplayBuffer>> buffers;
     size_t next = 0;
+    size_t handedOut = 0;  // the buffer getNextHandle gave last: the one drawn into
     GLuint texture = 0;
     int zOrder = 0;
 };
@@ -373,6 +374,7 @@ bool C2DBufferManager::init2D(int zOrder, int numBuffers) {
         s_manager.buffers.push_back(std::move(b));
     }
     s_manager.next = 0;
+    s_manager.handedOut = 0;
     s_manager.zOrder = zOrder;
     return true;
 }
@@ -380,6 +382,7 @@ bool C2DBufferManager::init2D(int zOrder, int numBuffers) {
 tDisplayHandle C2DBufferManager::getNextHandle() {
     if (s_manager.buffers.empty())
         return kInvalidDisplayHandle;
+    s_manager.handedOut = s_manager.next;
     return s_manager.buffers[s_manager.next].get();
 }
 
@@ -391,9 +394,12 @@ int C2DBufferManager::swapBuffers() {
     units = std::max(1, std::min(units, 8));
     SavedGl saved;
     Save(saved, units);
-    DrawScreen(*s_manager.buffers[s_manager.next]->pixels, units);
+    // An application that shows a frame in between (a pressed button taken
+    // down) draws its next frame into the buffer it was handed last, so that
+    // is the one shown, not whichever comes next in turn.
+    DrawScreen(*s_manager.buffers[s_manager.handedOut]->pixels, units);
     Restore(saved, units);
-    s_manager.next = (s_manager.next + 1) % s_manager.buffers.size();
+    s_manager.next = (s_manager.handedOut + 1) % s_manager.buffers.size();
     return eglSwapBuffers(s_manager.config->eglDisplay, s_manager.config->eglSurface) ? 0 : -1;
 }
 
@@ -405,6 +411,7 @@ void C2DBufferManager::cleanup2D() {
     s_manager.texture = 0;
     s_manager.buffers.clear();
     s_manager.next = 0;
+    s_manager.handedOut = 0;
     delete s_manager.config;
     s_manager.config = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 #include "DisplayMPI.h"
 #include "HostInternal.h"
@@ -140,9 +141,10 @@ SwapFn RealSwap() {
     return fn;
 }
 
-void CaptureCurrentFrame() {
+// Reads the frame about to be shown into out (320 x 240 RGBA, rows top-down).
+bool ReadCurrentFrame(std::vector<unsigned char>& out) {
     if (s_screen.display == EGL_NO_DISPLAY)
-        return;
+        return false;
     const int w = Corvane::Tessel::kScreenWidth, h = Corvane::Tessel::kScreenHeight;
     int scale = s_screen.scale;
     int fw = w * scale, fh = h * scale;
@@ -155,7 +157,7 @@ void CaptureCurrentFrame() {
     glReadPixels(0, 0, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, full.data());
     glPixelStorei(GL_PACK_ALIGNMENT, oldAlign);
     // GL rows come bottom-up; the PNG is top-down, sampled down to 320 x 240.
-    std::vector<unsigned char> out(static_cast<size_t>(w) * h * 4);
+    out.assign(static_cast<size_t>(w) * h * 4, 0);
     for (int y = 0; y < h; ++y) {
         int sy = fh - 1 - (y * fh / h);
         for (int x = 0; x < w; ++x) {
@@ -168,7 +170,15 @@ void CaptureCurrentFrame() {
             dst[3] = 255;
         }
     }
-    s_captured.swap(out);
+    return true;
+}
+
+std::function<void(const std::vector<unsigned char>&)> s_frameObserver;
+
+void CaptureCurrentFrame() {
+    std::vector<unsigned char> frame;
+    if (ReadCurrentFrame(frame))
+        s_captured.swap(frame);
 }
 
 }  // namespace
@@ -257,6 +267,15 @@ TesselOpenGLConfig::~TesselOpenGLConfig() {
 void Host::NotifyFrameSwap() {
     if (!s_capturePath.empty())
         CaptureCurrentFrame();
+    if (s_frameObserver) {
+        std::vector<unsigned char> frame;
+        if (ReadCurrentFrame(frame))
+            s_frameObserver(frame);
+    }
+}
+
+void Host::SetFrameObserver(const std::function<void(const std::vector<unsigned char>&)>& observer) {
+    s_frameObserver = observer;
 }
 
 // Every module's buffer swap passes through here, so the platform can keep the

@@ -259,6 +259,13 @@ TEST_F(BlitScreen, BuffersAlternateAndStayValidAfterCleanup) {
     Image shown = ReadScreen();
     EXPECT_EQ(shown.at(5, 5)[0], 0);
     EXPECT_EQ(C2DBufferManager::getNextHandle(), first);
+    // A second swap without a new handle shows the buffer handed out last
+    // (the first, red) again, and the next handle is the one after it.
+    ASSERT_EQ(C2DBufferManager::swapBuffers(), 0);
+    EXPECT_EQ(ReadScreen().at(5, 5)[0], 255);
+    ASSERT_EQ(C2DBufferManager::swapBuffers(), 0);
+    EXPECT_EQ(ReadScreen().at(5, 5)[0], 255);
+    EXPECT_EQ(C2DBufferManager::getNextHandle(), second);
 
     C2DBufferManager::cleanup2D();
     EXPECT_EQ(C2DBufferManager::getNextHandle(), kInvalidDisplayHandle);

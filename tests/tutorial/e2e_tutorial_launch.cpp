@@ -1,6 +1,6 @@
-// The hint's tutorial played through in the console with the real game module
-// and the lesson stand-ins: the platform's tutorial application for a
-// fractions question and Plenwick for a geometry one.
+// The hint's tutorial played through in the console with the real game module:
+// the platform's tutorial application (a stand-in) for a fractions question
+// and Plenwick for a geometry one.
 //
 // The run uses a test copy of the module whose first state is a test-only
 // screen (tests/testmodule/TutorialProbe.cpp) that writes a line per frame,
@@ -36,7 +36,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.comp
 std::vector<std::string> Events(const std::string& output) {
     std::vector<std::string> out;
     for (const std::string& l : Lines(output))
-        if (StartsWith(l, "TutorialProbe:") || StartsWith(l, "Plenwick:") || StartsWith(l, "Tuvory:") ||
+        if (StartsWith(l, "TutorialProbe:") || StartsWith(l, "*mTutorialData:") || StartsWith(l, "Tuvory:") ||
             StartsWith(l, "Calling tutorial:"))
             out.push_back(l);
     return out;
@@ -60,7 +60,7 @@ protected:
         // tick 12 and leaves on the press of tick 15; the game's frames go
         // on from tick 16. Ticks 20 and 22: on to place value, then
         // geometry. Tick 30: hint; tick 31 launches Plenwick, which runs
-        // ticks 32 to 36 and leaves on the press of tick 36; the game's
+        // ticks 32 to 36 and leaves on the B of tick 36; the game's
         // frames go on from tick 37 to the end of the run at tick 44.
         WriteFile(dir_ + "/input.txt",
                   "tick 10 press HINT\ntick 11 release HINT\n"
@@ -116,11 +116,9 @@ TEST_F(TutorialLaunch, HintPushesTheLessonAndTheGameGoesOnAfterIt) {
         expected.push_back(kFrameSubject2);
     expected.push_back("TutorialProbe: hint");
     expected.push_back("Calling tutorial: '" + geometry + "'");
-    // Tick 31 pushes and runs no frame; Plenwick has the bare id.
-    expected.push_back("Plenwick: lesson '" + geometry + "'");
-    for (int tick = 32; tick <= 35; ++tick)
-        expected.push_back("Plenwick: update");
-    expected.push_back("Plenwick: leaving");  // tick 36
+    // Tick 31 pushes and runs no frame; Plenwick has the bare id and runs
+    // until tick 36.
+    expected.push_back("*mTutorialData: " + geometry);
     // From the next tick the game runs its frames in the same state again,
     // and nothing is pushed again.
     for (int tick = 37; tick <= 44; ++tick)
@@ -136,18 +134,7 @@ TEST_F(TutorialLaunch, PlenwickShowsItsLessonOnTopOfTheGame) {
     ASSERT_EQ(w * h, 320 * 240);
     ASSERT_TRUE(ReadPng(dir_ + "/game.png", w, h, game));
     EXPECT_NE(lesson, game);
-    // The stand-in's own background, and the id in white in the middle band.
-    const unsigned char* bg = &lesson[0];
-    EXPECT_GT(bg[1], bg[0]);
-    EXPECT_GT(bg[1], bg[2]);
-    int white = 0;
-    for (int y = 100; y < 140; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const unsigned char* p = &lesson[(y * 320 + x) * 4];
-            if (p[0] == 255 && p[1] == 255 && p[2] == 255)
-                ++white;
-        }
-    EXPECT_GT(white, 16 * 20) << "at least a few glyphs of 4 x 4 pixels";
+    // Plenwick's own frames are checked in tests/plenwick.
 }
 
 }  // namespace

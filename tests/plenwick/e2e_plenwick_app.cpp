@@ -1,0 +1,345 @@
+// The tutorial application loaded in process from the built title, on the
+// headless platform (virtual clock, silent audio with its log), with the
+// frames it presents read back at each swap: what happens inside one tick
+// (a pressed image up for a second, a silence before the end sound) and what
+// the console cannot set up (start-up arguments, the locale, a suspension).
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AppInterface.h"
+#include "ButtonMPI.h"
+#include "HostRuntime.h"
+#include "PlenwickTestSupport.h"
+#include "RunConsole.h"
+
+using namespace testsupport;
+using namespace plenwick;
+using Corvane::Tessel::kButtonB;
+using Corvane::Tessel::kButtonHint;
+
+namespace {
+
+const char kBadLesson[] = "Assertion failed at Tutorials/Plenwick/Src/Plenwick:229: Requested tutorial does not exist.";
+
+tCreateAppFn CreateFn() {
+    static void* module = dlopen(BRINEHOLD_TITLE_DIR "Plenwick.so", RTLD_NOW | RTLD_LOCAL);
+    return module ? reinterpret_cast<tCreateAppFn>(dlsym(module, "CreateApp")) : nullptr;
+}
+
+std::string LineStartingWith(const std::string& text, const std::string& lead) {
+    const size_t at = text.find(lead);
+    if (at == std::string::npos)
+        return std::string();
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+size_t CountOf(const std::vector<Started>& sounds, const std::string& name) {
+    return std::count_if(sounds.begin(), sounds.end(), [&](const Started& s) { return s.name == name; });
+}
+
+struct Presented {
+    U32 ms;
+    Image frame;
+};
+
+class PlenwickApp : public ::testing::Test {
+protected:
+    void StartPlatform(const std::string& locale = "") {
+        dir_ = MakeTempDir("plenwick-app");
+        sounds_.clear();
+        soundsRead_ = 0;
+        Host::Options o;
+        o.headless = true;
+        o.titleDir = BRINEHOLD_TITLE_DIR;
+        o.platformDir = PLATFORM_DIR;
+        o.profileDir = dir_ + "/profiles";
+        o.audioLogPath = dir_ + "/audio.jsonl";
+        o.logPath = dir_ + "/log.jsonl";
+        o.locale = locale;
+        ASSERT_TRUE(Host::Init(o));
+        ASSERT_NE(CreateFn(), nullptr) << dlerror();
+    }
+
+    void TearDown() override {
+        Host::SetFrameObserver(nullptr);
+        // The platform's key manager outlives the run: it must see every
+        // button go up, or the next test's press would not count as one.
+        Host::SetButtons(0);
+        Host::TouchUp();
+        if (Host::IsInitialised())
+            PlatformPumpTick();
+        if (app_)
+            app_->Exit();
+        app_.reset();
+        Host::Shutdown();
+    }
+
+    // Creates the application with arg (none when null) and enters it,
+    // keeping what it wrote to standard output and standard error.
+    void Launch(const char* arg) {
+        Glib::ustring text = arg ? arg : "";
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        app_ = CreateFn()(arg ? &text : nullptr);
+        if (app_)
+            app_->Enter();
+        out_ = testing::internal::GetCapturedStdout();
+        err_ = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(app_);
+        enteredMs_ = Host::NowMs();
+    }
+
+    void Leave() {
+        app_->Exit();
+        app_.reset();
+    }
+
+    void WatchFrames() {
+        Host::SetFrameObserver([this](const std::vector<unsigned char>& rgba) {
+            presented_.push_back({Host::NowMs(), FromFrame(rgba)});
+        });
+    }
+
+    // One tick: the platform's work, then the application's Update. Returns
+    // how long the Update took on the clock.
+    U32 Tick() {
+        EXPECT_TRUE(PlatformPumpTick());
+        const U32 before = Host::NowMs();
+        app_->Update();
+        return Host::NowMs() - before;
+    }
+
+    // The sounds started so far; the log is read on from where it was last.
+    const std::vector<Started>& Sounds() {
+        std::ifstream log(dir_ + "/audio.jsonl", std::ios::binary);
+        log.seekg(static_cast<std::streamoff>(soundsRead_));
+        const std::string rest((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const size_t end = rest.rfind('\n');
+        if (end != std::string::npos) {
+            const std::vector<Started> more = StartedSoundsIn(rest.substr(0, end + 1));
+            sounds_.insert(sounds_.end(), more.begin(), more.end());
+            soundsRead_ += end + 1;
+        }
+        return sounds_;
+    }
+
+    std::string dir_;
+    boost::shared_ptr<CAppInterface> app_;
+    std::string out_, err_;
+    U32 enteredMs_ = 0;
+    std::vector<Presented> presented_;
+    std::vector<Started> sounds_;
+    size_t soundsRead_ = 0;
+};
+
+struct ArgumentCase {
+    const char* arg;  // null: no argument
+    bool newSystem;   // "Using new system"
+    const char* id;   // the id it reads, null for none
+    bool known;
+};
+
+TEST_F(PlenwickApp, TheStartUpArgumentNamesTheLesson) {
+    StartPlatform();
+    const ArgumentCase cases[] = {
+        {"G.1.1.1", false, "G.1.1.1", true},
+        {"tutorialId=G.1.1.1", true, "G.1.1.1", true},
+        {"foo=G.1.1.1", false, "foo=G.1.1.1", false},
+        {"tutorialId", true, "tutorialId", false},
+        {nullptr, false, nullptr, false},
+    };
+    const std::string lesson =
+        "dispaying tutorial  /TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners/"
+        "TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners.json";
+    for (const ArgumentCase& c : cases) {
+        SCOPED_TRACE(c.arg ? c.arg : "(null)");
+        Launch(c.arg);
+        EXPECT_EQ(out_.find("Using new system\n") != std::string::npos, c.newSystem) << out_;
+        EXPECT_EQ(LineStartingWith(out_, "*mTutorialData: "), c.id ? std::string("*mTutorialData: ") + c.id : "");
+        EXPECT_EQ(LineStartingWith(out_, "type = "), std::string("type = ") + (c.id ? c.id : ""));
+        EXPECT_EQ(LineStartingWith(out_, "dispaying tutorial"), c.known ? lesson : "dispaying tutorial  ");
+        EXPECT_EQ(err_.find(kBadLesson) != std::string::npos, !c.known) << err_;
+        Leave();
+    }
+}
+
+TEST_F(PlenwickApp, TheStartRecordTakesTheIdCutTo63Characters) {
+    StartPlatform();
+    const std::string longId(200, 'G');
+    for (const std::string& id : {std::string("G.1.1.1"), std::string(63, 'G'), longId}) {
+        Launch(id.c_str());
+        Leave();
+    }
+    EXPECT_EQ(LogRecords(dir_ + "/log.jsonl", {"CTutorialStart", "CTutorialExit"}),
+              (std::vector<std::string>{"-1 CTutorialStart G.1.1.1", "-1 CTutorialExit",
+                                        "-1 CTutorialStart " + std::string(63, 'G'), "-1 CTutorialExit",
+                                        "-1 CTutorialStart " + std::string(63, 'G'), "-1 CTutorialExit"}));
+}
+
+TEST_F(PlenwickApp, OnlyTheLocaleEnGbPicksTheUKLesson) {
+    const struct {
+        const char* locale;
+        const char* folder;
+    } cases[] = {
+        {"en-gb", "/TUT_GeometryHANDLES_ZADADU_GEO.1.2.1-Faces_UK/"},
+        {"EN-GB", "/TUT_GeometryHANDLES_ZADADU_GEO.1.2.1-Faces/"},
+        {"en-us", "/TUT_GeometryHANDLES_ZADADU_GEO.1.2.1-Faces/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        StartPlatform(c.locale);
+        Launch("G.1.2.1");
+        EXPECT_EQ(LineStartingWith(out_, "dispaying tutorial").find(c.folder), 20u) << out_;
+        Leave();
+        Host::Shutdown();
+    }
+}
+
+TEST_F(PlenwickApp, APressedButtonStaysUpASecondInsideItsTick) {
+    StartPlatform();
+    Launch("G.1.1.1");
+    WatchFrames();
+    for (int i = 0; i < 3; ++i)
+        Tick();
+    const struct {
+        const char* what;
+        int x;
+        const char* sound;
+        U32 soundMs;
+    } presses[] = {{"replay", kReplayX, "A_KROX_HintButtonSfx_6.ogg", 450},
+                   {"quit", kQuitX, "A_KROX_TutInterrupt_6.ogg", 400}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        presented_.clear();
+        const size_t before = CountOf(Sounds(), p.sound);
+        if (p.x == kReplayX)
+            Host::TouchDown(p.x + 1, 49);
+        else
+            Host::SetButtons(kButtonB);
+        const U32 took = Tick();
+        Host::TouchUp();
+        Host::SetButtons(0);
+        EXPECT_EQ(CountOf(Sounds(), p.sound), before + 1);
+        EXPECT_GE(took, 1000u) << "longer than its " << p.soundMs << " ms sound";
+        // The pressed image, then the same screen without it a second
+        // later, then the tick's own frame; both buttons up at the end.
+        ASSERT_EQ(presented_.size(), 3u);
+        EXPECT_EQ(
+            Differences(Crop(presented_[0].frame, p.x, kButtonY, kButtonSize, kButtonSize), ButtonSquare(p.x, true)),
+            0);
+        EXPECT_GE(presented_[1].ms - presented_[0].ms, 1000u);
+        for (size_t i = 1; i < 3; ++i) {
+            EXPECT_EQ(Differences(Crop(presented_[i].frame, kReplayX, kButtonY, kButtonSize, kButtonSize),
+                                  ButtonSquare(kReplayX, false)),
+                      0)
+                << i;
+            EXPECT_EQ(Differences(Crop(presented_[i].frame, kQuitX, kButtonY, kButtonSize, kButtonSize),
+                                  ButtonSquare(kQuitX, false)),
+                      0)
+                << i;
+        }
+        Tick();
+    }
+}
+
+TEST_F(PlenwickApp, TheEndSoundPlaysOnceEachTimeTheLessonIsOver) {
+    StartPlatform();
+    Launch("G.1.1.1");
+    const std::string file = std::string(BRINEHOLD_TITLE_DIR) +
+                             "Tutorials/Art/TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners/"
+                             "TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners.json";
+    const std::vector<std::string> clips = LessonClips(file);
+    ASSERT_FALSE(clips.empty());
+    const std::string lastClip = LessonClips(file, true).back();
+    const char kEnd[] = "A_KROX_TutEnd_6.ogg";
+
+    // Played through: when it is over, 250 ms of silence and the end sound
+    // (1000 ms) in one Update, once however long it stays over; HINT then
+    // restarts it with no click and no pressed image. Twice.
+    for (size_t run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        U32 endTook = 0;
+        for (int i = 0; i < 1500 && CountOf(Sounds(), kEnd) < run; ++i)
+            endTook = Tick();
+        ASSERT_EQ(CountOf(Sounds(), kEnd), run);
+        EXPECT_EQ(CountOf(Sounds(), clips.front()), run) << "played from its start";
+        EXPECT_GE(endTook, 1250u);
+        EXPECT_LT(endTook, 1300u);
+        for (int i = 0; i < 45; ++i)
+            Tick();
+        EXPECT_EQ(CountOf(Sounds(), kEnd), run) << "once, however long it stays over";
+
+        WatchFrames();
+        Host::SetButtons(kButtonHint);
+        EXPECT_LT(Tick(), 100u);
+        Host::SetButtons(0);
+        EXPECT_EQ(CountOf(Sounds(), "A_KROX_HintButtonSfx_6.ogg"), 0u);
+        ASSERT_EQ(presented_.size(), 1u);
+        EXPECT_EQ(Differences(Crop(presented_[0].frame, kReplayX, kButtonY, kButtonSize, kButtonSize),
+                              ButtonSquare(kReplayX, false)),
+                  0);
+        Host::SetFrameObserver(nullptr);
+        presented_.clear();
+    }
+
+    // A quit on the last frame, its clip still playing: the quit sound,
+    // then in the same Update the lesson is over and the end sound follows.
+    for (int i = 0; i < 1500 && CountOf(Sounds(), lastClip) < 3; ++i)
+        Tick();
+    ASSERT_EQ(CountOf(Sounds(), lastClip), 3u);
+    Host::SetButtons(kButtonB);
+    EXPECT_GE(Tick(), 1000u + 250u + 1000u);
+    Host::SetButtons(0);
+    const std::vector<Started> sounds = Sounds();
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds[sounds.size() - 2].name, "A_KROX_TutInterrupt_6.ogg");
+    EXPECT_EQ(sounds.back().name, kEnd);
+    EXPECT_EQ(sounds.back().tick, sounds[sounds.size() - 2].tick);
+    EXPECT_EQ(CountOf(sounds, kEnd), 3u);
+}
+
+TEST_F(PlenwickApp, AnUnknownLessonShowsOnlyTheBackdropAndQuitWorks) {
+    StartPlatform();
+    Launch("G.9.9.9");
+    EXPECT_NE(err_.find(kBadLesson), std::string::npos) << err_;
+    WatchFrames();
+    for (int i = 0; i < 45; ++i)
+        Tick();
+    ASSERT_EQ(presented_.size(), 45u);
+    const Image expected = InterfaceScreen();
+    for (size_t i = 0; i < presented_.size(); ++i)
+        EXPECT_EQ(Differences(presented_[i].frame, expected), 0) << i;
+    EXPECT_EQ(CountOf(Sounds(), "A_KROX_TutEnd_6.ogg"), 0u) << "never over";
+    Host::SetButtons(kButtonB);
+    Tick();
+    EXPECT_EQ(CountOf(Sounds(), "A_KROX_TutInterrupt_6.ogg"), 1u);
+}
+
+TEST_F(PlenwickApp, TimeSpentSuspendedDoesNotMoveTheLesson) {
+    StartPlatform();
+    Launch("G.1.1.1");
+    const std::string first = "TUT_GEO.1.1.1-Sides_Corners_00.ogg";
+    // The first frame is a still one second; its end starts the first clip.
+    Tick();
+    Tick();
+    const U32 played = Host::NowMs() - enteredMs_;
+    app_->Suspend();
+    for (int i = 0; i < 90; ++i)
+        ASSERT_TRUE(PlatformPumpTick());
+    app_->Resume();
+    const U32 resumed = Host::NowMs();
+    for (int i = 0; i < 60 && CountOf(Sounds(), first) == 0; ++i)
+        Tick();
+    ASSERT_EQ(CountOf(Sounds(), first), 1u);
+    const U32 lessonMs = played + (Host::NowMs() - resumed);
+    EXPECT_GE(lessonMs, 1000u);
+    EXPECT_LE(lessonMs, 1034u);
+}
+
+}  // namespace
