@@ -31,4 +31,22 @@ void PlaceholderMenu::DoBack() {
 }
 
 }  // namespace StandIn
+
+// ---- The bubble-throwing bosses' stand-ins ---------------------------------
+
+ZevovodeObj::ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
+    : m_bubbles(), m_object(objectID, anim, x, y, layer) {
+    m_object.SetHardwarePriority(1);
+}
+
+void ZevovodeObj::MarkBubbleGone(int slot) {
+    if (slot >= 0 && slot < kBubbleSlots)
+        m_bubbles[slot] = nullptr;
+}
+
+DuzodaZiveObj::DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
+    : m_object(objectID, anim, x, y, layer) {
+    m_object.SetHardwarePriority(1);
+}
+
 // ==== END OF TEMPORARY STAND-INS ============================================

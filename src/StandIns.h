@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "CommonBgCollideObject.h"
 #include "GameState.h"
 #include "Screen.h"
 #include "frontend/GenericMenu.h"
@@ -29,5 +30,34 @@ public:
 };
 
 }  // namespace StandIn
+
+// ---- Stand-ins of the two bosses that throw bubbles -------------------------
+// Only what their bubbles reach: the boss's sprite (its facing and draw
+// priority) and, for the Zevovode, the bubble slots a bubble frees when it
+// goes. The real bosses replace both classes.
+class ZevovodeBubbleObj;
+
+class ZevovodeObj {
+public:
+    enum : u8 { kBubbleSlots = 3 };
+    ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+    // Clears bubble slot 0-2; other slots are ignored.
+    void MarkBubbleGone(int slot);
+
+    ZevovodeBubbleObj* m_bubbles[kBubbleSlots];
+
+private:
+    CommonBgCollideObject m_object;
+};
+
+class DuzodaZiveObj {
+public:
+    DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+
+private:
+    CommonBgCollideObject m_object;
+};
 
 // ==== END OF TEMPORARY STAND-INS ============================================
