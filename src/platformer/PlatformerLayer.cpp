@@ -104,21 +104,21 @@ PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCEN
     if (level->startRect >= m_playfield.GetRectCount())
         Panicf("Layer \"%s\": no start rect %u (it has %u)", level->layer0, level->startRect,
                m_playfield.GetRectCount());
-    m_playfield.SetPriority(GetSceneLayerPriority(scene.Get(), 0));
+    m_playfield.SetPriority(Sp::GetSceneLayerPriority(scene.Get(), 0));
     m_playfield.SetActiveRoom(level->startRoom);
     m_playfield.CenterTopLeftActiveRoom(&m_backdropScroll, true);
     m_playfield.SetAutoStartOffset(32);
     m_playfield.SetAutoStartCallback(AutoStartCallback, this);
-    m_playfieldFactorX = GetSceneScrollFactorX(scene.Get(), 0) >> 4;
-    m_playfieldFactorY = GetSceneScrollFactorY(scene.Get(), 0) >> 4;
+    m_playfieldFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 0) >> 4;
+    m_playfieldFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 0) >> 4;
 
     m_backdrop.LoadLayer(0, 1, level->layer1);
     CheckRooms(m_backdrop, level->layer1, level->startRoom);
-    m_backdrop.SetPriority(GetSceneLayerPriority(scene.Get(), 1));
+    m_backdrop.SetPriority(Sp::GetSceneLayerPriority(scene.Get(), 1));
     m_backdrop.SetActiveRoom(level->startRoom);
     m_backdrop.CenterTopLeftActiveRoom(&m_backdropScroll, true);
-    m_backdropFactorX = GetSceneScrollFactorX(scene.Get(), 1) >> 4;
-    m_backdropFactorY = GetSceneScrollFactorY(scene.Get(), 1) >> 4;
+    m_backdropFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 1) >> 4;
+    m_backdropFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 1) >> 4;
 
     m_backdrop.GetRoomData(m_backdrop.GetActiveRoom(), &m_backdropRoom);
     m_playfield.GetRoomData(m_playfield.GetActiveRoom(), &m_playfieldRoom);

@@ -10,6 +10,7 @@
 #include "CommonScrollLayer.h"
 #include "GlobalUser.h"
 
+struct ANIM;
 struct SCENE;
 class CommonSimpleObject;
 
