@@ -109,16 +109,17 @@ PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCEN
     m_playfield.CenterTopLeftActiveRoom(&m_backdropScroll, true);
     m_playfield.SetAutoStartOffset(32);
     m_playfield.SetAutoStartCallback(AutoStartCallback, this);
-    m_playfieldFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 0) >> 4;
-    m_playfieldFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 0) >> 4;
+    // The scene's 16.16 factors, already shifted to 4.12 by the scene reader.
+    m_playfieldFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 0);
+    m_playfieldFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 0);
 
     m_backdrop.LoadLayer(0, 1, level->layer1);
     CheckRooms(m_backdrop, level->layer1, level->startRoom);
     m_backdrop.SetPriority(Sp::GetSceneLayerPriority(scene.Get(), 1));
     m_backdrop.SetActiveRoom(level->startRoom);
     m_backdrop.CenterTopLeftActiveRoom(&m_backdropScroll, true);
-    m_backdropFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 1) >> 4;
-    m_backdropFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 1) >> 4;
+    m_backdropFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 1);
+    m_backdropFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 1);
 
     m_backdrop.GetRoomData(m_backdrop.GetActiveRoom(), &m_backdropRoom);
     m_playfield.GetRoomData(m_playfield.GetActiveRoom(), &m_playfieldRoom);
