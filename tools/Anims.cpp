@@ -90,6 +90,15 @@ const AnimDef kAnims[] = {
     {"badge_popup.an8", 1, 1, 176, 80, Look::Panel, 0x2A4A, Anchor::PopupPanel},
     {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
+    // The hero in the four glove colours and in the power gloves, the called
+    // sidekick and the hero's bubbles; every frame shows its own number.
+    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F},
+    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0},
+    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00},
+    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF},
+    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF},
+    {"dorvin_jumpin.anm", 10, 10, 48, 32, Look::Blob, 0x4A1F},
+    {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
 };
 
 // The picture's top-left about the origin.

@@ -255,4 +255,35 @@ public:
 private:
     u16 First(u8 range) const { return m_frameRanges[range][GetGloveColor()][0]; }
     u16 Last(u8 range) const { return m_frameRanges[range][GetGloveColor()][1]; }
+
+    // Input: a button acts when released this update or held 6-250
+    // updates; two buttons form a chord when both are down or just released
+    // and neither was already held when the hero was made.
+    static void UpdateHoldCounter(u8& counter, u32 button, bool honourResumeLatch);
+    static bool Pressed(u8 counter);
+    static bool Chord(u8 a, u8 b);
+    bool Allowed(u8 moves) const;
+    void Decide();
+    void WalkByPad();
+    void AirKickAndSteer();
+    void CutWalkSpeeds();
+    void StepJumpAxis();
+
+    void SetCode(u8 code);
+    void SetSeq(u8 seq);
+    void Frames(u16 delay, u8 range, bool loop);
+    // The frames of a looping state (and the block), also restarted on a new
+    // costume at a loop's end.
+    void StartSeqFrames(u8 seq, bool costumeRestart);
+    static bool IsLoopingSeq(u8 seq);
+    u16 LoopLastFrame(u8 seq) const;
+    void AwardLevelEndBadges();
+
+    void PlaceSprite(const Vec2D* scroll);
+    s16 BodyCentreX() const;
+    static s16 FeetY(const CommonSimpleObject* o);
+    void UpdateSidekick(const Vec2D* scroll);
+    void DrawSidekickShadow(const Vec2D* scroll);
+    void BlowBubbles();
+    void DeleteBubbles();
 };

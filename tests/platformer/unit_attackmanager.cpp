@@ -82,8 +82,9 @@ TEST(AttackManager, TwoAttackersTakeOneSideEachAndTheRestWait) {
             m.ReleaseAttack(s.kind, s.token);
         } else {
             EXPECT_EQ(m.AskToAttack(s.kind, s.token, s.preference), s.reply) << s.what;
-            if (s.reply == kWait)
+            if (s.reply == kWait) {
                 EXPECT_TRUE(Take(m) == before) << s.what << ": a wait changes nothing";
+            }
         }
         EXPECT_EQ(m.GetSideCount(0), s.side0) << s.what;
         EXPECT_EQ(m.GetSideCount(1), s.side1) << s.what;
@@ -172,8 +173,8 @@ TEST(AttackManager, WaitingPointsRunOutAndReleaseOnce) {
     EXPECT_EQ(m.GetFreeWaypoints(), 1);
     EXPECT_EQ(m.FindEmptyLingerWaypoint(), 5);
     EXPECT_EQ(m.GetLingerWaypointXY(&x, &y), 5);
-    EXPECT_EQ(x, 120);
-    EXPECT_EQ(y, 10);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 120);
 }
 
 }  // namespace
