@@ -6,7 +6,10 @@
 // on screen hold the arena locks; a frame without any releases them or ends
 // the level. One looping zap sound plays while an eel or jellyfish zaps.
 #pragma once
+#include "BreakableObj.h"
+#include "CollectibleObj.h"
 #include "CommonScrollLayer.h"
+#include "FishHookObj.h"
 #include "LevelLockObj.h"
 #include "StandIns.h"
 
@@ -16,12 +19,6 @@ class WembitObj;
 namespace PlatformerGame {
 
 class PlatformerLayer;
-
-// Until the props, pickups and hooks have their own classes, stand-ins fill
-// their rows.
-typedef StandIn::Breakable BreakableObj;
-typedef StandIn::Pickup CollectibleObj;
-typedef StandIn::FishHook FishHookObj;
 
 // A list threaded through its objects' m_next and m_prev, new ones at the
 // tail. The pools own what they hold.

@@ -28,8 +28,6 @@
 #include "platformer/PlatformerLayer.h"
 #include "platformer/WembitObj.h"
 
-using PlatformerGame::BreakableObj;
-using PlatformerGame::CollectibleObj;
 using PlatformerGame::PlatformerEnemies;
 using PlatformerGame::PlatformerLayer;
 
