@@ -20,10 +20,12 @@
 #include "CommonSimpleObject.h"
 #include "EngineFrame.h"
 #include "GlobalUser.h"
+#include "Input.h"
 #include "PlatformerTestSupport.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
+#include "platformer/EnemyAttackManager.h"
 #include "platformer/PlatformerEnemies.h"
 #include "platformer/PlatformerLayer.h"
 #include "platformer/WembitObj.h"
@@ -182,6 +184,8 @@ protected:
     // stores it.
     void Frame(bool drawOnly = false) {
         testsupport::RunEngineFrame([&] {
+            if (held_)
+                Input::g_padStateHeld = held_;
             layer_->Update(&scroll_, &Hero());
             enemies_->Update(&scroll_, layer_.get(), drawOnly);
             Hero().SetScreenCoords(&scroll_);
@@ -218,6 +222,7 @@ protected:
     GlobalUser::LEVEL_ID level_;
     s16 gravity_ = 0;
     Vec2D scroll_{0, 0};
+    u32 held_ = 0;  // buttons held in every frame
     std::unique_ptr<PlatformerLayer> layer_;
     std::unique_ptr<WembitObj> hero_;
     std::unique_ptr<PlatformerEnemies> enemies_;
@@ -483,6 +488,51 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     const std::vector<nlohmann::json> stops = AudioCalls("StopAudio");
     ASSERT_FALSE(stops.empty());
     EXPECT_EQ(stops.back().value("id", -2LL), id);
+}
+
+// The stand-in eel zaps after an attack that lands on the real hero, and the
+// pools loop the sound while it does.
+TEST_F(LayerTest, AStandInEelZapsAfterItsAttackLandsOnTheHero) {
+    Start({{kEel, 220, 120, "eel.anm"}});
+    int zapFrames = 0, frames = 0;
+    while (frames++ < 90) {
+        Frame();
+        if (enemies_->m_eels.head && enemies_->m_eels.head->m_zap)
+            ++zapFrames;
+    }
+    // One landing (the hero, not updated here, stays unhurtable after it):
+    // fifteen zapping updates, one sound, stopped again.
+    EXPECT_EQ(zapFrames, 15);
+    EXPECT_LT(gGlobalUser.m_life, 10);
+    const std::vector<nlohmann::json> starts = AudioCalls("StartAudio");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(starts[0].value("id", -1LL))));
+}
+
+// The stand-ins' shared body: beaten by a hit of the hero (the cheat chord
+// hits for 100), it gives its attack slot back, blinks 30 updates and goes
+// for good.
+TEST_F(LayerTest, ABeatenStandInGivesItsSlotBackBlinksAndStaysGone) {
+    Start({Anchovy(200, 120)});
+    Frame();
+    Frame();
+    AnchovyPunkObj* a = enemies_->m_anchovies.head;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_body.GetHitPoints(), 3);
+    EXPECT_EQ(enemies_->GetAttackManager()->GetSideCount(0) + enemies_->GetAttackManager()->GetSideCount(1), 1);
+    gGlobalUser.SetCanCheat(true);
+    held_ = PAD_KEY_UP | PAD_KEY_DOWN;
+    Frame();
+    held_ = 0;
+    EXPECT_EQ(a->m_body.GetHitPoints(), 0);
+    EXPECT_EQ(enemies_->GetAttackManager()->GetSideCount(0) + enemies_->GetAttackManager()->GetSideCount(1), 0);
+    int frames = 0;
+    while (enemies_->m_anchovies.head && frames++ < 40)
+        Frame();
+    // The remove flag comes with the 30th update after the hit; the pools
+    // delete it at the next pass.
+    EXPECT_EQ(frames, 31);
+    EXPECT_FALSE(layer_->GetAutoStartRestartState(0));
 }
 
 // ---- The camera --------------------------------------------------------------------
