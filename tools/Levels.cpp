@@ -19,6 +19,7 @@
 #include "LevelArt.h"
 #include "LevelTable.h"
 #include "ResourcesFiles.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace DataGen {
 
@@ -62,28 +63,9 @@ const Box kRects[2] = {{32, 160, 95, 207}, {672, 160, 735, 207}};
 // levels hold their boss instead of the enemies. Object types and animation
 // names are the spawner's.
 
-enum : uint16_t {
-    kTypeAnchovy = 4,
-    kTypeCrate = 9,     // breakable
-    kTypeBarrier = 16,  // a prop that stands in the way
-    kTypeCarp = 22,
-    kTypeEel = 28,
-    kTypeDuzodaZive = 29,
-    kTypeHook = 30,
-    kTypeIkuzo = 34,
-    kTypeJellyfish = 35,
-    kTypeLock = 38,
-    kTypeVozi = 39,
-    kTypeZevovode = 40,
-    kTypeRedSnapper = 43,
-    kTypeSkeletonTuna = 46,
-    kTypeTickler = 49,
-    kTypeZiro = 50,
-    kTypeWillie = 51,
-    kTypeYoush = 52,
-};
-const uint8_t kLockArena = 0, kLockLevelEnd = 1;
-const uint8_t kAxisX = 0, kAxisY = 1;
+using namespace AutoStartType;
+const uint16_t kTypeCrate = kBreakableFirst;  // breaks
+const uint16_t kTypeBarrier = 16;             // stands in the way
 const uint8_t kHidesSmallHealth = 1;
 
 struct TypeAnim {
@@ -92,12 +74,12 @@ struct TypeAnim {
 };
 // clang-format off
 const TypeAnim kTypeAnims[] = {
-    {kTypeAnchovy, "anchovy_punk.anm"}, {kTypeCrate, "breakables.anm"}, {kTypeBarrier, "breakables.anm"},
-    {kTypeCarp, "carp.anm"}, {kTypeEel, "eel.anm"}, {kTypeDuzodaZive, "duzoda_zive.anm"},
-    {kTypeHook, "fishhook.anm"}, {kTypeIkuzo, "ikuzo.anm"}, {kTypeJellyfish, "jellyfish.anm"},
-    {kTypeLock, "stop.an8"}, {kTypeVozi, "vozi.anm"}, {kTypeZevovode, "zevovode.anm"},
-    {kTypeRedSnapper, "red_snapper.anm"}, {kTypeSkeletonTuna, "skeleton_tuna.anm"}, {kTypeTickler, "tickler.anm"},
-    {kTypeZiro, "ziro.anm"}, {kTypeWillie, "willie.anm"}, {kTypeYoush, "yoush.anm"},
+    {kAnchovy, "anchovy_punk.anm"}, {kTypeCrate, "breakables.anm"}, {kTypeBarrier, "breakables.anm"},
+    {kCarp, "carp.anm"}, {kEel, "eel.anm"}, {kDuzodaZive, "duzoda_zive.anm"},
+    {kHookFirst, "fishhook.anm"}, {kIkuzo, "ikuzo.anm"}, {kJellyfish, "jellyfish.anm"},
+    {kLock, "stop.an8"}, {kVozi, "vozi.anm"}, {kZevovode, "zevovode.anm"},
+    {kRedSnapper, "red_snapper.anm"}, {kSkeletonTuna, "skeleton_tuna.anm"}, {kTickler, "tickler.anm"},
+    {kZiro, "ziro.anm"}, {kWillie, "willie.anm"}, {kYoush, "yoush.anm"},
 };
 
 // Each level's cast: its enemies (the first free, the rest in the arena), its
@@ -109,31 +91,31 @@ struct LevelCast {
     bool props, hooks;
 };
 const LevelCast kCasts[] = {
-    {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, true, false},
-    {16, {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, true, false},
-    {7,  {kTypeAnchovy, kTypeYoush}, 0, true, false},
-    {8,  {kTypeAnchovy, kTypeYoush}, 0, true, false},
-    {9,  {}, kTypeTickler, false, false},
-    {11, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, true, false},
-    {12, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, true, false},
-    {13, {kTypeAnchovy, kTypeYoush, kTypeJellyfish}, 0, true, false},
-    {14, {}, kTypeVozi, false, false},
-    {17, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, true, false},
-    {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, true, false},
-    {19, {}, kTypeZevovode, false, false},
-    {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, 0, true, false},
-    {22, {kTypeCarp, kTypeJellyfish}, 0, true, false},
-    {23, {kTypeAnchovy, kTypeYoush}, 0, true, true},
-    {24, {}, kTypeDuzodaZive, false, false},
-    {26, {kTypeIkuzo, kTypeWillie}, 0, true, false},
-    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, true, false},
-    {28, {kTypeCarp, kTypeRedSnapper}, 0, true, false},
-    {30, {}, kTypeZiro, false, false},
-    {44, {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo}, 0, true, true},
+    {6,  {kAnchovy, kIkuzo, kYoush}, 0, true, false},
+    {16, {kAnchovy, kIkuzo, kYoush}, 0, true, false},
+    {7,  {kAnchovy, kYoush}, 0, true, false},
+    {8,  {kAnchovy, kYoush}, 0, true, false},
+    {9,  {}, kTickler, false, false},
+    {11, {kAnchovy, kJellyfish, kSkeletonTuna, kYoush}, 0, true, false},
+    {12, {kAnchovy, kJellyfish, kSkeletonTuna, kYoush}, 0, true, false},
+    {13, {kAnchovy, kYoush, kJellyfish}, 0, true, false},
+    {14, {}, kVozi, false, false},
+    {17, {kAnchovy, kEel, kYoush}, 0, true, false},
+    {18, {kAnchovy, kEel, kYoush}, 0, true, false},
+    {19, {}, kZevovode, false, false},
+    {21, {kAnchovy, kCarp, kJellyfish}, 0, true, false},
+    {22, {kCarp, kJellyfish}, 0, true, false},
+    {23, {kAnchovy, kYoush}, 0, true, true},
+    {24, {}, kDuzodaZive, false, false},
+    {26, {kIkuzo, kWillie}, 0, true, false},
+    {27, {kCarp, kRedSnapper, kWillie}, 0, true, false},
+    {28, {kCarp, kRedSnapper}, 0, true, false},
+    {30, {}, kZiro, false, false},
+    {44, {kAnchovy, kCarp, kEel, kIkuzo}, 0, true, true},
 };
 // clang-format on
 // Every other level with a play-field: an anchovy and a yoush, and props.
-const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, true, false};
+const LevelCast kDefaultCast{0, {kAnchovy, kYoush}, 0, true, false};
 
 const LevelCast* CastOf(int id) {
     if (id == 32)
@@ -167,29 +149,29 @@ void AddCast(const LevelCast& cast, const Box& room, std::vector<AutoStart>& out
         out.push_back(Record(kTypeBarrier, left + 250, 180));
     }
     if (cast.hooks)
-        out.push_back(Record(kTypeHook, left + 380, 120));
+        out.push_back(Record(kHookFirst, left + 380, 120));
     if (cast.boss) {
         AutoStart boss = Record(cast.boss, left + 420, 190);
-        boss.flags = 0x10;  // facing the hero, who comes from the left
+        boss.flags = kFlipH;  // facing the hero, who comes from the left
         out.push_back(boss);
     } else if (cast.enemies[0]) {
         AutoStart first = Record(cast.enemies[0], left + 330, kDepths[0]);
-        first.flags = 0x10;
+        first.flags = kFlipH;
         out.push_back(first);
         // The arena: its enemies wait, invisible, for the lock.
         for (int i = 1; i < 4 && cast.enemies[i]; ++i) {
             AutoStart e = Record(cast.enemies[i], left + 410 + 30 * i, kDepths[i]);
             e.param2 = 1;
-            e.flags = 0x10;
+            e.flags = kFlipH;
             out.push_back(e);
         }
-        AutoStart arena = Record(kTypeLock, left + 520, 0);
+        AutoStart arena = Record(kLock, left + 520, 0);
         arena.param1 = kLockArena;
         arena.param2 = kAxisX;
         out.push_back(arena);
     }
     // The level end, on axis y at the room's top, where the camera is anyway.
-    AutoStart end = Record(kTypeLock, room.right - 8, room.top);
+    AutoStart end = Record(kLock, room.right - 8, room.top);
     end.param1 = kLockLevelEnd;
     end.param2 = kAxisY;
     out.push_back(end);
@@ -476,7 +458,7 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
             continue;
         }
         filled[in] = true;
-        levelEnd[in] = levelEnd[in] || (a.objectType == kTypeLock && a.param1 == kLockLevelEnd);
+        levelEnd[in] = levelEnd[in] || (a.objectType == kLock && a.param1 == kLockLevelEnd);
     }
     for (int r = 0; r < 2; ++r)
         if (filled[r] && !levelEnd[r])

@@ -1,6 +1,7 @@
 #include "PlatformerEnemies.h"
 
 #include "AmbrelSound.h"
+#include "AutoStartTypes.h"
 #include "EnemyAttackManager.h"
 #include "GlobalUser.h"
 #include "Panic.h"
@@ -14,29 +15,7 @@ const char* const PlatformerEnemies::kZapSound = "A_SX_ShortJellyfishOrEelZap_6.
 
 namespace {
 
-// Autostart object types.
-enum : u16 {
-    kTypeAnchovy = 4,
-    kTypeBreakableFirst = 9,
-    kTypeBreakableLast = 21,
-    kTypeCarp = 22,
-    kTypeEel = 28,
-    kTypeDuzodaZive = 29,
-    kTypeHookFirst = 30,
-    kTypeHookLast = 31,
-    kTypeIkuzo = 34,
-    kTypeJellyfish = 35,
-    kTypeLock = 38,
-    kTypeVozi = 39,
-    kTypeZevovode = 40,
-    kTypeRedSnapper = 43,
-    kTypeSkeletonTuna = 46,
-    kTypeTickler = 49,
-    kTypeZiro = 50,
-    kTypeWillie = 51,
-    kTypeYoush = 52,
-};
-const u16 kAutoStartFlipH = 0x10, kAutoStartFlipV = 0x20;
+using namespace AutoStartType;
 // The lock stands this far left of its record's point.
 const s16 kLockOffset = 32;
 
@@ -169,9 +148,9 @@ void CopyParameters(CommonSimpleObject* o, const AUTOSTART* record) {
 }
 
 void CopyFlips(CommonSimpleObject* o, const AUTOSTART* record) {
-    if (record->flags & kAutoStartFlipH)
+    if (record->flags & kFlipH)
         o->SetFlipH(true);
-    if (record->flags & kAutoStartFlipV)
+    if (record->flags & kFlipV)
         o->SetFlipV(true);
 }
 
@@ -210,50 +189,50 @@ bool PlatformerEnemies::EnemyAutoStart(const AUTOSTART* record, u16 index) {
     // Whatever comes of it, the record does not trigger again by itself.
     m_layer->SetAutoStartRestartState(index, false);
     const u16 type = record->objectType;
-    const bool hasRow = type == kTypeAnchovy || (type >= kTypeBreakableFirst && type <= kTypeCarp) ||
-                        type == kTypeEel || type == kTypeDuzodaZive || type == kTypeHookFirst ||
-                        type == kTypeHookLast || type == kTypeIkuzo || type == kTypeJellyfish || type == kTypeLock ||
-                        type == kTypeVozi || type == kTypeZevovode || type == kTypeRedSnapper ||
-                        type == kTypeSkeletonTuna || (type >= kTypeTickler && type <= kTypeYoush);
+    const bool hasRow = type == kAnchovy || (type >= kBreakableFirst && type <= kCarp) ||
+                        type == kEel || type == kDuzodaZive || type == kHookFirst ||
+                        type == kHookLast || type == kIkuzo || type == kJellyfish || type == kLock ||
+                        type == kVozi || type == kZevovode || type == kRedSnapper ||
+                        type == kSkeletonTuna || (type >= kTickler && type <= kYoush);
     if (!hasRow)
         return false;
     if (record->anim >= kResourcesFileCount)
         Panicf("Layer \"%s\": autostart %u names animation %u, past the %u resource names",
                m_layer->GetPlayfieldName(), index, record->anim, kResourcesFileCount);
     const char* anim = ResourcesFiles[record->anim];
-    if (type >= kTypeBreakableFirst && type <= kTypeBreakableLast) {
+    if (type >= kBreakableFirst && type <= kBreakableLast) {
         SpawnBreakable(record, index, anim);
         return true;
     }
     switch (type) {
-    case kTypeAnchovy: Spawn(m_anchovies, record, index, anim, record->x); break;
-    case kTypeCarp: Spawn(m_carps, record, index, anim, record->x); break;
-    case kTypeEel: Spawn(m_eels, record, index, anim, record->x); break;
-    case kTypeDuzodaZive: SpawnBoss(m_duzodaZive, record, index, anim); break;
-    case kTypeIkuzo: Spawn(m_ikuzos, record, index, anim, record->x); break;
-    case kTypeJellyfish: Spawn(m_jellyfish, record, index, anim, record->x); break;
-    case kTypeVozi: Spawn(m_vozis, record, index, anim, record->x); break;
-    case kTypeZevovode: SpawnBoss(m_zevovode, record, index, anim); break;
-    case kTypeRedSnapper: Spawn(m_redSnappers, record, index, anim, record->x); break;
-    case kTypeSkeletonTuna: Spawn(m_skeletonTunas, record, index, anim, record->x); break;
-    case kTypeTickler: Spawn(m_ticklers, record, index, anim, record->x); break;
-    case kTypeZiro: SpawnBoss(m_ziro, record, index, anim); break;
-    case kTypeWillie: Spawn(m_willies, record, index, anim, record->x); break;
-    case kTypeYoush: Spawn(m_youshes, record, index, anim, record->x); break;
-    case kTypeHookFirst:
-    case kTypeHookLast: {
+    case kAnchovy: Spawn(m_anchovies, record, index, anim, record->x); break;
+    case kCarp: Spawn(m_carps, record, index, anim, record->x); break;
+    case kEel: Spawn(m_eels, record, index, anim, record->x); break;
+    case kDuzodaZive: SpawnBoss(m_duzodaZive, record, index, anim); break;
+    case kIkuzo: Spawn(m_ikuzos, record, index, anim, record->x); break;
+    case kJellyfish: Spawn(m_jellyfish, record, index, anim, record->x); break;
+    case kVozi: Spawn(m_vozis, record, index, anim, record->x); break;
+    case kZevovode: SpawnBoss(m_zevovode, record, index, anim); break;
+    case kRedSnapper: Spawn(m_redSnappers, record, index, anim, record->x); break;
+    case kSkeletonTuna: Spawn(m_skeletonTunas, record, index, anim, record->x); break;
+    case kTickler: Spawn(m_ticklers, record, index, anim, record->x); break;
+    case kZiro: SpawnBoss(m_ziro, record, index, anim); break;
+    case kWillie: Spawn(m_willies, record, index, anim, record->x); break;
+    case kYoush: Spawn(m_youshes, record, index, anim, record->x); break;
+    case kHookFirst:
+    case kHookLast: {
         FishHookObj* o = new FishHookObj(type, anim, record->x, record->y, m_collision, m_gravity, index);
         m_hooks.Append(o);
         CopyParameters(o->GetObjectPtr(), record);
         break;
     }
-    case kTypeLock: {
+    case kLock: {
         const s16 x = static_cast<s16>(record->x - kLockOffset);
         Spawn(m_locks, record, index, anim, x);
         // Every type-38 record sets its axis's lock, a level end too: the
         // levels place level ends where the camera stops anyway.
         GlobalUser& user = gGlobalUser;
-        if (record->param2 != 0) {
+        if (record->param2 != kAxisX) {
             user.m_yLock = 1;
             user.m_yLockTop = static_cast<u16>(record->y);
         } else {
@@ -333,15 +312,15 @@ void PlatformerEnemies::UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool 
         }
         const CommonBgCollideObject* o = lock->GetObjectPtr();
         GlobalUser& user = gGlobalUser;
-        if (o->m_autoStartParam1 == LevelLockObj::kKindArena) {
-            if (o->m_autoStartParam2 == 0) {
+        if (o->m_autoStartParam1 == kLockArena) {
+            if (o->m_autoStartParam2 == kAxisX) {
                 user.m_xLock = 0;
                 user.m_xRelease = 1;
             } else {
                 user.m_yLock = 0;
                 user.m_yRelease = 1;
             }
-        } else if (o->m_autoStartParam1 == LevelLockObj::kKindLevelEnd) {
+        } else if (o->m_autoStartParam1 == kLockLevelEnd) {
             m_hero->GetHeroObject()->m_codeState = kLevelCompleteCode;
         }
         m_locks.Remove(lock);
