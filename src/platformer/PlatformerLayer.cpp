@@ -213,11 +213,11 @@ void PlatformerLayer::UpdateRoomLeftXRestriction(Vec2D*, CommonSimpleObject* her
     const s16 viewLeft = S16(hero->GetX() - hero->GetScreenX() / 4096);
     const u16 cur = m_playfield.GetLockedRoomStartX();
     const s16 d = S16(viewLeft - cur);
-    if (d >= 1 && d <= 4)
-        m_playfield.SetLockedRoomStartX(static_cast<u16>(viewLeft));
-    else if (d > 4)
-        m_playfield.SetLockedRoomStartX(static_cast<u16>(cur + 4));
-    user.m_leftLimit = m_playfield.GetLockedRoomStartX();
+    if (d >= 1) {
+        const u16 left = d <= 4 ? static_cast<u16>(viewLeft) : static_cast<u16>(cur + 4);
+        m_playfield.SetLockedRoomStartX(left);
+        user.m_leftLimit = left;
+    }
     user.m_lockedTop = m_playfield.GetLockedRoomTop();
 }
 
