@@ -182,6 +182,10 @@ void WembitObj::DeleteBubbles() {
 // ---- Input ----------------------------------------------------------------------
 
 void WembitObj::UpdateHoldCounter(u8& counter, u32 button, bool honourResumeLatch) {
+    // Kept: a counter of 251 or more is left alone while the button is down,
+    // so a button pressed again in the update right after its release keeps
+    // its 255 and acts each update while held; the game's input timing (tap
+    // on release, hold from 6) was tuned with this rule.
     if (Input::g_padState & button) {
         if (counter < kHoldMax)
             ++counter;
@@ -1115,6 +1119,8 @@ bool WembitObj::EnemyAttackCharacter(ATTACK_INFO* info) {
             blocked = attacker->GetFlipH() == facingLeft;
         } else if (facingLeft ? attacker->GetX() < heroX : attacker->GetX() > heroX) {
             const u16 id = attacker->GetObjID();
+            // Kept: the stagger attack's reach differs by a pixel between the
+            // two facings; the enemies' stagger distances are set against it.
             if (kind == kAttackStagger)
                 blocked = Abs(attacker->GetX() - heroX) > (facingLeft ? 9 : 10);
             else

@@ -5,6 +5,7 @@
 
 #include "EngineFrame.h"
 #include "GlobalUser.h"
+#include "PadWords.h"
 #include "PlatformPump.h"
 
 namespace platformertest {
@@ -28,13 +29,7 @@ void HeroTest::TearDown() {
     PlatformerTest::TearDown();
 }
 
-void HeroTest::Pad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
+void HeroTest::Pad(u32 now) { SetPadWord(now); }
 
 void HeroTest::MakeHero(bool noPowerPreload) {
     hero_.reset(new WembitObj(field_.get(), &gravity_, noPowerPreload));

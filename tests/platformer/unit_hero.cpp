@@ -312,6 +312,13 @@ TEST_F(Hero, LAndRCallTheSidekickOnceWithAFullMeter) {
         if (c.call == "StartAudio" && c.file == kThud)
             loop = c.id;
     ASSERT_NE(loop, -1);
+    // Its shadow: size 2 at its x and feet, one step behind it.
+    const ShadowObj& shadow = *hero_->m_sidekickShadow;
+    EXPECT_EQ(shadow.GetCurrentSize(), 2);
+    EXPECT_EQ(shadow.GetObject().GetX(), dorvin->GetX());
+    EXPECT_EQ(shadow.GetObject().GetY(), dorvin->GetCollisionRectBottom(0));
+    EXPECT_EQ(shadow.GetObject().GetSoftPriority(), dorvin->GetSoftPriority() + 1);
+    EXPECT_TRUE(shadow.GetObject().GetVisible());
     // Held on: the meter is empty, no second call.
     Steps(20, L | R);
     EXPECT_EQ(CountStarted("A_SX_DorvinCallSfx_6.ogg"), 1);

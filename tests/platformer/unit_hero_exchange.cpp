@@ -173,6 +173,21 @@ TEST_F(HeroExchange, ALifeEndingHitEndsInTheCollapse) {
     EXPECT_EQ(Obj().m_codeState, WembitObj::kCodeCollapse);
 }
 
+TEST_F(HeroExchange, AStaggeredIdleHeroReturnsToItsIdleFrames) {
+    std::unique_ptr<CommonBgCollideObject> attacker(MakeActor(4, X + 5, Y));
+    WembitObj::ATTACK_INFO info = Record(attacker.get(), 1, 1, 1);
+    ASSERT_TRUE(hero_->EnemyAttackCharacter(&info));
+    ASSERT_EQ(Obj().m_codeState, WembitObj::kCodeIdle);
+    Step(0);
+    ASSERT_EQ(Obj().m_seqState, WembitObj::kSeqStagger);
+    for (int i = 0; i < 30 && Obj().m_seqState == WembitObj::kSeqStagger; ++i)
+        Step(0);
+    Step(0);
+    EXPECT_EQ(Obj().m_seqState, WembitObj::kSeqIdle);
+    EXPECT_GE(Obj().GetFrameNumber(), 106);
+    EXPECT_LE(Obj().GetFrameNumber(), 111);
+}
+
 // ---- The hero's attacks and pickups ---------------------------------------------
 
 TEST_F(HeroExchange, WhatTheHeroHitsOrCollectsAsOneTable) {
