@@ -305,6 +305,10 @@ void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawO
         }
         bool runs = true;
         if (role == Role::Enemy || role == Role::ListBoss) {
+            // Kept: the count reads the screen position of the object's last
+            // update, so an arena enemy that has not run yet counts at the
+            // (0, 0) of its construction; the arena locks rely on it to hold
+            // while their enemies wait.
             const s32 x = obj->GetScreenX() / 4096;
             if (role == Role::ListBoss || (x >= 0 && x <= 320))
                 ++m_activeCount;
@@ -328,6 +332,8 @@ void PlatformerEnemies::UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool 
     LevelLockObj* next = nullptr;
     for (LevelLockObj* lock = m_locks.head; lock; lock = next) {
         next = lock->m_next;
+        // Kept: a lock released in this pass still counts, so arena enemies
+        // act for one more frame; the arenas' timing is built on it.
         ++m_lockCount;
         if (m_activeCount == 0)
             lock->m_remove = 1;
@@ -414,6 +420,8 @@ void PlatformerEnemies::Update(Vec2D* scroll, PlatformerLayer* layer, bool drawO
         if (!AmbrelSound::IsSoundPlaying(m_zapSound))
             m_zapSound = AmbrelSound::PlaySound(kZapSound, gGlobalUser.GetSFXVolume(), 128, 0, AmbrelSound::kFlagLoop);
     } else {
+        // Kept: stopped every quiet frame, the last id included; the platform
+        // ignores an id it no longer knows.
         AmbrelSound::StopSound(m_zapSound);
     }
 }
