@@ -2,6 +2,7 @@
 #include "StandIns.h"
 
 #include "GlobalUser.h"
+#include "frontend/InGameMenu.h"
 
 namespace StandIn {
 
@@ -27,6 +28,27 @@ bool PlaceholderMenu::Update() {
 void PlaceholderMenu::DoBack() {
     Game::SetState(kStateMenu);
     menu::GenericMenu::SetNextMenu(kMenuMain);
+    menu::PlaySound(menu::kBackSfx);
+}
+
+BadgesOverlay::BadgesOverlay() {
+    m_title.m_text = mmTxData[5];
+    m_title.m_font = InGameMenuCtrl::BigFontPtr;
+    m_title.m_palette = menu::kTitlePalette;
+    m_title.SetXPositionCenter();
+    m_title.m_x += 160;
+    m_title.m_y = 40;
+}
+
+bool BadgesOverlay::Update() {
+    BasicMenuOverlay::Update();
+    GetInput();
+    m_title.Draw();
+    return m_done != 0;
+}
+
+void BadgesOverlay::DoBack() {
+    m_done = 1;
     menu::PlaySound(menu::kBackSfx);
 }
 

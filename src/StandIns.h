@@ -28,6 +28,18 @@ public:
     menu::Text m_title;
 };
 
+// The pause menu's badges page: its title in the pause menu's font; B ends
+// the page.
+class BadgesOverlay : public menu::InGameMenuBase {
+public:
+    BadgesOverlay();
+    bool Update() override;
+    void DoBack() override;
+
+    u8 m_done = 0;
+    menu::Text m_title;
+};
+
 }  // namespace StandIn
 
 // ==== END OF TEMPORARY STAND-INS ============================================

@@ -51,6 +51,18 @@ bool BackButtonDue(s32& delay) {
     return true;
 }
 
+void InitBackButton(Anim& button) {
+    button.Init(kBackButtonFile, 303, 235, 0, 1);
+    button.m_loop = 1;
+    button.SetSpeed(60);
+    button.Play();
+}
+
+void PressBackButton(Anim& button) {
+    button.Stop();
+    button.m_frame = 2;
+}
+
 // ---- BasicMenuOverlay ------------------------------------------------------------
 
 bool BasicMenuOverlay::Update() {

@@ -47,6 +47,12 @@ const u32 kFontShade = 0xBCA664;
 // 0).
 bool BackButtonDue(s32& delay);
 
+class Anim;
+// The back button in the corner of every menu and page, blinking.
+void InitBackButton(Anim& button);
+// A touched back button: stopped, showing its pressed frame.
+void PressBackButton(Anim& button);
+
 // The input half of a menu: once a frame it turns the pad and the touch
 // screen into at most one button action and at most one touch action.
 class BasicMenuOverlay {

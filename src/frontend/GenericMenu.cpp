@@ -1,5 +1,6 @@
 #include "GenericMenu.h"
 
+#include "CurriculumMenu.h"
 #include "MMDifficultyMenu.h"
 #include "MMMainMenu.h"
 #include "ResourcesFiles.h"
@@ -103,7 +104,7 @@ void GenericMenu::CreateMenu(int id) {
         m_menu = new StandIn::PlaceholderMenu(5);
         break;
     case kMenuTrainingRoom:
-        m_menu = new StandIn::PlaceholderMenu(22);
+        m_menu = new CurriculumMenu();
         break;
     case kMenuDifficulty:
         m_menu = new DifficultyMenu();
