@@ -9,7 +9,8 @@
 //                        the menu goes and the audio resumes, or the song
 //                        starts again when the music volume was changed;
 //   A released           as the hero takes it: ignored once after a resume.
-// It writes a line a frame to standard output for the test to follow.
+// It writes a line a frame to standard output for the test to follow, naming
+// the screen by its number in the run.
 #include <cstdio>
 
 #include "AmbrelSound.h"
@@ -23,7 +24,7 @@ namespace {
 
 class PauseProbeScreen : public menu::BasicMenuScreen {
 public:
-    PauseProbeScreen() : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr) {
+    PauseProbeScreen() : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_serial(++s_screens) {
         gGlobalUser.GetCurrentLevelInfo(&m_level);
         // The level's own font first, in its own colours, as a level loads it.
         menu::Font::SetTextureColor(0xFFFFFF, 0x808080);
@@ -67,11 +68,11 @@ public:
             }
         }
         if (!m_menu)
-            printf("PauseProbe: level %u playing%s\n", unsigned(m_level.id), release);
+            printf("PauseProbe: screen %d level %u playing%s\n", m_serial, unsigned(m_level.id), release);
         else if (!m_menu->m_page)
-            printf("PauseProbe: level %u no page\n", unsigned(m_level.id));
+            printf("PauseProbe: screen %d level %u no page\n", m_serial, unsigned(m_level.id));
         else
-            printf("PauseProbe: level %u page %u choice %d\n", unsigned(m_level.id),
+            printf("PauseProbe: screen %d level %u page %u choice %d\n", m_serial, unsigned(m_level.id),
                    unsigned(m_menu->m_currentPage), int(m_menu->m_page->m_choice));
         fflush(stdout);
         return false;
@@ -83,7 +84,11 @@ private:
     InGameMenuCtrl* m_menu = nullptr;  // owned while paused
     bool m_paused = false;
     u8 m_musicVolume = 0;
+    int m_serial;  // 1 for the first level screen of the run
+    static int s_screens;
 };
+
+int PauseProbeScreen::s_screens = 0;
 
 Game::State* MakeState(GameStateId id) {
     return id == kStatePlatformer ? new SimpleGameState<PauseProbeScreen>() : nullptr;
