@@ -29,7 +29,9 @@
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
+#include "frontend/InGameMenu.h"
 #include "frontend/MMDifficultyMenu.h"
+#include "frontend/PauseOptions.h"
 #include "frontend/MMMainMenu.h"
 
 using namespace rendertest;
@@ -220,6 +222,61 @@ TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
     Check(*menu, menu->m_layer0,
           {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
            {&menu->m_textFont, "Splash14.dsfont", menu::kTitleColour}});
+}
+
+// A frozen level under a pause page: the standard background, the pause
+// menu's fonts made by its controller, and one page run each frame.
+class PausedLevel : public menu::BasicMenuScreen {
+public:
+    explicit PausedLevel(bool controls)
+        : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_ctrl(new InGameMenuCtrl()) {
+        if (controls)
+            m_controls.reset(new ControlsMenu());
+    }
+    ~PausedLevel() override {
+        m_controls.reset();
+        m_ctrl.reset();
+        InGameMenuCtrl::DeleteFonts();
+    }
+    bool Update() override {
+        BasicMenuScreen::Update();
+        // The menu button that opened the menu is still down in its first
+        // frame.
+        Input::g_padStateDown = m_frames++ == 0 ? u32(PAD_BUTTON_Y) : 0u;
+        if (m_controls)
+            m_controls->Update();
+        else
+            m_ctrl->Update();
+        Input::g_padStateDown = 0;
+        return false;
+    }
+    std::unique_ptr<InGameMenuCtrl> m_ctrl;
+    std::unique_ptr<ControlsMenu> m_controls;
+    int m_frames = 0;
+};
+
+// The pause menu as it opens: "Badges" highlighted.
+TEST_F(MenuFrames, ThePauseMenuOpensOnBadgesAndMatchesTheCompositor) {
+    PausedLevel level(false);
+    Check(level, level.m_layer0, {{InGameMenuCtrl::BigFontPtr, "Splash20.dsfont", menu::kTitleColour}});
+    ASSERT_NE(level.m_ctrl->m_page, nullptr);
+    EXPECT_EQ(level.m_ctrl->m_page->m_choice, InGameMenu::kBadges);
+    auto* menu = dynamic_cast<InGameMenu*>(level.m_ctrl->m_page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_items[1].ShownFrame(), 1);
+    EXPECT_EQ(menu->m_items[0].ShownFrame(), 0);
+}
+
+// The controls page after a touch on the freeze button's highlight: drawn
+// 8 pixels right of its place, with that control's one line.
+TEST_F(MenuFrames, AControlTouchedOnTheControlsPageMatchesTheCompositor) {
+    PausedLevel level(true);
+    ControlsMenu& page = *level.m_controls;
+    const int x = page.m_highlights[1].m_x;
+    Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}},
+          [&] { page.DoTouch(x, page.m_highlights[1].m_y); });
+    EXPECT_EQ(page.m_choice, 1);
+    EXPECT_EQ(page.m_highlights[1].m_x, x + 8);
 }
 
 }  // namespace

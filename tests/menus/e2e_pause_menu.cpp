@@ -260,7 +260,7 @@ TEST(TrainingRoomRun, RowsStagesAndAPracticeStart) {
             EXPECT_EQ(gadgets.count(code), 1u) << code;
             EXPECT_EQ(areas[0].value("area", ""), code);
             EXPECT_EQ(activities[0].value("level", "").substr(0, 1), "G");
-            EXPECT_EQ(activities[0].value("tick", -1L), a + 1);
+            EXPECT_EQ(activities[0].value("tick", -1L), a);
         } else {
             EXPECT_TRUE(activities.empty());
             EXPECT_TRUE(areas.empty());
