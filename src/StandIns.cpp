@@ -6,16 +6,23 @@
 
 namespace StandIn {
 
+namespace {
+// A stand-in's title, centred near the top of the screen.
+void PlaceTitle(menu::Text& title, u32 text, const menu::Font* font) {
+    title.m_text = mmTxData[text < kMenuTextCount ? text : 0];
+    title.m_font = font;
+    title.m_palette = menu::kTitlePalette;
+    title.SetXPositionCenter();
+    title.m_x += 160;
+    title.m_y = 40;
+}
+}  // namespace
+
 PlaceholderMenu::PlaceholderMenu(u32 titleText) : BasicMenu("playgamemenu.scn", "standard_menu_bg.lyr", nullptr) {
     menu::Font::SetPaletteColor(menu::kTitleColour, menu::kTitlePalette, 0);
     menu::Font::SetTextureColor(menu::kTitleColour, menu::kFontShade);
     m_font.SetFont(menu::kTitleFontFile);
-    m_title.m_text = mmTxData[titleText < kMenuTextCount ? titleText : 0];
-    m_title.m_font = &m_font;
-    m_title.m_palette = menu::kTitlePalette;
-    m_title.SetXPositionCenter();
-    m_title.m_x += 160;
-    m_title.m_y = 40;
+    PlaceTitle(m_title, titleText, &m_font);
 }
 
 bool PlaceholderMenu::Update() {
@@ -31,14 +38,7 @@ void PlaceholderMenu::DoBack() {
     menu::PlaySound(menu::kBackSfx);
 }
 
-BadgesOverlay::BadgesOverlay() {
-    m_title.m_text = mmTxData[5];
-    m_title.m_font = InGameMenuCtrl::BigFontPtr;
-    m_title.m_palette = menu::kTitlePalette;
-    m_title.SetXPositionCenter();
-    m_title.m_x += 160;
-    m_title.m_y = 40;
-}
+BadgesOverlay::BadgesOverlay() { PlaceTitle(m_title, 5, InGameMenuCtrl::BigFontPtr); }
 
 bool BadgesOverlay::Update() {
     BasicMenuOverlay::Update();

@@ -53,14 +53,15 @@ DifficultyMenu::DifficultyMenu() : BasicMenu("difficultymenu.scn", kMenuBackgrou
 }
 
 bool DifficultyMenu::Update() {
-    if (m_delay != 0) {
-        --m_delay;
-        if (m_delay == 0) {
-            DoSelect();
-        } else if (m_delay == 2) {
-            m_delay = 0;
-            DoBack();
-        }
+    switch (menu::CountDownDelay(m_delay)) {
+    case menu::kDelaySelect:
+        DoSelect();
+        break;
+    case menu::kDelayBack:
+        DoBack();
+        break;
+    case menu::kDelayIdle:
+        break;
     }
     BasicMenu::Update();
     m_title.Draw();

@@ -47,4 +47,3 @@ protected:
         FileManager::Shutdown();
     }
 };
-

@@ -10,6 +10,13 @@ namespace menutest {
 long TitleTick() { return titletest::ExpectedBoot().title; }
 long MainMenuTick() { return TitleTick() + 11; }
 
+std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps) {
+    std::vector<std::string> out;
+    for (const auto& s : steps)
+        out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+
 std::vector<std::string> Press(long tick, const std::string& buttons) {
     return {"tick " + std::to_string(tick) + " press " + buttons,
             "tick " + std::to_string(tick + 1) + " release " + buttons};

@@ -3,6 +3,7 @@
 // presses and touches on the menu's ticks, and the save left afterwards.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ typedef std::vector<uint8_t> Bytes;
 // menu is built in the tick after the press and takes input in that tick.
 long TitleTick();
 long MainMenuTick();
+
+// Script lines of several steps joined.
+std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps);
 
 // Script lines: a press in tick t released in the next, or a touch.
 std::vector<std::string> Press(long tick, const std::string& buttons);

@@ -19,13 +19,6 @@ namespace {
 
 const long m = MainMenuTick();
 
-std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps) {
-    std::vector<std::string> out;
-    for (const auto& s : steps)
-        out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
-
 // The probe's lines of the first level screen of the run, one a frame.
 std::vector<std::string> ProbeLines(const MenuRun& r) {
     const std::string prefix = "PauseProbe: screen 1 ";
@@ -174,8 +167,8 @@ TEST(PauseRun, PagesComeBackToTheMenuAndAChangedMusicVolumeLasts) {
     EXPECT_EQ(fromExit[1], std::make_pair(exit, std::string(kStart)));
     const std::vector<long> stops = CallTicks(r, "StopAudio");
     EXPECT_NE(std::find(stops.begin(), stops.end(), exit), stops.end());
-    EXPECT_EQ(SongStarts(r), (std::vector<std::vector<long>>{
-                                 {kLevel, 255, 240, 2}, {resume, 229, 240, 2}, {hero + 1, 229, 240, 2}}));
+    EXPECT_EQ(SongStarts(r),
+              (std::vector<std::vector<long>>{{kLevel, 255, 240, 2}, {resume, 229, 240, 2}, {hero + 1, 229, 240, 2}}));
 }
 
 // "Exit Game": "No" comes back to the pause menu on its first item; "Yes"
@@ -210,8 +203,8 @@ namespace {
 // "Training Room" from the main menu: built in the tick after the A.
 const long kRoom = m + 9;
 std::vector<std::string> IntoTheRoom() {
-    return Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "DOWN"), Press(m + 6, "DOWN"),
-                  Press(m + 8, "A")});
+    return Steps(
+        {Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "DOWN"), Press(m + 6, "DOWN"), Press(m + 8, "A")});
 }
 }  // namespace
 

@@ -170,9 +170,7 @@ TEST_F(PauseMenu, FontsAreMadeOncePerScreen) {
 typedef PauseMachine SoundPage;
 
 TEST_F(SoundPage, SliderFrames) {
-    const struct {
-        int volume, frame;
-    } cases[] = {{0, 0}, {14, 0}, {15, 1}, {128, 5}, {240, 8}, {241, 9}, {255, 9}};
+    const struct { int volume, frame; } cases[] = {{0, 0}, {14, 0}, {15, 1}, {128, 5}, {240, 8}, {241, 9}, {255, 9}};
     for (const auto& c : cases)
         EXPECT_EQ(AudioMenu::SliderFrame(static_cast<u8>(c.volume)), c.frame) << c.volume;
 }
@@ -255,8 +253,7 @@ TEST_F(ControlsPage, TextsAreWrappedAndPagedTwoLinesAtATime) {
     Frame(page, PAD_KEY_RIGHT);
     EXPECT_EQ(page.m_choice, 4);
     EXPECT_EQ(Lines(page), (std::vector<std::string>{"Jump.", "Tap both A and B buttons for",
-                                                       "Jump Kick. Hold both A and B",
-                                                       "buttons to charge Crane Kick."}));
+                                                     "Jump Kick. Hold both A and B", "buttons to charge Crane Kick."}));
     EXPECT_EQ(Shown(page, 0), "Jump.");
     EXPECT_EQ(Shown(page, 1), "Tap both A and B buttons for");
     Frame(page, PAD_BUTTON_R);
@@ -281,7 +278,7 @@ TEST_F(ControlsPage, DirectionsFollowTheNeighbourTable) {
         u32 button;
         int to;
     } cases[] = {
-        {0, PAD_KEY_UP, 2}, {0, PAD_KEY_DOWN, 0}, {0, PAD_KEY_LEFT, 0}, {3, PAD_KEY_RIGHT, 1},
+        {0, PAD_KEY_UP, 2}, {0, PAD_KEY_DOWN, 0}, {0, PAD_KEY_LEFT, 0},  {3, PAD_KEY_RIGHT, 1},
         {6, PAD_KEY_UP, 6}, {6, PAD_KEY_DOWN, 2}, {5, PAD_KEY_RIGHT, 5}, {7, PAD_KEY_LEFT, 6},
     };
     InGameMenuCtrl ctrl;
@@ -345,6 +342,33 @@ struct StateRecorder {
         return -1;
     }
 };
+
+// The stage row wraps both ways and names its stage; a touched arrow steps
+// the stage whatever row is highlighted.
+TEST_F(TrainingRoom, StagesWrapAndTheArrowsWorkByTouchFromAnyRow) {
+    CurriculumMenu room;
+    Frame(room);
+    EXPECT_EQ(room.m_row, 0);
+    EXPECT_EQ(room.m_stage, 0);
+    EXPECT_STREQ(room.m_rows[3]->m_mainLine.m_text, "Fuzmire");
+    Frame(room, PAD_KEY_LEFT);  // not on the stage row
+    EXPECT_EQ(room.m_stage, 0);
+    for (int i = 0; i < 3; ++i)
+        Frame(room, PAD_KEY_DOWN);
+    Frame(room, PAD_KEY_LEFT);
+    EXPECT_EQ(room.m_stage, 4);
+    EXPECT_STREQ(room.m_rows[3]->m_mainLine.m_text, "Ninja Castle");
+    Frame(room, PAD_KEY_RIGHT);
+    EXPECT_EQ(room.m_stage, 0);
+    Frame(room, PAD_KEY_UP);
+    room.DoTouch(286, 157);
+    EXPECT_EQ(room.m_stage, 1);
+    EXPECT_EQ(room.m_row, 2);
+    EXPECT_STREQ(room.m_rows[3]->m_mainLine.m_text, "Pirate Ship");
+    room.DoTouch(34, 157);
+    EXPECT_EQ(room.m_stage, 0);
+    EXPECT_EQ(room.m_delay, 0) << "an arrow is no row";
+}
 
 // A on "Geometry" at stage 2: curriculum level 41, geometry, no subject
 // rotation, practice mode, and the Gadget the one draw of the generator
