@@ -2,27 +2,19 @@
 #include "StandIns.h"
 
 #include "GlobalUser.h"
-#include "frontend/InGameMenu.h"
 
 namespace StandIn {
-
-namespace {
-// A stand-in's title, centred near the top of the screen.
-void PlaceTitle(menu::Text& title, u32 text, const menu::Font* font) {
-    title.m_text = mmTxData[text < kMenuTextCount ? text : 0];
-    title.m_font = font;
-    title.m_palette = menu::kTitlePalette;
-    title.SetXPositionCenter();
-    title.m_x += 160;
-    title.m_y = 40;
-}
-}  // namespace
 
 PlaceholderMenu::PlaceholderMenu(u32 titleText) : BasicMenu("playgamemenu.scn", "standard_menu_bg.lyr", nullptr) {
     menu::Font::SetPaletteColor(menu::kTitleColour, menu::kTitlePalette, 0);
     menu::Font::SetTextureColor(menu::kTitleColour, menu::kFontShade);
     m_font.SetFont(menu::kTitleFontFile);
-    PlaceTitle(m_title, titleText, &m_font);
+    m_title.m_text = mmTxData[titleText < kMenuTextCount ? titleText : 0];
+    m_title.m_font = &m_font;
+    m_title.m_palette = menu::kTitlePalette;
+    m_title.SetXPositionCenter();
+    m_title.m_x += 160;
+    m_title.m_y = 40;
 }
 
 bool PlaceholderMenu::Update() {
@@ -35,20 +27,6 @@ bool PlaceholderMenu::Update() {
 void PlaceholderMenu::DoBack() {
     Game::SetState(kStateMenu);
     menu::GenericMenu::SetNextMenu(kMenuMain);
-    menu::PlaySound(menu::kBackSfx);
-}
-
-BadgesOverlay::BadgesOverlay() { PlaceTitle(m_title, 5, InGameMenuCtrl::BigFontPtr); }
-
-bool BadgesOverlay::Update() {
-    BasicMenuOverlay::Update();
-    GetInput();
-    m_title.Draw();
-    return m_done != 0;
-}
-
-void BadgesOverlay::DoBack() {
-    m_done = 1;
     menu::PlaySound(menu::kBackSfx);
 }
 

@@ -15,9 +15,8 @@ namespace StandIn {
 // something switches away.
 class IdleScreen : public Screen {};
 
-// The menus of ids 2, 3 and 4 (bonus content, badges, training room): the
-// standard menu background with the menu's title; B returns to the main menu,
-// and Y does too, as in every menu.
+// The menu of id 2 (bonus content): the standard menu background with the
+// menu's title; B returns to the main menu, and Y does too, as in every menu.
 class PlaceholderMenu : public menu::BasicMenu {
 public:
     explicit PlaceholderMenu(u32 titleText);
@@ -25,18 +24,6 @@ public:
     void DoBack() override;
 
     menu::Font m_font;
-    menu::Text m_title;
-};
-
-// The pause menu's badges page: its title in the pause menu's font; B ends
-// the page.
-class BadgesOverlay : public menu::InGameMenuBase {
-public:
-    BadgesOverlay();
-    bool Update() override;
-    void DoBack() override;
-
-    u8 m_done = 0;
     menu::Text m_title;
 };
 

@@ -336,7 +336,7 @@ Bytes BuildAnim(const AnimDef& def) {
 // position (centred unless its offset says otherwise), and rect 0 of each
 // frame is the box the menus' touch tests use; here the box is the picture.
 
-enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, Back, Blank, Slider, Ring, Device };
+enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Back, Blank, Slider, Ring, Device };
 
 struct MenuFrame {
     MenuLook look;
@@ -397,6 +397,18 @@ const MenuAnimDef kMenuAnims[] = {
      {Ring(16, 16), Ring(16, 16), Ring(24, 24), Ring(8, 8), Ring(16, 8), Ring(32, 8),
       {MenuLook::ArrowLeft, -12, -12, 24, 24, false}, Ring(8, 8), Ring(32, 8),
       {MenuLook::ArrowRight, -12, -12, 24, 24, false}}},
+    // The badges list: 0-1 the down arrow, 2-3 the up arrow, 4 a badge not
+    // earned, 5 an earned one (both standing on the row's baseline).
+    {"badgesmenu.anm", 0x4D20, 0x03FF,
+     {{MenuLook::ArrowDown, -8, -8, 16, 16, false}, {MenuLook::ArrowDown, -8, -8, 16, 16, true},
+      {MenuLook::ArrowUp, -8, -8, 16, 16, false}, {MenuLook::ArrowUp, -8, -8, 16, 16, true},
+      {MenuLook::Ring, -8, -16, 16, 16, false}, {MenuLook::LitPlate, -8, -16, 16, 16, false}}},
+    // The pause menu's badges page: 0-1 a row's panel in two halves, 2-3 the
+    // bottom panel's, 4 the title panel.
+    {"badgesoverlay.anm", 0x3D08, 0x0EBF,
+     {{MenuLook::Panel, -144, -24, 144, 24, false}, {MenuLook::Panel, 0, -24, 144, 24, false},
+      {MenuLook::Panel, -80, -64, 80, 56, false}, {MenuLook::Panel, 0, -64, 80, 56, false},
+      {MenuLook::Panel, -96, -16, 192, 32, false}}},
     {"controls.anm", 0x5294, 0x1084,
      {{MenuLook::Device, -kDeviceHalfW, kDeviceTop, kDeviceHalfW, kDeviceH, false},
       {MenuLook::Device, 0, kDeviceTop, kDeviceHalfW, kDeviceH, false}}},
@@ -528,6 +540,19 @@ Picture DrawMenuFrame(const MenuFrame& f) {
     case MenuLook::ArrowRight: {
         const bool right = f.look == MenuLook::ArrowRight;
         fill([&](int x, int y) { return arrow(right, x, y); });
+        break;
+    }
+    case MenuLook::ArrowUp:
+    case MenuLook::ArrowDown: {
+        // The same triangles turned a quarter.
+        const bool down = f.look == MenuLook::ArrowDown;
+        fill([&](int x, int y) {
+            if (x < 4 || x >= w - 4 || y < 4 || y >= h - 4)
+                return false;
+            const int along = down ? h - 5 - y : y - 4;
+            const int half = along * (w - 8) / (2 * (h - 8));
+            return x - w / 2 >= -half - 1 && x - w / 2 <= half;
+        });
         break;
     }
     case MenuLook::Back:

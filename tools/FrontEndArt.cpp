@@ -335,6 +335,17 @@ void DrawStandardMenu(FT_Library, Page& page, Report&) {
     c.Rect(8, kHeight - 9, kWidth - 8, kHeight - 8, kFrameLight);
 }
 
+// The badges menu's background: the standard stripes with a dark band
+// behind each of the list's four rows and behind the page line.
+void DrawBadgesMenu(FT_Library ft, Page& page, Report& report) {
+    DrawStandardMenu(ft, page, report);
+    enum : uint8_t { kBand = 5 };
+    page.palette[kBand] = Colour(16, 32, 72);
+    for (int baseline : {73, 101, 129, 156})
+        page.canvas.Rect(16, baseline - 20, kWidth - 16, baseline + 4, kBand);
+    page.canvas.Rect(112, 162, 224, 186, kBand);
+}
+
 // The level select's colours for the standard background: the same picture
 // in greens.
 Palette LevelSelectColours(const Palette& p) {
@@ -380,6 +391,7 @@ const PageDef kPages[] = {
     // colours from the other; both carry the title's colours.
     {"title.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle, {{"wemvmz_start.scn"}}},
     {"mainmenu.scn", "mainmenu_bg.lyr", "mainmenu.ts8", DrawMainMenu},
+    {"badgesmenu.scn", "badgesmenu_bg.lyr", "badgesmenu.ts8", DrawBadgesMenu},
     // The other menus show the standard background, each in its own colours.
     {"difficultymenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
      {{"playgamemenu.scn", LevelSelectColours}, {"curriculummenu.scn", TrainingRoomColours}}},

@@ -1,5 +1,6 @@
 #include "GenericMenu.h"
 
+#include "BadgesMenu.h"
 #include "CurriculumMenu.h"
 #include "MMDifficultyMenu.h"
 #include "MMMainMenu.h"
@@ -101,7 +102,7 @@ void GenericMenu::CreateMenu(int id) {
         m_menu = new StandIn::PlaceholderMenu(21);
         break;
     case kMenuBadges:
-        m_menu = new StandIn::PlaceholderMenu(5);
+        m_menu = new BadgesMenu();
         break;
     case kMenuTrainingRoom:
         m_menu = new CurriculumMenu();

@@ -1,10 +1,10 @@
 #include "InGameMenu.h"
 
 #include "AmbrelSound.h"
+#include "BadgesMenu.h"
 #include "GameState.h"
 #include "GlobalUser.h"
 #include "PauseOptions.h"
-#include "StandIns.h"
 
 using menu::PlaySound;
 
@@ -46,7 +46,7 @@ menu::InGameMenuBase* InGameMenuCtrl::CreatePage(u32 id) {
     case kPageMenu:
         return new InGameMenu();
     case kPageBadges:
-        return new StandIn::BadgesOverlay();
+        return new BadgesOverlay();
     case kPageControls:
         return new ControlsMenu();
     case kPageSound:
