@@ -29,6 +29,7 @@
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
+#include "frontend/BadgesMenu.h"
 #include "frontend/InGameMenu.h"
 #include "frontend/MMDifficultyMenu.h"
 #include "frontend/PauseOptions.h"
@@ -125,7 +126,7 @@ protected:
     // Runs the menu until it has faded in and returns its frame, checked
     // against the compositor; the text shows in its palettes.
     Image Check(Screen& menu, const Sp::BgLayer* layer, const std::vector<FontUse>& fonts,
-                const std::function<void()>& afterFirstFrame = nullptr) {
+                const std::function<void()>& afterFirstFrame = nullptr, int minSpritePixels = 3000) {
         const Sp::BgTileset* ts = layer->GetTileset();
         EXPECT_NE(ts, nullptr);
         if (!ts)
@@ -174,7 +175,7 @@ protected:
             spritePixels += background.pixels[i] == withoutText.pixels[i] ? 0 : 1;
         }
         EXPECT_GT(textPixels, 300);
-        EXPECT_GT(spritePixels, 3000);
+        EXPECT_GT(spritePixels, minSpritePixels);
         return actual;
     }
 
@@ -228,9 +229,10 @@ TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
 // menu's fonts made by its controller, and one page run each frame.
 class PausedLevel : public menu::BasicMenuScreen {
 public:
-    explicit PausedLevel(bool controls)
+    enum Page { kMenu, kControls };
+    explicit PausedLevel(Page page)
         : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_ctrl(new InGameMenuCtrl()) {
-        if (controls)
+        if (page == kControls)
             m_controls.reset(new ControlsMenu());
     }
     ~PausedLevel() override {
@@ -257,7 +259,7 @@ public:
 
 // The pause menu as it opens: "Badges" highlighted.
 TEST_F(MenuFrames, ThePauseMenuOpensOnBadgesAndMatchesTheCompositor) {
-    PausedLevel level(false);
+    PausedLevel level(PausedLevel::kMenu);
     Check(level, level.m_layer0, {{InGameMenuCtrl::BigFontPtr, "Splash20.dsfont", menu::kTitleColour}});
     ASSERT_NE(level.m_ctrl->m_page, nullptr);
     EXPECT_EQ(level.m_ctrl->m_page->m_choice, InGameMenu::kBadges);
@@ -270,13 +272,22 @@ TEST_F(MenuFrames, ThePauseMenuOpensOnBadgesAndMatchesTheCompositor) {
 // The controls page after a touch on the freeze button's highlight: drawn
 // 8 pixels right of its place, with that control's one line.
 TEST_F(MenuFrames, AControlTouchedOnTheControlsPageMatchesTheCompositor) {
-    PausedLevel level(true);
+    PausedLevel level(PausedLevel::kControls);
     ControlsMenu& page = *level.m_controls;
     const int x = page.m_highlights[1].m_x;
     Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}},
           [&] { page.DoTouch(x, page.m_highlights[1].m_y); });
     EXPECT_EQ(page.m_choice, 1);
     EXPECT_EQ(page.m_highlights[1].m_x, x + 8);
+}
+
+// The badges menu on its first page with two badges earned.
+TEST_F(MenuFrames, TheBadgesMenuMatchesTheCompositor) {
+    gGlobalUser.SetSpecialBadge(0);
+    gGlobalUser.SetSpecialBadge(2);
+    std::unique_ptr<BadgesMenu> menu(new BadgesMenu());
+    // Small sprites: the icons, the arrows and the back button.
+    Check(*menu, menu->m_layer0, {{&menu->m_font, "Splash14.dsfont", menu::kBodyColour}}, nullptr, 1000);
 }
 
 }  // namespace
