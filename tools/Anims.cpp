@@ -62,6 +62,9 @@ const AnimDef kAnims[] = {
     {"badge_popup.an8", 1, 1, 176, 80, Look::Panel, 0x2A4A, Anchor::PopupPanel},
     {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
+    // The bonus menu's box for a row with nothing unlocked: it stands on its
+    // position, so at y 235 it shows and at 310 it is below the screen.
+    {"qel_textbox.anm", 1, 1, 160, 64, Look::Panel, 0x2A4A},
 };
 
 // The picture's top-left about the origin.

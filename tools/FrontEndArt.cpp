@@ -346,6 +346,18 @@ void DrawBadgesMenu(FT_Library ft, Page& page, Report& report) {
     page.canvas.Rect(112, 162, 224, 186, kBand);
 }
 
+// The bonus menu's front layer: a panel over the standard stripes with a
+// band for each of the five labelled rows (their baselines 67 to 137).
+void DrawBonzelMenu(FT_Library ft, Page& page, Report& report) {
+    DrawStandardMenu(ft, page, report);
+    enum : uint8_t { kPanel = 5, kBand = 6 };
+    page.palette[kPanel] = Colour(20, 40, 88);
+    page.palette[kBand] = Colour(12, 28, 64);
+    page.canvas.Rect(40, 20, kWidth - 40, 150, kPanel);
+    for (int baseline : {67, 86, 101, 119, 137})
+        page.canvas.Rect(48, baseline - 14, kWidth - 48, baseline + 2, kBand);
+}
+
 // The level select's colours for the standard background: the same picture
 // in greens.
 Palette LevelSelectColours(const Palette& p) {
@@ -392,6 +404,7 @@ const PageDef kPages[] = {
     {"title.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle, {{"wemvmz_start.scn"}}},
     {"mainmenu.scn", "mainmenu_bg.lyr", "mainmenu.ts8", DrawMainMenu},
     {"badgesmenu.scn", "badgesmenu_bg.lyr", "badgesmenu.ts8", DrawBadgesMenu},
+    {"bonzelmenu.scn", "bonzelmenu.lyr", "bonzelmenu.ts8", DrawBonzelMenu},
     // The other menus show the standard background, each in its own colours.
     {"difficultymenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
      {{"playgamemenu.scn", LevelSelectColours}, {"curriculummenu.scn", TrainingRoomColours}}},

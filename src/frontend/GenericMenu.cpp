@@ -1,12 +1,12 @@
 #include "GenericMenu.h"
 
 #include "BadgesMenu.h"
+#include "BonzelsMenu.h"
 #include "CurriculumMenu.h"
 #include "MMDifficultyMenu.h"
 #include "MMMainMenu.h"
 #include "ResourcesFiles.h"
 #include "SpScene.h"
-#include "StandIns.h"
 #include "Transition.h"
 
 namespace menu {
@@ -99,7 +99,7 @@ void GenericMenu::CreateMenu(int id) {
         m_menu = new PlayGameMenu();
         break;
     case kMenuBonusContent:
-        m_menu = new StandIn::PlaceholderMenu(21);
+        m_menu = new BonzelsMenu();
         break;
     case kMenuBadges:
         m_menu = new BadgesMenu();

@@ -26,6 +26,10 @@
 #include "Transition.h"
 #include "VBlankDma.h"
 #include "VRamBank.h"
+#include "frontend/BadgesMenu.h"
+#include "frontend/BonzelsMenu.h"
+#include "frontend/BadgesMenu.h"
+#include "frontend/BonzelsMenu.h"
 #include "frontend/CurriculumMenu.h"
 #include "frontend/GenericMenu.h"
 #include "frontend/MMDifficultyMenu.h"
@@ -146,8 +150,10 @@ Built BuildMenuState() {
         b.menu = "level select";
     else if (dynamic_cast<CurriculumMenu*>(s))
         b.menu = "training room";
-    else if (dynamic_cast<StandIn::PlaceholderMenu*>(s))
-        b.menu = "stand-in";
+    else if (dynamic_cast<BonzelsMenu*>(s))
+        b.menu = "bonus content";
+    else if (dynamic_cast<BadgesMenu*>(s))
+        b.menu = "badges";
     return b;
 }
 
