@@ -26,6 +26,16 @@ const s32 kBackTouchDelay = 4;
 // The arrows are a small target: a touch this close counts.
 const short kArrowMargin = 3;
 
+// A panel in two halves: its first frame at x, the second one pixel right.
+void DrawHalves(menu::Anim& panel, s32 x, s32 y) {
+    panel.m_y = y;
+    for (s32 half = 0; half < 2; ++half) {
+        panel.m_x = x + half;
+        panel.m_frame = half;
+        panel.Draw();
+    }
+}
+
 void PlaceText(menu::Text& text, const char* s, u32 palette, s32 x, s32 y) {
     text.m_text = s;
     text.m_palette = palette;
@@ -195,21 +205,9 @@ bool BadgesOverlay::Update() {
         DoBack();
     m_titlePanel.Draw();
     // Each panel comes in two halves, the second a frame further in the file.
-    m_bottomPanel.m_x = 160;
-    m_bottomPanel.m_frame = 0;
-    m_bottomPanel.Draw();
-    m_bottomPanel.m_x = 161;
-    m_bottomPanel.m_frame = 1;
-    m_bottomPanel.Draw();
-    for (const ITEM& row : sItems) {
-        m_rowPanel.m_y = row.y + 2;
-        m_rowPanel.m_x = 159;
-        m_rowPanel.m_frame = 0;
-        m_rowPanel.Draw();
-        m_rowPanel.m_x = 160;
-        m_rowPanel.m_frame = 1;
-        m_rowPanel.Draw();
-    }
+    DrawHalves(m_bottomPanel, 160, m_bottomPanel.m_y);
+    for (const ITEM& row : sItems)
+        DrawHalves(m_rowPanel, 159, row.y + 2);
     DrawForeground();
     GetInput();
     return m_done != 0;

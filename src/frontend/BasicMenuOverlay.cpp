@@ -108,6 +108,19 @@ int BasicMenuOverlay::DoComboHL() {
     return 1;
 }
 
+void BasicMenuOverlay::RunDelay(s32& delay) {
+    switch (CountDownDelay(delay)) {
+    case kDelaySelect:
+        DoSelect();
+        break;
+    case kDelayBack:
+        DoBack();
+        break;
+    case kDelayIdle:
+        break;
+    }
+}
+
 void BasicMenuOverlay::DoHome() {
     Game::SetState(kStateMenu);
     GenericMenu::SetNextMenu(kMenuMain);

@@ -84,6 +84,9 @@ public:
         (void)x;
         (void)y;
     }
+    // Counts a menu's one delay down (CountDownDelay) and runs DoSelect or
+    // DoBack when it is due.
+    void RunDelay(s32& delay);
 
     u32 m_frameCounter;
 };

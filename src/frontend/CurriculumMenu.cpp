@@ -61,16 +61,7 @@ CurriculumMenu::CurriculumMenu() : BasicMenu("curriculummenu.scn", "standard_men
 }
 
 bool CurriculumMenu::Update() {
-    switch (menu::CountDownDelay(m_delay)) {
-    case menu::kDelaySelect:
-        DoSelect();
-        break;
-    case menu::kDelayBack:
-        DoBack();
-        break;
-    case menu::kDelayIdle:
-        break;
-    }
+    RunDelay(m_delay);
     BasicMenu::Update();
     for (menu::Sign* sign : m_rows)
         sign->Draw();

@@ -53,16 +53,7 @@ DifficultyMenu::DifficultyMenu() : BasicMenu("difficultymenu.scn", kMenuBackgrou
 }
 
 bool DifficultyMenu::Update() {
-    switch (menu::CountDownDelay(m_delay)) {
-    case menu::kDelaySelect:
-        DoSelect();
-        break;
-    case menu::kDelayBack:
-        DoBack();
-        break;
-    case menu::kDelayIdle:
-        break;
-    }
+    RunDelay(m_delay);
     BasicMenu::Update();
     m_title.Draw();
     m_hero.Draw();
