@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "AmbrelFS.h"
 #include "EngineFrame.h"
@@ -105,7 +106,9 @@ protected:
     void DescribeNewFrames() {
         for (const auto& bucket : Sp::ObjFrame::s_hashTable)
             for (Sp::ObjFrame* f = bucket.head; f; f = f->next) {
-                if (!described_.insert(f).second)
+                // A frame made where a freed one was is a new frame: known by
+                // its place, its characters and its record together.
+                if (!described_.insert(std::make_tuple(static_cast<const void*>(f), f->firstName, f->record)).second)
                     continue;
                 const u8* file = f->anim->file.Bytes();
                 std::array<u16, 256> pal;
@@ -179,7 +182,7 @@ protected:
         return actual;
     }
 
-    std::set<const Sp::ObjFrame*> described_;
+    std::set<std::tuple<const void*, u32, const u8*>> described_;
     u32 glyphCopies_ = HW_OBJ_VRAM_SIZE;  // the lowest byte of the copies
 };
 
@@ -229,14 +232,17 @@ TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
 // menu's fonts made by its controller, and one page run each frame.
 class PausedLevel : public menu::BasicMenuScreen {
 public:
-    enum Page { kMenu, kControls };
+    enum Page { kMenu, kControls, kBadges };
     explicit PausedLevel(Page page)
         : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_ctrl(new InGameMenuCtrl()) {
         if (page == kControls)
             m_controls.reset(new ControlsMenu());
+        else if (page == kBadges)
+            m_badges.reset(new BadgesOverlay());
     }
     ~PausedLevel() override {
         m_controls.reset();
+        m_badges.reset();
         m_ctrl.reset();
         InGameMenuCtrl::DeleteFonts();
     }
@@ -247,6 +253,8 @@ public:
         Input::g_padStateDown = m_frames++ == 0 ? u32(PAD_BUTTON_Y) : 0u;
         if (m_controls)
             m_controls->Update();
+        else if (m_badges)
+            m_badges->Update();
         else
             m_ctrl->Update();
         Input::g_padStateDown = 0;
@@ -254,6 +262,7 @@ public:
     }
     std::unique_ptr<InGameMenuCtrl> m_ctrl;
     std::unique_ptr<ControlsMenu> m_controls;
+    std::unique_ptr<BadgesOverlay> m_badges;
     int m_frames = 0;
 };
 
@@ -288,6 +297,15 @@ TEST_F(MenuFrames, TheBadgesMenuMatchesTheCompositor) {
     std::unique_ptr<BadgesMenu> menu(new BadgesMenu());
     // Small sprites: the icons, the arrows and the back button.
     Check(*menu, menu->m_layer0, {{&menu->m_font, "Splash14.dsfont", menu::kBodyColour}}, nullptr, 1000);
+}
+
+// The pause menu's badges page on its second page.
+TEST_F(MenuFrames, TheBadgesPageMatchesTheCompositor) {
+    gGlobalUser.SetSpecialBadge(5);
+    PausedLevel level(PausedLevel::kBadges);
+    level.m_badges->DoDown();
+    Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}});
+    EXPECT_EQ(level.m_badges->m_page, 2);
 }
 
 }  // namespace
