@@ -31,10 +31,11 @@
 #include "Transition.h"
 #include "VBlankDma.h"
 #include "frontend/BadgesMenu.h"
+#include "frontend/BonzelsMenu.h"
 #include "frontend/InGameMenu.h"
 #include "frontend/MMDifficultyMenu.h"
-#include "frontend/PauseOptions.h"
 #include "frontend/MMMainMenu.h"
+#include "frontend/PauseOptions.h"
 
 using namespace rendertest;
 
@@ -129,7 +130,8 @@ protected:
     // Runs the menu until it has faded in and returns its frame, checked
     // against the compositor; the text shows in its palettes.
     Image Check(Screen& menu, const Sp::BgLayer* layer, const std::vector<FontUse>& fonts,
-                const std::function<void()>& afterFirstFrame = nullptr, int minSpritePixels = 3000) {
+                const std::function<void()>& afterFirstFrame = nullptr, int minSpritePixels = 3000,
+                const Sp::BgLayer* frontLayer = nullptr) {
         const Sp::BgTileset* ts = layer->GetTileset();
         EXPECT_NE(ts, nullptr);
         if (!ts)
@@ -139,12 +141,20 @@ protected:
             pal[i] = Le16(ts->file.Bytes() + 2 * i);
         ref_.palettes = {pal};
         ref_.tilePalette[0].fill(0);
+        // A second layer in front, with its own tileset's colours.
+        if (frontLayer && frontLayer->GetTileset()) {
+            for (int i = 0; i < 256; ++i)
+                pal[i] = Le16(frontLayer->GetTileset()->file.Bytes() + 2 * i);
+            ref_.palettes.push_back(pal);
+            ref_.tilePalette[1].fill(1);
+        }
         for (const FontUse& f : fonts)
             DescribeGlyphs(f);
         const struct {
             int palette;
             u8 r, g, b;
-        } tints[] = {{8, 0, 0, 0}, {9, 0xFC, 0xFC, 0x34}, {10, 0xFF, 0xFF, 0xFF}};
+        } tints[] = {{8, 0, 0, 0},    {9, 0xFC, 0xFC, 0x34}, {10, 0xFF, 0xFF, 0xFF}, {2, 0xFF, 0, 0},
+                     {3, 0, 0xFF, 0}, {4, 0, 0, 0xFF},       {11, 0xFF, 0x80, 0},    {12, 0xD0, 0xD0, 0xD0}};
         for (const auto& t : tints) {
             ref_.tint[t.palette][0] = t.r;
             ref_.tint[t.palette][1] = t.g;
@@ -306,6 +316,20 @@ TEST_F(MenuFrames, TheBadgesPageMatchesTheCompositor) {
     level.m_badges->DoDown();
     Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}});
     EXPECT_EQ(level.m_badges->m_page, 2);
+}
+
+// The bonus menu with cheats (every item owned) on its toggle row, its
+// front layer over the standard one.
+TEST_F(MenuFrames, TheBonusMenuMatchesTheCompositor) {
+    gGlobalUser.SetCanCheat(true);
+    std::unique_ptr<BonzelsMenu> menu(new BonzelsMenu());
+    menu->DoDown();
+    menu->DoDown();
+    menu->DoRight();
+    Check(*menu, menu->m_layer0,
+          {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
+           {&menu->m_itemFont, "Splash14.dsfont", menu::kBodyColour}},
+          nullptr, 500, menu->m_layer1);  // its one sprite the back button
 }
 
 }  // namespace
