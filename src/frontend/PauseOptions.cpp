@@ -234,9 +234,9 @@ void ControlsMenu::DoTouch(int x, int y) {
     const short tx = static_cast<short>(x), ty = static_cast<short>(y);
     for (int i = 0; i < kControls; ++i)
         if (m_highlights[i].CollideWith(tx, ty)) {
-            // Kept: the touched highlight stays 8 pixels right of its place
-            // from then on (keys do not move it back); that is how the page
-            // has always looked after a touch.
+            // Kept: a touched highlight is drawn 8 pixels right of where it
+            // was built and stays there (keys do not move it back); the
+            // page's look after a touch, which its frame test pins, is this.
             m_highlights[i].m_x = kPictureX + kTouchedShift + sControls[i].x;
             m_highlights[i].m_y = kPictureY + sControls[i].y;
             Select(i);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenuMachine.h"
+#include "ShellTrace.h"
 #include "frontend/BonzelsMenu.h"
 
 namespace {
@@ -167,3 +168,38 @@ TEST_F(BonusMenu, ThePopupSlidesForRowsWithNothingOwned) {
 }
 
 }  // namespace
+
+// The back button leaves two frames after its touch, B at once; nothing
+// changed, so nothing is saved.
+TEST_F(BonusMenu, TheBackButtonActsTwoFramesAfterItsTouch) {
+    Own({});
+    const auto backRequested = [](const std::vector<std::string>& steps) {
+        for (const std::string& s : steps)
+            if (s.find("Ambrel_LogStateChange(") == 0 && s.find(", 6)") != std::string::npos)
+                return true;
+        return false;
+    };
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch" : "B");
+        BonzelsMenu menu;
+        Frame(menu);
+        std::vector<std::string> steps;
+        ShellTrace::SetRecorder(&steps);
+        if (touch) {
+            gAmbrelBase.m_penTouched = 1;
+            gAmbrelBase.m_touchX = 300;
+            gAmbrelBase.m_touchY = 225;
+            Frame(menu);
+            gAmbrelBase.m_penTouched = 0;
+            EXPECT_EQ(menu.m_backButton.ShownFrame(), 2);
+            Frame(menu);
+            EXPECT_FALSE(backRequested(steps));
+            Frame(menu);
+        } else {
+            Frame(menu, PAD_BUTTON_B);
+        }
+        ShellTrace::SetRecorder(nullptr);
+        EXPECT_TRUE(backRequested(steps));
+        EXPECT_EQ(menu.m_changed, 0);
+    }
+}
