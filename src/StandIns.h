@@ -8,26 +8,12 @@
 #include "CommonBgCollideObject.h"
 #include "GameState.h"
 #include "Screen.h"
-#include "frontend/GenericMenu.h"
 
 namespace StandIn {
 
 // The states without their own screen yet: a screen that stays until
 // something switches away.
 class IdleScreen : public Screen {};
-
-// The menus of ids 2, 3 and 4 (bonus content, badges, training room): the
-// standard menu background with the menu's title; B returns to the main menu,
-// and Y does too, as in every menu.
-class PlaceholderMenu : public menu::BasicMenu {
-public:
-    explicit PlaceholderMenu(u32 titleText);
-    bool Update() override;
-    void DoBack() override;
-
-    menu::Font m_font;
-    menu::Text m_title;
-};
 
 }  // namespace StandIn
 

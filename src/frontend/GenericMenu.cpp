@@ -1,10 +1,12 @@
 #include "GenericMenu.h"
 
+#include "BadgesMenu.h"
+#include "BonzelsMenu.h"
+#include "CurriculumMenu.h"
 #include "MMDifficultyMenu.h"
 #include "MMMainMenu.h"
 #include "ResourcesFiles.h"
 #include "SpScene.h"
-#include "StandIns.h"
 #include "Transition.h"
 
 namespace menu {
@@ -97,13 +99,13 @@ void GenericMenu::CreateMenu(int id) {
         m_menu = new PlayGameMenu();
         break;
     case kMenuBonusContent:
-        m_menu = new StandIn::PlaceholderMenu(21);
+        m_menu = new BonzelsMenu();
         break;
     case kMenuBadges:
-        m_menu = new StandIn::PlaceholderMenu(5);
+        m_menu = new BadgesMenu();
         break;
     case kMenuTrainingRoom:
-        m_menu = new StandIn::PlaceholderMenu(22);
+        m_menu = new CurriculumMenu();
         break;
     case kMenuDifficulty:
         m_menu = new DifficultyMenu();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "AmbrelFS.h"
 #include "EngineFrame.h"
@@ -29,8 +30,12 @@
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
+#include "frontend/BadgesMenu.h"
+#include "frontend/BonzelsMenu.h"
+#include "frontend/InGameMenu.h"
 #include "frontend/MMDifficultyMenu.h"
 #include "frontend/MMMainMenu.h"
+#include "frontend/PauseOptions.h"
 
 using namespace rendertest;
 
@@ -102,7 +107,9 @@ protected:
     void DescribeNewFrames() {
         for (const auto& bucket : Sp::ObjFrame::s_hashTable)
             for (Sp::ObjFrame* f = bucket.head; f; f = f->next) {
-                if (!described_.insert(f).second)
+                // A frame made where a freed one was is a new frame: known by
+                // its place, its characters and its record together.
+                if (!described_.insert(std::make_tuple(static_cast<const void*>(f), f->firstName, f->record)).second)
                     continue;
                 const u8* file = f->anim->file.Bytes();
                 std::array<u16, 256> pal;
@@ -123,7 +130,8 @@ protected:
     // Runs the menu until it has faded in and returns its frame, checked
     // against the compositor; the text shows in its palettes.
     Image Check(Screen& menu, const Sp::BgLayer* layer, const std::vector<FontUse>& fonts,
-                const std::function<void()>& afterFirstFrame = nullptr) {
+                const std::function<void()>& afterFirstFrame = nullptr, int minSpritePixels = 3000,
+                const Sp::BgLayer* frontLayer = nullptr) {
         const Sp::BgTileset* ts = layer->GetTileset();
         EXPECT_NE(ts, nullptr);
         if (!ts)
@@ -133,12 +141,20 @@ protected:
             pal[i] = Le16(ts->file.Bytes() + 2 * i);
         ref_.palettes = {pal};
         ref_.tilePalette[0].fill(0);
+        // A second layer in front, with its own tileset's colours.
+        if (frontLayer && frontLayer->GetTileset()) {
+            for (int i = 0; i < 256; ++i)
+                pal[i] = Le16(frontLayer->GetTileset()->file.Bytes() + 2 * i);
+            ref_.palettes.push_back(pal);
+            ref_.tilePalette[1].fill(1);
+        }
         for (const FontUse& f : fonts)
             DescribeGlyphs(f);
         const struct {
             int palette;
             u8 r, g, b;
-        } tints[] = {{8, 0, 0, 0}, {9, 0xFC, 0xFC, 0x34}, {10, 0xFF, 0xFF, 0xFF}};
+        } tints[] = {{8, 0, 0, 0},    {9, 0xFC, 0xFC, 0x34}, {10, 0xFF, 0xFF, 0xFF}, {2, 0xFF, 0, 0},
+                     {3, 0, 0xFF, 0}, {4, 0, 0, 0xFF},       {11, 0xFF, 0x80, 0},    {12, 0xD0, 0xD0, 0xD0}};
         for (const auto& t : tints) {
             ref_.tint[t.palette][0] = t.r;
             ref_.tint[t.palette][1] = t.g;
@@ -172,11 +188,11 @@ protected:
             spritePixels += background.pixels[i] == withoutText.pixels[i] ? 0 : 1;
         }
         EXPECT_GT(textPixels, 300);
-        EXPECT_GT(spritePixels, 3000);
+        EXPECT_GT(spritePixels, minSpritePixels);
         return actual;
     }
 
-    std::set<const Sp::ObjFrame*> described_;
+    std::set<std::tuple<const void*, u32, const u8*>> described_;
     u32 glyphCopies_ = HW_OBJ_VRAM_SIZE;  // the lowest byte of the copies
 };
 
@@ -220,6 +236,100 @@ TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
     Check(*menu, menu->m_layer0,
           {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
            {&menu->m_textFont, "Splash14.dsfont", menu::kTitleColour}});
+}
+
+// A frozen level under a pause page: the standard background, the pause
+// menu's fonts made by its controller, and one page run each frame.
+class PausedLevel : public menu::BasicMenuScreen {
+public:
+    enum Page { kMenu, kControls, kBadges };
+    explicit PausedLevel(Page page)
+        : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_ctrl(new InGameMenuCtrl()) {
+        if (page == kControls)
+            m_controls.reset(new ControlsMenu());
+        else if (page == kBadges)
+            m_badges.reset(new BadgesOverlay());
+    }
+    ~PausedLevel() override {
+        m_controls.reset();
+        m_badges.reset();
+        m_ctrl.reset();
+        InGameMenuCtrl::DeleteFonts();
+    }
+    bool Update() override {
+        BasicMenuScreen::Update();
+        // The menu button that opened the menu is still down in its first
+        // frame.
+        Input::g_padStateDown = m_frames++ == 0 ? u32(PAD_BUTTON_Y) : 0u;
+        if (m_controls)
+            m_controls->Update();
+        else if (m_badges)
+            m_badges->Update();
+        else
+            m_ctrl->Update();
+        Input::g_padStateDown = 0;
+        return false;
+    }
+    std::unique_ptr<InGameMenuCtrl> m_ctrl;
+    std::unique_ptr<ControlsMenu> m_controls;
+    std::unique_ptr<BadgesOverlay> m_badges;
+    int m_frames = 0;
+};
+
+// The pause menu as it opens: "Badges" highlighted.
+TEST_F(MenuFrames, ThePauseMenuOpensOnBadgesAndMatchesTheCompositor) {
+    PausedLevel level(PausedLevel::kMenu);
+    Check(level, level.m_layer0, {{InGameMenuCtrl::BigFontPtr, "Splash20.dsfont", menu::kTitleColour}});
+    ASSERT_NE(level.m_ctrl->m_page, nullptr);
+    EXPECT_EQ(level.m_ctrl->m_page->m_choice, InGameMenu::kBadges);
+    auto* menu = dynamic_cast<InGameMenu*>(level.m_ctrl->m_page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_items[1].ShownFrame(), 1);
+    EXPECT_EQ(menu->m_items[0].ShownFrame(), 0);
+}
+
+// The controls page after a touch on the freeze button's highlight: drawn
+// 8 pixels right of its place, with that control's one line.
+TEST_F(MenuFrames, AControlTouchedOnTheControlsPageMatchesTheCompositor) {
+    PausedLevel level(PausedLevel::kControls);
+    ControlsMenu& page = *level.m_controls;
+    const int x = page.m_highlights[1].m_x;
+    Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}},
+          [&] { page.DoTouch(x, page.m_highlights[1].m_y); });
+    EXPECT_EQ(page.m_choice, 1);
+    EXPECT_EQ(page.m_highlights[1].m_x, x + 8);
+}
+
+// The badges menu on its first page with two badges earned.
+TEST_F(MenuFrames, TheBadgesMenuMatchesTheCompositor) {
+    gGlobalUser.SetSpecialBadge(0);
+    gGlobalUser.SetSpecialBadge(2);
+    std::unique_ptr<BadgesMenu> menu(new BadgesMenu());
+    // Small sprites: the icons, the arrows and the back button.
+    Check(*menu, menu->m_layer0, {{&menu->m_font, "Splash14.dsfont", menu::kBodyColour}}, nullptr, 1000);
+}
+
+// The pause menu's badges page on its second page.
+TEST_F(MenuFrames, TheBadgesPageMatchesTheCompositor) {
+    gGlobalUser.SetSpecialBadge(5);
+    PausedLevel level(PausedLevel::kBadges);
+    level.m_badges->DoDown();
+    Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}});
+    EXPECT_EQ(level.m_badges->m_page, 2);
+}
+
+// The bonus menu with cheats (every item owned) on its toggle row, its
+// front layer over the standard one.
+TEST_F(MenuFrames, TheBonusMenuMatchesTheCompositor) {
+    gGlobalUser.SetCanCheat(true);
+    std::unique_ptr<BonzelsMenu> menu(new BonzelsMenu());
+    menu->DoDown();
+    menu->DoDown();
+    menu->DoRight();
+    Check(*menu, menu->m_layer0,
+          {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
+           {&menu->m_itemFont, "Splash14.dsfont", menu::kBodyColour}},
+          nullptr, 500, menu->m_layer1);  // its one sprite the back button
 }
 
 }  // namespace

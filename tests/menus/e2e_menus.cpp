@@ -19,13 +19,6 @@ const char kBack[] = "A_KROX_BackSfx_6.ogg";
 
 typedef std::vector<std::pair<long, std::string>> Sounds;
 
-// Script lines of several steps joined.
-std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps) {
-    std::vector<std::string> out;
-    for (const auto& s : steps)
-        out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
 
 // The areas the run's CGameAreaStart records name, with their ticks.
 std::vector<std::pair<long, std::string>> AreaStarts(const MenuRun& r) {
@@ -225,9 +218,9 @@ TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
     EXPECT_EQ(AreaStarts(r), areas);
 }
 
-// Bonus content, badges and the training room are stand-in menus for now: B
-// and Y both return to the main menu (back and start sounds), and Y inside a
-// question rebuilds the main menu too.
+// The bonus-content and badges menus: B and Y both return to the main menu
+// (back and start sounds), and Y inside a question rebuilds the main menu
+// too.
 TEST(MainMenuRun, TheOtherMenusAndAQuestionReturnOnBAndY) {
     const MenuRun r = RunMenus(
         m + 30,
@@ -270,4 +263,28 @@ TEST(MainMenuRun, TheBackButtonActsTwoFramesAfterItsTouch) {
         const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 2, kSelect}, {s + 2, kBack}, {s + 5, kSelect}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
     }
+}
+
+// The bonus menu keeps a changed choice in the save when it is left: with
+// cheats every item is owned, Right twice on the colour row is "Orange"
+// (item 1 on, item 0 off again). Nothing owned: Left and Right change
+// nothing, and the save stays as it was.
+TEST(BonusMenuRun, AChangedChoiceIsSavedOnLeaving) {
+    const auto script = Steps({Press(m, "DOWN"), Press(m + 2, "DOWN"), Press(m + 4, "A"), Press(m + 6, "RIGHT"),
+                               Press(m + 8, "RIGHT"), Press(m + 10, "B")});
+    const Bytes save = SaveBlock(9, 7, false);
+    const MenuRun cheats = RunMenus(m + 14, script, save, {"--cheats"});
+    const Sounds expected = {{m, kClick},      {m + 2, kClick}, {m + 4, kSelect}, {m + 6, kSelect},
+                             {m + 8, kSelect}, {m + 10, kBack}};
+    EXPECT_EQ(SoundsFrom(cheats, m), expected);
+    ASSERT_GE(cheats.saveAfter.size(), 172u);
+    const uint32_t bonus = uint32_t(cheats.saveAfter[120]) | uint32_t(cheats.saveAfter[121]) << 8 |
+                           uint32_t(cheats.saveAfter[122]) << 16;
+    EXPECT_TRUE(bonus & (1u << 11)) << "item 1 on";
+    EXPECT_FALSE(bonus & (1u << 10)) << "item 0 off";
+
+    const MenuRun none = RunMenus(m + 14, script, save);
+    EXPECT_EQ(SoundsFrom(none, m), (Sounds{{m, kClick}, {m + 2, kClick}, {m + 4, kSelect}, {m + 10, kBack}}));
+    ASSERT_GE(none.saveAfter.size(), 172u);
+    EXPECT_EQ(Bytes(none.saveAfter.begin(), none.saveAfter.begin() + 172), save);
 }
