@@ -37,6 +37,7 @@ const Unit kUnits[] = {
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
     {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
+    {"cut scenes", DataGen::WriteCutSceneArt, DataGen::CheckCutSceneArt},
 };
 
 const char kUsage[] =
