@@ -73,7 +73,7 @@ const CutSceneRecord WemCutSceneData[kCutSceneRecordCount] = {
     {8, "PP_INTRO.LYR", {"Hit the board with the correct answer!"}},
     {9, "BB_INTRO.LYR", {"Jump to pop the bubble with the correct answer!"}},
     {10, "SF_INTRO.LYR", {"Jump onto the scallop with the correct answer!"}},
-    {11, "LK_INTRO.LYR", {"Hit the lantern with the correct answer when it comes near!"}},
+    {11, "LK_INTRO.LYR", {"Hit the lantern with the correct answer!"}},
     {12, "SS_INTRO.LYR", {"Hit the star with the correct answer!"}},
     // Kept last: the player steps to the record after a scene's last one, so
     // after scene 12 that record is still inside the table.
