@@ -30,9 +30,10 @@ struct MenuRun : titletest::TitleRun {
 Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
 
 // Runs player 1 for frames ticks: the title's A, then script; save (a block
-// without its check value, empty for none) is written first.
+// without its check value, empty for none) is written first. titleDir, when
+// not empty, runs another title folder (a test copy of the module).
 MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save = {},
-                 const std::vector<std::string>& extra = {});
+                 const std::vector<std::string>& extra = {}, const std::string& titleDir = "");
 
 // The ticks and files of the interface sounds started from tick from on.
 std::vector<std::pair<long, std::string>> SoundsFrom(const MenuRun& run, long from);
