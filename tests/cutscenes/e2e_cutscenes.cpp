@@ -227,3 +227,110 @@ TEST(CutScenePlayer, ATutorialLasts120FramesAndStartsItsGadget) {
     EXPECT_EQ(p.states[0].state, 9u);
     EXPECT_EQ(p.states[0].frame, 1);
 }
+
+namespace {
+
+const long m = menutest::MainMenuTick();
+// A step that presses nothing.
+const char kWait[] = "";
+
+// The debug menu from the main menu's chord (LEFT and DOWN held) with cheats
+// allowed: it is built in the tick after the chord and reads the pad from its
+// first frame. The steps are presses two ticks apart from there.
+menutest::MenuRun RunDebugMenu(long frames, const std::vector<std::string>& buttons,
+                               const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> script = {"tick " + std::to_string(m + 2) + " press LEFT DOWN",
+                                       "tick " + std::to_string(m + 4) + " release LEFT DOWN"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == kWait)
+            continue;
+        const auto p = Press(m + 5 + 2 * long(i), buttons[i]);
+        script.insert(script.end(), p.begin(), p.end());
+    }
+    std::vector<std::string> options = {"--cheats"};
+    options.insert(options.end(), extra.begin(), extra.end());
+    return menutest::RunMenus(frames, script, {}, options, PROBE_TITLE_DIR);
+}
+
+}  // namespace
+
+// The tick the state started by the press of step `step` is built in: the
+// press starts the 30-frame fade-out, the fade has had its 31 updates one
+// frame later and the row's action runs in the frame after that; the state
+// it asks for is built in the next tick.
+long BuiltAfterStep(size_t step) { return m + 5 + 2 * long(step) + 32; }
+
+// The tick a probed state was first built in, from its frame count at the
+// run's last tick; -1 when it never ran.
+long BuiltTick(const ProbeRun& p, long frames, unsigned state) {
+    for (auto it = p.states.rbegin(); it != p.states.rend(); ++it)
+        if (it->state == state)
+            return frames - it->frame;
+    return -1;
+}
+
+ProbeRun ParsedRun(const menutest::MenuRun& r) {
+    ProbeRun p;
+    p.run = r;
+    Parse(p);
+    return p;
+}
+
+// Each row's action, after the fade: the rows wrap both ways (UP on the first
+// row reaches "Main Menu", DOWN there the first row again), LEFT and RIGHT
+// change nothing on the rows without a value and play nothing (the platformer
+// row still starts "Fuzmir 1-1"), LEFT on the platformer row from "Fuzmir
+// 1-1" is "Credits", on the Gadget row from "Lantern" "Vurodi Daziri" on the
+// Gadget level, and "Main Menu" goes to the menus with the start sound.
+TEST(DebugMenu, RowsStartWhatTheyShow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;  // the last one is A
+        unsigned state, level;
+    };
+    const Case cases[] = {
+        {"rows without a value",
+         {"LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "DOWN", "DOWN", "DOWN", "A"}, 7, 6},
+        {"credits", {"DOWN", "LEFT", "A"}, 7, 32},
+        {"Vurodi Daziri", {"DOWN", "DOWN", "LEFT", "A"}, 13, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long frames = BuiltAfterStep(c.steps.size() - 1) + 3;
+        const menutest::MenuRun r = RunDebugMenu(frames, c.steps);
+        const ProbeRun p = ParsedRun(r);
+        ASSERT_FALSE(p.states.empty()) << p.run.console.output;
+        EXPECT_EQ(p.states.front().state, c.state);
+        EXPECT_EQ(p.states.front().level, c.level);
+        EXPECT_EQ(BuiltTick(p, frames, c.state), BuiltAfterStep(c.steps.size() - 1));
+        // The debug menu plays nothing.
+        EXPECT_TRUE(menutest::SoundsFrom(r, m + 3).empty());
+    }
+    {
+        SCOPED_TRACE("main menu");
+        const std::vector<std::string> steps = {"UP", "A"};
+        const long frames = BuiltAfterStep(1) + 2;
+        const menutest::MenuRun r = RunDebugMenu(frames, steps);
+        const std::vector<std::pair<long, std::string>> expected = {
+            {BuiltAfterStep(1) - 1, "A_KROX_StartMenuSfx_6.ogg"}};
+        EXPECT_EQ(menutest::SoundsFrom(r, m + 3), expected);
+    }
+}
+
+// A value row's action builds the debug menu again with the cursor on the
+// first row, and the platformer selection is kept: RIGHT chose "Fuzmir 1-2",
+// which the next visit starts.
+TEST(DebugMenu, SelectionsAreKeptOnTheNextVisit) {
+    std::vector<std::string> steps = {"DOWN", "RIGHT", "DOWN", "DOWN", "A"};
+    // The fresh menu's fade-in and first frames.
+    for (int i = 0; i < 17; ++i)
+        steps.push_back(kWait);
+    steps.push_back("DOWN");
+    steps.push_back("A");
+    const long frames = BuiltAfterStep(steps.size() - 1) + 3;
+    const ProbeRun p = ParsedRun(RunDebugMenu(frames, steps));
+    ASSERT_FALSE(p.states.empty()) << p.run.console.output;
+    EXPECT_EQ(p.states.front().state, 7u);
+    EXPECT_EQ(p.states.front().level, 7u);
+    EXPECT_EQ(BuiltTick(p, frames, 7), BuiltAfterStep(steps.size() - 1));
+}
