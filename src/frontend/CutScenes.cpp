@@ -243,6 +243,10 @@ void WemCutScenePlayer::BuildManager() {
 
 bool WemCutScenePlayer::Update() {
     ++m_frames;
+    // Kept: a record built in this frame takes its first input in the next,
+    // and the frame between two records has no record at all, so an A press
+    // in either is lost; the scenes' pacing (a page never skipped by a press
+    // meant for the one before) relies on it.
     if (m_frames == m_nextStart) {
         if (m_record && m_record->scene == m_scene)
             BuildManager();

@@ -334,3 +334,87 @@ TEST(DebugMenu, SelectionsAreKeptOnTheNextVisit) {
     EXPECT_EQ(p.states.front().level, 7u);
     EXPECT_EQ(BuiltTick(p, frames, 7), BuiltAfterStep(steps.size() - 1));
 }
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    bool Ok() const { return w == 320 && h == 240; }
+    const unsigned char* Row(int y) const { return rgba.data() + size_t(y) * w * 4; }
+    bool RowsEqual(int y, const Picture& o, int oy) const { return std::equal(Row(y), Row(y) + w * 4, o.Row(oy)); }
+    // Whether every pixel of rows [top, bottom) is the colour of the first.
+    bool Plain(int top, int bottom) const {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < w; ++x)
+                if (!std::equal(Row(y) + 4 * x, Row(y) + 4 * x + 4, rgba.data()))
+                    return false;
+        return true;
+    }
+};
+
+Picture ReadCapture(const std::string& path) {
+    Picture p;
+    testsupport::ReadPng(path, p.w, p.h, p.rgba);
+    return p;
+}
+
+}  // namespace
+
+// The credits on the credits level, in one run: frame 1 shows the table's
+// first 15 lines (all empty); line i has its top at 15 (i + 1) minus the
+// frames scrolled, so at frame 299 line 19 stands at y 1 and at frame 300 it
+// is gone and line 20 stands at 15, one pixel up from the frame before;
+// paused frames draw nothing and the scroll goes on where it stood; after
+// frame 4500, when the last line has passed, level progression returns to the
+// menus.
+TEST(Credits, ScrollOverTheCreditsLevelAndHandOn) {
+    const long kPauseTick = 400, kPausedFrames = 9;  // B held in ticks 401 to 409
+    const long frames = 4500 + kPausedFrames + 3;
+    const std::string dir = testsupport::MakeTempDir("credits");
+    std::vector<std::string> captures;
+    for (long tick : {1L, 299L, 300L, 315L, kPauseTick + 5})
+        captures.insert(captures.end(), {"--capture", std::to_string(tick) + ":" + dir + "/" + std::to_string(tick) + ".png"});
+    const ProbeRun p = RunFrom(frames, 7, 32, 0,
+                               {"tick " + std::to_string(kPauseTick) + " press B",
+                                "tick " + std::to_string(kPauseTick + kPausedFrames + 1) + " release B"},
+                               captures);
+    // The credits state is built in tick 1, so its frame n runs in tick n.
+    ASSERT_GE(p.credits.size(), 4500u) << p.run.console.output;
+    EXPECT_EQ(p.credits[0].frames, 1u);
+    EXPECT_EQ(p.credits[0].top, 0u);
+    EXPECT_EQ(p.credits[0].offset, 1u);
+    EXPECT_EQ(p.credits[298].top, 19u);
+    EXPECT_EQ(p.credits[298].offset, 14u);
+    EXPECT_EQ(p.credits[299].top, 20u);
+    EXPECT_EQ(p.credits[299].offset, 0u);
+    for (long t = kPauseTick + 1; t < kPauseTick + 1 + kPausedFrames; ++t)
+        EXPECT_EQ(p.credits[t - 1].frames, unsigned(kPauseTick)) << t;
+    EXPECT_EQ(p.credits[kPauseTick + kPausedFrames].frames, unsigned(kPauseTick + 1));
+
+    const Picture first = ReadCapture(dir + "/1.png"), at299 = ReadCapture(dir + "/299.png"),
+                  at300 = ReadCapture(dir + "/300.png"), at315 = ReadCapture(dir + "/315.png"),
+                  paused = ReadCapture(dir + "/" + std::to_string(kPauseTick + 5) + ".png");
+    ASSERT_TRUE(first.Ok() && at299.Ok() && at300.Ok() && at315.Ok() && paused.Ok());
+    EXPECT_TRUE(first.Plain(0, 240));
+    EXPECT_TRUE(paused.Plain(0, 240));
+    EXPECT_FALSE(at299.Plain(0, 15));  // line 19 ("CREATIVE DIRECTOR") from y 1
+    EXPECT_TRUE(at300.Plain(0, 15));
+    for (int y = 15; y < 224; ++y)
+        EXPECT_TRUE(at300.RowsEqual(y, at299, y + 1)) << y;
+    // A line step later every line stands 15 pixels higher, and the line
+    // that reached the top is no longer drawn.
+    EXPECT_TRUE(at315.Plain(0, 15));
+    for (int y = 15; y < 209; ++y)
+        EXPECT_TRUE(at315.RowsEqual(y, at300, y + 15)) << y;
+
+    // Level progression runs once, in the frame that finds no line left.
+    EXPECT_EQ(p.credits.size(), 4500u + kPausedFrames);
+    const long handOn = 4500 + kPausedFrames;
+    const std::vector<std::pair<long, std::string>> expected = {{handOn, "A_KROX_StartMenuSfx_6.ogg"}};
+    std::vector<std::pair<long, std::string>> sounds;
+    for (const auto& e : p.run.audio)
+        if (e.value("call", "") == "StartAudio" && e.value("tick", -1L) > 1)
+            sounds.emplace_back(e.value("tick", -1L), Basename(e.value("file", "")));
+    EXPECT_EQ(sounds, expected);
+}

@@ -19,6 +19,7 @@
 #include "Input.h"
 #include "ObjFont.h"
 #include "Screen.h"
+#include "VRamBank.h"
 #include "frontend/Credits.h"
 #include "frontend/CutScenes.h"
 
@@ -49,10 +50,6 @@ private:
 // runs the credits.
 class StandInScreen : public Screen {
 public:
-    StandInScreen() {
-        if (Game::GetState() == kStatePlatformer && gGlobalUser.GetCurrentLevel() == 32)
-            m_credits = new PlatformerGame::Credits();
-    }
     ~StandInScreen() override {
         if (m_credits) {
             // The owner gives up the credits' font reference.
@@ -73,9 +70,19 @@ public:
         return false;
     }
 
-private:
+protected:
     long m_frame = 0;
     PlatformerGame::Credits* m_credits = nullptr;
+};
+
+// The platformer on the credits level, with sprite memory for the credits'
+// font as the platformer screen has.
+class CreditsLevelScreen : public StandInScreen {
+public:
+    CreditsLevelScreen() : m_objVram(GX_VRAM_OBJ_128_A) { m_credits = new PlatformerGame::Credits(); }
+
+private:
+    VRamBank m_objVram;
 };
 
 class CutSceneState : public SimpleGameState<WemCutScenePlayer> {
@@ -96,6 +103,9 @@ Game::State* MakeState(GameStateId id) {
     case kStateLegalPage:
         return getenv("BRINEHOLD_PROBE_START") ? new SimpleGameState<StartScreen>() : nullptr;
     case kStatePlatformer:
+        if (gGlobalUser.GetCurrentLevel() == 32)
+            return new SimpleGameState<CreditsLevelScreen>();
+        return new SimpleGameState<StandInScreen>();
     case kStateRuzidadAvedir:
     case kStateRudazIvuvu:
     case kStateDereruvaVerezede:
