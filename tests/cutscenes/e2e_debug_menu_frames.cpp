@@ -1,0 +1,109 @@
+// The debug menu built in this process over the engine's frame hooks and
+// drawn through the real renderers on Mesa once its fade is over: the frame
+// matches the software compositor of the emulated memory, told the glyphs'
+// built-in shades and the menu's three text tints, and the console's capture
+// of the menu entered from the main menu is the same frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EngineFrame.h"
+#include "File.h"
+#include "GlobalUser.h"
+#include "MenuTestSupport.h"
+#include "ObjFont.h"
+#include "RenderFixture.h"
+#include "SpObjAnim.h"
+#include "Transition.h"
+#include "frontend/ScreenMenu.h"
+
+using namespace rendertest;
+
+namespace {
+
+const int kFramesUntilFadedIn = 40;  // the fade from black takes 31
+// The build line at the bottom names the time its unit was compiled, which
+// differs between this test and the module; the rows above it are compared.
+const int kRowsAboveTheBuildLine = 214;
+
+class DebugMenuFrames : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
+        gGlobalUser = GlobalUser();
+    }
+    void TearDown() override {
+        Sp::ObjFrame::DropAllHolds();
+        FileManager::Shutdown();
+        RenderTest::TearDown();
+    }
+};
+
+Image Rows(const Image& image, int rows) {
+    Image out = image;
+    out.height = rows;
+    out.pixels.resize(size_t(image.width) * rows);
+    return out;
+}
+
+TEST_F(DebugMenuFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
+    std::unique_ptr<ScreenMenu> menu(new ScreenMenu());
+    // The glyphs in the font's built-in shades (no tint ramp was asked for),
+    // copied for the compositor into the top of the sprite memory.
+    const std::string font = testsupport::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "data/SPLASH14.DSFONT");
+    ASSERT_FALSE(font.empty());
+    std::array<u16, 256> shades{};
+    for (int i = 1; i < 16; ++i)
+        shades[i] = ObjFont::sAmbrelFontPalette[i];
+    u32 copies = HW_OBJ_VRAM_SIZE;
+    DescribeGlyphs(
+        reinterpret_cast<const u8*>(font.data()), shades, [&](u32 glyph) { return u32(menu->m_font->GetSpriteName(glyph)); },
+        [&](u32) { return copies -= 64; });
+    const struct {
+        int palette;
+        u8 r, g, b;
+    } tints[] = {{0, 0, 0, 0}, {1, 0, 15, 255}, {2, 255, 0, 0}};
+    for (const auto& t : tints) {
+        ref_.tint[t.palette][0] = t.r;
+        ref_.tint[t.palette][1] = t.g;
+        ref_.tint[t.palette][2] = t.b;
+    }
+    for (int f = 0; f < kFramesUntilFadedIn; ++f)
+        testsupport::RunEngineFrame([&] {
+            Transition::Update();
+            menu->Update();
+        });
+    EXPECT_EQ(Transition::g_type[0], Transition::kNone);
+    const Image actual = Frame();
+    const Difference d = Compare(Composite(ref_), actual, 9);
+    EXPECT_EQ(d.pixelsOver, 0) << "against the compositor: " << Describe(d);
+    // The text is what the frame shows.
+    Reference noText = ref_;
+    noText.strips[1].fill(Reference::Strip());
+    const Image withoutText = Composite(noText), all = Composite(ref_);
+    int textPixels = 0;
+    for (size_t i = 0; i < all.pixels.size(); ++i)
+        textPixels += withoutText.pixels[i] == all.pixels[i] ? 0 : 1;
+    EXPECT_GT(textPixels, 1000);
+
+    // The console's debug menu, entered with the chord from the main menu
+    // and captured as long after it was built.
+    const long m = menutest::MainMenuTick();
+    const long built = m + 4, tick = built + kFramesUntilFadedIn - 1;
+    const std::string shot = testsupport::MakeTempDir("debug-menu-capture") + "/debug.png";
+    const menutest::MenuRun run = menutest::RunMenus(
+        tick + 2,
+        {"tick " + std::to_string(m + 2) + " press LEFT DOWN", "tick " + std::to_string(m + 4) + " release LEFT DOWN"},
+        {}, {"--cheats", "--capture", std::to_string(tick) + ":" + shot});
+    Image captured;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Difference c = Compare(Rows(actual, kRowsAboveTheBuildLine), Rows(captured, kRowsAboveTheBuildLine), 0);
+    EXPECT_EQ(c.pixelsOver, 0) << "the console's capture: " << Describe(c);
+}
+
+}  // namespace
