@@ -10,11 +10,20 @@
 #include <vector>
 
 #include "DsFont.h"
+#include "EngineFrame.h"
+#include "File.h"
 #include "FontTestSupport.h"
+#include "GlobalUser.h"
+#include "Input.h"
+#include "ObjFont.h"
+#include "ShellTrace.h"
+#include "VRamBank.h"
+#include "curriculum/CurManager.h"
 #include "RunConsole.h"
 #include "Unicode.h"
 #include "frontend/Credits.h"
 #include "frontend/CutScenes.h"
+#include "frontend/ScreenMenu.h"
 
 namespace {
 
@@ -180,4 +189,85 @@ TEST(CreditLines, KeepTheirLayout) {
     EXPECT_EQ(empty, 90);
     EXPECT_EQ(text, 210);
     EXPECT_STREQ(lines[299], "END OF CREDITS");
+}
+
+namespace {
+
+// The engine's modules on the generated data and a fresh player.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
+        gGlobalUser = GlobalUser();
+    }
+    void TearDown() override {
+        Game::KillState();
+        FileManager::Shutdown();
+    }
+};
+
+std::string Row(const ScreenMenu& menu, int row) {
+    char text[64];
+    menu.FormatRow(row, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+// The value rows show the curriculum as it stands when they are drawn: the
+// question position one-based and then zero-based in brackets, and after a
+// change of subject on row 3 the new subject's level, sublevel and position
+// in the same frame.
+TEST_F(ScreenTest, DebugMenuRowsShowTheCurriculumAsItStands) {
+    gCurManager.SetCurType(0);
+    gCurManager.SetLevel(0, 1);
+    gCurManager.SetSubLevel(0, 1);
+    gCurManager.SetCurIndex(0, 2);
+    gCurManager.SetLevel(1, 2);
+    gCurManager.SetSubLevel(1, 3);
+    ScreenMenu menu;
+    EXPECT_EQ(Row(menu, 3), "Cur Type - Fractions");
+    EXPECT_EQ(Row(menu, 6), " Cur Ques Index - 3 (2)");
+
+    menu.m_cursor = 3;
+    Input::g_padStateDown = PAD_KEY_RIGHT;
+    testsupport::RunEngineFrame([&] { menu.Update(); });
+    Input::g_padStateDown = 0;
+    EXPECT_EQ(gCurManager.GetCurType(), 1);
+    EXPECT_EQ(Row(menu, 3), "Cur Type - Place Value");
+    EXPECT_EQ(Row(menu, 4), " Cur Level - 2");
+    EXPECT_EQ(Row(menu, 5), " Cur SubLevel - 3");
+    EXPECT_EQ(Row(menu, 6), " Cur Ques Index - " + std::to_string(gCurManager.GetCurIndex(1) + 1) + " (" +
+                                std::to_string(gCurManager.GetCurIndex(1)) + ")");
+    // The subject row wraps: twice more to the right is the first subject.
+    menu.m_cursor = 3;
+    for (int i = 0; i < 2; ++i) {
+        Input::g_padStateDown = PAD_KEY_RIGHT;
+        testsupport::RunEngineFrame([&] { menu.Update(); });
+    }
+    Input::g_padStateDown = 0;
+    EXPECT_EQ(Row(menu, 3), "Cur Type - Fractions");
+}
+
+// The whole scroll in this process (under the sanitizers in the unit run):
+// every frame draws only lines of the table, and level progression is asked
+// for once, in frame 4500, when no line is left.
+TEST_F(ScreenTest, CreditsReadOnlyTheirLinesAndHandOnOnce) {
+    gGlobalUser.SetCurrentLevel(32);
+    // The sprite memory the platformer screen gives the credits' font.
+    VRamBank bank(GX_VRAM_OBJ_128_A);
+    PlatformerGame::Credits credits;
+    std::vector<std::string> steps;
+    ShellTrace::SetRecorder(&steps);
+    for (u32 frame = 1; frame <= 4500; ++frame) {
+        testsupport::RunEngineFrame([&] { credits.Update(false); });
+        if (frame == 4499) {
+            EXPECT_TRUE(steps.empty());
+        }
+    }
+    ShellTrace::SetRecorder(nullptr);
+    EXPECT_EQ(credits.m_topLine, 300);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].substr(steps[0].rfind(", ")), ", 6)");
+    credits.m_font->Release();
 }
