@@ -383,23 +383,55 @@ Scene PageScene(const Palette& palette) {
     return scene;
 }
 
-// The page's layer, its 16 x 16 cells added to tiles.
-Bytes PageLayer(const Page& page, unsigned tilesetIndex, TilesetBuilder& tiles) {
+// A layer of two submaps across, its cells inside [0, right) x [0, bottom)
+// taken from the canvas and the rest blank.
+Bytes CanvasLayer(const Canvas& canvas, int right, int bottom, unsigned tilesetIndex, TilesetBuilder& tiles) {
     Layer layer;
     layer.submapsWide = kSubmapsWide;
     layer.submapsHigh = kSubmapsHigh;
     layer.tileset = tilesetIndex;
     const int cols = 16 * kSubmapsWide;
     layer.cells.assign(size_t(cols) * 16 * kSubmapsHigh, 0);
-    for (int row = 0; row < kHeight / 16; ++row)
-        for (int col = 0; col < kWidth / 16; ++col) {
+    for (int row = 0; row < (bottom + 15) / 16; ++row)
+        for (int col = 0; col < (right + 15) / 16; ++col) {
             CellPicture cell;
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    cell[y * 16 + x] = page.canvas.At(16 * col + x, 16 * row + y);
+                for (int x = 0; x < 16; ++x) {
+                    const int px = 16 * col + x, py = 16 * row + y;
+                    cell[y * 16 + x] = px < right && py < bottom ? canvas.At(px, py) : 0;
+                }
             layer.cells[size_t(row) * cols + col] = tiles.Add(cell);
         }
     return BuildLayer(layer);
+}
+
+// A picture layer and its tileset read back into a picture of width x height
+// pixels from the map's top-left; false with the problem reported.
+bool ReadLayerPicture(const Layout& layout, const char* layerName, const char* tilesetName, int width, int height,
+                      std::vector<uint8_t>& picture, Report& report) {
+    Bytes layerFile, tilesetFile;
+    if (!ReadDataFile(layout, layerName, layerFile, report) || !ReadDataFile(layout, tilesetName, tilesetFile, report))
+        return false;
+    const std::string layerPath = DataPath(layout, layerName), tilesetPath = DataPath(layout, tilesetName);
+    LayerView layer;
+    TilesetView tileset;
+    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
+        return false;
+    if (layer.Flags() != 0 || layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
+        report.Problem(layerPath, "not a two-submap page layer");
+        return false;
+    }
+    if (layer.Tileset() != ResourceIndex(tilesetName)) {
+        report.Problem(layerPath, std::string("does not name the tileset \"") + tilesetName + "\"");
+        return false;
+    }
+    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
+        return false;
+    picture.assign(size_t(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture[size_t(y) * width + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
+    return true;
 }
 
 }  // namespace
@@ -421,7 +453,7 @@ void WriteFrontEndArt(const Layout& layout, Report& report) {
         Page page;
         def.draw(ft, page, report);
         TilesetBuilder tiles(page.palette);
-        const Bytes layer = PageLayer(page, tilesetIndex, tiles);
+        const Bytes layer = CanvasLayer(page.canvas, kWidth, kHeight, tilesetIndex, tiles);
         if (tiles.CharCount() > kMaxTilesetChars)
             report.Problem(DataPath(layout, def.tileset),
                            std::to_string(tiles.CharCount()) + " characters, more than 1023");
@@ -443,29 +475,7 @@ namespace {
 // The page's picture as the layer and tileset give it, or false with the
 // problem reported.
 bool ReadPicture(const Layout& layout, const PageDef& def, std::vector<uint8_t>& picture, Report& report) {
-    Bytes layerFile, tilesetFile;
-    if (!ReadDataFile(layout, def.layer, layerFile, report) || !ReadDataFile(layout, def.tileset, tilesetFile, report))
-        return false;
-    const std::string layerPath = DataPath(layout, def.layer), tilesetPath = DataPath(layout, def.tileset);
-    LayerView layer;
-    TilesetView tileset;
-    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
-        return false;
-    if (layer.Flags() != 0 || layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
-        report.Problem(layerPath, "not a two-submap page layer");
-        return false;
-    }
-    if (layer.Tileset() != ResourceIndex(def.tileset)) {
-        report.Problem(layerPath, std::string("does not name the tileset \"") + def.tileset + "\"");
-        return false;
-    }
-    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
-        return false;
-    picture.assign(kWidth * kHeight, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            picture[y * kWidth + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
-    return true;
+    return ReadLayerPicture(layout, def.layer, def.tileset, kWidth, kHeight, picture, report);
 }
 
 }  // namespace
@@ -702,28 +712,6 @@ void DrawSceneFrame(Page& page) {
     c.Rect(8, 180, kWidth - 8, 234, kFramePanel);
 }
 
-// A layer of two submaps across, its cells inside [0, right) x [0, bottom)
-// taken from the canvas and the rest blank.
-Bytes CanvasLayer(const Canvas& canvas, int right, int bottom, unsigned tilesetIndex, TilesetBuilder& tiles) {
-    Layer layer;
-    layer.submapsWide = kSubmapsWide;
-    layer.submapsHigh = kSubmapsHigh;
-    layer.tileset = tilesetIndex;
-    const int cols = 16 * kSubmapsWide;
-    layer.cells.assign(size_t(cols) * 16 * kSubmapsHigh, 0);
-    for (int row = 0; row < (bottom + 15) / 16; ++row)
-        for (int col = 0; col < (right + 15) / 16; ++col) {
-            CellPicture cell;
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) {
-                    const int px = 16 * col + x, py = 16 * row + y;
-                    cell[y * 16 + x] = px < right && py < bottom ? canvas.At(px, py) : 0;
-                }
-            layer.cells[size_t(row) * cols + col] = tiles.Add(cell);
-        }
-    return BuildLayer(layer);
-}
-
 // The tileset of a cut-scene layer: the resource name just before the
 // layer's own.
 unsigned TilesetOf(const std::string& layerName) {
@@ -770,31 +758,7 @@ void WriteCanvas(const Layout& layout, const Page& page, const char* layerName, 
 // height pixels; false with the problem reported.
 bool ReadCanvas(const Layout& layout, const char* layerName, int width, int height, std::vector<uint8_t>& picture,
                 Report& report) {
-    const unsigned tilesetIndex = TilesetOf(layerName);
-    const char* tilesetName = ResourcesFiles[tilesetIndex];
-    Bytes layerFile, tilesetFile;
-    if (!ReadDataFile(layout, layerName, layerFile, report) || !ReadDataFile(layout, tilesetName, tilesetFile, report))
-        return false;
-    const std::string layerPath = DataPath(layout, layerName), tilesetPath = DataPath(layout, tilesetName);
-    LayerView layer;
-    TilesetView tileset;
-    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
-        return false;
-    if (layer.Tileset() != tilesetIndex) {
-        report.Problem(layerPath, std::string("does not name the tileset \"") + tilesetName + "\"");
-        return false;
-    }
-    if (layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
-        report.Problem(layerPath, "not a two-submap picture layer");
-        return false;
-    }
-    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
-        return false;
-    picture.assign(size_t(width) * height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture[size_t(y) * width + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
-    return true;
+    return ReadLayerPicture(layout, layerName, ResourcesFiles[TilesetOf(layerName)], width, height, picture, report);
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ bool ScreenMenu::Update() {
         m_cursor = 0;
 
     if (down & PAD_KEY_LEFT)
-        Left();
+        Change(-1);
     else if (down & PAD_KEY_RIGHT)
-        Right();
+        Change(1);
 
     Draw();
 
@@ -150,66 +150,41 @@ bool ScreenMenu::Update() {
     return false;
 }
 
-void ScreenMenu::Left() {
-    const u8 subject = gCurManager.GetCurType();
-    switch (m_cursor) {
-    case kRowPlatformer:
-        m_PlatformerLevel = m_PlatformerLevel == 0 ? u8(kPlatformerNameCount - 1) : u8(m_PlatformerLevel - 1);
-        break;
-    case kRowCurriculum:
-        m_CurriculumGame = m_CurriculumGame == 0 ? u8(kCurriculumNameCount - 1) : u8(m_CurriculumGame - 1);
-        break;
-    case kRowCurType:
-        gCurManager.SetCurType(subject == 0 ? u8(gCurManager.GetCurTypeMax() - 1) : u8(subject - 1));
-        break;
-    case kRowCurLevel:
-        gCurManager.SetLevel(subject, StepWithin(gCurManager.GetLevel(subject), gCurManager.GetMaxLevel(subject), -1));
-        break;
-    case kRowCurSubLevel:
-        gCurManager.SetSubLevel(subject,
-                                StepWithin(gCurManager.GetSubLevel(subject), gCurManager.GetMaxSubLevel(subject), -1));
-        break;
-    case kRowCurIndex: {
-        // Kept: with no questions at this level this asks for position 255,
-        // which the curriculum manager refuses; testers see the row stay.
-        const u8 position = gCurManager.GetCurIndex(subject);
-        gCurManager.SetCurIndex(subject, position == 0 ? u8(gCurManager.GetCurIndexMax(subject) - 1) : u8(position - 1));
-        break;
-    }
-    case kRowAutoLevel:
-        gCurManager.SetAutoLevel(!gCurManager.IsAutoLevelOn());
-        break;
-    case kRowRandomSets:
-        gCurManager.SetRandomCur(!gCurManager.IsRandomCurOn());
-        break;
-    default:
-        break;
-    }
+// Wraps value + step into 0 to count - 1.
+static u8 Wrap(int value, int step, int count) {
+    const int v = value + step;
+    return u8(v < 0 ? count - 1 : (v > count - 1 ? 0 : v));
 }
 
-void ScreenMenu::Right() {
+void ScreenMenu::Change(int step) {
     const u8 subject = gCurManager.GetCurType();
     switch (m_cursor) {
     case kRowPlatformer:
-        m_PlatformerLevel = m_PlatformerLevel >= kPlatformerNameCount - 1 ? 0 : u8(m_PlatformerLevel + 1);
+        m_PlatformerLevel = Wrap(m_PlatformerLevel, step, kPlatformerNameCount);
         break;
     case kRowCurriculum:
-        m_CurriculumGame = m_CurriculumGame >= kCurriculumNameCount - 1 ? 0 : u8(m_CurriculumGame + 1);
+        m_CurriculumGame = Wrap(m_CurriculumGame, step, kCurriculumNameCount);
         break;
     case kRowCurType:
-        gCurManager.SetCurType(subject >= gCurManager.GetCurTypeMax() - 1 ? 0 : u8(subject + 1));
+        gCurManager.SetCurType(Wrap(subject, step, gCurManager.GetCurTypeMax()));
         break;
     case kRowCurLevel:
-        gCurManager.SetLevel(subject, StepWithin(gCurManager.GetLevel(subject), gCurManager.GetMaxLevel(subject), 1));
+        gCurManager.SetLevel(subject, StepWithin(gCurManager.GetLevel(subject), gCurManager.GetMaxLevel(subject), step));
         break;
     case kRowCurSubLevel:
         gCurManager.SetSubLevel(subject,
-                                StepWithin(gCurManager.GetSubLevel(subject), gCurManager.GetMaxSubLevel(subject), 1));
+                                StepWithin(gCurManager.GetSubLevel(subject), gCurManager.GetMaxSubLevel(subject), step));
         break;
     case kRowCurIndex: {
         const int position = gCurManager.GetCurIndex(subject);
         const int max = gCurManager.GetCurIndexMax(subject);
-        gCurManager.SetCurIndex(subject, position >= max - 1 ? 0 : u8(position + 1));
+        // Kept: with no questions at this level LEFT asks for position 255,
+        // which the curriculum manager refuses, so the row stays; testers
+        // read the row as the manager's answer.
+        if (step < 0)
+            gCurManager.SetCurIndex(subject, position == 0 ? u8(max - 1) : u8(position - 1));
+        else
+            gCurManager.SetCurIndex(subject, position >= max - 1 ? 0 : u8(position + 1));
         break;
     }
     case kRowAutoLevel:

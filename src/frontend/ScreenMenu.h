@@ -47,8 +47,9 @@ public:
 
 private:
     void InitMenuInfo();
-    void Left();
-    void Right();
+    // LEFT (step -1) or RIGHT (+1) on the row under the cursor; the rows
+    // without a value do nothing.
+    void Change(int step);
     void Draw() const;
 };
 
