@@ -5,7 +5,9 @@
 // and captures.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -417,4 +419,29 @@ TEST(Credits, ScrollOverTheCreditsLevelAndHandOn) {
         if (e.value("call", "") == "StartAudio" && e.value("tick", -1L) > 1)
             sounds.emplace_back(e.value("tick", -1L), Basename(e.value("file", "")));
     EXPECT_EQ(sounds, expected);
+}
+
+// A record whose picture, the frame or the text font is missing stops the
+// game on the fatal error screen, which names the file. The title folder is
+// the probe's with every data file but one.
+TEST(CutScenePlayer, AMissingFileStopsTheGameNamingIt) {
+    namespace fs = std::filesystem;
+    const std::string probe = PROBE_TITLE_DIR;
+    for (const char* missing : {"WEM_SC1_1.LYR", "CSFRAME.LYR", "SPLASH14.DSFONT"}) {
+        SCOPED_TRACE(missing);
+        const std::string title = testsupport::MakeTempDir("missing") + "/title/";
+        fs::create_directories(title + "data");
+        for (const char* entry : {"meta.inf", "audio", "Plenwick.so", "Brinehold.so"})
+            fs::create_symlink(fs::canonical(probe + entry), title + entry);
+        for (const auto& file : fs::directory_iterator(fs::canonical(probe + "data")))
+            if (file.path().filename() != missing)
+                fs::create_symlink(file.path(), title + "data/" + file.path().filename().string());
+        const TitleRun r = titletest::RunTitle(10, {}, {}, {{"BRINEHOLD_PROBE_START", "14,5,0"}}, title);
+        EXPECT_NE(r.console.exitStatus, 0);
+        std::string output = r.console.output;
+        for (char& c : output)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(output.find(std::string("COULD NOT OPEN FILE \"") + missing + "\""), std::string::npos)
+            << r.console.output.substr(r.console.output.size() > 400 ? r.console.output.size() - 400 : 0);
+    }
 }
