@@ -1,8 +1,8 @@
-// The debug menu built in this process over the engine's frame hooks and
-// drawn through the real renderers on Mesa once its fade is over: the frame
+// The debug menu and the credits built in this process over the engine's
+// frame hooks and drawn through the real renderers on Mesa: each frame
 // matches the software compositor of the emulated memory, told the glyphs'
-// built-in shades and the menu's three text tints, and the console's capture
-// of the menu entered from the main menu is the same frame.
+// built-in shades and the text tints, and the console's capture of the debug
+// menu entered from the main menu is the same frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +16,8 @@
 #include "RenderFixture.h"
 #include "SpObjAnim.h"
 #include "Transition.h"
+#include "VRamBank.h"
+#include "frontend/Credits.h"
 #include "frontend/ScreenMenu.h"
 
 using namespace rendertest;
@@ -27,7 +29,7 @@ const int kFramesUntilFadedIn = 40;  // the fade from black takes 31
 // differs between this test and the module; the rows above it are compared.
 const int kRowsAboveTheBuildLine = 214;
 
-class DebugMenuFrames : public RenderTest {
+class TextScreenFrames : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -41,6 +43,32 @@ protected:
     }
 };
 
+// The glyphs of Splash14 in the font's built-in shades (no tint ramp is
+// asked for by either screen), copied for the compositor into the top of the
+// sprite memory.
+void DescribeSplash14(RenderTest& test, const ObjFont* font) {
+    const std::string bytes = testsupport::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "data/SPLASH14.DSFONT");
+    ASSERT_FALSE(bytes.empty());
+    std::array<u16, 256> shades{};
+    for (int i = 1; i < 16; ++i)
+        shades[i] = ObjFont::sAmbrelFontPalette[i];
+    u32 copies = HW_OBJ_VRAM_SIZE;
+    test.DescribeGlyphs(
+        reinterpret_cast<const u8*>(bytes.data()), shades, [&](u32 glyph) { return u32(font->GetSpriteName(glyph)); },
+        [&](u32) { return copies -= 64; });
+}
+
+// The pixels the text changes: the frames show text only.
+int TextPixels(const Reference& ref) {
+    Reference noText = ref;
+    noText.strips[1].fill(Reference::Strip());
+    const Image withoutText = Composite(noText), all = Composite(ref);
+    int pixels = 0;
+    for (size_t i = 0; i < all.pixels.size(); ++i)
+        pixels += withoutText.pixels[i] == all.pixels[i] ? 0 : 1;
+    return pixels;
+}
+
 Image Rows(const Image& image, int rows) {
     Image out = image;
     out.height = rows;
@@ -48,19 +76,9 @@ Image Rows(const Image& image, int rows) {
     return out;
 }
 
-TEST_F(DebugMenuFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
+TEST_F(TextScreenFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
     std::unique_ptr<ScreenMenu> menu(new ScreenMenu());
-    // The glyphs in the font's built-in shades (no tint ramp was asked for),
-    // copied for the compositor into the top of the sprite memory.
-    const std::string font = testsupport::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "data/SPLASH14.DSFONT");
-    ASSERT_FALSE(font.empty());
-    std::array<u16, 256> shades{};
-    for (int i = 1; i < 16; ++i)
-        shades[i] = ObjFont::sAmbrelFontPalette[i];
-    u32 copies = HW_OBJ_VRAM_SIZE;
-    DescribeGlyphs(
-        reinterpret_cast<const u8*>(font.data()), shades, [&](u32 glyph) { return u32(menu->m_font->GetSpriteName(glyph)); },
-        [&](u32) { return copies -= 64; });
+    DescribeSplash14(*this, menu->m_font);
     const struct {
         int palette;
         u8 r, g, b;
@@ -79,14 +97,7 @@ TEST_F(DebugMenuFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
     const Image actual = Frame();
     const Difference d = Compare(Composite(ref_), actual, 9);
     EXPECT_EQ(d.pixelsOver, 0) << "against the compositor: " << Describe(d);
-    // The text is what the frame shows.
-    Reference noText = ref_;
-    noText.strips[1].fill(Reference::Strip());
-    const Image withoutText = Composite(noText), all = Composite(ref_);
-    int textPixels = 0;
-    for (size_t i = 0; i < all.pixels.size(); ++i)
-        textPixels += withoutText.pixels[i] == all.pixels[i] ? 0 : 1;
-    EXPECT_GT(textPixels, 1000);
+    EXPECT_GT(TextPixels(ref_), 1000);
 
     // The console's debug menu, entered with the chord from the main menu
     // and captured as long after it was built.
@@ -104,6 +115,27 @@ TEST_F(DebugMenuFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
         captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
     const Difference c = Compare(Rows(actual, kRowsAboveTheBuildLine), Rows(captured, kRowsAboveTheBuildLine), 0);
     EXPECT_EQ(c.pixelsOver, 0) << "the console's capture: " << Describe(c);
+}
+
+// Frames 299 and 300 of the credits: the line pitch's last pixel step and
+// the step to the next top line.
+TEST_F(TextScreenFrames, TheCreditsMatchTheCompositor) {
+    gGlobalUser.SetCurrentLevel(32);
+    VRamBank bank(GX_VRAM_OBJ_128_A);
+    PlatformerGame::Credits credits;
+    DescribeSplash14(*this, credits.m_font);
+    SetTint(1, 255, 255, 255);
+    for (u32 frame = 1; frame <= 300; ++frame) {
+        testsupport::RunEngineFrame([&] { credits.Update(false); });
+        if (frame < 299)
+            continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const Image actual = Frame();
+        const Difference d = Compare(Composite(ref_), actual, 9);
+        EXPECT_EQ(d.pixelsOver, 0) << "against the compositor: " << Describe(d);
+        EXPECT_GT(TextPixels(ref_), 1000);
+    }
+    credits.m_font->Release();
 }
 
 }  // namespace
