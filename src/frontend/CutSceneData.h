@@ -14,8 +14,8 @@
 // line and is not drawn.
 #pragma pack(push, 1)
 struct CutSceneRecord {
-    uint8_t scene;     // 1 to 13
-    char layer[32];    // the picture layer's file name
+    uint8_t scene;   // 1 to 13
+    char layer[32];  // the picture layer's file name
     char page[3][255];
 };
 #pragma pack(pop)

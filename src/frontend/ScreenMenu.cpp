@@ -169,11 +169,12 @@ void ScreenMenu::Change(int step) {
         gCurManager.SetCurType(Wrap(subject, step, gCurManager.GetCurTypeMax()));
         break;
     case kRowCurLevel:
-        gCurManager.SetLevel(subject, StepWithin(gCurManager.GetLevel(subject), gCurManager.GetMaxLevel(subject), step));
+        gCurManager.SetLevel(subject,
+                             StepWithin(gCurManager.GetLevel(subject), gCurManager.GetMaxLevel(subject), step));
         break;
     case kRowCurSubLevel:
-        gCurManager.SetSubLevel(subject,
-                                StepWithin(gCurManager.GetSubLevel(subject), gCurManager.GetMaxSubLevel(subject), step));
+        gCurManager.SetSubLevel(
+            subject, StepWithin(gCurManager.GetSubLevel(subject), gCurManager.GetMaxSubLevel(subject), step));
         break;
     case kRowCurIndex: {
         const int position = gCurManager.GetCurIndex(subject);

@@ -69,10 +69,10 @@ void Parse(ProbeRun& p) {
 ProbeRun RunFrom(long frames, int state, int level, int gadget, const std::vector<std::string>& script = {},
                  const std::vector<std::string>& extra = {}) {
     ProbeRun p;
-    p.run = titletest::RunTitle(frames, script, extra,
-                                {{"BRINEHOLD_PROBE_START", std::to_string(state) + "," + std::to_string(level) + "," +
-                                                               std::to_string(gadget)}},
-                                PROBE_TITLE_DIR);
+    p.run = titletest::RunTitle(
+        frames, script, extra,
+        {{"BRINEHOLD_PROBE_START", std::to_string(state) + "," + std::to_string(level) + "," + std::to_string(gadget)}},
+        PROBE_TITLE_DIR);
     Parse(p);
     return p;
 }
@@ -292,7 +292,9 @@ TEST(DebugMenu, RowsStartWhatTheyShow) {
     };
     const Case cases[] = {
         {"rows without a value",
-         {"LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "DOWN", "DOWN", "DOWN", "A"}, 7, 6},
+         {"LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "UP", "LEFT", "RIGHT", "DOWN", "DOWN", "DOWN", "A"},
+         7,
+         6},
         {"credits", {"DOWN", "LEFT", "A"}, 7, 32},
         {"Vurodi Daziri", {"DOWN", "DOWN", "LEFT", "A"}, 13, 43},
     };
@@ -376,7 +378,8 @@ TEST(Credits, ScrollOverTheCreditsLevelAndHandOn) {
     const std::string dir = testsupport::MakeTempDir("credits");
     std::vector<std::string> captures;
     for (long tick : {1L, 299L, 300L, 315L, kPauseTick + 5})
-        captures.insert(captures.end(), {"--capture", std::to_string(tick) + ":" + dir + "/" + std::to_string(tick) + ".png"});
+        captures.insert(captures.end(),
+                        {"--capture", std::to_string(tick) + ":" + dir + "/" + std::to_string(tick) + ".png"});
     const ProbeRun p = RunFrom(frames, 7, 32, 0,
                                {"tick " + std::to_string(kPauseTick) + " press B",
                                 "tick " + std::to_string(kPauseTick + kPausedFrames + 1) + " release B"},
