@@ -1,8 +1,9 @@
-// The debug menu and the credits built in this process over the engine's
-// frame hooks and drawn through the real renderers on Mesa: each frame
-// matches the software compositor of the emulated memory, told the glyphs'
-// built-in shades and the text tints, and the console's capture of the debug
-// menu entered from the main menu is the same frame.
+// The debug menu, the credits and a cut-scene record built in this process
+// over the engine's frame hooks and drawn through the real renderers on Mesa:
+// each frame matches the software compositor of the emulated memory, told the
+// layers' tileset colours, the glyphs' shades and the text tints, and the
+// console's captures of the debug menu (entered from the main menu) and of
+// the opening cut-scene are the same frames.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,10 +15,12 @@
 #include "MenuTestSupport.h"
 #include "ObjFont.h"
 #include "RenderFixture.h"
+#include "SpBgTileset.h"
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VRamBank.h"
 #include "frontend/Credits.h"
+#include "frontend/CutScenes.h"
 #include "frontend/ScreenMenu.h"
 
 using namespace rendertest;
@@ -136,6 +139,56 @@ TEST_F(TextScreenFrames, TheCreditsMatchTheCompositor) {
         EXPECT_GT(TextPixels(ref_), 1000);
     }
     credits.m_font->Release();
+}
+
+// The opening's first record once faded in: the frame layer in front of the
+// picture, each through its tileset's colours, and the page's three lines in
+// the ramp from the shade to white that the record asked for before loading
+// its font; the console's capture of the opening is the same frame.
+TEST_F(TextScreenFrames, ACutSceneRecordMatchesTheCompositorAndTheConsolesCapture) {
+    std::unique_ptr<CutSceneManager> record(new CutSceneManager(&WemCutSceneData[0], 15, 192, "Splash14.dsfont", 15));
+    record->Init(16, 10);
+    ref_.palettes.clear();
+    for (CommonScrollLayer* layer : {&record->m_frameLayer, &record->m_pictureLayer}) {
+        const Sp::BgTileset* ts = layer->GetBgLayer().GetTileset();
+        ASSERT_NE(ts, nullptr);
+        std::array<u16, 256> pal;
+        for (int i = 0; i < 256; ++i)
+            pal[i] = u16(ts->file.Bytes()[2 * i] | ts->file.Bytes()[2 * i + 1] << 8);
+        ref_.palettes.push_back(pal);
+    }
+    ref_.tilePalette[0].fill(0);
+    ref_.tilePalette[1].fill(1);
+    const std::string bytes = testsupport::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "data/SPLASH14.DSFONT");
+    ASSERT_FALSE(bytes.empty());
+    u32 copies = HW_OBJ_VRAM_SIZE;
+    DescribeGlyphs(
+        reinterpret_cast<const u8*>(bytes.data()), FontRamp(0xFFFFFF, 0x705030),
+        [&](u32 glyph) { return u32(record->m_font->GetSpriteName(glyph)); }, [&](u32) { return copies -= 64; });
+    ref_.tint[0][0] = ref_.tint[0][1] = ref_.tint[0][2] = 255;
+    for (int f = 0; f < kFramesUntilFadedIn; ++f)
+        testsupport::RunEngineFrame([&] {
+            Transition::Update();
+            record->Update();
+        });
+    const Image actual = Frame();
+    const Difference d = Compare(Composite(ref_), actual, 9);
+    EXPECT_EQ(d.pixelsOver, 0) << "against the compositor: " << Describe(d);
+    EXPECT_GT(TextPixels(ref_), 500);
+
+    // The console: the cut-scene state built in tick 1 with its first record,
+    // captured after as many updates.
+    const std::string shot = testsupport::MakeTempDir("cut-scene-capture") + "/scene.png";
+    const titletest::TitleRun run = titletest::RunTitle(kFramesUntilFadedIn + 2, {},
+                                                        {"--capture", std::to_string(kFramesUntilFadedIn) + ":" + shot},
+                                                        {{"BRINEHOLD_PROBE_START", "14,5,0"}}, PROBE_TITLE_DIR);
+    Image captured;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Difference c = Compare(actual, captured, 0);
+    EXPECT_EQ(c.pixelsOver, 0) << "the console's capture: " << Describe(c);
 }
 
 }  // namespace
