@@ -434,38 +434,66 @@ bool ReadLayerPicture(const Layout& layout, const char* layerName, const char* t
     return true;
 }
 
+// Writes the part [0, right) x [0, bottom) of the page's canvas as a layer
+// and the tileset it names; false when that tileset is not in the resource
+// name table.
+bool WritePictureLayer(const Layout& layout, const Page& page, const char* layerName, const char* tilesetName,
+                       int right, int bottom, Report& report) {
+    const unsigned tilesetIndex = ResourceIndex(tilesetName);
+    if (tilesetIndex == 0) {
+        report.Problem(tilesetName, "not in the resource name table");
+        return false;
+    }
+    TilesetBuilder tiles(page.palette);
+    const Bytes layer = CanvasLayer(page.canvas, right, bottom, tilesetIndex, tiles);
+    if (tiles.CharCount() > kMaxTilesetChars)
+        report.Problem(DataPath(layout, tilesetName), std::to_string(tiles.CharCount()) + " characters, more than 1023");
+    WriteFile(DataPath(layout, layerName), layer, report);
+    WriteFile(DataPath(layout, tilesetName), tiles.Build(), report);
+    return true;
+}
+
+// FreeType for one unit's drawing; Get() is null (and the problem reported)
+// when it cannot start.
+class FreeType {
+public:
+    explicit FreeType(Report& report) {
+        if (FT_Init_FreeType(&library_) != 0) {
+            report.Problem("FreeType", "cannot be started");
+            library_ = nullptr;
+        }
+    }
+    ~FreeType() {
+        if (library_)
+            FT_Done_FreeType(library_);
+    }
+    FreeType(const FreeType&) = delete;
+    FreeType& operator=(const FreeType&) = delete;
+    FT_Library Get() const { return library_; }
+
+private:
+    FT_Library library_ = nullptr;
+};
+
 }  // namespace
 
 void WriteFrontEndArt(const Layout& layout, Report& report) {
     if (!MakeDataFolder(layout, report))
         return;
-    FT_Library ft = nullptr;
-    if (FT_Init_FreeType(&ft) != 0) {
-        report.Problem("FreeType", "cannot be started");
+    FreeType ft(report);
+    if (!ft.Get())
         return;
-    }
     for (const PageDef& def : kPages) {
-        const unsigned tilesetIndex = ResourceIndex(def.tileset);
-        if (tilesetIndex == 0) {
-            report.Problem(def.tileset, "not in the resource name table");
-            continue;
-        }
         Page page;
-        def.draw(ft, page, report);
-        TilesetBuilder tiles(page.palette);
-        const Bytes layer = CanvasLayer(page.canvas, kWidth, kHeight, tilesetIndex, tiles);
-        if (tiles.CharCount() > kMaxTilesetChars)
-            report.Problem(DataPath(layout, def.tileset),
-                           std::to_string(tiles.CharCount()) + " characters, more than 1023");
+        def.draw(ft.Get(), page, report);
+        if (!WritePictureLayer(layout, page, def.layer, def.tileset, kWidth, kHeight, report))
+            continue;
         const Bytes scene = BuildScene(PageScene(page.palette));
         WriteFile(DataPath(layout, def.scene), scene, report);
         if (def.bgScene)
             WriteFile(DataPath(layout, def.bgScene),
                       def.bgColours ? BuildScene(PageScene(def.bgColours(page.palette))) : scene, report);
-        WriteFile(DataPath(layout, def.layer), layer, report);
-        WriteFile(DataPath(layout, def.tileset), tiles.Build(), report);
     }
-    FT_Done_FreeType(ft);
 }
 
 // ---- Check mode ----------------------------------------------------------------------
@@ -739,21 +767,6 @@ bool PlayedLayersHavePictures(Report& report) {
     return ok;
 }
 
-void WriteCanvas(const Layout& layout, const Page& page, const char* layerName, int right, int bottom,
-                 Report& report) {
-    const unsigned tilesetIndex = TilesetOf(layerName);
-    if (tilesetIndex == 0) {
-        report.Problem(layerName, "not in the resource name table");
-        return;
-    }
-    TilesetBuilder tiles(page.palette);
-    const Bytes layer = CanvasLayer(page.canvas, right, bottom, tilesetIndex, tiles);
-    if (tiles.CharCount() > kMaxTilesetChars)
-        report.Problem(DataPath(layout, layerName), std::to_string(tiles.CharCount()) + " characters, more than 1023");
-    WriteFile(DataPath(layout, layerName), layer, report);
-    WriteFile(DataPath(layout, ResourcesFiles[tilesetIndex]), tiles.Build(), report);
-}
-
 // A cut-scene layer and its tileset read back into a picture of width x
 // height pixels; false with the problem reported.
 bool ReadCanvas(const Layout& layout, const char* layerName, int width, int height, std::vector<uint8_t>& picture,
@@ -766,23 +779,22 @@ bool ReadCanvas(const Layout& layout, const char* layerName, int width, int heig
 void WriteCutSceneArt(const Layout& layout, Report& report) {
     if (!MakeDataFolder(layout, report))
         return;
-    FT_Library ft = nullptr;
-    if (FT_Init_FreeType(&ft) != 0) {
-        report.Problem("FreeType", "cannot be started");
+    FreeType ft(report);
+    if (!ft.Get())
         return;
-    }
     {
         Page frame;
         DrawSceneFrame(frame);
-        WriteCanvas(layout, frame, kCutSceneFrameLayer, kWidth, kHeight, report);
+        WritePictureLayer(layout, frame, kCutSceneFrameLayer, ResourcesFiles[TilesetOf(kCutSceneFrameLayer)], kWidth,
+                          kHeight, report);
     }
     for (const PictureDef& def : kPictures) {
         Page page;
-        DrawPicture(ft, def, page, report);
-        WriteCanvas(layout, page, def.layer, kPictureW, kPictureH, report);
+        DrawPicture(ft.Get(), def, page, report);
+        WritePictureLayer(layout, page, def.layer, ResourcesFiles[TilesetOf(def.layer)], kPictureW, kPictureH,
+                          report);
     }
     PlayedLayersHavePictures(report);
-    FT_Done_FreeType(ft);
 }
 
 void CheckCutSceneArt(const Layout& layout, Report& report) {
