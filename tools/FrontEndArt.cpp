@@ -447,7 +447,8 @@ bool WritePictureLayer(const Layout& layout, const Page& page, const char* layer
     TilesetBuilder tiles(page.palette);
     const Bytes layer = CanvasLayer(page.canvas, right, bottom, tilesetIndex, tiles);
     if (tiles.CharCount() > kMaxTilesetChars)
-        report.Problem(DataPath(layout, tilesetName), std::to_string(tiles.CharCount()) + " characters, more than 1023");
+        report.Problem(DataPath(layout, tilesetName),
+                       std::to_string(tiles.CharCount()) + " characters, more than 1023");
     WriteFile(DataPath(layout, layerName), layer, report);
     WriteFile(DataPath(layout, tilesetName), tiles.Build(), report);
     return true;
@@ -561,8 +562,20 @@ void Fin(Canvas& c, int tipX, int cy, int length, int half, bool pointsLeft, uin
 }
 
 enum : uint8_t {
-    kPicSky = 1, kPicSea = 2, kPicGround = 3, kPicHero = 4, kPicHeroFin = 5, kPicEye = 6, kPicPupil = 7,
-    kPicFriend = 8, kPicBoss = 9, kPicBossDark = 10, kPicLabel = 11, kPicRim = 12, kPicObject = 13, kPicMark = 14,
+    kPicSky = 1,
+    kPicSea = 2,
+    kPicGround = 3,
+    kPicHero = 4,
+    kPicHeroFin = 5,
+    kPicEye = 6,
+    kPicPupil = 7,
+    kPicFriend = 8,
+    kPicBoss = 9,
+    kPicBossDark = 10,
+    kPicLabel = 11,
+    kPicRim = 12,
+    kPicObject = 13,
+    kPicMark = 14,
     kPicDetail = 15,
 };
 
@@ -584,9 +597,9 @@ struct PictureDef {
     const char* layer;  // as the records name it
     int stage;          // 0-4
     bool hero, dorvin;
-    const char* boss;   // the boss shown, or null
+    const char* boss;  // the boss shown, or null
     const char* caption;
-    Obj objects;        // a Gadget tutorial's answer objects
+    Obj objects;  // a Gadget tutorial's answer objects
 };
 
 // clang-format off
@@ -791,8 +804,7 @@ void WriteCutSceneArt(const Layout& layout, Report& report) {
     for (const PictureDef& def : kPictures) {
         Page page;
         DrawPicture(ft.Get(), def, page, report);
-        WritePictureLayer(layout, page, def.layer, ResourcesFiles[TilesetOf(def.layer)], kPictureW, kPictureH,
-                          report);
+        WritePictureLayer(layout, page, def.layer, ResourcesFiles[TilesetOf(def.layer)], kPictureW, kPictureH, report);
     }
     PlayedLayersHavePictures(report);
 }
