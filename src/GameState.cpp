@@ -4,9 +4,11 @@
 #include "Memory.h"
 #include "Panic.h"
 #include "StandIns.h"
+#include "frontend/CutScenes.h"
 #include "frontend/GenericMenu.h"
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
+#include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
 
 namespace {
@@ -23,8 +25,8 @@ Game::State* GameState::Create(GameStateId id) {
     // Screens that are not built yet are temporary stand-ins (StandIns.h);
     // the comment names the screen each of those states will hold.
     switch (id) {
-    case kStateDebugMenu:  // ScreenMenu
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDebugMenu:
+        return new SimpleGameState<ScreenMenu>();
     case kStateLegalPage:  // LegalPage (loads the save game)
         return new SimpleGameState<LegalPage>();
     case kStateLicensorLogo:  // TelvLogo
@@ -47,9 +49,9 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateVurodiDaziri:  // BBGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateStoryCutScene:           // WemCutScenePlayer
-    case kStateGadgetTutorialCutScene:  // WemCutScenePlayer (the same state)
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateStoryCutScene:
+    case kStateGadgetTutorialCutScene:  // the same player decides what to show
+        return new SimpleGameState<WemCutScenePlayer>();
     default:
         Panicf("%s, %d: %s\n", "src/GameState.cpp", 92, "0");
     }

@@ -9,7 +9,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "FmtLayer.h"
 #include "FmtScene.h"
 #include "FmtTileset.h"
+#include "ResourcesFiles.h"
+#include "frontend/CutSceneData.h"
 
 namespace DataGen {
 
@@ -420,58 +425,119 @@ Scene PageScene(const Palette& palette) {
     return scene;
 }
 
-// The page's layer, its 16 x 16 cells added to tiles.
-Bytes PageLayer(const Page& page, unsigned tilesetIndex, TilesetBuilder& tiles) {
+// A layer of two submaps across, its cells inside [0, right) x [0, bottom)
+// taken from the canvas and the rest blank.
+Bytes CanvasLayer(const Canvas& canvas, int right, int bottom, unsigned tilesetIndex, TilesetBuilder& tiles) {
     Layer layer;
     layer.submapsWide = kSubmapsWide;
     layer.submapsHigh = kSubmapsHigh;
     layer.tileset = tilesetIndex;
     const int cols = 16 * kSubmapsWide;
     layer.cells.assign(size_t(cols) * 16 * kSubmapsHigh, 0);
-    for (int row = 0; row < kHeight / 16; ++row)
-        for (int col = 0; col < kWidth / 16; ++col) {
+    for (int row = 0; row < (bottom + 15) / 16; ++row)
+        for (int col = 0; col < (right + 15) / 16; ++col) {
             CellPicture cell;
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    cell[y * 16 + x] = page.canvas.At(16 * col + x, 16 * row + y);
+                for (int x = 0; x < 16; ++x) {
+                    const int px = 16 * col + x, py = 16 * row + y;
+                    cell[y * 16 + x] = px < right && py < bottom ? canvas.At(px, py) : 0;
+                }
             layer.cells[size_t(row) * cols + col] = tiles.Add(cell);
         }
     return BuildLayer(layer);
 }
+
+// A picture layer and its tileset read back into a picture of width x height
+// pixels from the map's top-left; false with the problem reported.
+bool ReadLayerPicture(const Layout& layout, const char* layerName, const char* tilesetName, int width, int height,
+                      std::vector<uint8_t>& picture, Report& report) {
+    Bytes layerFile, tilesetFile;
+    if (!ReadDataFile(layout, layerName, layerFile, report) || !ReadDataFile(layout, tilesetName, tilesetFile, report))
+        return false;
+    const std::string layerPath = DataPath(layout, layerName), tilesetPath = DataPath(layout, tilesetName);
+    LayerView layer;
+    TilesetView tileset;
+    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
+        return false;
+    if (layer.Flags() != 0 || layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
+        report.Problem(layerPath, "not a two-submap page layer");
+        return false;
+    }
+    if (layer.Tileset() != ResourceIndex(tilesetName)) {
+        report.Problem(layerPath, std::string("does not name the tileset \"") + tilesetName + "\"");
+        return false;
+    }
+    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
+        return false;
+    picture.assign(size_t(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture[size_t(y) * width + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
+    return true;
+}
+
+// Writes the part [0, right) x [0, bottom) of the page's canvas as a layer
+// and the tileset it names; false when that tileset is not in the resource
+// name table.
+bool WritePictureLayer(const Layout& layout, const Page& page, const char* layerName, const char* tilesetName,
+                       int right, int bottom, Report& report) {
+    const unsigned tilesetIndex = ResourceIndex(tilesetName);
+    if (tilesetIndex == 0) {
+        report.Problem(tilesetName, "not in the resource name table");
+        return false;
+    }
+    TilesetBuilder tiles(page.palette);
+    const Bytes layer = CanvasLayer(page.canvas, right, bottom, tilesetIndex, tiles);
+    if (tiles.CharCount() > kMaxTilesetChars)
+        report.Problem(DataPath(layout, tilesetName),
+                       std::to_string(tiles.CharCount()) + " characters, more than 1023");
+    WriteFile(DataPath(layout, layerName), layer, report);
+    WriteFile(DataPath(layout, tilesetName), tiles.Build(), report);
+    return true;
+}
+
+// FreeType for one unit's drawing; Get() is null (and the problem reported)
+// when it cannot start.
+class FreeType {
+public:
+    explicit FreeType(Report& report) {
+        if (FT_Init_FreeType(&library_) != 0) {
+            report.Problem("FreeType", "cannot be started");
+            library_ = nullptr;
+        }
+    }
+    ~FreeType() {
+        if (library_)
+            FT_Done_FreeType(library_);
+    }
+    FreeType(const FreeType&) = delete;
+    FreeType& operator=(const FreeType&) = delete;
+    FT_Library Get() const { return library_; }
+
+private:
+    FT_Library library_ = nullptr;
+};
 
 }  // namespace
 
 void WriteFrontEndArt(const Layout& layout, Report& report) {
     if (!MakeDataFolder(layout, report))
         return;
-    FT_Library ft = nullptr;
-    if (FT_Init_FreeType(&ft) != 0) {
-        report.Problem("FreeType", "cannot be started");
+    FreeType ft(report);
+    if (!ft.Get())
         return;
-    }
     for (const PageDef& def : kPages) {
-        const unsigned tilesetIndex = ResourceIndex(def.tileset);
-        if (tilesetIndex == 0) {
-            report.Problem(def.tileset, "not in the resource name table");
-            continue;
-        }
         Page page;
-        def.draw(ft, page, report);
-        TilesetBuilder tiles(page.palette);
-        const Bytes layer = PageLayer(page, tilesetIndex, tiles);
-        if (tiles.CharCount() > kMaxTilesetChars)
-            report.Problem(DataPath(layout, def.tileset),
-                           std::to_string(tiles.CharCount()) + " characters, more than 1023");
+        def.draw(ft.Get(), page, report);
+        if (!WritePictureLayer(layout, page, def.layer, def.tileset, kWidth, kHeight, report))
+            continue;
         const Bytes scene = BuildScene(PageScene(page.palette));
         WriteFile(DataPath(layout, def.scene), scene, report);
         for (const ExtraScene& extra : def.extra)
             if (extra.name)
                 WriteFile(DataPath(layout, extra.name),
                           extra.colours ? BuildScene(PageScene(extra.colours(page.palette))) : scene, report);
-        WriteFile(DataPath(layout, def.layer), layer, report);
-        WriteFile(DataPath(layout, def.tileset), tiles.Build(), report);
     }
-    FT_Done_FreeType(ft);
 }
 
 // ---- Check mode ----------------------------------------------------------------------
@@ -481,29 +547,7 @@ namespace {
 // The page's picture as the layer and tileset give it, or false with the
 // problem reported.
 bool ReadPicture(const Layout& layout, const PageDef& def, std::vector<uint8_t>& picture, Report& report) {
-    Bytes layerFile, tilesetFile;
-    if (!ReadDataFile(layout, def.layer, layerFile, report) || !ReadDataFile(layout, def.tileset, tilesetFile, report))
-        return false;
-    const std::string layerPath = DataPath(layout, def.layer), tilesetPath = DataPath(layout, def.tileset);
-    LayerView layer;
-    TilesetView tileset;
-    if (!layer.Read(layerPath, layerFile, report) || !tileset.Read(tilesetPath, tilesetFile, report))
-        return false;
-    if (layer.Flags() != 0 || layer.Width() != kSubmapsWide || layer.Height() != kSubmapsHigh) {
-        report.Problem(layerPath, "not a two-submap page layer");
-        return false;
-    }
-    if (layer.Tileset() != ResourceIndex(def.tileset)) {
-        report.Problem(layerPath, std::string("does not name the tileset \"") + def.tileset + "\"");
-        return false;
-    }
-    if (!layer.CellsWithin(tileset.Matrices(), layerPath, report))
-        return false;
-    picture.assign(kWidth * kHeight, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            picture[y * kWidth + x] = tileset.Pixel(layer.MatrixOf(layer.Cell(x / 16, y / 16)), x % 16, y % 16);
-    return true;
+    return ReadLayerPicture(layout, def.layer, def.tileset, kWidth, kHeight, picture, report);
 }
 
 }  // namespace
@@ -525,6 +569,314 @@ void CheckFrontEndArt(const Layout& layout, Report& report) {
             report.Problem(DataPath(layout, def.layer), "leaves part of the screen transparent");
         if (colours.size() < 3)
             report.Problem(DataPath(layout, def.layer), "shows fewer than three colours");
+    }
+}
+
+// ---- Cut-scene pictures -----------------------------------------------------------------
+//
+// The frame stands in front of every cut-scene picture: a window at (16, 10)
+// where the picture shows through and a text panel below it. Each picture is
+// drawn at the top-left of its layer (the player scrolls it into the window):
+// the stage, the characters the scene shows and a caption.
+
+namespace {
+
+const int kPictureW = 288, kPictureH = 160;
+const int kWindowX = 16, kWindowY = 10;
+
+// Filled ellipse of pixels whose centres lie inside.
+void Ellipse(Canvas& c, double cx, double cy, double rx, double ry, uint8_t colour) {
+    for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
+        for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy < 1)
+                c.Set(x, y, colour);
+        }
+}
+
+// Filled triangle pointing left or right from its tip.
+void Fin(Canvas& c, int tipX, int cy, int length, int half, bool pointsLeft, uint8_t colour) {
+    for (int i = 0; i < length; ++i) {
+        const int h = half * i / length;
+        const int x = pointsLeft ? tipX + i : tipX - i;
+        for (int y = cy - h; y <= cy + h; ++y)
+            c.Set(x, y, colour);
+    }
+}
+
+enum : uint8_t {
+    kPicSky = 1,
+    kPicSea = 2,
+    kPicGround = 3,
+    kPicHero = 4,
+    kPicHeroFin = 5,
+    kPicEye = 6,
+    kPicPupil = 7,
+    kPicFriend = 8,
+    kPicBoss = 9,
+    kPicBossDark = 10,
+    kPicLabel = 11,
+    kPicRim = 12,
+    kPicObject = 13,
+    kPicMark = 14,
+    kPicDetail = 15,
+};
+
+struct StageColours {
+    uint16_t sky, sea, ground, detail;
+};
+// Fuzmire, the Pirate Ship, Port Town, the Kelp Forest, the Ninja Castle.
+const StageColours kStageColours[] = {
+    {Colour(120, 200, 240), Colour(40, 130, 170), Colour(110, 150, 70), Colour(60, 110, 40)},
+    {Colour(250, 190, 120), Colour(30, 90, 160), Colour(140, 90, 50), Colour(90, 60, 30)},
+    {Colour(170, 210, 250), Colour(50, 110, 180), Colour(170, 160, 150), Colour(110, 100, 95)},
+    {Colour(70, 150, 120), Colour(20, 90, 80), Colour(60, 120, 40), Colour(30, 170, 60)},
+    {Colour(90, 60, 130), Colour(40, 40, 110), Colour(120, 110, 120), Colour(200, 60, 50)},
+};
+
+enum class Obj { None, Board, Bubble, Scallop, Lantern, Star };
+
+struct PictureDef {
+    const char* layer;  // as the records name it
+    int stage;          // 0-4
+    bool hero, dorvin;
+    const char* boss;  // the boss shown, or null
+    const char* caption;
+    Obj objects;  // a Gadget tutorial's answer objects
+};
+
+// clang-format off
+const PictureDef kPictures[] = {
+    {"WEM_SC1_1.LYR", 0, true, false, nullptr, "Fuzmire", Obj::None},
+    {"WEM_SC1_2.LYR", 0, true, true, nullptr, "Fuzmire", Obj::None},
+    {"WEM_SC1_3.LYR", 0, true, true, nullptr, "The Shell is gone", Obj::None},
+    {"WEM_SC1_4.LYR", 0, false, false, "DUZUZE DARA", "Fuzmire", Obj::None},
+    {"WEM_SC1_5.LYR", 0, true, false, "DUZUZE DARA", "Fuzmire", Obj::None},
+    {"WEM_SC1_7.LYR", 0, true, true, "DUZUZE DARA", "Catch me!", Obj::None},
+    {"WEM_SC1_8.LYR", 0, true, true, nullptr, "Friends", Obj::None},
+    {"WEM_SC1_9.LYR", 0, true, true, nullptr, "Off we go", Obj::None},
+    {"WEM_SC2_1.LYR", 0, true, true, "DAD AVARORA", "Fuzmire", Obj::None},
+    {"WEM_SC2_2.LYR", 1, false, false, nullptr, "The Pirate Ship", Obj::None},
+    {"WEM_SC2_3.LYR", 1, true, true, nullptr, "The Pirate Ship", Obj::None},
+    {"WEM_SC3_1.LYR", 1, true, true, "VOZI ZADAVA", "The Pirate Ship", Obj::None},
+    {"WEM_SC3_2.LYR", 2, false, false, nullptr, "Port Town", Obj::None},
+    {"WEM_SC4_1.LYR", 2, true, false, "ZEVOVODE", "Port Town", Obj::None},
+    {"WEM_SC4_2.LYR", 2, true, true, nullptr, "The map", Obj::None},
+    {"WEM_SC4_3.LYR", 2, false, false, "ZEVOVODE", "Port Town", Obj::None},
+    {"WEM_SC4_4.LYR", 2, true, true, nullptr, "Port Town", Obj::None},
+    {"WEM_SC4_5.LYR", 3, true, true, nullptr, "The Kelp Forest", Obj::None},
+    {"WEM_SC4_6.LYR", 3, true, false, nullptr, "The Kelp Forest", Obj::None},
+    {"WEM_SC5_1.LYR", 3, true, false, "DUZODA ZIVE", "The Kelp Forest", Obj::None},
+    {"WEM_SC5_2.LYR", 4, true, true, nullptr, "The Ninja Castle", Obj::None},
+    {"WEM_SC5_3.LYR", 4, false, false, "DUZODA ZIVE", "The Ninja Castle", Obj::None},
+    {"WEM_SC5_4.LYR", 4, true, true, nullptr, "The Ninja Castle", Obj::None},
+    {"WEM_SC6_1.LYR", 4, false, false, "DUZUZE DARA", "The top of the castle", Obj::None},
+    {"WEM_SC6_2.LYR", 4, true, true, "DUZUZE DARA", "The last fight", Obj::None},
+    {"WEM_SC7_1.LYR", 4, true, true, "DUZUZE DARA", "The Shell is back", Obj::None},
+    {"WEM_SC7_2.LYR", 0, true, true, nullptr, "Home in Fuzmire", Obj::None},
+    {"PP_INTRO.LYR", 2, true, false, nullptr, "Rudaz Ivuvu", Obj::Board},
+    {"BB_INTRO.LYR", 0, true, false, nullptr, "Vurodi Daziri", Obj::Bubble},
+    {"SF_INTRO.LYR", 3, true, false, nullptr, "Doruvod Uzaruda", Obj::Scallop},
+    {"LK_INTRO.LYR", 4, true, false, nullptr, "Ruzidad Avedir", Obj::Lantern},
+    {"SS_INTRO.LYR", 1, true, false, nullptr, "Dereruva Verezede", Obj::Star},
+};
+// clang-format on
+
+Palette PicturePalette(const PictureDef& def) {
+    const StageColours& st = kStageColours[def.stage];
+    Palette p = BasePalette();
+    p[kPicSky] = st.sky;
+    p[kPicSea] = st.sea;
+    p[kPicGround] = st.ground;
+    p[kPicDetail] = st.detail;
+    p[kPicHero] = Colour(250, 140, 30);
+    p[kPicHeroFin] = Colour(200, 80, 20);
+    p[kPicEye] = Colour(255, 255, 255);
+    p[kPicPupil] = Colour(16, 16, 24);
+    p[kPicFriend] = Colour(90, 170, 230);
+    p[kPicBoss] = Colour(170, 50, 150);
+    p[kPicBossDark] = Colour(90, 20, 80);
+    p[kPicLabel] = Colour(255, 255, 255);
+    p[kPicRim] = Colour(20, 20, 40);
+    p[kPicObject] = Colour(250, 220, 90);
+    p[kPicMark] = Colour(40, 40, 60);
+    return p;
+}
+
+// A fish facing right (or left) with its eye: the hero, Dorvin or a boss.
+void DrawFish(Canvas& c, int cx, int cy, int size, bool facesRight, uint8_t body, uint8_t fin) {
+    Ellipse(c, cx, cy, size, size * 0.62, body);
+    const int tail = facesRight ? cx - size + 2 : cx + size - 2;
+    Fin(c, tail, cy, size * 2 / 3, size / 2, !facesRight, fin);
+    const int eyeX = facesRight ? cx + size / 2 : cx - size / 2;
+    Ellipse(c, eyeX, cy - size / 5, size / 5.0 + 1, size / 5.0 + 1, kPicEye);
+    Ellipse(c, eyeX + (facesRight ? 1 : -1), cy - size / 5, size / 10.0 + 1, size / 10.0 + 1, kPicPupil);
+}
+
+void DrawObjects(Canvas& c, Face& digits, Obj kind) {
+    for (int i = 0; i < 4; ++i) {
+        const int cx = 128 + 44 * i, cy = 70 + (i % 2) * 14;
+        switch (kind) {
+        case Obj::Board:
+            c.Rect(cx - 16, cy - 14, cx + 16, cy + 14, kPicDetail);
+            c.Rect(cx - 14, cy - 12, cx + 14, cy + 12, kPicObject);
+            break;
+        case Obj::Bubble:
+            c.Ring(cx, cy, 13, 16, kPicEye);
+            c.Ring(cx, cy, 0, 13, kPicFriend);
+            break;
+        case Obj::Scallop:
+            for (int k = -2; k <= 2; ++k)
+                Ellipse(c, cx + 6 * k, cy - 2 - (2 - std::abs(k)) * 2, 6, 12, kPicObject);
+            c.Rect(cx - 6, cy + 8, cx + 6, cy + 14, kPicDetail);
+            break;
+        case Obj::Lantern:
+            c.Rect(cx - 2, cy - 22, cx + 2, cy - 14, kPicMark);
+            Ellipse(c, cx, cy, 13, 15, kPicObject);
+            c.Rect(cx - 13, cy - 2, cx + 13, cy, kPicHeroFin);
+            break;
+        case Obj::Star:
+            for (int k = 0; k < 5; ++k) {
+                const double a = -kPi / 2 + 2 * kPi * k / 5;
+                for (int r = 0; r < 16; ++r)
+                    Ellipse(c, cx + r * std::cos(a), cy + r * std::sin(a), 4 - r / 5.0, 4 - r / 5.0, kPicObject);
+            }
+            Ellipse(c, cx, cy, 7, 7, kPicObject);
+            break;
+        case Obj::None:
+            return;
+        }
+        digits.Text(c, std::string(1, char('1' + i)), cx, cy + 6, kPicMark, Align::Centre);
+    }
+}
+
+void DrawPicture(FT_Library ft, const PictureDef& def, Page& page, Report& report) {
+    page.palette = PicturePalette(def);
+    Canvas& c = page.canvas;
+    // Only the window's part of the canvas is the picture.
+    c.Rect(0, 0, kPictureW, 96, kPicSky);
+    c.Rect(0, 96, kPictureW, 136, kPicSea);
+    c.Rect(0, 136, kPictureW, kPictureH, kPicGround);
+    for (int x = 8; x < kPictureW; x += 40)  // the stage's weeds, posts or towers
+        c.Rect(x, 112 - (x / 8) % 3 * 8, x + 6, 136, kPicDetail);
+    Face label(ft, kSansBold, 11, report), caption(ft, kSansBold, 16, report), digits(ft, kSansBold, 16, report);
+    if (!label.Ok() || !caption.Ok() || !digits.Ok())
+        return;
+    caption.OutlinedText(c, def.caption, kPictureW / 2, 24, kPicLabel, kPicRim, 1, Align::Centre);
+    if (def.hero) {
+        DrawFish(c, 56, 110, 22, true, kPicHero, kPicHeroFin);
+        label.OutlinedText(c, "WEMBIT", 56, 154, kPicLabel, kPicRim, 1, Align::Centre);
+    }
+    if (def.dorvin) {
+        DrawFish(c, 116, 80, 16, true, kPicFriend, kPicRim);
+        label.OutlinedText(c, "DORVIN", 116, 60, kPicLabel, kPicRim, 1, Align::Centre);
+    }
+    if (def.boss) {
+        DrawFish(c, 220, 92, 36, false, kPicBoss, kPicBossDark);
+        label.OutlinedText(c, def.boss, 220, 154, kPicLabel, kPicRim, 1, Align::Centre);
+    }
+    DrawObjects(c, digits, def.objects);
+}
+
+enum : uint8_t { kFrameDark = 1, kFrameLight = 2, kFramePanel = 3, kFrameRim = 4 };
+
+void DrawSceneFrame(Page& page) {
+    page.palette = BasePalette();
+    page.palette[kFrameDark] = Colour(20, 30, 60);
+    page.palette[kFrameLight] = Colour(110, 170, 230);
+    page.palette[kFramePanel] = Colour(30, 50, 90);
+    page.palette[kFrameRim] = Colour(200, 220, 250);
+    Canvas& c = page.canvas;
+    c.Fill(kFrameDark);
+    // The window: transparent, with a light edge round it.
+    c.Rect(kWindowX - 2, kWindowY - 2, kWindowX + kPictureW + 2, kWindowY + kPictureH + 2, kFrameLight);
+    c.Rect(kWindowX, kWindowY, kWindowX + kPictureW, kWindowY + kPictureH, 0);
+    // The text panel.
+    c.Rect(6, 178, kWidth - 6, 236, kFrameRim);
+    c.Rect(8, 180, kWidth - 8, 234, kFramePanel);
+}
+
+// The tileset of a cut-scene layer: the resource name just before the
+// layer's own.
+unsigned TilesetOf(const std::string& layerName) {
+    std::string lower = layerName;
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const unsigned index = ResourceIndex(lower.c_str());
+    return index > 1 ? index - 1 : 0;
+}
+
+// Every picture layer a played record names has a picture.
+bool PlayedLayersHavePictures(Report& report) {
+    bool ok = true;
+    for (const CutSceneRecord& r : WemCutSceneData) {
+        if (r.scene > 12)
+            continue;
+        bool found = false;
+        for (const PictureDef& def : kPictures)
+            found = found || std::strcmp(def.layer, r.layer) == 0;
+        if (!found) {
+            report.Problem(r.layer, "a played cut-scene record names it, but no picture is drawn for it");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// A cut-scene layer and its tileset read back into a picture of width x
+// height pixels; false with the problem reported.
+bool ReadCanvas(const Layout& layout, const char* layerName, int width, int height, std::vector<uint8_t>& picture,
+                Report& report) {
+    return ReadLayerPicture(layout, layerName, ResourcesFiles[TilesetOf(layerName)], width, height, picture, report);
+}
+
+}  // namespace
+
+void WriteCutSceneArt(const Layout& layout, Report& report) {
+    if (!MakeDataFolder(layout, report))
+        return;
+    FreeType ft(report);
+    if (!ft.Get())
+        return;
+    {
+        Page frame;
+        DrawSceneFrame(frame);
+        WritePictureLayer(layout, frame, kCutSceneFrameLayer, ResourcesFiles[TilesetOf(kCutSceneFrameLayer)], kWidth,
+                          kHeight, report);
+    }
+    for (const PictureDef& def : kPictures) {
+        Page page;
+        DrawPicture(ft.Get(), def, page, report);
+        WritePictureLayer(layout, page, def.layer, ResourcesFiles[TilesetOf(def.layer)], kPictureW, kPictureH, report);
+    }
+    PlayedLayersHavePictures(report);
+}
+
+void CheckCutSceneArt(const Layout& layout, Report& report) {
+    std::vector<uint8_t> picture;
+    if (ReadCanvas(layout, kCutSceneFrameLayer, kWidth, kHeight, picture, report)) {
+        // The window is clear and everything else covered.
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inWindow =
+                    x >= kWindowX && x < kWindowX + kPictureW && y >= kWindowY && y < kWindowY + kPictureH;
+                if (inWindow != (picture[size_t(y) * kWidth + x] == 0)) {
+                    report.Problem(DataPath(layout, kCutSceneFrameLayer), "the window is not where the picture shows");
+                    y = kHeight;
+                    break;
+                }
+            }
+    }
+    if (!PlayedLayersHavePictures(report))
+        return;
+    for (const PictureDef& def : kPictures) {
+        if (!ReadCanvas(layout, def.layer, kPictureW, kPictureH, picture, report))
+            continue;
+        std::set<uint8_t> colours(picture.begin(), picture.end());
+        if (colours.count(0))
+            report.Problem(DataPath(layout, def.layer), "leaves part of the window transparent");
+        if (colours.size() < 5)
+            report.Problem(DataPath(layout, def.layer), "shows fewer than five colours");
     }
 }
 

@@ -9,4 +9,9 @@ namespace DataGen {
 void WriteFrontEndArt(const Layout& layout, Report& report);
 void CheckFrontEndArt(const Layout& layout, Report& report);
 
+// The cut-scenes' frame and the picture of every layer a played cut-scene
+// record names, each on the tileset the resource name table gives it.
+void WriteCutSceneArt(const Layout& layout, Report& report);
+void CheckCutSceneArt(const Layout& layout, Report& report);
+
 }  // namespace DataGen

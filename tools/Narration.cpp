@@ -19,6 +19,7 @@
 #include "OggVorbis.h"
 #include "Synth.h"
 #include "curriculum/NarrationClips.h"
+#include "frontend/CutSceneData.h"
 
 namespace DataGen {
 
@@ -283,18 +284,44 @@ void SpeakClips(const std::string& folder, const std::vector<SpokenClip>& clips,
     WriteFile(cachePath, Bytes(text.begin(), text.end()), report);
 }
 
+namespace {
+
+// The Gadget tutorials' spoken instructions: the words of their page.
+std::vector<SpokenClip> TutorialClips(const std::vector<std::string>& voice) {
+    std::vector<SpokenClip> clips;
+    for (const CutSceneChoice& choice : kCutSceneChoices) {
+        if (!choice.narration)
+            continue;
+        for (const CutSceneRecord& r : WemCutSceneData)
+            if (r.scene == choice.scene) {
+                clips.push_back(SpokenClip{choice.narration, r.page[0], voice});
+                break;
+            }
+    }
+    return clips;
+}
+
+}  // namespace
+
 void WriteNarration(const Layout& layout, Report& report) {
     const std::vector<std::string> voice(g_NarrationVoiceArgs, g_NarrationVoiceArgs + g_NarrationVoiceArgCount);
     std::vector<SpokenClip> clips;
     for (unsigned i = 0; i < g_NarrationClipCount; ++i)
         clips.push_back(SpokenClip{g_NarrationClips[i].name, g_NarrationClips[i].words, voice});
+    for (const SpokenClip& clip : TutorialClips(voice))
+        clips.push_back(clip);
     SpeakClips(Folder(layout), clips, [](const std::string& name) { return name.rfind("A_NA_", 0) == 0; }, report);
 }
 
 void CheckNarration(const Layout& layout, Report& report) {
     const std::string folder = Folder(layout);
-    for (unsigned i = 0; i < g_NarrationClipCount; ++i) {
-        const std::string path = folder + g_NarrationClips[i].name;
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < g_NarrationClipCount; ++i)
+        names.push_back(g_NarrationClips[i].name);
+    for (const SpokenClip& clip : TutorialClips({}))
+        names.push_back(clip.name);
+    for (const std::string& name : names) {
+        const std::string path = folder + name;
         OggVorbisInfo info;
         if (!InspectMonoClip(path, kSoundRate, report, info))
             continue;

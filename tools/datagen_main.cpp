@@ -41,6 +41,7 @@ const Unit kUnits[] = {
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
     // The tutorial module's interface pictures.
     {"tutorial art", DataGen::WriteTutorialArt, DataGen::CheckTutorialArt},
+    {"cut scenes", DataGen::WriteCutSceneArt, DataGen::CheckCutSceneArt},
 };
 
 const char kUsage[] =

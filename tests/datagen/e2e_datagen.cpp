@@ -196,6 +196,11 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
          [](const std::string& p) { Patch(p, 520, "\xFF\xFF\xFF"); }},
         {"SPLASH14.DSFONT", "realized flag set in the file", [](const std::string& p) { Patch(p, 32, "\x01"); }},
         {"CUR_SHAPES.ANM", "differs from the pictures", [](const std::string& p) { Patch(p, -3, "\x5A"); }},
+        // The cut-scene frame's first cell and a cut-scene picture's tileset.
+        {"CSFRAME.LYR", "cell 0 names a matrix its tileset lacks",
+         [](const std::string& p) { Patch(p, 20 + 6 * 2, "\xFF\x07"); }},
+        {"WEM_SC2_2.TS8", "matrix 1 names a missing character",
+         [](const std::string& p) { Patch(p, 520 + 16, std::string("\xFF\x03\0\0", 4)); }},
     };
     for (const Damage& d : damages)
         d.apply(root + "/title/data/" + d.file);

@@ -15,9 +15,11 @@
 #include "RunConsole.h"
 
 // The game module supplies the state table and its log records; these tests
-// need neither.
+// need neither. Tests linked with the game itself bring the real ones.
+#ifndef FONTTEST_WITH_GAME
 Game::State* GameState::Create(GameStateId) { return nullptr; }
 void Ambrel_LogStateChange(GameStateId, GameStateId) {}
+#endif
 
 namespace fonttest {
 

@@ -64,7 +64,7 @@ MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Byte
     options.push_back("--profile-dir");
     options.push_back(profiles);
     MenuRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, lines, options, titleDir);
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, lines, options, {}, titleDir);
     r.profiles = profiles;
     std::error_code ec;
     if (std::filesystem::exists(SaveFile(profiles), ec)) {

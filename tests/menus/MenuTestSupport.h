@@ -34,8 +34,8 @@ struct MenuRun : titletest::TitleRun {
 Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
 
 // Runs player 1 for frames ticks: the title's A, then script; save (a block
-// without its check value, empty for none) is written first. titleDir as
-// RunTitle takes it.
+// without its check value, empty for none) is written first. titleDir, when
+// not empty, runs another title folder (a test copy of the module).
 MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save = {},
                  const std::vector<std::string>& extra = {}, const std::string& titleDir = "");
 

@@ -49,20 +49,6 @@ u32 Le32(const u8* p) { return u32(Le16(p)) | u32(Le16(p + 2)) << 16; }
 // BGR555 to the sprite palette's display form.
 u16 Display(u16 c) { return u16((c & 31) << 11 | ((c >> 5) & 31) << 6 | ((c >> 10) & 31) << 1 | 1); }
 
-// The 16 colours from shade (entry 0) to text (entry 15), straight lines per
-// channel, in display form; entry 0 is transparent in a glyph.
-std::array<u16, 256> Ramp(u32 text, u32 shade) {
-    std::array<u16, 256> p{};
-    auto ch = [](u32 c, int s) { return int((c >> s) & 255); };
-    for (int i = 1; i < 16; ++i) {
-        const int r = (ch(shade, 16) * (15 - i) + ch(text, 16) * i) / 15;
-        const int g = (ch(shade, 8) * (15 - i) + ch(text, 8) * i) / 15;
-        const int b = (ch(shade, 0) * (15 - i) + ch(text, 0) * i) / 15;
-        p[i] = u16((r >> 3) << 11 | (g >> 3) << 6 | (b >> 3) << 1 | 1);
-    }
-    return p;
-}
-
 std::string ReadData(const char* name) {
     std::string upper = name;
     for (char& c : upper)
@@ -97,7 +83,7 @@ protected:
     void DescribeGlyphs(const FontUse& use) {
         const std::string bytes = ReadData(use.file);
         RenderTest::DescribeGlyphs(
-            reinterpret_cast<const u8*>(bytes.data()), Ramp(use.text, menu::kFontShade),
+            reinterpret_cast<const u8*>(bytes.data()), FontRamp(use.text, menu::kFontShade),
             [&](u32 glyph) { return u32(use.font->Get()->GetSpriteName(glyph)); },
             [&](u32) { return glyphCopies_ -= 64; });
     }

@@ -53,6 +53,8 @@ TEST(MainMenuRun, SixDownWrapToTheFirstRowWhichStartsAFreshGame) {
         expected.emplace_back(m + 2 * i, kClick);
     expected.emplace_back(m + 12, kSelect);
     expected.emplace_back(m + 14, kSelect);
+    // The opening cut-scene starts with the first stage's music.
+    expected.emplace_back(m + 15, "A_SX_FuzmireSong_6.ogg");
     EXPECT_EQ(SoundsFrom(r, m), expected);
     // The cut-scene state, not a level: a story start without an area.
     const auto starts = RecordsOf(r, "CGameStart");

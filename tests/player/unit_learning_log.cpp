@@ -81,10 +81,15 @@ TEST_F(LearningLog, StoryPathThroughALevelItsGadgetAndTheNextLevel) {
     Switch(14);
     NextLevel();  // cut-scene 5 -> level 6
     EXPECT_EQ(Game::GetState(), 7u);
-    NextLevel();  // level 6 -> its Gadget's tutorial
-    EXPECT_EQ(Game::GetState(), 15u);
-    // The cut-scene player plays the queued tutorial, then starts its Gadget.
+    // Level 6 -> its Gadget's tutorial. The cut-scene player takes the
+    // queued tutorial when it is built, so it is read before the switch.
+    gGlobalUser.StartNextLevel();
     const u8 tutorial = gGlobalUser.GetGadgetTutorial();
+    Game::Loop();
+    Game::Loop();
+    EXPECT_EQ(Game::GetState(), 15u);
+    EXPECT_EQ(gGlobalUser.GetGadgetTutorial(), 0);
+    // The cut-scene player plays the queued tutorial, then starts its Gadget.
     const GameStateId gadgetOfTutorial[5] = {13, 8, 9, 10, 12};  // codes 34 to 38
     ASSERT_TRUE(tutorial >= 34 && tutorial <= 38) << int(tutorial);
     const GameStateId gadget = gadgetOfTutorial[tutorial - 34];

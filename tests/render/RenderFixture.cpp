@@ -434,6 +434,18 @@ void RenderTest::DescribeGlyphs(const u8* file, const std::array<u16, 256>& pale
     rendertest::DescribeGlyphs(ref_, file, palette, spriteName, copyAt);
 }
 
+std::array<u16, 256> FontRamp(u32 text, u32 shade) {
+    std::array<u16, 256> p{};
+    auto ch = [](u32 c, int s) { return int((c >> s) & 255); };
+    for (int i = 1; i < 16; ++i) {
+        const int r = (ch(shade, 16) * (15 - i) + ch(text, 16) * i) / 15;
+        const int g = (ch(shade, 8) * (15 - i) + ch(text, 8) * i) / 15;
+        const int b = (ch(shade, 0) * (15 - i) + ch(text, 0) * i) / 15;
+        p[i] = u16((r >> 3) << 11 | (g >> 3) << 6 | (b >> 3) << 1 | 1);
+    }
+    return p;
+}
+
 void DescribeGlyphs(Reference& ref, const u8* file, const std::array<u16, 256>& palette,
                     const std::function<u32(u32)>& spriteName, const std::function<u32(u32)>& copyAt) {
     auto le32 = [](const u8* p) { return u32(p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24); };

@@ -70,6 +70,11 @@ struct Difference {
 Difference Compare(const Image& expected, const Image& actual, int tol);
 std::string Describe(const Difference& d);
 
+// The 16 colours a font made from a tint ramp takes (display form): from
+// shade (entry 0) to text (entry 15), straight lines per channel; entry 0 is
+// transparent in a glyph.
+std::array<u16, 256> FontRamp(u32 text, u32 shade);
+
 // Tells the compositor the 16-colour characters of every glyph of a dsfont
 // file: each bitmap tiled by the file's sprite width (by this code, not the
 // engine), shown through palette (display form). spriteName gives a glyph's

@@ -72,6 +72,9 @@ public:
 
 TEST(SimpleGameState, ScreenThatIsDoneLandsInTheDebugMenu) {
     StartFrameModulesOnce();
+    // The debug menu loads its font from the generated data.
+    std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
+    FileManager::Init();
     SimpleGameState<DoneScreen> state;
     std::vector<std::string> steps;
     ShellTrace::SetRecorder(&steps);
@@ -82,4 +85,5 @@ TEST(SimpleGameState, ScreenThatIsDoneLandsInTheDebugMenu) {
     Game::Loop();
     EXPECT_EQ(Game::GetState(), 0u);
     Game::KillState();
+    FileManager::Shutdown();
 }

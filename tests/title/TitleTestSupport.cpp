@@ -40,7 +40,7 @@ std::vector<json> ReadJsonLines(const std::string& path) {
 }  // namespace
 
 TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra,
-                  const std::string& titleDir) {
+                  const std::map<std::string, std::string>& env, const std::string& titleDir) {
     TitleRun r;
     r.dir = testsupport::MakeTempDir("title");
     r.profiles = r.dir + "/profiles";
@@ -58,7 +58,7 @@ TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std
     }
     args.insert(args.end(), extra.begin(), extra.end());
     args.push_back(titleDir.empty() ? std::string(BRINEHOLD_TITLE_DIR) : titleDir);
-    r.console = testsupport::RunConsole(args);
+    r.console = testsupport::RunConsole(args, env);
     r.audio = ReadJsonLines(r.dir + "/audio.jsonl");
     r.log = ReadJsonLines(r.dir + "/log.jsonl");
     return r;

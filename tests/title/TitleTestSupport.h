@@ -1,6 +1,7 @@
 // Shared by the start-up screen tests: the virtual clock's tick schedule, and
 // runs of the real module in the console with scripted input and their logs.
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,10 +34,11 @@ struct TitleRun {
 };
 
 // Runs the title headless for `frames` ticks with the given input script
-// lines (empty: none) and further options, in a fresh temporary folder; the
-// build's title unless titleDir names another (a test copy of the module).
+// lines (empty: none) and further options, in a fresh temporary folder; env
+// is added to the console's environment, and titleDir (when not empty) runs
+// another title folder, such as a test copy of the module.
 TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra = {},
-                  const std::string& titleDir = "");
+                  const std::map<std::string, std::string>& env = {}, const std::string& titleDir = "");
 
 // The audio log's StartAudio records of a file name (the end of its path).
 std::vector<nlohmann::json> StartsOf(const TitleRun& run, const std::string& file);
