@@ -237,7 +237,16 @@ TEST(TrainingRoomRun, RowsStagesAndAPracticeStart) {
         for (long t : {d1, d2, d3, l, r1, r2, r3, u1, u2, touchRight, touchLeft})
             expected.emplace_back(t, "A_KROX_DefaultClickSfx_6.ogg");
         expected.emplace_back(a, "A_KROX_MenuSelectSfx_6.ogg");
-        EXPECT_EQ(SoundsFrom(r, kRoom), expected);
+        Sounds got = SoundsFrom(r, kRoom);
+        if (!played) {
+            // A fresh player's practice opens on the Gadget's spoken tutorial
+            // page the frame after A; which Gadget is the game's random choice.
+            ASSERT_EQ(got.size(), expected.size() + 1);
+            EXPECT_EQ(got.back().first, a + 1);
+            EXPECT_EQ(got.back().second.rfind("A_NA_", 0), 0u) << got.back().second;
+            got.pop_back();
+        }
+        EXPECT_EQ(got, expected);
         const auto starts = RecordsOf(r, "CGameStart");
         ASSERT_EQ(starts.size(), 1u);
         EXPECT_EQ(starts[0].value("mode", ""), "TRM");
