@@ -1,8 +1,5 @@
 #include "EntityDescriptionFactory.h"
 
-#include <cstring>
-
-#include "Memory.h"
 #include "Panic.h"
 
 namespace {
@@ -13,9 +10,7 @@ void EntityDescriptionFactory::Create(u32 typeCount) {
     PanicUnless(!m_typeCount, kPath, 61, "!m_typeCount");
     PanicUnless(!m_creatorPtrs, kPath, 62, "!m_creatorPtrs");
     m_typeCount = typeCount;
-    m_creatorPtrs = static_cast<CreatorBase**>(Memory::Alloc(typeCount * sizeof(CreatorBase*)));
-    memset(m_creatorPtrs, 0, typeCount * sizeof(CreatorBase*));
-    Memory::SetPtrDescription(m_creatorPtrs, "Description creator ptrs");
+    m_creatorPtrs = AllocCreatorTable<CreatorBase>(typeCount, "Description creator ptrs");
 }
 
 void EntityDescriptionFactory::Register(u32 type, CreatorBase* creator) {

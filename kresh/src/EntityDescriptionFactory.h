@@ -1,8 +1,21 @@
 // The table of description creators, indexed by description type. A creator
 // gives a record in memory the dispatch of its class in place.
 #pragma once
+#include <cstring>
+
 #include "AmbrelTypes.h"
 #include "EntityDescription.h"
+#include "Memory.h"
+
+// A cleared table of count creator pointers from the engine's memory,
+// labelled for the diagnostics; the entity and description factories' tables.
+template <class Creator>
+Creator** AllocCreatorTable(u32 count, const char* label) {
+    Creator** table = static_cast<Creator**>(Memory::Alloc(count * sizeof(Creator*)));
+    memset(table, 0, count * sizeof(Creator*));
+    Memory::SetPtrDescription(table, label);
+    return table;
+}
 
 class EntityDescriptionFactory {
 public:

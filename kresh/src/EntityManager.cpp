@@ -23,9 +23,7 @@ void EntityFactory::Create(u32 typeCount) {
     PanicUnless(!m_typeCount, kFactoryPath, 74, "!m_typeCount");
     PanicUnless(!m_creatorPtrs, kFactoryPath, 75, "!m_creatorPtrs");
     m_typeCount = typeCount;
-    m_creatorPtrs = static_cast<EntityCreatorBase**>(Memory::Alloc(typeCount * sizeof(EntityCreatorBase*)));
-    memset(m_creatorPtrs, 0, typeCount * sizeof(EntityCreatorBase*));
-    Memory::SetPtrDescription(m_creatorPtrs, "Entity creator ptrs");
+    m_creatorPtrs = AllocCreatorTable<EntityCreatorBase>(typeCount, "Entity creator ptrs");
 }
 
 void EntityFactory::Destroy() {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "AmbrelG3.h"
 #include "AmbrelTypes.h"
 
 namespace factest {
@@ -24,5 +25,12 @@ struct Blob {
     std::vector<u64> words;
     size_t size;
 };
+
+inline MtxFx44 Identity44() {
+    MtxFx44 m{};
+    for (int i = 0; i < 4; ++i)
+        m.a[i * 5] = 4096;
+    return m;
+}
 
 }  // namespace factest

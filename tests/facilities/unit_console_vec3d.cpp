@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "FacilityTestSupport.h"
 #include "Math.h"
 #include "Vec3D.h"
 #include "ViewVolume.h"
@@ -129,9 +130,7 @@ TEST(ACos, TablesFollowTheirRuleInLongDouble) {
 TEST(ViewVolume, ComputesWithoutATrapOnThisConsolesUnit) {
     // The unit gives no roots here, so every plane length is 0: the far
     // plane's software reciprocal must not divide by it.
-    MtxFx44 m{};
-    for (int i = 0; i < 4; ++i)
-        m.a[i * 5] = 4096;
+    MtxFx44 m = factest::Identity44();
     Frustum f;
     f.ComputeFromMatrix(m);
     for (const Frustum::Plane& p : f.planes) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AmbrelCP.h"
+#include "FacilityTestSupport.h"
 #include "Vec3D.h"
 #include "ViewVolume.h"
 
@@ -56,9 +57,7 @@ TEST(Vec3DExact, MagnitudeAndNormalisation) {
 }
 
 TEST(FrustumExact, PlanesOfTheIdentityAndOfAScale) {
-    MtxFx44 identity{};
-    for (int i = 0; i < 4; ++i)
-        identity.a[i * 5] = 4096;
+    MtxFx44 identity = factest::Identity44();
     Frustum f;
     f.ComputeFromMatrix(identity);
     // Unit normals; d is the negated constant term.
@@ -83,9 +82,7 @@ TEST(FrustumExact, PlanesOfTheIdentityAndOfAScale) {
 }
 
 TEST(kDopExact, SlabsOfTheUnitVolume) {
-    MtxFx44 identity{};
-    for (int i = 0; i < 4; ++i)
-        identity.a[i * 5] = 4096;
+    MtxFx44 identity = factest::Identity44();
     View_kDop dop;
     dop.ComputeFromMatrix(identity);
     // The corners are x, y in -1 .. 1 and z in 0 .. 1.
