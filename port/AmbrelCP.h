@@ -5,6 +5,10 @@
 // quotient, remainder or root, and nothing sets a busy bit, so every wait
 // returns at once and every result reads 0. Nothing the game shows depends on
 // these results.
+//
+// The tests' copy of the port (built with BRINEHOLD_PORT_TEST_BUILD) gives the
+// unit exact arithmetic instead, so the formulas over its results can be
+// checked; the shipped modules never carry it.
 #pragma once
 #include "AmbrelTypes.h"
 

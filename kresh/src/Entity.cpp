@@ -1,5 +1,6 @@
 #include "Entity.h"
 
+#include "EntityDescription.h"
 #include "Memory.h"
 
 u8 Entity::s_bDynamicEntity = 0;
@@ -16,12 +17,16 @@ Entity::Entity() { InitFields(-1); }
 
 Entity::Entity(s32 type) { InitFields(type); }
 
+Entity::Entity(EntityDescriptionBase* description) {
+    InitFields(description->type);
+    m_description = description;
+}
+
 void Entity::InitFields(s32 type) {
     m_type = type;
     m_link.prevObject = m_link.nextObject = nullptr;
     m_parent = nullptr;
-    const u16 linkOffset =
-        static_cast<u16>(reinterpret_cast<char*>(&m_link) - reinterpret_cast<char*>(this));
+    const u16 linkOffset = static_cast<u16>(reinterpret_cast<char*>(&m_link) - reinterpret_cast<char*>(this));
     NNS_FndInitList(&m_children, linkOffset);
     m_childCount = 0;
     m_description = nullptr;

@@ -15,6 +15,8 @@ public:
 
     Entity();
     explicit Entity(s32 type);
+    // Of the description's type, remembering the description.
+    explicit Entity(EntityDescriptionBase* description);
     // Detaches the entity from its parent; its children are left alone.
     virtual ~Entity();
     virtual void Update() {}
@@ -38,12 +40,11 @@ public:
     void DestroyChildren();
 
     s32 GetType() const { return m_type; }
+    EntityDescriptionBase* GetDescription() const { return m_description; }
     Entity* GetParent() const { return m_parent; }
     u32 GetChildCount() const { return m_childCount; }
     Entity* GetFirstChild() { return static_cast<Entity*>(NNS_FndGetNextListObject(&m_children, nullptr)); }
-    Entity* GetNextChild(Entity* child) {
-        return static_cast<Entity*>(NNS_FndGetNextListObject(&m_children, child));
-    }
+    Entity* GetNextChild(Entity* child) { return static_cast<Entity*>(NNS_FndGetNextListObject(&m_children, child)); }
     // Forgets every child without deleting it (the state switch's reset).
     void ForgetChildren();
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "AmbrelTypes.h"
 #include "Entity.h"
+#include "EntityDescriptionFactory.h"
 
 // Makes entities of one type from descriptions; users supply them.
 class EntityCreatorBase {
@@ -17,7 +18,11 @@ public:
     void Create(u32 typeCount);
     void Destroy();
     u32 GetTypeCount() const { return m_typeCount; }
-    EntityCreatorBase* GetCreator(u32 type) const { return type < m_typeCount ? m_creatorPtrs[type] : nullptr; }
+    // Null for a type without a creator, also one outside the table (types
+    // come from data).
+    EntityCreatorBase* GetCreator(s32 type) const {
+        return m_creatorPtrs && type >= 0 && u32(type) < m_typeCount ? m_creatorPtrs[type] : nullptr;
+    }
 
     u32 m_typeCount = 0;
     EntityCreatorBase** m_creatorPtrs = nullptr;
@@ -26,7 +31,9 @@ public:
 namespace EntityManager {
 
 extern Entity g_entityRoot;
+extern EntityFactory g_entityFactory;
 extern EntityFactory g_entityFactory2D;
+extern EntityDescriptionFactory g_descriptionFactory;
 
 // Empties the root's child list and count; the former children are left
 // without a parent, not deleted. Called at every game-state switch.
@@ -38,7 +45,26 @@ void Update();
 void Draw();
 void Destroy();
 
+// The description factory (three types: 1 static and 2 dynamic 3D
+// descriptions) and the entity factory with entityTypeCount empty slots.
+void Create3DFactory(u32 entityTypeCount);
 void Create2DFactory(u32 entity2DTypeCount);
 void Destroy2DFactory();
+
+// The entity the creator of the description's type makes, attached to the
+// root; fatal when none is made.
+Entity* Create(EntityDescriptionBase* description);
+// The same through the 2D factory; null (nothing attached) when the type has
+// no creator.
+Entity* Create2D(EntityDescriptionBase* description);
+// What the creator of the description's type loads from it.
+Entity* Load(EntityDescriptionBase* description);
+// Gives the record in memory the dispatch of its class through the creator of
+// its descriptionType; returns it.
+EntityDescriptionBase* InitializeDescription(EntityDescriptionBase* description);
+
+// The first child of the root of that type, or made from that very record.
+Entity* GetByType(s32 type);
+Entity* GetByDescription(const EntityDescriptionBase* description);
 
 }  // namespace EntityManager

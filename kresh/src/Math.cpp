@@ -96,3 +96,76 @@ void BuildRotationMatrix33(const VecU16& angles, MtxFx33& m) {
 }
 
 }  // namespace Math
+
+// ---- Arc cosine ----------------------------------------------------------------
+
+namespace {
+
+typedef long double Real;
+
+constexpr Real kPi = 3.14159265358979323846264338327950288L;
+
+constexpr Real ConstSqrt(Real x) {
+    if (x <= 0)
+        return 0;
+    Real r = x < 1 ? 1 : x;
+    for (int i = 0; i < 80; ++i)
+        r = (r + x / r) / 2;
+    return r;
+}
+
+// The series of asin, for |x| <= 0.5, where each term is at most a quarter of
+// the one before.
+constexpr Real SeriesAsin(Real x) {
+    Real term = x, sum = x;
+    for (int n = 1; n < 60; ++n) {
+        term *= x * x * (2 * n - 1) * (2 * n - 1) / ((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
+}
+
+// acos k, keeping the series argument at or below 0.5: acos k = 2 asin
+// sqrt((1 - k) / 2) above 0.5, and the mirror image below -0.5. The points
+// 0, 1 and -1 come out as pi / 2, 0 and pi exactly.
+constexpr Real ConstAcos(Real k) {
+    if (k > 0.5L)
+        return 2 * SeriesAsin(ConstSqrt((1 - k) / 2));
+    if (k < -0.5L)
+        return kPi - 2 * SeriesAsin(ConstSqrt((1 + k) / 2));
+    return kPi / 2 - SeriesAsin(k);
+}
+
+struct ACosTables {
+    u16 angle[kACosTableSize];
+    u16 radians[kACosTableSize];
+};
+
+constexpr ACosTables BuildACosTables() {
+    ACosTables t{};
+    for (u32 i = 0; i < kACosTableSize; ++i) {
+        const Real a = ConstAcos(Real(s32(4 * i) - 4096) / 4096);
+        t.angle[i] = u16(a * 65536 / (2 * kPi));
+        t.radians[i] = u16(a * 4096);
+    }
+    // Kept: this one entry stands one below the rest of the table's rule;
+    // angles looked up by code written against the table rely on its values.
+    t.angle[70] -= 1;
+    return t;
+}
+
+constexpr ACosTables kACosTables = BuildACosTables();
+
+}  // namespace
+
+const u16 (&math_acos_idx_table)[kACosTableSize] = kACosTables.angle;
+const u16 (&math_acos_table)[kACosTableSize] = kACosTables.radians;
+
+bool FX_ACos(fx32 c, u16& angle, fx32& radians) {
+    if (c < -FX32_ONE || c > FX32_ONE)
+        return false;
+    const u32 i = u32(c + FX32_ONE) >> 2;
+    angle = math_acos_idx_table[i];
+    radians = math_acos_table[i];
+    return true;
+}

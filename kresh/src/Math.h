@@ -62,3 +62,15 @@ s16 RoundedWhole(fx32 x, u32 shift);
 void BuildRotationMatrix33(const VecU16& angles, MtxFx33& m);
 
 }  // namespace Math
+
+// Arc cosine tables of 2049 entries: entry i belongs to the cosine
+// (4i - 4096) / 4096, from -1.0 (entry 0) through 0 (1024) to 1.0 (2048).
+// math_acos_idx_table holds the angle in 16-bit turn units (65536 to a turn),
+// math_acos_table in radians as fx32; both are rounded down.
+enum : u32 { kACosTableSize = 2049 };
+extern const u16 (&math_acos_idx_table)[kACosTableSize];
+extern const u16 (&math_acos_table)[kACosTableSize];
+
+// False for c outside -1.0 .. 1.0 (outputs untouched); otherwise the table
+// entries at (c + 4096) >> 2.
+bool FX_ACos(fx32 c, u16& angle, fx32& radians);
