@@ -81,9 +81,12 @@ s32 AnimChannel::SegmentValue(s32 frame) {
     if (frame == a.frame || i + 1 >= m_keyCount || frame < a.frame)
         return a.value;
     switch (m_keys[i + 1].type) {
-        case kSegmentLinear: return interpolateLinear(i, frame);
-        case kSegmentStep: return a.value;
-        default: return interpolateTCBSpline(i, frame);
+    case kSegmentLinear:
+        return interpolateLinear(i, frame);
+    case kSegmentStep:
+        return a.value;
+    default:
+        return interpolateTCBSpline(i, frame);
     }
 }
 
@@ -109,26 +112,36 @@ s32 AnimChannel::getValueAtFrame(s32 frame) {
         const s64 along = s64(frame) - first.frame;
         const s64 c = along / span, r = along % span;
         switch (m_after) {
-            case kHoldLast: return last.value;
-            case kExtrapolate:
-                // A last segment of no length has no slope: the last key holds.
-                if (m_keys[m_keyCount - 2].frame >= last.frame)
-                    return last.value;
-                return interpolateLinear(m_keyCount - 2, frame);
-            case kRepeat: return SegmentValue(s32(first.frame + r));
-            case kRepeatOffset: return Clamp32(SegmentValue(s32(first.frame + r)) + offsetPerSpan * c);
-            case kOscillate: return SegmentValue(s32((c & 1) ? last.frame - r : first.frame + r));
-            default: return first.value;
+        case kHoldLast:
+            return last.value;
+        case kExtrapolate:
+            // A last segment of no length has no slope: the last key holds.
+            if (m_keys[m_keyCount - 2].frame >= last.frame)
+                return last.value;
+            return interpolateLinear(m_keyCount - 2, frame);
+        case kRepeat:
+            return SegmentValue(s32(first.frame + r));
+        case kRepeatOffset:
+            return Clamp32(SegmentValue(s32(first.frame + r)) + offsetPerSpan * c);
+        case kOscillate:
+            return SegmentValue(s32((c & 1) ? last.frame - r : first.frame + r));
+        default:
+            return first.value;
         }
     }
 
     const s64 d = s64(frame) - first.frame + 1;
     const s64 c = d / span, r = d % span;
     switch (m_before) {
-        case kExtrapolate: return interpolateLinear(0, frame);
-        case kRepeat: return SegmentValue(s32(last.frame + r - 1));
-        case kRepeatOffset: return Clamp32(SegmentValue(s32(last.frame + r - 1)) + offsetPerSpan * (c - 1));
-        case kOscillate: return SegmentValue(s32((c & 1) ? last.frame + r - 1 : first.frame + 1 - r));
-        default: return first.value;
+    case kExtrapolate:
+        return interpolateLinear(0, frame);
+    case kRepeat:
+        return SegmentValue(s32(last.frame + r - 1));
+    case kRepeatOffset:
+        return Clamp32(SegmentValue(s32(last.frame + r - 1)) + offsetPerSpan * (c - 1));
+    case kOscillate:
+        return SegmentValue(s32((c & 1) ? last.frame + r - 1 : first.frame + 1 - r));
+    default:
+        return first.value;
     }
 }

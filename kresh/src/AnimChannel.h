@@ -11,8 +11,8 @@ public:
     struct Key {
         s32 frame;
         s32 value;
-        u8 type;        // of the segment ending here: 1 linear, 2 step, else spline
-        s8 tension;     // 1/64 units
+        u8 type;     // of the segment ending here: 1 linear, 2 step, else spline
+        s8 tension;  // 1/64 units
         s8 continuity;
         s8 bias;
     };

@@ -14,8 +14,13 @@ const u32 kCharSlotBytes = 16384;
 }  // namespace
 
 BgSysText::BgSysText(u32 engine)
-    : m_engine(engine), m_map(new u16[kMapEntries]()), m_dirty(false), m_screenBase(0), m_charBase(0),
-      m_screenSlot(-1), m_charSlot(-1) {
+    : m_engine(engine),
+      m_map(new u16[kMapEntries]()),
+      m_dirty(false),
+      m_screenBase(0),
+      m_charBase(0),
+      m_screenSlot(-1),
+      m_charSlot(-1) {
     m_screenSlot = BgVram::AllocScreenSlots(engine, 1);
     m_charSlot = BgVram::AllocCharSlots(engine, 1);
     m_screenBase = u32(m_screenSlot) * kScreenSlotBytes;
@@ -59,6 +64,6 @@ void BgSysText::Draw(u32 bg) {
         BgVram::Write(m_engine, m_screenBase, m_map, kMapEntries * 2);
         m_dirty = false;
     }
-    GfxRegs::DisplayBg(m_engine, bg, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_16, m_screenBase,
-                       m_charBase, GX_BG_EXTPLTT_01);
+    GfxRegs::DisplayBg(m_engine, bg, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_16, m_screenBase, m_charBase,
+                       GX_BG_EXTPLTT_01);
 }

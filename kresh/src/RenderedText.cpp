@@ -5,8 +5,8 @@
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 #include "AmbrelOSc.h"
-#include "ObjFont.h"
 #include "Oam.h"
+#include "ObjFont.h"
 #include "Panic.h"
 #include "TempBuffer.h"
 #include "Unicode.h"
@@ -19,6 +19,18 @@ const u32 kSpace = 0x20, kNoBreakSpace = 0xA0;
 const u32 kStoreBytesPerCell = 256;
 
 bool IsSpace(u32 c) { return c == kSpace || c == kNoBreakSpace; }
+
+// Where a block of size pixels starts, aligned by the flags' field of mask
+// (0x30 across, 0xC0 down): on the centre anchor, ending at the end anchor
+// (0x20 or 0x80), or from the start anchor.
+s32 AlignedStart(u32 flags, u32 mask, s32 start, s32 centre, s32 end, s32 size) {
+    const u32 field = flags & mask;
+    if (field == 0)
+        return centre - size / 2;
+    if (field == (mask & 0xA0))
+        return end - size;
+    return start;
+}
 bool EndsKerning(u32 c) { return c == 0 || IsSpace(c) || c == 0x0D || c == 0x0A; }
 
 }  // namespace
@@ -26,8 +38,16 @@ bool EndsKerning(u32 c) { return c == 0 || IsSpace(c) || c == 0x0D || c == 0x0A;
 // ---- ObjSurface ------------------------------------------------------------------------
 
 ObjSurface::ObjSurface(u32 engine_)
-    : engine(engine_), width(0), height(0), cells(0), rows(0), columns(0), pixels(nullptr), firstName(kNoNames),
-      m_names(0), m_nameShift(0) {}
+    : engine(engine_),
+      width(0),
+      height(0),
+      cells(0),
+      rows(0),
+      columns(0),
+      pixels(nullptr),
+      firstName(kNoNames),
+      m_names(0),
+      m_nameShift(0) {}
 
 ObjSurface::ObjSurface(u32 engine_, u32 w, u32 h) : ObjSurface(engine_) { Init(w, h); }
 
@@ -139,8 +159,19 @@ void ObjSurface::Draw(s32 x, s32 y, u32 palette) const {
 // ---- ObjRenderedText -------------------------------------------------------------------
 
 ObjRenderedText::ObjRenderedText(u32 engine)
-    : m_palette(15), m_priority(0), m_countdowns{}, m_current(0), m_placement{0, 0, 0, 0}, m_maxChars(0xFFFFFFFFu),
-      m_flags(0), m_text(nullptr), m_chars(0), m_boxed(false), m_x(0), m_y(0), m_rect{0, 0, 0, 0} {
+    : m_palette(15),
+      m_priority(0),
+      m_countdowns{},
+      m_current(0),
+      m_placement{0, 0, 0, 0},
+      m_maxChars(0xFFFFFFFFu),
+      m_flags(0),
+      m_text(nullptr),
+      m_chars(0),
+      m_boxed(false),
+      m_x(0),
+      m_y(0),
+      m_rect{0, 0, 0, 0} {
     for (ObjSurface*& s : m_surfaces)
         s = new ObjSurface(engine);
 }
@@ -278,24 +309,15 @@ void ObjRenderedText::FormatText() {
         surface.Clear();
         Render(surface, m_text, m_chars, 0, 0);
         surface.CopyToVram();
-        switch (m_flags & 0x30) {
-            case 0x00: m_placement.left = m_x - w / 2; break;
-            case 0x20: m_placement.left = m_x - w; break;
-            default: m_placement.left = m_x; break;
-        }
-        switch (m_flags & 0xC0) {
-            case 0x00: m_placement.top = m_y - lineHeight / 2; break;
-            case 0x80: m_placement.top = m_y - lineHeight; break;
-            default: m_placement.top = m_y; break;
-        }
+        m_placement.left = AlignedStart(m_flags, 0x30, m_x, m_x, m_x, w);
+        m_placement.top = AlignedStart(m_flags, 0xC0, m_y, m_y, m_y, lineHeight);
     } else {
         // The lines live in the shared scratch buffer until rendered; on this
         // host it holds 512 of them.
         FormattedLine* lines = GetTempBuffer<FormattedLine>();
-        const u32 maxLines = GetTempBufferSize<FormattedLine>() < kMaxLines ? GetTempBufferSize<FormattedLine>()
-                                                                            : u32(kMaxLines);
-        const FormatTextResult r =
-            FormatTextN(m_text, m_chars, font, u32(m_rect.right - m_rect.left), lines, maxLines);
+        const u32 maxLines =
+            GetTempBufferSize<FormattedLine>() < kMaxLines ? GetTempBufferSize<FormattedLine>() : u32(kMaxLines);
+        const FormatTextResult r = FormatTextN(m_text, m_chars, font, u32(m_rect.right - m_rect.left), lines, maxLines);
         for (u32 k = 0; k < r.lineCount; ++k) {
             const s32 lw = TextWidthN(lines[k].start, lines[k].count, font);
             if (lw > w)
@@ -310,25 +332,13 @@ void ObjRenderedText::FormatText() {
         surface.Clear();
         for (u32 k = 0; k < r.lineCount; ++k) {
             const s32 lw = TextWidthN(lines[k].start, lines[k].count, font);
-            s32 x = 0;
-            switch (m_flags & 0x30) {
-                case 0x00: x = (w - lw) / 2; break;
-                case 0x20: x = w - lw; break;
-                default: break;
-            }
+            const s32 x = (m_flags & 0x30) == 0 ? (w - lw) / 2 : AlignedStart(m_flags, 0x30, 0, 0, w, lw);
             Render(surface, lines[k].start, lines[k].count, x, s32(k) * (lineHeight + 1));
         }
         surface.CopyToVram();
-        switch (m_flags & 0x30) {
-            case 0x00: m_placement.left = (m_rect.left + m_rect.right) / 2 - w / 2; break;
-            case 0x20: m_placement.left = m_rect.right - w; break;
-            default: m_placement.left = m_rect.left; break;
-        }
-        switch (m_flags & 0xC0) {
-            case 0x00: m_placement.top = (m_rect.top + m_rect.bottom) / 2 - h / 2; break;
-            case 0x80: m_placement.top = m_rect.bottom - h; break;
-            default: m_placement.top = m_rect.top; break;
-        }
+        const Rect& box = m_rect;
+        m_placement.left = AlignedStart(m_flags, 0x30, box.left, (box.left + box.right) / 2, box.right, w);
+        m_placement.top = AlignedStart(m_flags, 0xC0, box.top, (box.top + box.bottom) / 2, box.bottom, h);
     }
     m_placement.right = m_placement.left + w;
     m_placement.bottom = m_placement.top + lineHeight;

@@ -20,8 +20,8 @@
 class ObjSurface {
 public:
     enum : u32 {
-        kNameEngine = 1,  // whose names hold the pixels
-        kTableEngine = 0, // whose sprite table shows them
+        kNameEngine = 1,   // whose names hold the pixels
+        kTableEngine = 0,  // whose sprite table shows them
         kCellBytes = 128,
         kNoNames = 0xFFFF,
     };

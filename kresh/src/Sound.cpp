@@ -29,6 +29,17 @@ fx32 Distance(fx32 a, fx32 b) {
     return m > 0x7FFFFFFF ? fx32(0x7FFFFFFF) : fx32(m);
 }
 
+// 0 for an invalid handle or a negative value; otherwise 1, the channel told
+// when it still plays the handle's sound.
+s32 ModifyChannel(SoundHandle handle, s32 value, void (SoundChannel::*set)(s32)) {
+    if (!ValidHandle(handle) || value < 0)
+        return 0;
+    SoundChannel& c = ChannelOf(handle);
+    if (c.m_serial == SerialOf(handle))
+        (c.*set)(value);
+    return 1;
+}
+
 }  // namespace
 
 SoundChannel::SoundChannel() : m_state(-1), m_serial(0), m_slot(0xFF) {}
@@ -36,7 +47,13 @@ SoundChannel::SoundChannel() : m_state(-1), m_serial(0), m_slot(0xFF) {}
 SoundMusic::SoundMusic() : m_data(nullptr), m_word0(0), m_word1(0), m_volume(kFull) {}
 
 SoundManager::SoundManager()
-    : m_word0(0), m_word1(0), m_channelCount(kChannels), m_channelStatus(0), m_u16(0xFFFF), m_word2(0), m_word3(0),
+    : m_word0(0),
+      m_word1(0),
+      m_channelCount(kChannels),
+      m_channelStatus(0),
+      m_u16(0xFFFF),
+      m_word2(0),
+      m_word3(0),
       m_effectsVolume(kFull) {}
 
 void SoundManager::setEffectsVolumeLevel(s32 level) {
@@ -61,22 +78,10 @@ s32 getVolume(SoundHandle) { return -1; }
 u16 GetChannelStatus() { return g_soundManager.m_channelStatus; }
 
 s32 modifySoundVolume(SoundHandle handle, s32 volume) {
-    if (!ValidHandle(handle) || volume < 0)
-        return 0;
-    SoundChannel& c = ChannelOf(handle);
-    if (c.m_serial == SerialOf(handle))
-        c.setVolume(volume);
-    return 1;
+    return ModifyChannel(handle, volume, &SoundChannel::setVolume);
 }
 
-s32 modifySoundPan(SoundHandle handle, s32 pan) {
-    if (!ValidHandle(handle) || pan < 0)
-        return 0;
-    SoundChannel& c = ChannelOf(handle);
-    if (c.m_serial == SerialOf(handle))
-        c.setPan(pan);
-    return 1;
-}
+s32 modifySoundPan(SoundHandle handle, s32 pan) { return ModifyChannel(handle, pan, &SoundChannel::setPan); }
 
 }  // namespace Sound
 
@@ -118,8 +123,13 @@ char* getFilename(u32 type, u32 id) {
 }
 
 AttenuationObject2D::AttenuationObject2D(const W2d::Entity* entity, const Vec2D& inner, const Vec2D& outer)
-    : m_slots{}, m_horizontalFactor(kFull), m_factor(kFull), m_inner(inner), m_outer(outer),
-      m_band{fx32(u32(outer.x) - u32(inner.x)), fx32(u32(outer.y) - u32(inner.y))}, m_entity(entity) {}
+    : m_slots{},
+      m_horizontalFactor(kFull),
+      m_factor(kFull),
+      m_inner(inner),
+      m_outer(outer),
+      m_band{fx32(u32(outer.x) - u32(inner.x)), fx32(u32(outer.y) - u32(inner.y))},
+      m_entity(entity) {}
 
 void AttenuationObject2D::Update() {
     const fx32 dx = Distance(m_entity->m_position.x, m_mainPosition.x);

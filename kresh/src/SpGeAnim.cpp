@@ -5,6 +5,7 @@
 
 #include "AmbrelOSc.h"
 #include "ColorBarProfiler.h"
+#include "FrameHolds.h"
 #include "GfxRegs.h"
 #include "LittleEndian.h"
 #include "Lookup2.h"
@@ -57,9 +58,9 @@ const u8 g_objNumChars[12] = {1, 4, 16, 64, 2, 4, 8, 32, 2, 4, 8, 32};
 const u8 g_objCharWidthExps[12] = {0, 1, 2, 3, 1, 2, 2, 3, 0, 0, 1, 2};
 const u8 g_objCharHeightExps[12] = {0, 1, 2, 3, 0, 0, 1, 2, 1, 2, 2, 3};
 const Vec2D g_objSizes[12] = {
-    {0x8000, 0x8000},   {0x10000, 0x10000}, {0x20000, 0x20000}, {0x40000, 0x40000},
-    {0x10000, 0x8000},  {0x20000, 0x8000},  {0x20000, 0x10000}, {0x40000, 0x20000},
-    {0x8000, 0x10000},  {0x8000, 0x20000},  {0x10000, 0x20000}, {0x20000, 0x40000},
+    {0x8000, 0x8000},  {0x10000, 0x10000}, {0x20000, 0x20000}, {0x40000, 0x40000},
+    {0x10000, 0x8000}, {0x20000, 0x8000},  {0x20000, 0x10000}, {0x40000, 0x20000},
+    {0x8000, 0x10000}, {0x8000, 0x20000},  {0x10000, 0x20000}, {0x20000, 0x40000},
 };
 
 void ConvertFrameImageToTexels16(const void* chars, const u16* cells, u32 count, void* dest) {
@@ -140,9 +141,21 @@ GeFrame* GeFrame::Load(GeAnim* anim, u32 frameIndex) {
 }
 
 GeFrame::GeFrame(GeAnim* anim_, u32 frameIndex_, u32 hash_)
-    : anim(anim_), frameIndex(frameIndex_), hash(hash_), next(nullptr), prev(nullptr), refCount(1),
-      frameData(nullptr), is256(0), drawnNext(nullptr), drawnPrev(nullptr), holdCount(0), texelAddrs(nullptr),
-      m_dlSize(0), m_pDL(nullptr), m_dlHandle(0) {
+    : anim(anim_),
+      frameIndex(frameIndex_),
+      hash(hash_),
+      next(nullptr),
+      prev(nullptr),
+      refCount(1),
+      frameData(nullptr),
+      is256(0),
+      drawnNext(nullptr),
+      drawnPrev(nullptr),
+      holdCount(0),
+      texelAddrs(nullptr),
+      m_dlSize(0),
+      m_pDL(nullptr),
+      m_dlHandle(0) {
     ++anim->refCount;
     s_hashTable[hash & (kBuckets - 1)].Append(this);
     PanicUnless(frameIndex < anim->FrameCount(), kGeAnimPath, 328, "frameIndex < anim.frameCount");
@@ -295,8 +308,8 @@ void GeFrame::Draw(const MtxFx22& matrix, const Vec2D& pos, u32 paletteAddr, u32
         m._10 = -m._10;
         m._11 = -m._11;
     }
-    const u32 load[12] = {u32(m._00 >> 5), u32(m._01 >> 5), 0, u32(m._10 >> 5), u32(m._11 >> 5), 0,
-                          0, 0, 4096, u32(pos.x >> 5), u32(pos.y >> 5), u32(depth)};
+    const u32 load[12] = {u32(m._00 >> 5), u32(m._01 >> 5), 0,         u32(m._10 >> 5), u32(m._11 >> 5), 0, 0, 0, 4096,
+                          u32(pos.x >> 5), u32(pos.y >> 5), u32(depth)};
     AppendDraw(0x00171110, load, paletteAddr, colour, alpha, polygonId);
     if (ColorBarProfiler::g_bProfiling)
         ColorBarProfiler::Pop(kGeAnimPath, 0, "Sp::GeFrame::Draw");
@@ -331,58 +344,29 @@ namespace {
 Vec2D Centred(const Vec2D& pos) { return Vec2D{pos.x - 160 * FX32_ONE, 120 * FX32_ONE - pos.y}; }
 }  // namespace
 
-void GeFrame::Draw2(const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha,
-                    u32 polygonId) {
+void GeFrame::Draw2(const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha, u32 polygonId) {
     MtxFx22 identity;
     MTX_Identity22(&identity);
     Draw(identity, Centred(pos), paletteAddr, flags, depth, colour, alpha, polygonId);
 }
 
-void GeFrame::Draw2(const MtxFx22& m, const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour,
-                    u32 alpha, u32 polygonId) {
+void GeFrame::Draw2(const MtxFx22& m, const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha,
+                    u32 polygonId) {
     MtxFx22 t;
     MTX_Transpose22(&m, &t);
     Draw(t, Centred(pos), paletteAddr, flags, depth, colour, alpha, polygonId);
 }
 
-// Joins the drawn list once; the holds are topped up to two, each a
-// reference, so drawing twice in a frame holds no more than drawing once.
-void GeFrame::Hold() {
-    if (!g_drawnGeFrames.Contains(this))
-        g_drawnGeFrames.Append(this);
-    while (holdCount < kHeldFrameEnds) {
-        ++holdCount;
-        ++refCount;
-    }
-}
+// After a draw the frame is held for two more frame ends (FrameHolds.h).
+void GeFrame::Hold() { FrameHolds::Hold(g_drawnGeFrames, this, &GeFrame::holdCount); }
 
 void GeFrame::BeginEngineFrame() {
     RestartCommandList();
-    if (!GfxRegs::IsBlanked(0))
-        return;
     // Nothing drawn by a blanked engine is on show: the holds go at once.
-    GeFrame* f = g_drawnGeFrames.head;
-    while (f) {
-        GeFrame* following = f->drawnNext;
-        g_drawnGeFrames.Remove(f);
-        const u32 held = f->holdCount;
-        f->holdCount = 0;
-        f->refCount -= held;
-        if (f->refCount == 0)
-            delete f;
-        f = following;
-    }
+    if (GfxRegs::IsBlanked(0))
+        FrameHolds::DropAll(g_drawnGeFrames, &GeFrame::holdCount);
 }
 
-void GeFrame::EndEngineFrame() {
-    GeFrame* f = g_drawnGeFrames.head;
-    while (f) {
-        GeFrame* following = f->drawnNext;
-        if (--f->holdCount == 0)
-            g_drawnGeFrames.Remove(f);
-        f->Release();
-        f = following;
-    }
-}
+void GeFrame::EndEngineFrame() { FrameHolds::EndFrame(g_drawnGeFrames, &GeFrame::holdCount); }
 
 }  // namespace Sp

@@ -78,8 +78,7 @@ public:
     void Draw(const MtxFx22& m, const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha,
               u32 polygonId);
     // In the current 3D space; pos in world units, one unit 32 pixels.
-    void Draw(const MtxFx33& m, const Vec3D& pos, u32 paletteAddr, u32 flags, u32 colour, u32 alpha,
-              u32 polygonId);
+    void Draw(const MtxFx33& m, const Vec3D& pos, u32 paletteAddr, u32 flags, u32 colour, u32 alpha, u32 polygonId);
     // pos in screen pixels from the top-left, y down.
     void Draw2(const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha, u32 polygonId);
     void Draw2(const MtxFx22& m, const Vec2D& pos, u32 paletteAddr, u32 flags, fx32 depth, u32 colour, u32 alpha,

@@ -196,9 +196,10 @@ void GeLayer::SetTransform2(const MtxFx22& m, const Vec2D& pos, u32 flags) {
 void GeLayer::DoSetTransform(const MtxFx22& m, const Vec2D& pos, u32 flags) {
     if (layer.IsNull())
         return;
-    static const Vec2D corners[4] = {
-        {-128 * FX32_ONE, 96 * FX32_ONE}, {128 * FX32_ONE, 96 * FX32_ONE},
-        {128 * FX32_ONE, -96 * FX32_ONE}, {-128 * FX32_ONE, -96 * FX32_ONE}};
+    static const Vec2D corners[4] = {{-128 * FX32_ONE, 96 * FX32_ONE},
+                                     {128 * FX32_ONE, 96 * FX32_ONE},
+                                     {128 * FX32_ONE, -96 * FX32_ONE},
+                                     {-128 * FX32_ONE, -96 * FX32_ONE}};
     s64 minU = 0, maxU = 0, minV = 0, maxV = 0;
     if ((m._00 ^ ((m._00 ^ m._11) | m._01 | m._10)) == FX32_ONE) {
         minU = -s64(pos.x) - 128 * FX32_ONE;

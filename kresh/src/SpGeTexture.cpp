@@ -68,10 +68,10 @@ void Convert256TileTo256Texels_vflip(const u8* s, u8* d) { Convert256To256<false
 void Convert256TileTo256Texels_hvflip(const u8* s, u8* d) { Convert256To256<true, true>(s, d); }
 
 const Convert16To16Fn g_convert16TileTo16Texels[4] = {Convert16TileTo16Texels_noflip, Convert16TileTo16Texels_hflip,
-                                                       Convert16TileTo16Texels_vflip, Convert16TileTo16Texels_hvflip};
-const Convert16To256Fn g_convert16TileTo256Texels[4] = {
-    Convert16TileTo256Texels_noflip, Convert16TileTo256Texels_hflip, Convert16TileTo256Texels_vflip,
-    Convert16TileTo256Texels_hvflip};
+                                                      Convert16TileTo16Texels_vflip, Convert16TileTo16Texels_hvflip};
+const Convert16To256Fn g_convert16TileTo256Texels[4] = {Convert16TileTo256Texels_noflip, Convert16TileTo256Texels_hflip,
+                                                        Convert16TileTo256Texels_vflip,
+                                                        Convert16TileTo256Texels_hvflip};
 const Convert256To256Fn g_convert256TileTo256Texels[4] = {
     Convert256TileTo256Texels_noflip, Convert256TileTo256Texels_hflip, Convert256TileTo256Texels_vflip,
     Convert256TileTo256Texels_hvflip};
@@ -250,7 +250,7 @@ u8* LightManager::GenerateSpecularTable(u8 exponent) {
 void LightManager::setSpecularTable(const u8* table) {
     u32 words[32];
     for (u32 i = 0; i < 32; ++i)
-        words[i] = u32(table[4 * i]) | u32(table[4 * i + 1]) << 8 | u32(table[4 * i + 2]) << 16 |
-                   u32(table[4 * i + 3]) << 24;
+        words[i] =
+            u32(table[4 * i]) | u32(table[4 * i + 1]) << 8 | u32(table[4 * i + 2]) << 16 | u32(table[4 * i + 3]) << 24;
     G3_Shininess(words);
 }

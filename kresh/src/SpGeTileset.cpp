@@ -57,9 +57,20 @@ void GeTileset::Release() {
 }
 
 GeTileset::GeTileset(const FileRef<TILESET>& file, u32 hash_)
-    : m_tilesetRef(file), hash(hash_), next(nullptr), prev(nullptr), refCount(1), is256(0),
-      matrixRefCounts(nullptr), matrixTexAddrs(nullptr), matrix256Flags(nullptr), m_numMatricesToLoad(0),
-      m_numMatricesToUnload(0), matricesToLoad(nullptr), matricesToUnload(nullptr), m_matrixCount(0),
+    : m_tilesetRef(file),
+      hash(hash_),
+      next(nullptr),
+      prev(nullptr),
+      refCount(1),
+      is256(0),
+      matrixRefCounts(nullptr),
+      matrixTexAddrs(nullptr),
+      matrix256Flags(nullptr),
+      m_numMatricesToLoad(0),
+      m_numMatricesToUnload(0),
+      matricesToLoad(nullptr),
+      matricesToUnload(nullptr),
+      m_matrixCount(0),
       m_charCount(0) {
     const u8* d = file.Bytes();
     const u32 size = file.Size();
@@ -71,8 +82,8 @@ GeTileset::GeTileset(const FileRef<TILESET>& file, u32 hash_)
     is256 = ReadLE16(d + kTilesetFlagsAt) & 1;
     m_matrixCount = ReadLE16(d + kTilesetMatrixCountAt);
     m_charCount = ReadLE16(d + kTilesetCharCountAt);
-    const u64 need = u64(kTilesetMatricesAt) + u64(kTilesetMatrixBytes) * m_matrixCount +
-                     u64(m_charCount) * (is256 ? 64 : 32);
+    const u64 need =
+        u64(kTilesetMatricesAt) + u64(kTilesetMatrixBytes) * m_matrixCount + u64(m_charCount) * (is256 ? 64 : 32);
     if (need > size)
         Panicf("Tileset \"%s\" is damaged: %u matrices and %u characters need %llu bytes, file has %u", file.Name(),
                m_matrixCount, m_charCount, static_cast<unsigned long long>(need), size);
@@ -168,8 +179,7 @@ void GeTileset::Convert(u32 id, u8* texels) const {
         const u32 entry = Entry(id, q);
         const u32 ch = entry & 0x3FFFFFF, flips = (entry >> 26) & 3, palette = entry >> 28;
         if (ch >= m_charCount)
-            Panicf("Tileset \"%s\": matrix %u names character %u, it has %u", m_tilesetRef.Name(), id, ch,
-                   m_charCount);
+            Panicf("Tileset \"%s\": matrix %u names character %u, it has %u", m_tilesetRef.Name(), id, ch, m_charCount);
         if (is256)
             g_convert256TileTo256Texels[flips](chars + 64 * ch, texels + k256Quadrants[q]);
         else if (to256)

@@ -463,9 +463,24 @@ TEST_F(Geometry, FrameDrawsAppendTheirBlocksAndHoldTheFrame) {
     const std::vector<Entry> list = DecodeList();
     ASSERT_EQ(list.size(), 4u);
     // Flags 3 negate both rows.
-    const u32 block[18] = {0x00171110, 1, u32(-4096 >> 5), u32(-1024 >> 5), 0, u32(2048 >> 5), u32(-3000 >> 5), 0, 0,
-                           0, 4096, u32(pos.x >> 5), u32(pos.y >> 5), 7, 0x002B2029, 31u << 16 | 0xC0 | 5u << 24,
-                           0x221F, 0x12};
+    const u32 block[18] = {0x00171110,
+                           1,
+                           u32(-4096 >> 5),
+                           u32(-1024 >> 5),
+                           0,
+                           u32(2048 >> 5),
+                           u32(-3000 >> 5),
+                           0,
+                           0,
+                           0,
+                           4096,
+                           u32(pos.x >> 5),
+                           u32(pos.y >> 5),
+                           7,
+                           0x002B2029,
+                           31u << 16 | 0xC0 | 5u << 24,
+                           0x221F,
+                           0x12};
     for (int d = 0; d < 2; ++d) {
         ASSERT_FALSE(list[2 * d].call);
         ASSERT_EQ(list[2 * d].words.size(), 18u);
@@ -670,9 +685,30 @@ TEST_F(Layers, DrawAppendsItsBlockAndRebasesSixteenColourPalettes) {
     const s32 cx = r.x0 + (s32(r.Width()) >> 1), cy = r.y0 + (s32(r.Height()) >> 1);
     const fx32 px = 8 * 4096 + FX_MulFunc(4096, cx * 65536) + FX_MulFunc(-512, cy * 65536);
     const fx32 py = 4 * 4096 + FX_MulFunc(512, cx * 65536) + FX_MulFunc(4096, cy * 65536);
-    const u32 block[24] = {0x00171110, 1, 4096, 512, 0, u32(-512), 4096, 0, 0, 0, 4096, u32(px >> 5),
-                           u32(py >> 5), 9, 0x002B2029, 3u << 24 | 0xC0 | 20u << 16, 0x7C00, 0x10,
-                           0x401B1110, 1, 0x80000, 0x80000, 0, 1};
+    const u32 block[24] = {0x00171110,
+                           1,
+                           4096,
+                           512,
+                           0,
+                           u32(-512),
+                           4096,
+                           0,
+                           0,
+                           0,
+                           4096,
+                           u32(px >> 5),
+                           u32(py >> 5),
+                           9,
+                           0x002B2029,
+                           3u << 24 | 0xC0 | 20u << 16,
+                           0x7C00,
+                           0x10,
+                           0x401B1110,
+                           1,
+                           0x80000,
+                           0x80000,
+                           0,
+                           1};
     ASSERT_EQ(list[0].words.size(), 24u);
     for (u32 i = 0; i < 24; ++i)
         EXPECT_EQ(list[0].words[i], block[i]) << "word " << i;
@@ -723,8 +759,7 @@ TEST_F(Layers, AFullViewStopsAtTheDisplayListCheck) {
     // 18 cells a row, trimmed to two rows of the wrapped map: 36 of 36.
     Sp::GeLayer layer("l.lyr", 36);
     EXPECT_EXIT(layer.SetTransform(Identity(), Vec2D{-128 * 4096, -96 * 4096}, Sp::GeLayer::kWrapX),
-                ::testing::ExitedWithCode(1),
-                "m_dlSize < m_dlMaxSize");
+                ::testing::ExitedWithCode(1), "m_dlSize < m_dlMaxSize");
 }
 
 // ---- Scene palettes ---------------------------------------------------------------------
@@ -765,7 +800,8 @@ TEST_F(Geometry, ScenePalettesAreSharedAndQueueWhatChanged) {
 
     p->BlendBgColors(colours, 0, 1, 2048);
     // Halfway from the scene's colour 0 (black) to 0x1111: each channel halved.
-    EXPECT_EQ(p->bgColours[0], ((0x1111 & 31) / 2) | (((0x1111 >> 5) & 31) / 2) << 5 | (((0x1111 >> 10) & 31) / 2) << 10);
+    EXPECT_EQ(p->bgColours[0],
+              ((0x1111 & 31) / 2) | (((0x1111 >> 5) & 31) / 2) << 5 | (((0x1111 >> 10) & 31) / 2) << 10);
     EXPECT_EXIT(p->CopyObjColors(colours, 254, 4), ::testing::ExitedWithCode(1), "s.scn");
     again->Release();
     p->Release();

@@ -164,7 +164,9 @@ TEST(SysText, WritesItsMapFontAndPaletteAndTheMapOncePerChange) {
         text.Draw(1);
         ASSERT_EQ(g_bgWrites.size(), 3u) << "the map is written once";
         const std::vector<u8>& map = g_bgWrites[2].bytes;
-        auto entry = [&](u32 column, u32 row) { return u32(map[2 * (32 * row + column)] | map[2 * (32 * row + column) + 1] << 8); };
+        auto entry = [&](u32 column, u32 row) {
+            return u32(map[2 * (32 * row + column)] | map[2 * (32 * row + column) + 1] << 8);
+        };
         EXPECT_EQ(entry(5, 2), Text::AsciiToSmallFont('h') | 3u << 12);
         EXPECT_EQ(entry(6, 2), Text::AsciiToSmallFont('i') | 3u << 12);
         EXPECT_EQ(entry(7, 2), 0u);
