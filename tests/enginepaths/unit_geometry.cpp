@@ -509,6 +509,26 @@ TEST_F(Geometry, FrameDrawsAppendTheirBlocksAndHoldTheFrame) {
     EXPECT_EQ(Sp::CommandListWords(), 0u) << "the list starts again each frame";
 }
 
+TEST_F(Geometry, AFrameDrawnInSpacePlacesItWithThreeRows) {
+    WriteData("a.anm", TestAnim());
+    Sp::GeAnim* anim = Sp::GeAnim::Load(FileManager::MakeRef<ANIM>("a.anm"));
+    Sp::GeFrame* f = Sp::GeFrame::Load(anim, 4);
+    anim->Release();
+    const MtxFx33 m = {4096, 64, -64, 32, 4096, 96, -160, 0, 2048};
+    f->Draw(m, Vec3D{5 * 4096, -7, 123}, 0x40, Sp::GeFrame::kFlipH, 0x000000, 16, 63);
+    const std::vector<Entry> list = DecodeList();
+    ASSERT_EQ(list.size(), 2u);
+    const std::vector<u32> want = {0x00191110, 1, u32(-4096 >> 5), u32(-64 >> 5), u32(64 >> 5), u32(32 >> 5),
+                                   u32(4096 >> 5), u32(96 >> 5), u32(-160 >> 5), 0, u32(2048 >> 5), 5 * 4096,
+                                   u32(-7), 123, 0x002B2029, 16u << 16 | 0xC0 | 63u << 24, 0, 0x4};
+    EXPECT_EQ(list[0].words, want);
+    EXPECT_TRUE(list[1].call);
+    f->Release();
+    Sp::GeFrame::EndEngineFrame();
+    Sp::GeFrame::EndEngineFrame();
+    EXPECT_EQ(CachedGeFrames(), 0u);
+}
+
 TEST_F(Geometry, ALargeFrameBuiltWhileBlankedLeavesTheHeapAsItFoundIt) {
     WriteData("a.anm", TestAnim());
     Sp::GeAnim* anim = Sp::GeAnim::Load(FileManager::MakeRef<ANIM>("a.anm"));
@@ -614,6 +634,35 @@ TEST_F(Layers, CellsOutsideTheMapAreEmptyUnlessTheLayerWraps) {
                 }
                 ASSERT_EQ(got, want) << "flags " << flags << " cell " << x << "," << y;
             }
+    }
+}
+
+TEST_F(Layers, EveryShownCellCountsOnceThroughMovesAndWrapChanges) {
+    Sp::GeLayer layer("l.lyr", 300);
+    auto countsMatchTheScreen = [&](const char* when) {
+        std::vector<u32> shown(11, 0);
+        const Sp::GeLayer::CellRect& r = layer.builtRect;
+        for (u32 i = 0; i < r.Width() * r.Height(); ++i)
+            ++shown[layer.screen[i]];
+        for (u16 id = 1; id < 11; ++id) {
+            EXPECT_EQ(layer.tileset->RefCount(id), shown[id]) << when << ": matrix " << id;
+            EXPECT_EQ(layer.tileset->HasTexture(id), shown[id] != 0) << when << ": matrix " << id;
+        }
+    };
+    const struct {
+        const char* what;
+        Vec2D pos;
+        u32 flags;
+    } steps[] = {{"first view", {0, 0}, 0},
+                 {"wrapped, same cells in view", {0, 0}, Sp::GeLayer::kWrapX},
+                 {"moved while wrapped", {-40 * 4096, 24 * 4096}, Sp::GeLayer::kWrapX},
+                 {"unwrapped", {-40 * 4096, 24 * 4096}, 0},
+                 {"past the right edge", {-400 * 4096, 0}, 0}};
+    for (const auto& step : steps) {
+        NextTick();
+        layer.SetTransform(Identity(), step.pos, step.flags);
+        ASSERT_TRUE(layer.builtRect == layer.wantedRect) << step.what;
+        countsMatchTheScreen(step.what);
     }
 }
 
