@@ -192,14 +192,19 @@ void ObjRenderedText::TakeFont(const FileRef<DsFont>& font) {
     m_font = font;
 }
 
-void ObjRenderedText::InitN(const char* text, u32 count, const FileRef<DsFont>& font, s32 x, s32 y, u32 flags,
-                            u32 palette, u32 priority) {
+void ObjRenderedText::Start(const char* text, u32 count, const FileRef<DsFont>& font, u32 flags, u32 palette,
+                            u32 priority, bool boxed) {
     SetCachedText(text, count);
     TakeFont(font);
     m_flags = flags;
     m_palette = palette;
     m_priority = priority;
-    m_boxed = false;
+    m_boxed = boxed;
+}
+
+void ObjRenderedText::InitN(const char* text, u32 count, const FileRef<DsFont>& font, s32 x, s32 y, u32 flags,
+                            u32 palette, u32 priority) {
+    Start(text, count, font, flags, palette, priority, false);
     m_x = x;
     m_y = y;
     FormatText();
@@ -207,12 +212,7 @@ void ObjRenderedText::InitN(const char* text, u32 count, const FileRef<DsFont>& 
 
 void ObjRenderedText::InitN(const char* text, u32 count, const FileRef<DsFont>& font, const Rect& rect, u32 flags,
                             u32 palette, u32 priority) {
-    SetCachedText(text, count);
-    TakeFont(font);
-    m_flags = flags;
-    m_palette = palette;
-    m_priority = priority;
-    m_boxed = true;
+    Start(text, count, font, flags, palette, priority, true);
     m_rect = rect;
     FormatText();
 }

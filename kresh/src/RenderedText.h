@@ -98,6 +98,9 @@ private:
     ObjRenderedText& operator=(const ObjRenderedText&) = delete;
 
     void TakeFont(const FileRef<DsFont>& font);
+    // What both forms of InitN keep before rendering.
+    void Start(const char* text, u32 count, const FileRef<DsFont>& font, u32 flags, u32 palette, u32 priority,
+               bool boxed);
     void FreeCurrent();
 
     u32 m_palette;

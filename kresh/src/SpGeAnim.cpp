@@ -299,15 +299,7 @@ void GeFrame::Draw(const MtxFx22& matrix, const Vec2D& pos, u32 paletteAddr, u32
         return;
     if (ColorBarProfiler::g_bProfiling)
         ColorBarProfiler::Push(kDrawColour, kGeAnimPath, 0, "Sp::GeFrame::Draw");
-    MtxFx22 m = matrix;
-    if (flags & kFlipH) {
-        m._00 = -m._00;
-        m._01 = -m._01;
-    }
-    if (flags & kFlipV) {
-        m._10 = -m._10;
-        m._11 = -m._11;
-    }
+    const MtxFx22 m = Math::NegateRows(matrix, (flags & kFlipH) != 0, (flags & kFlipV) != 0);
     const u32 load[12] = {u32(m._00 >> 5), u32(m._01 >> 5), 0,         u32(m._10 >> 5), u32(m._11 >> 5), 0, 0, 0, 4096,
                           u32(pos.x >> 5), u32(pos.y >> 5), u32(depth)};
     AppendDraw(0x00171110, load, paletteAddr, colour, alpha, polygonId);

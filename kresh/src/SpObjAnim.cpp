@@ -319,15 +319,7 @@ void ObjFrame::Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u
     if (ColorBarProfiler::g_bProfiling)
         ColorBarProfiler::Push(kDrawColour, kAnimPath, 0, "Sp::ObjFrame::Draw");
 
-    MtxFx22 m = matrix;
-    if (flags & kFlipH) {
-        m._00 = -m._00;
-        m._01 = -m._01;
-    }
-    if (flags & kFlipV) {
-        m._10 = -m._10;
-        m._11 = -m._11;
-    }
+    const MtxFx22 m = Math::NegateRows(matrix, (flags & kFlipH) != 0, (flags & kFlipV) != 0);
     // The hardware maps screen to character space: each row over its squared
     // length.
     const fx32 len0 = static_cast<fx32>((s64(m._00) * m._00 + s64(m._01) * m._01 + 0x800) >> FX32_SHIFT);
