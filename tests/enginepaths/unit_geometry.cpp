@@ -358,22 +358,22 @@ TEST_F(Geometry, ScreenProjectionEntry) {
 // Frames: 0 without cells; 1 a 9000-byte 256-colour frame; 2 a 16-colour 8 x 8;
 // 3 a 16-colour 32 x 16 cell (shape 1, size 2) at (-16, -8); 4 like 3 at (0, 0).
 Bytes TestAnim() {
-    animtest::AnimSpec spec;
-    spec.frames.resize(5);
-    for (auto& f : spec.frames)
+    animtest::AnimSpec plan;
+    plan.frames.resize(5);
+    for (auto& f : plan.frames)
         f = animtest::FrameSpec{};
-    spec.frames[1].is256 = true;
-    spec.frames[1].chars = animtest::TestChars(9000, 1);
-    spec.frames[1].cells = {{0, 0, 0, 3, 0}, {64, 0, 0, 3, 128}, {0, 64, 0, 0, 256}};
-    spec.frames[2].is256 = false;
-    spec.frames[2].chars = animtest::TestChars(32, 2);
-    spec.frames[2].cells = {{0, 0, 0, 0, 0}};
+    plan.frames[1].is256 = true;
+    plan.frames[1].chars = animtest::TestChars(9000, 1);
+    plan.frames[1].cells = {{0, 0, 0, 3, 0}, {64, 0, 0, 3, 128}, {0, 64, 0, 0, 256}};
+    plan.frames[2].is256 = false;
+    plan.frames[2].chars = animtest::TestChars(32, 2);
+    plan.frames[2].cells = {{0, 0, 0, 0, 0}};
     for (int f : {3, 4}) {
-        spec.frames[f].is256 = false;
-        spec.frames[f].chars = animtest::TestChars(256, f);
-        spec.frames[f].cells = {{s16(f == 3 ? -16 : 0), s16(f == 3 ? -8 : 0), 1, 2, 0}};
+        plan.frames[f].is256 = false;
+        plan.frames[f].chars = animtest::TestChars(256, f);
+        plan.frames[f].cells = {{s16(f == 3 ? -16 : 0), s16(f == 3 ? -8 : 0), 1, 2, 0}};
     }
-    return animtest::WriteAnim(spec);
+    return animtest::WriteAnim(plan);
 }
 
 u32 Vtx(s32 x, s32 y) { return (u32(x) & 0xFFFF) | u32(y) << 16; }
@@ -616,7 +616,7 @@ TEST_F(Layers, TheViewGivesTheCellRectangle) {
 }
 
 TEST_F(Layers, CellsOutsideTheMapAreEmptyUnlessTheLayerWraps) {
-    const restest::LayerSpec spec = TestLayer();
+    const restest::LayerSpec plan = TestLayer();
     for (u32 flags : {0u, u32(Sp::GeLayer::kWrapX)}) {
         NextTick();
         Sp::GeLayer layer("l.lyr", 300);
@@ -628,9 +628,9 @@ TEST_F(Layers, CellsOutsideTheMapAreEmptyUnlessTheLayerWraps) {
                 u16 want = 0;
                 if (y >= 0 && y < 16) {
                     if (x >= 0 && x < 32)
-                        want = LayerCell(spec, x, y);
+                        want = LayerCell(plan, x, y);
                     else if (flags)
-                        want = LayerCell(spec, (x + 32) % 32, y);  // the rightmost submap column repeats
+                        want = LayerCell(plan, (x + 32) % 32, y);  // the rightmost submap column repeats
                 }
                 ASSERT_EQ(got, want) << "flags " << flags << " cell " << x << "," << y;
             }
