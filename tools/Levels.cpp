@@ -18,6 +18,7 @@
 #include "FmtTypeSet.h"
 #include "LevelArt.h"
 #include "LevelTable.h"
+#include "platformer/MainGameFiles.h"
 #include "ResourcesFiles.h"
 #include "platformer/AutoStartTypes.h"
 
@@ -295,6 +296,12 @@ int TypeOf(CellKind k) {
     }
 }
 
+// ---- The sample game screen ----------------------------------------------------------
+// It scrolls a level's backdrop with its own scene. Its layer also loads as a
+// collision layer, which needs a type set.
+bool IsSampleScreenLayer(const std::string& file) { return file == MainGameFiles::kLayer; }
+const Stage kSampleScreenLook = Stage::Fuzmire;
+
 Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     Layer layer;
     layer.flags = plan.playfield ? kLayerTypesInCells : 0;
@@ -304,7 +311,7 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     if (plan.playfield)
         layer.rects.assign(kRects, kRects + 2);
     layer.autostarts = plan.autostarts;
-    layer.typeSet = plan.playfield ? kResourcesTypeSet : 0;
+    layer.typeSet = plan.playfield || IsSampleScreenLayer(plan.file) ? kResourcesTypeSet : 0;
     layer.tileset = ResourceIndex(plan.tileset->name);
     // Backdrops of one look start at different places of the same scenery.
     const int phase = 16 * ((plan.seed * 7) % 20);
@@ -404,6 +411,7 @@ void WriteLevels(const Layout& layout, Report& report) {
     }
     WriteFile(DataPath(layout, ResourcesFiles[kResourcesTypeSet]),
               BuildTypeSet(kTypeCount, {HillSurface(), kHillBodyRecord}), report);
+    WriteFile(DataPath(layout, MainGameFiles::kScene), BuildScene(LevelScene(kSampleScreenLook)), report);
 }
 
 // ---- Check mode ------------------------------------------------------------------
@@ -499,6 +507,9 @@ void CheckLevels(const Layout& layout, Report& report) {
                 report.Problem(typesPath, "hill surface column " + std::to_string(c) + " has the wrong height");
         }
     }
+    Bytes sampleScene;
+    if (ReadDataFile(layout, MainGameFiles::kScene, sampleScene, report))
+        CheckScene(DataPath(layout, MainGameFiles::kScene), sampleScene, report);
     std::set<std::string> done;
     for (int i = 0; i < kZadaduLevelCount; ++i) {
         const ZadaduLevelRecord& r = Zadadu_Level_List[i];
@@ -517,6 +528,8 @@ void CheckLevels(const Layout& layout, Report& report) {
             if (!ReadDataFile(layout, names[l], file, report) || !layer.Read(path, file, report))
                 continue;
             CheckLevelLayer(path, layer, l == 0, report);
+            if (IsSampleScreenLayer(names[l]) && (layer.TypeSet() != kResourcesTypeSet || layer.Rooms() < 1))
+                report.Problem(path, "the sample screen's layer without the type set or room 0");
             Bytes tilesetFile;
             TilesetView tileset;
             const char* tilesetName = ResourcesFiles[layer.Tileset()];

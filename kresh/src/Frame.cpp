@@ -12,6 +12,7 @@
 #include "Oam.h"
 #include "SpBgLayer.h"
 #include "SpBgTileset.h"
+#include "SpGeAnim.h"
 #include "SpObjAnim.h"
 #include "VBlankDma.h"
 
@@ -32,7 +33,7 @@ void Game::BeginFrameHooks() {
     ResetDynamicDLs();
     VBlankDma::BeginFrame();
     Oam::BeginFrame();
-    // not built yet: Sp::GeFrame::BeginEngineFrame();
+    Sp::GeFrame::BeginEngineFrame();
     Sp::ObjFrame::BeginEngineFrame();
     Sp::BgLayer::BeginEngineFrame();
     Sp::BgTileset::BeginEngineFrame();
@@ -42,7 +43,7 @@ void Game::EndFrameHooks() {
     GfxRegs::EndFrame();  // this frame's blanking is on show from now on
     Oam::EndFrame();
     HwPalette::EndFrame();
-    // not built yet: Sp::GeFrame::EndEngineFrame();
+    Sp::GeFrame::EndEngineFrame();
     Sp::ObjFrame::EndEngineFrame();
     Sp::BgLayer::EndEngineFrame();
     Sp::BgTileset::EndEngineFrame();

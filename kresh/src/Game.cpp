@@ -2,10 +2,6 @@
 // is a requirement: the register shadows, sprite tables, transfer queues,
 // tilesets and palettes are filled during the frame and committed in the
 // vertical-blank handler, and the render glue draws what was committed.
-//
-// Engine modules that are not part of the build yet are listed in place as
-// comments ("not built yet: ..."), so the whole order stays readable here;
-// each is called from its spot once it exists.
 #include "Game.h"
 
 #include "AmbrelGX.h"
@@ -16,6 +12,7 @@
 #include "AmbrelOSc.h"
 #include "AmbrelOSi.h"
 #include "AmbrelSound.h"
+#include "Sound.h"
 #include "CardPullout.h"
 #include "ColorBarProfiler.h"
 #include "DynamicDL.h"
@@ -144,7 +141,7 @@ void NitroMain() {
     SHELL_STEP(GfxRegs::Init());
     SHELL_STEP(HwPalette::Init());
     SHELL_STEP(VBlankDma::Init());
-    // not built yet: Sound::Init();                          (the engine's own sound layer)
+    SHELL_STEP(Sound::Init());  // the engine's own sound layer, inert here
     SHELL_STEP(AmbrelSound::Init());
     SHELL_STEP(Game::Init());
 }

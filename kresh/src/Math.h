@@ -61,6 +61,21 @@ s16 RoundedWhole(fx32 x, u32 shift);
 // RotX(angles.x) * RotY(angles.y) * RotZ(angles.z), row vectors.
 void BuildRotationMatrix33(const VecU16& angles, MtxFx33& m);
 
+// m with its first row negated when flipFirst is set and its second when
+// flipSecond is: the mirror of a drawn frame (horizontal, vertical).
+inline MtxFx22 NegateRows(const MtxFx22& m, bool flipFirst, bool flipSecond) {
+    MtxFx22 r = m;
+    if (flipFirst) {
+        r._00 = -r._00;
+        r._01 = -r._01;
+    }
+    if (flipSecond) {
+        r._10 = -r._10;
+        r._11 = -r._11;
+    }
+    return r;
+}
+
 }  // namespace Math
 
 // Arc cosine tables of 2049 entries: entry i belongs to the cosine

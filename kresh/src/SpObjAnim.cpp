@@ -2,6 +2,7 @@
 
 #include "AmbrelGX.h"
 #include "ColorBarProfiler.h"
+#include "FrameHolds.h"
 #include "GfxRegs.h"
 #include "LittleEndian.h"
 #include "Lookup2.h"
@@ -246,49 +247,16 @@ void ObjFrame::GetRect(u32 rect, s16* left, s16* right, s16* top, s16* bottom) c
 
 // ---- Drawn lists and holds --------------------------------------------------------------
 
-bool ObjFrame::InDrawnList() const { return g_drawnObjFrames[engine].Contains(this); }
-
-void ObjFrame::LeaveDrawnList() { g_drawnObjFrames[engine].Remove(this); }
-
-// After a draw: the frame joins its engine's drawn list once, and its holds
-// are topped up to two, each new hold a reference. Drawing twice in a frame
-// therefore holds it no more than drawing once.
-void ObjFrame::Hold() {
-    if (!InDrawnList())
-        g_drawnObjFrames[engine].Append(this);
-    while (holds < kHeldFrameEnds) {
-        ++holds;
-        ++refCount;
-    }
-}
+// After a draw the frame is held for two more frame ends (FrameHolds.h).
+void ObjFrame::Hold() { FrameHolds::Hold(g_drawnObjFrames[engine], this, &ObjFrame::holds); }
 
 void ObjFrame::EndEngineFrame() {
-    for (u32 e = 0; e < kEngines; ++e) {
-        ObjFrame* f = g_drawnObjFrames[e].head;
-        while (f) {
-            ObjFrame* following = f->drawnNext;
-            if (--f->holds == 0)
-                f->LeaveDrawnList();
-            f->Release();
-            f = following;
-        }
-    }
+    for (u32 e = 0; e < kEngines; ++e)
+        FrameHolds::EndFrame(g_drawnObjFrames[e], &ObjFrame::holds);
 }
 
 // Gives up every hold on the frames drawn on engine e.
-void ObjFrame::DropHolds(u32 e) {
-    ObjFrame* f = g_drawnObjFrames[e].head;
-    while (f) {
-        ObjFrame* following = f->drawnNext;
-        f->LeaveDrawnList();
-        const u32 held = f->holds;
-        f->holds = 0;
-        f->refCount -= held;
-        if (f->refCount == 0)
-            delete f;
-        f = following;
-    }
-}
+void ObjFrame::DropHolds(u32 e) { FrameHolds::DropAll(g_drawnObjFrames[e], &ObjFrame::holds); }
 
 // The sprite table of a blanked engine is not on show, so nothing needs its
 // frames' characters any more: their holds go at once.
@@ -351,15 +319,7 @@ void ObjFrame::Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u
     if (ColorBarProfiler::g_bProfiling)
         ColorBarProfiler::Push(kDrawColour, kAnimPath, 0, "Sp::ObjFrame::Draw");
 
-    MtxFx22 m = matrix;
-    if (flags & kFlipH) {
-        m._00 = -m._00;
-        m._01 = -m._01;
-    }
-    if (flags & kFlipV) {
-        m._10 = -m._10;
-        m._11 = -m._11;
-    }
+    const MtxFx22 m = Math::NegateRows(matrix, (flags & kFlipH) != 0, (flags & kFlipV) != 0);
     // The hardware maps screen to character space: each row over its squared
     // length.
     const fx32 len0 = static_cast<fx32>((s64(m._00) * m._00 + s64(m._01) * m._01 + 0x800) >> FX32_SHIFT);

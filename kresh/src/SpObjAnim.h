@@ -142,8 +142,6 @@ private:
     ObjFrame& operator=(const ObjFrame&) = delete;
 
     u16 ShownCell(u32 cell) const;
-    bool InDrawnList() const;
-    void LeaveDrawnList();
     static void DropHolds(u32 engine);
     void Hold();
 

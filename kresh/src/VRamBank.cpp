@@ -325,16 +325,80 @@ void ObjVram::Dump(u32) {}
 u32 ObjVram::GetGranularityShift(u32 engine) { return s_obj[engine].shift; }
 u32 ObjVram::GetMaxNames(u32 engine) { return s_obj[engine].maxNames; }
 
-// ---- TexVram: texture memory is not allocated in this build ------------------------
+// ---- TexVram ----------------------------------------------------------------------------
+
+namespace {
+
+// A first-fit allocator over units of memory, one bit a unit (set = taken).
+template <u32 Units>
+struct UnitMap {
+    u32 words[(Units + 31) / 32];
+    u32 used;
+
+    bool Taken(u32 u) const { return (words[u >> 5] >> (u & 31)) & 1; }
+    void Mark(u32 first, u32 count, bool taken) {
+        for (u32 u = first; u < first + count; ++u) {
+            if (Taken(u) == taken)
+                continue;
+            words[u >> 5] ^= 1u << (u & 31);
+            if (taken)
+                ++used;
+            else
+                --used;
+        }
+    }
+    // First unit of count free units, or -1.
+    s32 Alloc(u32 count) {
+        if (count == 0 || count > Units)
+            return -1;
+        u32 run = 0;
+        for (u32 u = 0; u < Units; ++u) {
+            run = Taken(u) ? 0 : run + 1;
+            if (run == count) {
+                Mark(u + 1 - count, count, true);
+                return s32(u + 1 - count);
+            }
+        }
+        return -1;
+    }
+    void Free(u32 first, u32 count) {
+        if (first < Units && count <= Units - first)
+            Mark(first, count, false);
+    }
+};
+
+UnitMap<TexVram::kTexBytes / TexVram::kTexUnit> s_texels;
+UnitMap<TexVram::kPaletteBytes / TexVram::kPaletteUnit> s_palettes;
+
+u32 Units(u32 size, u32 unit) { return u32((u64(size) + unit - 1) / unit); }
+
+}  // namespace
 
 void TexVram::Init() {}
 void TexVram::Shutdown() {}
-u32 TexVram::AllocTexels(u32) { return 0; }
-u32 TexVram::AllocCompressedTexels(u32) { return 0; }
-u32 TexVram::AllocPalette(u32, bool) { return 0; }
-void TexVram::FreeTexels(u32) {}
-void TexVram::FreeCompressedTexels(u32) {}
-void TexVram::FreePalette(u32) {}
-u32 TexVram::TotalSize() { return 0; }
-u32 TexVram::TotalSizePalette() { return 0; }
+
+u32 TexVram::AllocTexels(u32 size) {
+    const s32 first = s_texels.Alloc(Units(size, kTexUnit));
+    if (first < 0)
+        Panicf("Out of texture memory (%u bytes asked for, %u of %u in use)", size, TotalSize(), u32(kTexBytes));
+    return u32(first) * kTexUnit;
+}
+
+u32 TexVram::AllocCompressedTexels(u32 size) { return AllocTexels(size); }
+
+u32 TexVram::AllocPalette(u32 size, bool) {
+    const s32 first = s_palettes.Alloc(Units(size, kPaletteUnit));
+    if (first < 0)
+        Panicf("Out of texture palette memory (%u bytes asked for, %u of %u in use)", size, TotalSizePalette(),
+               u32(kPaletteBytes));
+    return u32(first) * kPaletteUnit;
+}
+
+void TexVram::FreeTexels(u32 address, u32 size) { s_texels.Free(address / kTexUnit, Units(size, kTexUnit)); }
+void TexVram::FreeCompressedTexels(u32 address, u32 size) { FreeTexels(address, size); }
+void TexVram::FreePalette(u32 address, u32 size) {
+    s_palettes.Free(address / kPaletteUnit, Units(size, kPaletteUnit));
+}
+u32 TexVram::TotalSize() { return s_texels.used * kTexUnit; }
+u32 TexVram::TotalSizePalette() { return s_palettes.used * kPaletteUnit; }
 void TexVram::Dump() {}

@@ -82,16 +82,31 @@ public:
     static u32 GetMaxNames(u32 engine);
 };
 
+// Texture image and texture palette memory. Nothing on this console draws in
+// 3D, so the memory itself is not emulated; the allocators hand out byte
+// addresses in its address space (texels 8-byte aligned, so that address >> 3
+// fits 16 bits; palettes 16-byte aligned) and track what is in use. Running
+// out is fatal. Init and Shutdown leave the allocations alone.
 class TexVram {
 public:
+    enum : u32 {
+        kTexBytes = 512 * 1024,
+        kTexUnit = 8,
+        kPaletteBytes = 96 * 1024,
+        kPaletteUnit = 16,
+    };
+
     static void Init();
     static void Shutdown();
     static u32 AllocTexels(u32 size);
     static u32 AllocCompressedTexels(u32 size);
-    static u32 AllocPalette(u32 size, bool fourColour);
-    static void FreeTexels(u32 address);
-    static void FreeCompressedTexels(u32 address);
-    static void FreePalette(u32 address);
+    static u32 AllocPalette(u32 size, bool fourColour = false);
+    // Gives back what an allocation of size bytes at address took; a range
+    // outside the memory is ignored.
+    static void FreeTexels(u32 address, u32 size);
+    static void FreeCompressedTexels(u32 address, u32 size);
+    static void FreePalette(u32 address, u32 size);
+    // Bytes in use.
     static u32 TotalSize();
     static u32 TotalSizePalette();
     static void Dump();

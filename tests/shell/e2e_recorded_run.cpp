@@ -101,6 +101,7 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
         "GfxRegs::Init()",
         "HwPalette::Init()",
         "VBlankDma::Init()",
+        "Sound::Init()",
         "AmbrelSound::Init()",
         "Game::Init()",
         "EntityManager::Create2DFactory(1)",
