@@ -243,7 +243,7 @@ struct LayerPlan {
     std::string file;
     bool playfield;
     const TilesetDef* tileset;
-    int seed;  // varies the layout between layers of one look
+    int seed;                           // varies the layout between layers of one look
     std::vector<AutoStart> autostarts;  // of every level that plays on it
 };
 

@@ -11,8 +11,7 @@ class PlatformerLayer;
 
 class LevelLockObj {
 public:
-    LevelLockObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                 u16 autostartIndex);
+    LevelLockObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 autostartIndex);
     ~LevelLockObj();
     LevelLockObj(const LevelLockObj&) = delete;
     LevelLockObj& operator=(const LevelLockObj&) = delete;

@@ -189,36 +189,63 @@ bool PlatformerEnemies::EnemyAutoStart(const AUTOSTART* record, u16 index) {
     // Whatever comes of it, the record does not trigger again by itself.
     m_layer->SetAutoStartRestartState(index, false);
     const u16 type = record->objectType;
-    const bool hasRow = type == kAnchovy || (type >= kBreakableFirst && type <= kCarp) ||
-                        type == kEel || type == kDuzodaZive || type == kHookFirst ||
-                        type == kHookLast || type == kIkuzo || type == kJellyfish || type == kLock ||
-                        type == kVozi || type == kZevovode || type == kRedSnapper ||
-                        type == kSkeletonTuna || (type >= kTickler && type <= kYoush);
+    const bool hasRow = type == kAnchovy || (type >= kBreakableFirst && type <= kCarp) || type == kEel ||
+                        type == kDuzodaZive || type == kHookFirst || type == kHookLast || type == kIkuzo ||
+                        type == kJellyfish || type == kLock || type == kVozi || type == kZevovode ||
+                        type == kRedSnapper || type == kSkeletonTuna || (type >= kTickler && type <= kYoush);
     if (!hasRow)
         return false;
     if (record->anim >= kResourcesFileCount)
-        Panicf("Layer \"%s\": autostart %u names animation %u, past the %u resource names",
-               m_layer->GetPlayfieldName(), index, record->anim, kResourcesFileCount);
+        Panicf("Layer \"%s\": autostart %u names animation %u, past the %u resource names", m_layer->GetPlayfieldName(),
+               index, record->anim, kResourcesFileCount);
     const char* anim = ResourcesFiles[record->anim];
     if (type >= kBreakableFirst && type <= kBreakableLast) {
         SpawnBreakable(record, index, anim);
         return true;
     }
     switch (type) {
-    case kAnchovy: Spawn(m_anchovies, record, index, anim, record->x); break;
-    case kCarp: Spawn(m_carps, record, index, anim, record->x); break;
-    case kEel: Spawn(m_eels, record, index, anim, record->x); break;
-    case kDuzodaZive: SpawnBoss(m_duzodaZive, record, index, anim); break;
-    case kIkuzo: Spawn(m_ikuzos, record, index, anim, record->x); break;
-    case kJellyfish: Spawn(m_jellyfish, record, index, anim, record->x); break;
-    case kVozi: Spawn(m_vozis, record, index, anim, record->x); break;
-    case kZevovode: SpawnBoss(m_zevovode, record, index, anim); break;
-    case kRedSnapper: Spawn(m_redSnappers, record, index, anim, record->x); break;
-    case kSkeletonTuna: Spawn(m_skeletonTunas, record, index, anim, record->x); break;
-    case kTickler: Spawn(m_ticklers, record, index, anim, record->x); break;
-    case kZiro: SpawnBoss(m_ziro, record, index, anim); break;
-    case kWillie: Spawn(m_willies, record, index, anim, record->x); break;
-    case kYoush: Spawn(m_youshes, record, index, anim, record->x); break;
+    case kAnchovy:
+        Spawn(m_anchovies, record, index, anim, record->x);
+        break;
+    case kCarp:
+        Spawn(m_carps, record, index, anim, record->x);
+        break;
+    case kEel:
+        Spawn(m_eels, record, index, anim, record->x);
+        break;
+    case kDuzodaZive:
+        SpawnBoss(m_duzodaZive, record, index, anim);
+        break;
+    case kIkuzo:
+        Spawn(m_ikuzos, record, index, anim, record->x);
+        break;
+    case kJellyfish:
+        Spawn(m_jellyfish, record, index, anim, record->x);
+        break;
+    case kVozi:
+        Spawn(m_vozis, record, index, anim, record->x);
+        break;
+    case kZevovode:
+        SpawnBoss(m_zevovode, record, index, anim);
+        break;
+    case kRedSnapper:
+        Spawn(m_redSnappers, record, index, anim, record->x);
+        break;
+    case kSkeletonTuna:
+        Spawn(m_skeletonTunas, record, index, anim, record->x);
+        break;
+    case kTickler:
+        Spawn(m_ticklers, record, index, anim, record->x);
+        break;
+    case kZiro:
+        SpawnBoss(m_ziro, record, index, anim);
+        break;
+    case kWillie:
+        Spawn(m_willies, record, index, anim, record->x);
+        break;
+    case kYoush:
+        Spawn(m_youshes, record, index, anim, record->x);
+        break;
     case kHookFirst:
     case kHookLast: {
         FishHookObj* o = new FishHookObj(type, anim, record->x, record->y, m_collision, m_gravity, index);

@@ -135,9 +135,7 @@ PlatformerLayer::~PlatformerLayer() {
         r.Reset();
 }
 
-void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) {
-    slot = FileManager::MakeRef<ANIM>(name);
-}
+void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) { slot = FileManager::MakeRef<ANIM>(name); }
 
 void PlatformerLayer::PreloadCollectables() {
     LoadAnimation(m_preloads[kPreloadBreakables], "BREAKABLES.ANM");
