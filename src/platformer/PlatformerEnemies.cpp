@@ -274,6 +274,36 @@ bool PlatformerEnemies::EnemyAutoStart(const AUTOSTART* record, u16 index) {
 
 // ---- The frame ------------------------------------------------------------------
 
+namespace {
+
+void RunSlot(DuzodaZiveObj* o, Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager) {
+    o->Update(scroll, hero, manager);
+}
+template <class T>
+void RunSlot(T* o, Vec2D* scroll, WembitObj* hero, EnemyAttackManager*) {
+    o->Update(scroll, hero);
+}
+
+}  // namespace
+
+// A boss in its slot counts wherever it is.
+template <class T>
+void PlatformerEnemies::RunBoss(T*& slot, Vec2D* scroll, bool drawOnly) {
+    if (!slot)
+        return;
+    if (slot->m_remove) {
+        delete slot;
+        slot = nullptr;
+        return;
+    }
+    SetDepth(slot->GetObjectPtr(), 29);
+    if (drawOnly)
+        slot->Draw(scroll);
+    else
+        RunSlot(slot, scroll, m_hero, m_attackManager);
+    ++m_activeCount;
+}
+
 template <class T>
 void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawOnly) {
     constexpr Role role = RoleOf<T>::value;
@@ -305,6 +335,10 @@ void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawO
         }
         bool runs = true;
         if (role == Role::Enemy || role == Role::ListBoss) {
+            // Kept: the count reads the screen position of the object's last
+            // update, so an arena enemy that has not run yet counts at the
+            // (0, 0) of its construction; the arena locks rely on it to hold
+            // while their enemies wait.
             const s32 x = obj->GetScreenX() / 4096;
             if (role == Role::ListBoss || (x >= 0 && x <= 320))
                 ++m_activeCount;
@@ -328,6 +362,8 @@ void PlatformerEnemies::UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool 
     LevelLockObj* next = nullptr;
     for (LevelLockObj* lock = m_locks.head; lock; lock = next) {
         next = lock->m_next;
+        // Kept: a lock released in this pass still counts, so arena enemies
+        // act for one more frame; the arenas' timing is built on it.
         ++m_lockCount;
         if (m_activeCount == 0)
             lock->m_remove = 1;
@@ -359,39 +395,9 @@ void PlatformerEnemies::Update(Vec2D* scroll, PlatformerLayer* layer, bool drawO
     m_activeCount = 0;
     m_zapSeen = false;
 
-    if (m_duzodaZive && m_duzodaZive->m_remove) {
-        delete m_duzodaZive;
-        m_duzodaZive = nullptr;
-    } else if (m_duzodaZive) {
-        SetDepth(m_duzodaZive->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_duzodaZive->Draw(scroll);
-        else
-            m_duzodaZive->Update(scroll, m_hero, m_attackManager);
-        ++m_activeCount;
-    }
-    if (m_zevovode && m_zevovode->m_remove) {
-        delete m_zevovode;
-        m_zevovode = nullptr;
-    } else if (m_zevovode) {
-        SetDepth(m_zevovode->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_zevovode->Draw(scroll);
-        else
-            m_zevovode->Update(scroll, m_hero);
-        ++m_activeCount;
-    }
-    if (m_ziro && m_ziro->m_remove) {
-        delete m_ziro;
-        m_ziro = nullptr;
-    } else if (m_ziro) {
-        SetDepth(m_ziro->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_ziro->Draw(scroll);
-        else
-            m_ziro->Update(scroll, m_hero);
-        ++m_activeCount;
-    }
+    RunBoss(m_duzodaZive, scroll, drawOnly);
+    RunBoss(m_zevovode, scroll, drawOnly);
+    RunBoss(m_ziro, scroll, drawOnly);
 
     UpdateList(m_ikuzos, scroll, drawOnly);
     UpdateList(m_vozis, scroll, drawOnly);
@@ -414,6 +420,8 @@ void PlatformerEnemies::Update(Vec2D* scroll, PlatformerLayer* layer, bool drawO
         if (!AmbrelSound::IsSoundPlaying(m_zapSound))
             m_zapSound = AmbrelSound::PlaySound(kZapSound, gGlobalUser.GetSFXVolume(), 128, 0, AmbrelSound::kFlagLoop);
     } else {
+        // Kept: stopped every quiet frame, the last id included; the platform
+        // ignores an id it no longer knows.
         AmbrelSound::StopSound(m_zapSound);
     }
 }

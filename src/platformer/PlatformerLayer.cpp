@@ -87,8 +87,9 @@ const struct {
 }  // namespace
 
 int AutoStartCallback(const AUTOSTART* record, u16 index, void* user) {
-    PlatformerLayer* layer = static_cast<PlatformerLayer*>(user);
-    return layer->GetEnemies()->EnemyAutoStart(record, index) ? 1 : 0;
+    PlatformerEnemies* enemies = static_cast<PlatformerLayer*>(user)->GetEnemies();
+    // Before the world hands the layer its spawner nothing can be created.
+    return enemies && enemies->EnemyAutoStart(record, index) ? 1 : 0;
 }
 
 PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCENE> scene)
