@@ -46,16 +46,7 @@ void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager,
             m_object.SetFlipH(m_facing != 0);
         }
     }
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     UpdateSeqState();
     if (m_object.m_codeState != kCodeStart && !InCodes(13, 20))
         HitTest(hero);
@@ -214,8 +205,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         break;
     case kCodePunch1:
     case kCodePunch2:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeBackOff);
+        AfterSequence(kCodeBackOff);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -224,8 +214,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeFall:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeZapped);
+        AfterSequence(kCodeZapped);
         break;
     case kCodeZapped:
         if (++m_zapCounter >= kZapFrames) {
@@ -236,17 +225,13 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeGetUp:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeBackOff);
+        AfterSequence(kCodeBackOff);
         break;
     case kCodeKnockedOut:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stateTimer > kLieStillFrames)
-            m_remove = 1;
-        ++m_stateTimer;
+        LieStill(m_stateTimer);
         break;
     default: break;
     }

@@ -122,6 +122,22 @@ bool EnemyObj::ResolveHurt(EnemyAttackManager* manager, WembitObj* hero, bool ta
     return false;
 }
 
+void EnemyObj::TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8& stage, u8 firstStage) {
+    bool around;
+    switch (m_attackReply) {
+    case 0: around = m_heroXOffset >= 1; break;
+    case 1: around = m_heroXOffset <= 0; break;
+    case 3: SetCode(waitCode); return;
+    default: return;
+    }
+    if (around) {
+        SetCode(goAroundCode);
+        stage = firstStage;
+    } else {
+        SetCode(closeInCode);
+    }
+}
+
 void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {
     m_object.Update(camera, false);
     const u16 masks = m_traits.followHills ? 1 : 0;

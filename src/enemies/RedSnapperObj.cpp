@@ -48,16 +48,7 @@ void RedSnapperObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* m
     GetHeroCoords(hero);
     if (InCodes(kCodeWait, kCodeGoAround))
         m_object.SetFlipH(m_heroXOffset >= 1);
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     UpdateSeqState();
     if (m_object.m_codeState != kCodeStart && !InCodes(10, 15))
         HitTest(hero);
@@ -159,19 +150,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (dx > reach30)
             m_object.ChangeX(Toward(kStepX));
         if (Level() && dx <= reach30) {
-            if (m_attackReply == 0) {
-                if (m_heroXOffset >= 1)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 1) {
-                if (m_heroXOffset <= 0)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 3) {
-                SetCode(kCodeWait);
-            }
+            TakeGrantedSide(kCodeCloseIn, kCodeGoAround, kCodeWait, m_stage, kStageUp);
         }
         break;
     case kCodeCloseIn:
@@ -225,8 +204,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeSwipe:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -235,13 +213,10 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeKnockedOut:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stepCounter > 60)
-            m_remove = 1;
-        ++m_stepCounter;
+        LieStill(m_stepCounter);
         break;
     default: break;
     }
@@ -306,8 +281,7 @@ void RedSnapperObj::UpdateSeqState() {
             SetSeq(10);
         break;
     case 10:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
     default: break;
     }

@@ -52,16 +52,7 @@ void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manage
             m_object.SetFlipH(m_facing != 0);
         }
     }
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     if (m_object.m_codeState != kCodeStart && !InCodes(11, 15))
         HitTest(hero);
     if (m_object.m_codeState == kCodeSwing1 || m_object.m_codeState == kCodeSwing2)
@@ -164,19 +155,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (dx > reach30)
             m_object.SetVelocityX(Toward(kSpeed), false);
         if (Level() && dx <= reach30) {
-            if (m_attackReply == 0) {
-                if (m_heroXOffset >= 1)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 1) {
-                if (m_heroXOffset <= 0)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 3) {
-                SetCode(kCodeWait);
-            }
+            TakeGrantedSide(kCodeCloseIn, kCodeGoAround, kCodeWait, m_stage, kStageUp);
         }
         break;
     case kCodeCloseIn:
@@ -241,8 +220,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         break;
     case kCodeSwing1:
     case kCodeSwing2:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -255,13 +233,10 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
             Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
             m_object.ClearSequenceTrigger(0);
         }
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stepCounter > 60)
-            m_remove = 1;
-        ++m_stepCounter;
+        LieStill(m_stepCounter);
         break;
     default: break;
     }
