@@ -51,10 +51,17 @@ void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager,
     if (m_object.m_codeState != kCodeStart && !InCodes(13, 20))
         HitTest(hero);
     switch (m_object.m_codeState) {
-    case kCodePunch1: Attack(hero, 1, WembitObj::kAttackHit); break;
-    case kCodePunch2: Attack(hero, 2, WembitObj::kAttackHit); break;
-    case kCodeZapped: Zap(hero); break;
-    default: break;
+    case kCodePunch1:
+        Attack(hero, 1, WembitObj::kAttackHit);
+        break;
+    case kCodePunch2:
+        Attack(hero, 2, WembitObj::kAttackHit);
+        break;
+    case kCodeZapped:
+        Zap(hero);
+        break;
+    default:
+        break;
     }
     MoveAndDraw(camera, camera);
     // Lying electrified it stays where it fell.
@@ -94,7 +101,9 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(1);
         m_stateTimer = 0;
         break;
-    case kCodeApproach: SetSeq(2); break;
+    case kCodeApproach:
+        SetSeq(2);
+        break;
     case kCodeBackOff:
         m_object.SetVelocityXY(0, 0, false);
         m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
@@ -122,13 +131,17 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         }
         break;
     }
-    case kCodeFall: SetSeq(7); break;
+    case kCodeFall:
+        SetSeq(7);
+        break;
     case kCodeZapped:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(8);
         m_zap = 1;
         break;
-    case kCodeGetUp: SetSeq(9); break;
+    case kCodeGetUp:
+        SetSeq(9);
+        break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(11);
@@ -137,7 +150,8 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(12);
         break;
-    default: break;
+    default:
+        break;
     }
     if (code != kCodeHurt)
         m_hurtGuard = 0;
@@ -146,7 +160,9 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
 void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
     const bool alive = gGlobalUser.GetLife() != 0;
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeWalkIn); break;
+    case kCodeStart:
+        SetCode(kCodeWalkIn);
+        break;
     case kCodeWalkIn: {
         // Drawn every update, near or far.
         const u32 r = Math::Rand(5);
@@ -233,35 +249,64 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
     case kCodeLieStill:
         LieStill(m_stateTimer);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void EelObj::EndCodeState() {
     switch (m_object.m_prevCodeState) {
-    case kCodeHurt: m_hurtGuard = 0; break;
-    case kCodeFall: m_zapCounter = 0; break;
+    case kCodeHurt:
+        m_hurtGuard = 0;
+        break;
+    case kCodeFall:
+        m_zapCounter = 0;
+        break;
     case kCodeZapped:
         m_zap = 0;
         m_hurtGuard = m_swingGuard = m_sidekickGuard = 0;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void EelObj::StartSeqState() {
     switch (m_object.m_seqState) {
-    case 1: Frames(4, 9, true); break;
-    case 2: Frames(55, 64, true); break;
-    case 3: m_object.InitCustomSequence(seqEelWalkBackwards); break;
-    case 4: Frames(10, 15, false); break;
-    case 5: Frames(50, 54, false); break;
-    case 6: Frames(0, 3, false); break;
-    case 7: Frames(35, 39, false); break;
-    case 8: Frames(46, 49, true); break;
-    case 9: Frames(41, 45, false); break;
-    case 11: Frames(24, 34, false); break;
-    case 12: Frames(29, 34, true); break;
-    default: break;
+    case 1:
+        Frames(4, 9, true);
+        break;
+    case 2:
+        Frames(55, 64, true);
+        break;
+    case 3:
+        m_object.InitCustomSequence(seqEelWalkBackwards);
+        break;
+    case 4:
+        Frames(10, 15, false);
+        break;
+    case 5:
+        Frames(50, 54, false);
+        break;
+    case 6:
+        Frames(0, 3, false);
+        break;
+    case 7:
+        Frames(35, 39, false);
+        break;
+    case 8:
+        Frames(46, 49, true);
+        break;
+    case 9:
+        Frames(41, 45, false);
+        break;
+    case 11:
+        Frames(24, 34, false);
+        break;
+    case 12:
+        Frames(29, 34, true);
+        break;
+    default:
+        break;
     }
 }

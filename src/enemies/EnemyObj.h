@@ -26,9 +26,9 @@ struct ENEMY_TRAITS {
     u8 hurtCode;
     u8 knockOutFirst, knockOutLast;  // the knock-out codes, a range
     u8 shadowSize;
-    bool shadowAtX;      // the shadow under the position x, else the box centre
-    bool followHills;    // level collision with the hill masks
-    bool alwaysSide1;    // else side 1 only while the hero is straight above or below
+    bool shadowAtX;    // the shadow under the position x, else the box centre
+    bool followHills;  // level collision with the hill masks
+    bool alwaysSide1;  // else side 1 only while the hero is straight above or below
 };
 
 // The list links the enemy pools keep, first in every listed class.

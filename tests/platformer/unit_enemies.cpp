@@ -40,8 +40,9 @@ protected:
 
     template <class T>
     std::unique_ptr<T> Make(s16 x, s16 y) {
-        const char* anim = T::kTraits.objectID == 28 ? "eel.anm" : T::kTraits.objectID == 43 ? "red_snapper.anm"
-                                                                                              : "yoush.anm";
+        const char* anim = T::kTraits.objectID == 28   ? "eel.anm"
+                           : T::kTraits.objectID == 43 ? "red_snapper.anm"
+                                                       : "yoush.anm";
         return std::unique_ptr<T>(new T(T::kTraits.objectID, anim, x, y, nullptr, &gravity_, 0));
     }
     template <class T>
@@ -434,9 +435,15 @@ class EnemySounds : public Enemies {};
 // hits, and is hit back now and then until the enemy goes.
 TEST_F(EnemySounds, EverySoundAFightPlaysIsOneOfTheClassesAndIsGenerated) {
     const std::vector<std::string> known = {
-        "A_SX_LargeEnemyPunch1_6.ogg",  "A_SX_LargeEnemyPunch2_6.ogg",  kGetHit,
-        kKnockedDown,                   "A_SX_AttackSwish1_6.ogg",      "A_SX_AttackSwish2_6.ogg",
-        "A_SX_AttackSwish3_6.ogg",      "A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg",
+        "A_SX_LargeEnemyPunch1_6.ogg",
+        "A_SX_LargeEnemyPunch2_6.ogg",
+        kGetHit,
+        kKnockedDown,
+        "A_SX_AttackSwish1_6.ogg",
+        "A_SX_AttackSwish2_6.ogg",
+        "A_SX_AttackSwish3_6.ogg",
+        "A_SX_HeavyAttackSwish1_6.ogg",
+        "A_SX_HeavyAttackSwish2_6.ogg",
         "A_SX_ThudOnGroundShort_6.ogg",
     };
     auto fight = [&](auto& e) {
@@ -466,6 +473,27 @@ TEST_F(EnemySounds, EverySoundAFightPlaysIsOneOfTheClassesAndIsGenerated) {
         const std::string path = std::string(BRINEHOLD_TITLE_DIR) + "audio/" + s;
         EXPECT_EQ(access(path.c_str(), R_OK), 0) << path;
     }
+}
+
+}  // namespace
+
+// ---- Bad data ------------------------------------------------------------------------
+
+namespace {
+
+using EnemyData = Enemies;
+
+TEST_F(EnemyData, AMissingOrShortAnimationStopsOnTheFatalScreenNamingIt) {
+    EXPECT_DEATH(EelObj(28, "no_such_eel.anm", kHeroX, kHeroY, nullptr, &gravity_, 0),
+                 "Could not open file \"no_such_eel\\.anm\"");
+    // The yoush's 52 frames under an eel, whose walk shows frames 55-64.
+    EXPECT_DEATH(
+        {
+            EelObj eel(28, "yoush.anm", kHeroX + 100, kHeroY, nullptr, &gravity_, 0);
+            for (int i = 0; i < 10; ++i)
+                Step(eel);
+        },
+        "yoush\\.anm.*: frame 55 asked for, it has 52");
 }
 
 }  // namespace
