@@ -89,7 +89,6 @@ protected:
 // ---- The shared shape -----------------------------------------------------------
 
 TEST_F(Enemies, TheHurtTableTakesScoresAndKnocksOutByAttackerAndGloves) {
-    CommonBgCollideObject sidekick(WembitObj::kObjIDSidekick, "dorvin_jumpin.anm", 0, 0, nullptr);
     const struct Case {
         const char* name;
         s16 damage, hitPoints;
@@ -108,6 +107,7 @@ TEST_F(Enemies, TheHurtTableTakesScoresAndKnocksOutByAttackerAndGloves) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        CommonBgCollideObject sidekick(WembitObj::kObjIDSidekick, "dorvin_jumpin.anm", 0, 0, nullptr);
         auto snapper = Make<RedSnapperObj>(kHeroX + 100, kHeroY);
         snapper->m_hitPoints = c.hitPoints;
         Hero().m_powerGlovesOn = c.gloves ? 1 : 0;
