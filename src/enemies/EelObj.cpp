@@ -93,6 +93,9 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     switch (code) {
     case kCodeWalkIn:
         SetSeq(2);
+        // Kept: the target is drawn though nothing moves to it; every later
+        // draw of the shared random sequence, and so the fight's timing, counts
+        // on the draw being made here.
         m_targetY = static_cast<s16>(m_object.GetY() + static_cast<s16>(Math::Rand(50)) - 25);
         m_object.SetVelocityX(Toward(kSpeed), false);
         break;
@@ -164,7 +167,8 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         SetCode(kCodeWalkIn);
         break;
     case kCodeWalkIn: {
-        // Drawn every update, near or far.
+        // Kept: drawn every update, near or far, used only near; the shared
+        // random sequence of every other actor counts on it.
         const u32 r = Math::Rand(5);
         if (Abs(m_heroXOffset) > 50)
             break;

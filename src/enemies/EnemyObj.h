@@ -86,6 +86,11 @@ protected:
 
     // The exit of the state left and the entries of the states changed
     // since the last update, then the code state's update.
+    // Kept: an entry that asks for another state (a hurt that knocks out)
+    // runs that state's update in the same update, before its entry; when
+    // the running sequence has already ended, the knock-out moves on at once
+    // and its fall (and the sound its entry plays) is skipped. The states'
+    // timing, one update from a change to its entry, relies on this order.
     template <class T>
     void RunCodeStates(T& self, WembitObj* hero, EnemyAttackManager* manager) {
         if (m_object.m_codeState != m_object.m_prevCodeState) {

@@ -203,7 +203,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (++m_stepCounter <= 24) {
             m_object.ChangeX(static_cast<s16>(m_direction * -kStepX));
         } else if (dx > reach20) {
-            // Drawn and not used.
+            // Kept: drawn and not used; the shared random sequence counts on it.
             Math::Rand(4);
             if (alive)
                 DoAttack();
