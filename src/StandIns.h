@@ -146,7 +146,7 @@ public:
     CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
 };
 
-// An eel or jellyfish: its zap flag stays up for a while after each attack.
+// A jellyfish: its zap flag stays up for a while after each attack.
 template <class T>
 class ZappingEnemy : public ListEnemy<T> {
 public:
@@ -186,10 +186,6 @@ class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
 public:
     using SlotTaker::SlotTaker;
 };
-class RedSnapperObj : public StandIn::SlotTaker<RedSnapperObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 class SkeletonTunaObj : public StandIn::SlotTaker<SkeletonTunaObj> {
 public:
     using SlotTaker::SlotTaker;
@@ -198,15 +194,7 @@ class WillieObj : public StandIn::SlotTaker<WillieObj> {
 public:
     using SlotTaker::SlotTaker;
 };
-class YoushObj : public StandIn::SlotTaker<YoushObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 
-class EelObj : public StandIn::ZappingEnemy<EelObj> {
-public:
-    using ZappingEnemy::ZappingEnemy;
-};
 class JellyfishGhostObj : public StandIn::ZappingEnemy<JellyfishGhostObj> {
 public:
     using ZappingEnemy::ZappingEnemy;

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -483,6 +484,7 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     EXPECT_EQ(starts[0].value("volume", 0), 77);
     const long long id = starts[0].value("id", -1LL);
     EXPECT_TRUE(AmbrelSound::IsSoundPlaying(static_cast<u32>(id)));
+    eel->m_zap = 0;
     Frame();
     EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(id)));
     const std::vector<nlohmann::json> stops = AudioCalls("StopAudio");
@@ -490,23 +492,54 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     EXPECT_EQ(stops.back().value("id", -2LL), id);
 }
 
-// The stand-in eel zaps after an attack that lands on the real hero, and the
-// pools loop the sound while it does.
-TEST_F(LayerTest, AStandInEelZapsAfterItsAttackLandsOnTheHero) {
-    Start({{kEel, 220, 120, "eel.anm"}});
-    int zapFrames = 0, frames = 0;
-    while (frames++ < 90) {
+// Types 28, 43 and 52 come as the real eel, red snapper and yoush, with the
+// hit points of the difficulty, in the lists the pools run.
+TEST_F(LayerTest, TheSpawnerCreatesTheRealEelSnapperAndYoush) {
+    for (u8 difficulty : {0, 1}) {
+        gGlobalUser.SetDifficulty(difficulty);
+        Start({{kEel, 200, 190, "eel.anm"}, {43, 240, 190, "red_snapper.anm"}, {52, 280, 190, "yoush.anm"}});
         Frame();
-        if (enemies_->m_eels.head && enemies_->m_eels.head->m_zap)
+        const s16 hitPoints = difficulty ? 4 : 3;
+        ASSERT_NE(enemies_->m_eels.head, nullptr);
+        ASSERT_NE(enemies_->m_redSnappers.head, nullptr);
+        ASSERT_NE(enemies_->m_youshes.head, nullptr);
+        EXPECT_EQ(enemies_->m_eels.head->GetHitPoints(), hitPoints);
+        EXPECT_EQ(enemies_->m_redSnappers.head->GetHitPoints(), hitPoints);
+        EXPECT_EQ(enemies_->m_youshes.head->GetHitPoints(), hitPoints);
+        // Each took its attack token in its first update.
+        EXPECT_NE(enemies_->m_youshes.head->m_attackToken, 0);
+        enemies_.reset();
+        layer_.reset();
+        hero_.reset();
+    }
+}
+
+// A hurt eel lies zapping for 60 updates; the pools loop the sound from the
+// first update they see its flag until the first they do not.
+TEST_F(LayerTest, TheZapSoundPlaysWhileAHurtEelLiesZapping) {
+    Start({{kEel, 220, 120, "eel.anm"}});
+    Frame();
+    EelObj* eel = enemies_->m_eels.head;
+    ASSERT_NE(eel, nullptr);
+    eel->m_attack.damage = 1;
+    eel->m_attack.object = &Hero();
+    eel->m_object.ChangeCodeState(EelObj::kCodeHurt);
+    int zapFrames = 0, frames = 0;
+    while (frames++ < 200) {
+        Frame();
+        if (eel->m_zap)
             ++zapFrames;
     }
-    // One landing (the hero, not updated here, stays unhurtable after it):
-    // fifteen zapping updates, one sound, stopped again.
-    EXPECT_EQ(zapFrames, 15);
-    EXPECT_LT(gGlobalUser.m_life, 10);
+    EXPECT_EQ(eel->GetHitPoints(), 2);
+    EXPECT_EQ(zapFrames, EelObj::kZapFrames - 1);
     const std::vector<nlohmann::json> starts = AudioCalls("StartAudio");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(starts[0].value("id", -1LL))));
+    auto isZap = [](const nlohmann::json& j) {
+        return j.value("file", "").find(PlatformerEnemies::kZapSound) != std::string::npos;
+    };
+    const auto zap = std::find_if(starts.begin(), starts.end(), isZap);
+    ASSERT_NE(zap, starts.end());
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), isZap), 1);
+    EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(zap->value("id", -1LL))));
 }
 
 // The stand-ins' shared body: beaten by a hit of the hero (the cheat chord
