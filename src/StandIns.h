@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "CommonBgCollideObject.h"
 #include "GameState.h"
 #include "Screen.h"
 #include "frontend/GenericMenu.h"
@@ -29,5 +30,227 @@ public:
 };
 
 }  // namespace StandIn
+
+// ---- Stand-ins of the two bosses that throw bubbles -------------------------
+// Only what their bubbles reach: the boss's sprite (its facing and draw
+// priority) and, for the Zevovode, the bubble slots a bubble frees when it
+// goes. The real bosses replace both classes.
+class ZevovodeBubbleObj;
+class EnemyAttackManager;
+class ShadowObj;
+class WembitObj;
+namespace StandIn {
+class EnemyBody;
+}
+
+class ZevovodeObj {
+public:
+    enum : u8 { kBubbleSlots = 3 };
+    ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+    // Clears bubble slot 0-2; other slots are ignored.
+    void MarkBubbleGone(int slot);
+
+    ZevovodeBubbleObj* m_bubbles[kBubbleSlots];
+
+    // As the enemy pools spawn and run it (the stand-in enemies' body).
+    ZevovodeObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
+    ~ZevovodeObj();
+    ZevovodeObj(const ZevovodeObj&) = delete;
+    ZevovodeObj& operator=(const ZevovodeObj&) = delete;
+    void Update(Vec2D* scroll, WembitObj* hero);
+    void Draw(Vec2D* scroll);
+    u8 m_remove = 0;
+
+private:
+    CommonBgCollideObject m_object;
+    StandIn::EnemyBody* m_body = nullptr;
+};
+
+class DuzodaZiveObj {
+public:
+    DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+
+    // As the enemy pools spawn and run it (the stand-in enemies' body).
+    DuzodaZiveObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
+    ~DuzodaZiveObj();
+    DuzodaZiveObj(const DuzodaZiveObj&) = delete;
+    DuzodaZiveObj& operator=(const DuzodaZiveObj&) = delete;
+    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager);
+    void Draw(Vec2D* scroll);
+    u8 m_remove = 0;
+
+private:
+    CommonBgCollideObject m_object;
+    StandIn::EnemyBody* m_body = nullptr;
+};
+
+// ---- Stand-ins of the enemies and bosses -------------------------------------
+// They play every enemy and boss until each gets its own class: one small
+// shared body walks to the hero's side on its depth line, asks the hero
+// whether it was hit, attacks on a fixed rhythm and drops out when beaten.
+// Each class has the shape the enemy pools rely on (list links, remove flag,
+// the embedded object, the zap flags, the Update forms); each goes when its
+// real class comes.
+
+namespace StandIn {
+
+class EnemyBody {
+public:
+    enum : u8 { kEnemyHitPoints = 3, kBossHitPoints = 10 };
+    enum : u16 { kAttackEvery = 45, kBlinkUpdates = 30 };
+    enum : s16 { kWalkSpeed = 60 };  // pixels a second
+
+    // Starts the owner's object as every enemy starts (gravity kept but off:
+    // the stand-ins walk on their depth line).
+    EnemyBody(CommonBgCollideObject& object, s16* gravity, u16 autostartIndex, bool boss);
+    ~EnemyBody();
+    EnemyBody(const EnemyBody&) = delete;
+    EnemyBody& operator=(const EnemyBody&) = delete;
+
+    // One update; a null manager attacks without a slot (the bosses). True
+    // when an attack landed in this update. Sets remove once beaten and
+    // blinked out.
+    bool Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u8& remove);
+    void Draw(Vec2D* scroll);
+    u8 GetHitPoints() const { return m_hitPoints; }
+
+private:
+    void WalkToward(const CommonSimpleObject& hero);
+    void ReleaseSlot();
+
+    CommonBgCollideObject& m_object;
+    ShadowObj* m_shadow;
+    EnemyAttackManager* m_slotManager;  // where a slot is held, or null
+    u16 m_token;
+    u8 m_hitPoints;
+    u8 m_boss;
+    u16 m_cooldown;
+    u16 m_blink;
+};
+
+// A stand-in kept in a list: links first, the remove flag, the object.
+template <class T, bool kBoss = false>
+class ListEnemy {
+public:
+    ListEnemy(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+        : m_next(nullptr), m_prev(nullptr), m_remove(0), m_object(type, anim, x, y, layer),
+          m_body(m_object, gravity, index, kBoss) {}
+    void Draw(Vec2D* scroll) { m_body.Draw(scroll); }
+
+    T* m_next;
+    T* m_prev;
+    u8 m_remove;
+    CommonBgCollideObject m_object;
+    EnemyBody m_body;
+};
+
+// A regular enemy that takes turns through the attack manager.
+template <class T>
+class SlotTaker : public ListEnemy<T> {
+public:
+    using ListEnemy<T>::ListEnemy;
+    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
+        this->m_body.Update(scroll, hero, manager, this->m_remove);
+    }
+    CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
+};
+
+// An eel or jellyfish: its zap flag stays up for a while after each attack.
+template <class T>
+class ZappingEnemy : public ListEnemy<T> {
+public:
+    enum : u8 { kZapUpdates = 15 };
+    ZappingEnemy(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+        : ListEnemy<T>(type, anim, x, y, layer, gravity, index), m_zap(0), m_zapLeft(0) {}
+    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
+        if (this->m_body.Update(scroll, hero, manager, this->m_remove))
+            m_zapLeft = kZapUpdates;
+        else if (m_zapLeft)
+            --m_zapLeft;
+        m_zap = m_zapLeft ? 1 : 0;
+    }
+    CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
+
+    u8 m_zap;
+
+private:
+    u8 m_zapLeft;
+};
+
+}  // namespace StandIn
+
+// The anchovy's object is addressed directly: it has no GetObjectPtr.
+class AnchovyPunkObj : public StandIn::ListEnemy<AnchovyPunkObj> {
+public:
+    using ListEnemy::ListEnemy;
+    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
+        m_body.Update(scroll, hero, manager, m_remove);
+    }
+};
+class CarpObj : public StandIn::SlotTaker<CarpObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+class RedSnapperObj : public StandIn::SlotTaker<RedSnapperObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+class SkeletonTunaObj : public StandIn::SlotTaker<SkeletonTunaObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+class WillieObj : public StandIn::SlotTaker<WillieObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+class YoushObj : public StandIn::SlotTaker<YoushObj> {
+public:
+    using SlotTaker::SlotTaker;
+};
+
+class EelObj : public StandIn::ZappingEnemy<EelObj> {
+public:
+    using ZappingEnemy::ZappingEnemy;
+};
+class JellyfishGhostObj : public StandIn::ZappingEnemy<JellyfishGhostObj> {
+public:
+    using ZappingEnemy::ZappingEnemy;
+};
+
+// The two bosses kept in lists, with no attack manager.
+class VoziObj : public StandIn::ListEnemy<VoziObj, true> {
+public:
+    using ListEnemy::ListEnemy;
+    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+};
+class TicklerObj : public StandIn::ListEnemy<TicklerObj, true> {
+public:
+    using ListEnemy::ListEnemy;
+    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+};
+
+// A boss in a single slot: no links.
+class ZiroObj {
+public:
+    ZiroObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+        : m_remove(0), m_object(type, anim, x, y, layer), m_body(m_object, gravity, index, true) {}
+    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
+    void Draw(Vec2D* scroll) { m_body.Draw(scroll); }
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+
+    u8 m_remove;
+
+private:
+    CommonBgCollideObject m_object;
+    StandIn::EnemyBody m_body;
+};
 
 // ==== END OF TEMPORARY STAND-INS ============================================

@@ -36,6 +36,11 @@ enum class Anchor {
     MirroredBar,
 };
 
+// Where the attack box (rect 2) lies: in front of the body, the whole body
+// (bubbles, which hit with all of themselves), or the bottom eight rows (a
+// hook's point).
+enum class HitBox { Front, Body, Point };
+
 // One animation. Frame f shows picture f % pictures; width and height are
 // multiples of 8.
 struct AnimDef {
@@ -46,6 +51,7 @@ struct AnimDef {
     Look look;
     uint16_t colour;  // BGR555
     Anchor anchor = Anchor::BottomCentre;
+    HitBox hit = HitBox::Front;
 };
 
 // The sample animations; adding one is one line. "stop.an8" is the stop sign
@@ -55,6 +61,28 @@ const AnimDef kAnims[] = {
     {"temp_numbers.anm", 10, 10, 32, 32, Look::Box, 0x5A80},
     {"temp_block.anm", 1, 1, 64, 32, Look::Box, 0x1E2F},
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
+    // Props, pickups, hooks and the bosses' bubbles: every frame its own
+    // numbered picture, so a capture shows which frame a state chose.
+    {"breakables.anm", 52, 52, 32, 32, Look::Box, 0x1D4E},
+    {"collect.anm", 23, 23, 24, 24, Look::Box, 0x03E0},
+    {"fishhook.anm", 12, 12, 16, 32, Look::Box, 0x4E73, Anchor::BottomCentre, HitBox::Point},
+    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body},
+    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body},
+    // The enemies and bosses: a numbered body on legs, the bosses larger.
+    {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
+    {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
+    {"eel.anm", 2, 2, 48, 32, Look::Blob, 0x0AA5},
+    {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
+    {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
+    {"red_snapper.anm", 2, 2, 40, 40, Look::Blob, 0x001A},
+    {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
+    {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
+    {"yoush.anm", 2, 2, 32, 48, Look::Blob, 0x7E00},
+    {"duzoda_zive.anm", 2, 2, 64, 64, Look::Blob, 0x4010},
+    {"vozi.anm", 2, 2, 64, 64, Look::Blob, 0x1CE7},
+    {"zevovode.anm", 2, 2, 64, 64, Look::Blob, 0x3C0F},
+    {"tickler.anm", 2, 2, 64, 64, Look::Blob, 0x025F},
+    {"ziro.anm", 2, 2, 64, 64, Look::Blob, 0x0010},
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
@@ -306,12 +334,14 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
     Picture p = Draw(def, picture);
     const Origin origin = TopLeftOf(def, picture);
     // Collision rects about the origin at the bottom centre: 0 the feet (never
-    // empty), 1 the body, 2 the attack box in front of the body.
-    const AnimRect rects[3] = {
-        {int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1},
-        {int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1},
-        {int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)},
-    };
+    // empty), 1 the body, 2 the attack box.
+    const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
+    AnimRect attack{int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)};
+    if (def.hit == HitBox::Body)
+        attack = body;
+    else if (def.hit == HitBox::Point)
+        attack = {body.left, body.right, -8, -1};
+    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
     AnimFrameBlock f;
     std::vector<AnimCell> cells;
     for (const Cell& c : Cover(p.w, p.h)) {

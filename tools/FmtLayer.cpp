@@ -27,7 +27,8 @@ void PutBox(Bytes& b, size_t at, const Box& box) {
 
 Bytes BuildLayer(const Layer& layer) {
     const int submaps = layer.submapsWide * layer.submapsHigh;
-    const size_t roomsAt = kHeader + 6 * size_t(submaps);
+    const size_t autostartsAt = kHeader + 6 * size_t(submaps);
+    const size_t roomsAt = autostartsAt + kAutostartBytes * layer.autostarts.size();
     const size_t rectsAt = roomsAt + kRoomBytes * layer.rooms.size();
     const size_t cellsAt = rectsAt + kRectBytes * layer.rects.size();
     Bytes b(cellsAt + 512 * size_t(submaps), 0);
@@ -35,12 +36,26 @@ Bytes BuildLayer(const Layer& layer) {
     Put16(b, 2, static_cast<uint32_t>(layer.submapsWide));
     Put16(b, 4, static_cast<uint32_t>(layer.submapsHigh));
     Put16(b, 6, static_cast<uint32_t>(submaps));
+    Put16(b, 8, static_cast<uint32_t>(layer.autostarts.size()));
     Put16(b, 10, static_cast<uint32_t>(layer.rooms.size()));
     Put16(b, 12, static_cast<uint32_t>(layer.rects.size()));
     Put16(b, 14, layer.typeSet);
     Put16(b, 18, layer.tileset);
     for (int s = 0; s < submaps; ++s)
         Put16(b, kHeader + 2 * s, static_cast<uint32_t>(s));
+    for (size_t i = 0; i < layer.autostarts.size(); ++i) {
+        const AutoStart& a = layer.autostarts[i];
+        const size_t at = autostartsAt + kAutostartBytes * i;
+        b[at + 1] = a.param1;
+        b[at + 2] = a.param2;
+        b[at + 3] = a.param3;
+        Put16(b, at + 4, a.param4);
+        Put16(b, at + 6, a.flags);
+        Put16(b, at + 12, a.anim);
+        Put16(b, at + 14, a.objectType);
+        Put16(b, at + 16, static_cast<uint32_t>(a.x) & 0xFFFF);
+        Put16(b, at + 18, static_cast<uint32_t>(a.y) & 0xFFFF);
+    }
     for (size_t r = 0; r < layer.rooms.size(); ++r)
         PutBox(b, roomsAt + kRoomBytes * r, layer.rooms[r]);
     for (size_t r = 0; r < layer.rects.size(); ++r)
@@ -74,7 +89,7 @@ bool LayerView::Read(const std::string& path, const Bytes& file, Report& report)
     w_ = Get16(file, 2);
     h_ = Get16(file, 4);
     blocks_ = Get16(file, 6);
-    const uint32_t autostarts = Get16(file, 8);
+    const uint32_t autostarts = autostarts_ = Get16(file, 8);
     rooms_ = Get16(file, 10);
     rects_ = Get16(file, 12);
     typeSet_ = Get16(file, 14);
@@ -111,6 +126,21 @@ bool LayerView::Read(const std::string& path, const Bytes& file, Report& report)
     if (ok)
         file_ = file;
     return ok;
+}
+
+AutoStart LayerView::AutoStartAt(uint32_t i) const {
+    const size_t at = kHeader + 6 * size_t(w_) * h_ + kAutostartBytes * i;
+    AutoStart a;
+    a.param1 = file_[at + 1];
+    a.param2 = file_[at + 2];
+    a.param3 = file_[at + 3];
+    a.param4 = static_cast<uint16_t>(Get16(file_, at + 4));
+    a.flags = static_cast<uint16_t>(Get16(file_, at + 6));
+    a.anim = Get16(file_, at + 12);
+    a.objectType = static_cast<uint16_t>(Get16(file_, at + 14));
+    a.x = static_cast<int16_t>(Get16(file_, at + 16));
+    a.y = static_cast<int16_t>(Get16(file_, at + 18));
+    return a;
 }
 
 Box LayerView::BoxAt(size_t at) const {

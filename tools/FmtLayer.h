@@ -27,11 +27,23 @@ struct Box {
     int left, top, right, bottom;
 };
 
-// A layer as written: submap s shows block s, autostarts none.
+// An AUTOSTART record: an object the play-field brings to life when its
+// point comes near the view. anim is a resource name index.
+struct AutoStart {
+    uint16_t objectType = 0;
+    int x = 0, y = 0;
+    unsigned anim = 0;
+    uint8_t param1 = 0, param2 = 0, param3 = 0;
+    uint16_t param4 = 0;
+    uint16_t flags = 0;  // 0x10 flipped horizontally, 0x20 vertically
+};
+
+// A layer as written: submap s shows block s.
 struct Layer {
     uint16_t flags = 0;
     int submapsWide = 1, submapsHigh = 1;
     std::vector<Box> rooms, rects;
+    std::vector<AutoStart> autostarts;
     unsigned typeSet = 0;  // resource name index, 0 for none
     unsigned tileset = 0;
     // Cell words of the whole map, 16 x submapsWide across and 16 x
@@ -63,6 +75,8 @@ public:
     uint32_t Rects() const { return rects_; }
     Box Room(uint32_t i) const { return BoxAt(roomsAt_ + 8 * size_t(i)); }
     Box Rect(uint32_t i) const { return BoxAt(rectsAt_ + 16 * size_t(i)); }
+    uint32_t AutoStarts() const { return autostarts_; }
+    AutoStart AutoStartAt(uint32_t i) const;
 
     // The word of map cell (col, row), which must lie inside the map.
     uint32_t Cell(int col, int row) const;
@@ -78,7 +92,7 @@ private:
     Box BoxAt(size_t at) const;
 
     Bytes file_;
-    uint32_t flags_ = 0, w_ = 0, h_ = 0, blocks_ = 0, typeSet_ = 0, tileset_ = 0, rooms_ = 0, rects_ = 0;
+    uint32_t flags_ = 0, w_ = 0, h_ = 0, blocks_ = 0, typeSet_ = 0, tileset_ = 0, rooms_ = 0, rects_ = 0, autostarts_ = 0;
     size_t roomsAt_ = 0, rectsAt_ = 0, cellsAt_ = 0;
 };
 

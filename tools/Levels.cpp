@@ -53,6 +53,148 @@ const Box kRooms[2] = {{0, 0, 608, 240}, {640, 0, 1280, 240}};
 const Box kRects[2] = {{32, 160, 95, 207}, {672, 160, 735, 207}};
 
 
+// ---- What each level's play-field brings to life ------------------------------
+//
+// Autostart records in the level's start room, placed by distance from the
+// room's left edge: props (one hiding a pickup) and a first free enemy near
+// the start, hooks where the level has them, then an arena (its lock and the
+// enemies that wait for it), and a level end at the room's far end. Boss
+// levels hold their boss instead of the enemies. Object types and animation
+// names are the spawner's.
+
+enum : uint16_t {
+    kTypeAnchovy = 4,
+    kTypeCrate = 9,     // breakable
+    kTypeBarrier = 16,  // a prop that stands in the way
+    kTypeCarp = 22,
+    kTypeEel = 28,
+    kTypeDuzodaZive = 29,
+    kTypeHook = 30,
+    kTypeIkuzo = 34,
+    kTypeJellyfish = 35,
+    kTypeLock = 38,
+    kTypeVozi = 39,
+    kTypeZevovode = 40,
+    kTypeRedSnapper = 43,
+    kTypeSkeletonTuna = 46,
+    kTypeTickler = 49,
+    kTypeZiro = 50,
+    kTypeWillie = 51,
+    kTypeYoush = 52,
+};
+const uint8_t kLockArena = 0, kLockLevelEnd = 1;
+const uint8_t kAxisX = 0, kAxisY = 1;
+const uint8_t kHidesSmallHealth = 1;
+
+struct TypeAnim {
+    uint16_t type;
+    const char* anim;
+};
+// clang-format off
+const TypeAnim kTypeAnims[] = {
+    {kTypeAnchovy, "anchovy_punk.anm"}, {kTypeCrate, "breakables.anm"}, {kTypeBarrier, "breakables.anm"},
+    {kTypeCarp, "carp.anm"}, {kTypeEel, "eel.anm"}, {kTypeDuzodaZive, "duzoda_zive.anm"},
+    {kTypeHook, "fishhook.anm"}, {kTypeIkuzo, "ikuzo.anm"}, {kTypeJellyfish, "jellyfish.anm"},
+    {kTypeLock, "stop.an8"}, {kTypeVozi, "vozi.anm"}, {kTypeZevovode, "zevovode.anm"},
+    {kTypeRedSnapper, "red_snapper.anm"}, {kTypeSkeletonTuna, "skeleton_tuna.anm"}, {kTypeTickler, "tickler.anm"},
+    {kTypeZiro, "ziro.anm"}, {kTypeWillie, "willie.anm"}, {kTypeYoush, "yoush.anm"},
+};
+
+// Each level's cast: its enemies (the first free, the rest in the arena), its
+// boss, whether it has props and hooks.
+struct LevelCast {
+    int id;
+    uint16_t enemies[4];
+    uint16_t boss;
+    bool props, hooks;
+};
+const LevelCast kCasts[] = {
+    {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, true, false},
+    {16, {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, true, false},
+    {7,  {kTypeAnchovy, kTypeYoush}, 0, true, false},
+    {8,  {kTypeAnchovy, kTypeYoush}, 0, true, false},
+    {9,  {}, kTypeTickler, false, false},
+    {11, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, true, false},
+    {12, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, true, false},
+    {13, {kTypeAnchovy, kTypeYoush, kTypeJellyfish}, 0, true, false},
+    {14, {}, kTypeVozi, false, false},
+    {17, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, true, false},
+    {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, true, false},
+    {19, {}, kTypeZevovode, false, false},
+    {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, 0, true, false},
+    {22, {kTypeCarp, kTypeJellyfish}, 0, true, false},
+    {23, {kTypeAnchovy, kTypeYoush}, 0, true, true},
+    {24, {}, kTypeDuzodaZive, false, false},
+    {26, {kTypeIkuzo, kTypeWillie}, 0, true, false},
+    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, true, false},
+    {28, {kTypeCarp, kTypeRedSnapper}, 0, true, false},
+    {30, {}, kTypeZiro, false, false},
+    {44, {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo}, 0, true, true},
+};
+// clang-format on
+// Every other level with a play-field: an anchovy and a yoush, and props.
+const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, true, false};
+
+const LevelCast* CastOf(int id) {
+    if (id == 32)
+        return nullptr;  // the credits roll over an empty field
+    for (const LevelCast& c : kCasts)
+        if (c.id == id)
+            return &c;
+    return &kDefaultCast;
+}
+
+AutoStart Record(uint16_t type, int x, int y) {
+    AutoStart a;
+    a.objectType = type;
+    a.x = x;
+    a.y = y;
+    for (const TypeAnim& t : kTypeAnims)
+        if (t.type == type)
+            a.anim = ResourceIndex(t.anim);
+    return a;
+}
+
+// Depth lines of the actors, between the start rect's top and the floor.
+const int kDepths[4] = {176, 196, 186, 206};
+
+void AddCast(const LevelCast& cast, const Box& room, std::vector<AutoStart>& out) {
+    const int left = room.left;
+    if (cast.props) {
+        AutoStart crate = Record(kTypeCrate, left + 200, 200);
+        crate.param1 = kHidesSmallHealth;
+        out.push_back(crate);
+        out.push_back(Record(kTypeBarrier, left + 250, 180));
+    }
+    if (cast.hooks)
+        out.push_back(Record(kTypeHook, left + 380, 120));
+    if (cast.boss) {
+        AutoStart boss = Record(cast.boss, left + 420, 190);
+        boss.flags = 0x10;  // facing the hero, who comes from the left
+        out.push_back(boss);
+    } else if (cast.enemies[0]) {
+        AutoStart first = Record(cast.enemies[0], left + 330, kDepths[0]);
+        first.flags = 0x10;
+        out.push_back(first);
+        // The arena: its enemies wait, invisible, for the lock.
+        for (int i = 1; i < 4 && cast.enemies[i]; ++i) {
+            AutoStart e = Record(cast.enemies[i], left + 410 + 30 * i, kDepths[i]);
+            e.param2 = 1;
+            e.flags = 0x10;
+            out.push_back(e);
+        }
+        AutoStart arena = Record(kTypeLock, left + 520, 0);
+        arena.param1 = kLockArena;
+        arena.param2 = kAxisX;
+        out.push_back(arena);
+    }
+    // The level end, on axis y at the room's top, where the camera is anyway.
+    AutoStart end = Record(kTypeLock, room.right - 8, room.top);
+    end.param1 = kLockLevelEnd;
+    end.param2 = kAxisY;
+    out.push_back(end);
+}
+
 // ---- Which look and tileset each level uses -----------------------------------
 
 Stage StageOfLevel(int id) {
@@ -120,6 +262,7 @@ struct LayerPlan {
     bool playfield;
     const TilesetDef* tileset;
     int seed;  // varies the layout between layers of one look
+    std::vector<AutoStart> autostarts;  // of every level that plays on it
 };
 
 // The play-field's cells: a floor along the bottom, one-way platforms, solid
@@ -178,6 +321,7 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     layer.rooms.assign(kRooms, kRooms + 2);
     if (plan.playfield)
         layer.rects.assign(kRects, kRects + 2);
+    layer.autostarts = plan.autostarts;
     layer.typeSet = plan.playfield ? kResourcesTypeSet : 0;
     layer.tileset = ResourceIndex(plan.tileset->name);
     // Backdrops of one look start at different places of the same scenery.
@@ -223,6 +367,7 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
     std::vector<LayerPlan> plans;
     std::map<std::string, size_t> seen;
     int seeds[2] = {0, 0};
+    std::set<std::pair<std::string, int>> filled;  // play-field rooms given a cast
     for (int i = 0; i < kZadaduLevelCount; ++i) {
         const ZadaduLevelRecord& r = Zadadu_Level_List[i];
         if (!r.scene[0])
@@ -232,13 +377,17 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
         for (int l = 0; l < 2; ++l) {
             const bool playfield = l == 0;  // background 0 is always the play-field
             auto it = seen.find(names[l]);
-            if (it != seen.end()) {
-                if (plans[it->second].playfield != playfield)
-                    report.Problem(names[l], "named as play-field by one level and as backdrop by another");
+            if (it == seen.end()) {
+                it = seen.emplace(names[l], plans.size()).first;
+                plans.push_back({names[l], playfield, playfield ? &look.playfield : &look.backdrop, seeds[l]++, {}});
+            } else if (plans[it->second].playfield != playfield) {
+                report.Problem(names[l], "named as play-field by one level and as backdrop by another");
                 continue;
             }
-            seen[names[l]] = plans.size();
-            plans.push_back({names[l], playfield, playfield ? &look.playfield : &look.backdrop, seeds[l]++});
+            // Each level fills its own start room of the play-field.
+            const LevelCast* cast = CastOf(r.id);
+            if (playfield && cast && r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
+                AddCast(*cast, kRooms[r.startRoom], plans[it->second].autostarts);
         }
     }
     return plans;
@@ -311,6 +460,27 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
         report.Problem(path, "play-field with fewer than two rects");
         return;
     }
+    // Every autostart names an animation and stands in a room, where the
+    // camera can reach it; every filled room ends in a level-end lock.
+    bool levelEnd[2] = {false, false}, filled[2] = {false, false};
+    for (uint32_t i = 0; i < layer.AutoStarts(); ++i) {
+        const AutoStart a = layer.AutoStartAt(i);
+        if (a.anim == 0 || a.anim >= kResourcesFileCount)
+            report.Problem(path, "autostart " + std::to_string(i) + " names no animation");
+        int in = -1;
+        for (int r = 0; r < 2 && r < int(layer.Rooms()); ++r)
+            if (a.x >= room[r].left && a.x <= room[r].right && a.y >= room[r].top && a.y <= room[r].bottom)
+                in = r;
+        if (in < 0) {
+            report.Problem(path, "autostart " + std::to_string(i) + " lies outside every room");
+            continue;
+        }
+        filled[in] = true;
+        levelEnd[in] = levelEnd[in] || (a.objectType == kTypeLock && a.param1 == kLockLevelEnd);
+    }
+    for (int r = 0; r < 2; ++r)
+        if (filled[r] && !levelEnd[r])
+            report.Problem(path, "room " + std::to_string(r) + " has no level end");
     for (int r = 0; r < 2; ++r) {
         const Box box = layer.Rect(r);
         bool floor = false;

@@ -79,6 +79,10 @@ public:
     // Kept: sets the locked top, not the bottom; the arena locks of the
     // platformer call it for their top edge.
     void SetLockedRoomEndY(u16 v) { m_lockedTop = v; }
+    // The locked bounds as they stand (the arena limits read them back).
+    u16 GetLockedRoomStartX() const { return m_lockedLeft; }
+    u16 GetLockedRoomEndX() const { return m_lockedRight; }
+    u16 GetLockedRoomTop() const { return m_lockedTop; }
 
     void SetAutoStartOffset(s16 v) { m_autoStartOffset = v; }
     s16 GetAutoStartOffset() const { return m_autoStartOffset; }

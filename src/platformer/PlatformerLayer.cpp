@@ -1,0 +1,260 @@
+#include "PlatformerLayer.h"
+
+#include <cstring>
+
+#include "CommonSimpleObject.h"
+#include "Panic.h"
+#include "PlatformerEnemies.h"
+#include "SpScene.h"
+
+namespace PlatformerGame {
+
+namespace {
+
+s16 S16(int v) { return static_cast<s16>(v); }
+
+// A layer the level cannot play on: no rooms to keep the camera in, or no
+// record of the level's start room (or, on the play-field, start rect).
+void CheckRooms(const CommonScrollLayer& layer, const char* file, u8 room) {
+    if (layer.GetRoomCount() == 0)
+        Panicf("Layer \"%s\": no rooms", file);
+    if (room >= layer.GetRoomCount())
+        Panicf("Layer \"%s\": no start room %u (it has %u)", file, room, layer.GetRoomCount());
+}
+
+// The screen position a sprite object's last update stored, in pixels.
+s32 ScreenPixelsX(const CommonSimpleObject* o) { return o->GetScreenX() / 4096; }
+s32 ScreenPixelsY(const CommonSimpleObject* o) { return o->GetScreenY() / 4096; }
+
+// One axis of the backdrop: its room edge plus the play-field's distance
+// past its own room edge, scaled by the parallax factor (4.12) in single
+// precision and truncated.
+s16 BackdropOffset(s32 factor, s16 scroll, u16 playfieldEdge, u16 backdropEdge) {
+    const float f = static_cast<float>(factor) * (1.0f / 4096.0f);
+    const float past = static_cast<float>(-static_cast<s32>(scroll) - static_cast<s32>(playfieldEdge));
+    return S16(-(static_cast<s32>(backdropEdge) + S16(static_cast<s32>(f * past))));
+}
+
+struct LevelPreloads {
+    u8 ids[2];
+    const char* anims[4];
+    bool props;
+};
+// clang-format off
+const LevelPreloads kLevelPreloads[] = {
+    {{6, 16},  {"ANCHOVY_PUNK.ANM", "IKUZO.ANM", "YOUSH.ANM", nullptr}, true},
+    {{7, 8},   {"ANCHOVY_PUNK.ANM", "YOUSH.ANM", nullptr, nullptr}, true},
+    {{9, 9},   {"TICKLER.ANM", nullptr, nullptr, nullptr}, false},
+    {{11, 12}, {"ANCHOVY_PUNK.ANM", "JELLYFISH.ANM", "SKELETON_TUNA.ANM", "YOUSH.ANM"}, true},
+    {{13, 13}, {"ANCHOVY_PUNK.ANM", "YOUSH.ANM", "JELLYFISH.ANM", nullptr}, true},
+    {{14, 14}, {"VOZI.ANM", nullptr, nullptr, nullptr}, false},
+    {{17, 18}, {"ANCHOVY_PUNK.ANM", "EEL.ANM", "YOUSH.ANM", nullptr}, true},
+    {{19, 19}, {"ZEVOVODE.ANM", "lf_bubble.anm", nullptr, nullptr}, false},
+    {{21, 21}, {"ANCHOVY_PUNK.ANM", "CARP.ANM", "JELLYFISH.ANM", nullptr}, true},
+    {{22, 22}, {"CARP.ANM", "JELLYFISH.ANM", nullptr, nullptr}, true},
+    {{23, 23}, {"ANCHOVY_PUNK.ANM", "FISHHOOK.ANM", "YOUSH.ANM", nullptr}, true},
+    {{24, 24}, {"DUZODA_ZIVE.ANM", "fp_bubble.anm", nullptr, nullptr}, false},
+    {{26, 26}, {"IKUZO.ANM", "WILLIE.ANM", nullptr, nullptr}, true},
+    {{27, 27}, {"CARP.ANM", "RED_SNAPPER.ANM", "WILLIE.ANM", nullptr}, true},
+    {{28, 28}, {"CARP.ANM", "RED_SNAPPER.ANM", nullptr, nullptr}, true},
+    {{30, 30}, {"ZIRO.ANM", nullptr, nullptr, nullptr}, false},
+};
+// Which slot each preloaded file takes.
+const struct {
+    const char* name;
+    PlatformerLayer::Preload slot;
+} kPreloadSlots[] = {
+    {"ANCHOVY_PUNK.ANM", PlatformerLayer::kPreloadAnchovy},
+    {"CARP.ANM", PlatformerLayer::kPreloadCarp},
+    {"DUZODA_ZIVE.ANM", PlatformerLayer::kPreloadDuzodaZive},
+    {"EEL.ANM", PlatformerLayer::kPreloadEel},
+    {"FISHHOOK.ANM", PlatformerLayer::kPreloadHook},
+    {"IKUZO.ANM", PlatformerLayer::kPreloadIkuzo},
+    {"JELLYFISH.ANM", PlatformerLayer::kPreloadJellyfish},
+    {"RED_SNAPPER.ANM", PlatformerLayer::kPreloadRedSnapper},
+    {"SKELETON_TUNA.ANM", PlatformerLayer::kPreloadSkeletonTuna},
+    {"TICKLER.ANM", PlatformerLayer::kPreloadTickler},
+    {"VOZI.ANM", PlatformerLayer::kPreloadVozi},
+    {"WILLIE.ANM", PlatformerLayer::kPreloadWillie},
+    {"YOUSH.ANM", PlatformerLayer::kPreloadYoush},
+    {"ZEVOVODE.ANM", PlatformerLayer::kPreloadZevovode},
+    {"ZIRO.ANM", PlatformerLayer::kPreloadZiro},
+    {"lf_bubble.anm", PlatformerLayer::kPreloadBossBubble},
+    {"fp_bubble.anm", PlatformerLayer::kPreloadBossBubble},
+};
+// clang-format on
+
+}  // namespace
+
+int AutoStartCallback(const AUTOSTART* record, u16 index, void* user) {
+    PlatformerLayer* layer = static_cast<PlatformerLayer*>(user);
+    return layer->GetEnemies()->EnemyAutoStart(record, index) ? 1 : 0;
+}
+
+PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCENE> scene)
+    : m_enemies(nullptr), m_level(level), m_backdropScroll{0, 0}, m_backdropRoom{}, m_playfieldRoom{} {
+    GlobalUser& user = gGlobalUser;
+    user.m_xLockRight = user.m_yLockTop = user.m_leftLimit = user.m_lockedTop = 0;
+    user.m_xLock = user.m_xRelease = user.m_yLock = user.m_yRelease = 0;
+    user.m_arenaFlag = 1;
+
+    m_playfield.LoadLayer(0, 0, level->layer0);
+    CheckRooms(m_playfield, level->layer0, level->startRoom);
+    // Without the start rect the hero would start at no place at all.
+    if (level->startRect >= m_playfield.GetRectCount())
+        Panicf("Layer \"%s\": no start rect %u (it has %u)", level->layer0, level->startRect,
+               m_playfield.GetRectCount());
+    m_playfield.SetPriority(Sp::GetSceneLayerPriority(scene.Get(), 0));
+    m_playfield.SetActiveRoom(level->startRoom);
+    m_playfield.CenterTopLeftActiveRoom(&m_backdropScroll, true);
+    m_playfield.SetAutoStartOffset(32);
+    m_playfield.SetAutoStartCallback(AutoStartCallback, this);
+    // The scene's 16.16 factors, already shifted to 4.12 by the scene reader.
+    m_playfieldFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 0);
+    m_playfieldFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 0);
+
+    m_backdrop.LoadLayer(0, 1, level->layer1);
+    CheckRooms(m_backdrop, level->layer1, level->startRoom);
+    m_backdrop.SetPriority(Sp::GetSceneLayerPriority(scene.Get(), 1));
+    m_backdrop.SetActiveRoom(level->startRoom);
+    m_backdrop.CenterTopLeftActiveRoom(&m_backdropScroll, true);
+    m_backdropFactorX = Sp::GetSceneScrollFactorX(scene.Get(), 1);
+    m_backdropFactorY = Sp::GetSceneScrollFactorY(scene.Get(), 1);
+
+    m_backdrop.GetRoomData(m_backdrop.GetActiveRoom(), &m_backdropRoom);
+    m_playfield.GetRoomData(m_playfield.GetActiveRoom(), &m_playfieldRoom);
+    user.m_xReleaseTarget = m_playfield.GetRoomLength();
+    user.m_yReleaseTarget = m_playfield.GetRoomTop();
+    m_playfield.SetRoomLock(true);
+    LoadLayerAutoStarts();
+}
+
+PlatformerLayer::~PlatformerLayer() {
+    SaveLayerAutoStarts();
+    for (FileRef<ANIM>& r : m_preloads)
+        r.Reset();
+}
+
+void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) {
+    slot = FileManager::MakeRef<ANIM>(name);
+}
+
+void PlatformerLayer::PreloadCollectables() {
+    LoadAnimation(m_preloads[kPreloadBreakables], "BREAKABLES.ANM");
+    LoadAnimation(m_preloads[kPreloadPickups], "COLLECT.ANM");
+}
+
+void PlatformerLayer::Load() {
+    LoadAnimation(m_preloads[kPreloadStopSign], "STOP.AN8");
+    const u8 id = m_level->id;
+    for (const LevelPreloads& l : kLevelPreloads) {
+        if (l.ids[0] != id && l.ids[1] != id)
+            continue;
+        for (const char* name : l.anims) {
+            if (!name)
+                break;
+            for (const auto& s : kPreloadSlots)
+                if (std::strcmp(s.name, name) == 0)
+                    LoadAnimation(m_preloads[s.slot], name);
+        }
+        if (l.props)
+            PreloadCollectables();
+        return;
+    }
+}
+
+bool PlatformerLayer::hasScrollRestrictions() const { return m_level->id != 12 && m_level->id != 22; }
+
+void PlatformerLayer::Update(Vec2D* scroll, CommonSimpleObject* hero) {
+    GlobalUser& user = gGlobalUser;
+    if (user.m_arenaFlag) {
+        if (user.m_xLock) {
+            m_playfield.SetLookedRoomEndX(user.m_xLockRight);
+        } else if (user.m_xRelease) {
+            const int cur = m_playfield.GetLockedRoomEndX();
+            if (cur >= user.m_xReleaseTarget - 4) {
+                m_playfield.SetLookedRoomEndX(user.m_xReleaseTarget);
+                user.m_xRelease = 0;
+            } else {
+                m_playfield.SetLookedRoomEndX(static_cast<u16>(cur + 4));
+            }
+        }
+        if (user.m_yLock) {
+            m_playfield.SetLockedRoomEndY(user.m_yLockTop);
+        } else if (user.m_yRelease) {
+            const int cur = m_playfield.GetLockedRoomTop();
+            if (cur <= user.m_yReleaseTarget + 4) {
+                m_playfield.SetLockedRoomEndY(user.m_yReleaseTarget);
+                user.m_yRelease = 0;
+            } else {
+                m_playfield.SetLockedRoomEndY(static_cast<u16>(cur - 4));
+            }
+        }
+        if (hasScrollRestrictions())
+            UpdateRoomLeftXRestriction(scroll, hero);
+        const s32 sx = ScreenPixelsX(hero), sy = ScreenPixelsY(hero);
+        if (sx < 20)
+            hero->SetX(S16(hero->GetX() + (20 - sx)));
+        if (sx > 300)
+            hero->SetX(S16(hero->GetX() - (sx - 300)));
+        if (sy < 20)
+            hero->SetY(S16(hero->GetY() + (20 - sy)));
+        if (sy > 220)
+            hero->SetY(S16(hero->GetY() - (sy - 220)));
+    }
+    m_playfield.CenterOnObject(scroll, hero, true, true);
+    m_backdropScroll.x = BackdropOffset(m_backdropFactorX, S16(scroll->x), m_playfieldRoom.left, m_backdropRoom.left);
+    m_backdropScroll.y = BackdropOffset(m_backdropFactorY, S16(scroll->y), m_playfieldRoom.top, m_backdropRoom.top);
+    m_backdrop.Update(&m_backdropScroll, true, false, false);
+}
+
+void PlatformerLayer::UpdateRoomLeftXRestriction(Vec2D*, CommonSimpleObject* hero) {
+    GlobalUser& user = gGlobalUser;
+    const s16 viewLeft = S16(hero->GetX() - hero->GetScreenX() / 4096);
+    const u16 cur = m_playfield.GetLockedRoomStartX();
+    const s16 d = S16(viewLeft - cur);
+    if (d >= 1 && d <= 4)
+        m_playfield.SetLockedRoomStartX(static_cast<u16>(viewLeft));
+    else if (d > 4)
+        m_playfield.SetLockedRoomStartX(static_cast<u16>(cur + 4));
+    user.m_leftLimit = m_playfield.GetLockedRoomStartX();
+    user.m_lockedTop = m_playfield.GetLockedRoomTop();
+}
+
+void PlatformerLayer::CenterOnObject(Vec2D* scroll, CommonSimpleObject* obj) {
+    m_playfield.CenterOnObject(scroll, obj, true, false);
+}
+
+void PlatformerLayer::GetHeroStart(s16* x, s16* y) const {
+    // The constructor made sure the start rect exists.
+    RECTDATA r{};
+    m_playfield.GetRectData(m_level->startRect, &r);
+    *x = S16(S16(r.left) + (S16(r.right) - S16(r.left)) / 2);
+    *y = S16(r.top);
+}
+
+u8 PlatformerLayer::CollideWithRect(s16 l, s16 r, s16 t, s16 b, RECTDATA* out) const {
+    const u8 n = m_playfield.GetCollisionRectNum(l, r, t, b);
+    if (n != CommonScrollLayer::kNoRect)
+        m_playfield.GetRectData(n, out);
+    return n;
+}
+
+void PlatformerLayer::LoadLayerAutoStarts() {
+    u8 bits[32];
+    gGlobalUser.GetAutostartData(bits, sizeof bits);
+    for (u16 i = 0; i < CommonScrollLayer::kTrackedAutoStarts; ++i)
+        m_playfield.SetAutoStartRestartState(i, ((bits[i >> 3] >> (i & 7)) & 1) == 0);
+}
+
+void PlatformerLayer::SaveLayerAutoStarts() {
+    u8 bits[32] = {};
+    for (u16 i = 0; i < CommonScrollLayer::kTrackedAutoStarts; ++i) {
+        m_playfield.SetAutoStartRestartState(i, true);
+        if (!m_playfield.GetAutoStartRestartState(i))
+            bits[i >> 3] = static_cast<u8>(bits[i >> 3] | 1u << (i & 7));
+    }
+    gGlobalUser.SetAutostartData(bits, sizeof bits);
+}
+
+}  // namespace PlatformerGame
