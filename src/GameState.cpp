@@ -8,6 +8,7 @@
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
+#include "platformer/PlatformerScreen.h"
 
 namespace {
 GameState::StateMaker s_stateMaker = nullptr;
@@ -35,8 +36,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<VMZTitle>();
     case kStateMenu:  // the menu chosen with SetNextMenu
         return new SimpleGameState<menu::GenericMenu>();
-    case kStatePlatformer:  // PlatformerGame::PlatformerScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStatePlatformer:
+        return new SimpleGameState<PlatformerGame::PlatformerScreen>();
     case kStateRuzidadAvedir:  // LanternGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateRudazIvuvu:  // PPGameScreen
@@ -47,8 +48,9 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateVurodiDaziri:  // BBGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateStoryCutScene:           // WemCutScenePlayer
-    case kStateGadgetTutorialCutScene:  // WemCutScenePlayer (the same state)
+    case kStateStoryCutScene:  // WemCutScenePlayer
+        return new SimpleGameState<StandIn::StoryCutScene>();
+    case kStateGadgetTutorialCutScene:  // WemCutScenePlayer (the same state as 14)
         return new SimpleGameState<StandIn::IdleScreen>();
     default:
         Panicf("%s, %d: %s\n", "src/GameState.cpp", 92, "0");

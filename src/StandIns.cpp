@@ -1,7 +1,9 @@
 // ==== TEMPORARY STAND-INS ====================================================
 #include "StandIns.h"
 
+#include "File.h"
 #include "GlobalUser.h"
+#include "Input.h"
 #include "platformer/EnemyAttackManager.h"
 #include "platformer/ShadowObj.h"
 #include "platformer/WembitObj.h"
@@ -33,7 +35,71 @@ void PlaceholderMenu::DoBack() {
     menu::PlaySound(menu::kBackSfx);
 }
 
+bool StoryCutScene::Update() {
+    if (::Input::g_padStateDown & PAD_BUTTON_A)
+        gGlobalUser.StartNextLevel();
+    return false;
+}
+
 }  // namespace StandIn
+
+// ---- The pause menu's stand-in -----------------------------------------------
+
+namespace {
+const char kPauseFont[] = "Splash20.dsfont";
+const char kCreditsFont[] = "Splash14.dsfont";
+const u32 kCentred = 0x00;  // centred on x and y
+const u32 kCentredTop = 0x40;
+const u32 kLightGrey = 1;
+
+ObjFont* LoadFont(const char* file) {
+    FileRef<DsFont> font = FileManager::MakeRef<DsFont>(file);
+    return ObjFont::Load(0, font);
+}
+}  // namespace
+
+InGameMenuCtrl::InGameMenuCtrl() : m_font(LoadFont(kPauseFont)) {}
+
+InGameMenuCtrl::~InGameMenuCtrl() {
+    if (m_font)
+        m_font->Release();
+}
+
+bool InGameMenuCtrl::Update() {
+    m_font->DrawTextN("PAUSED", static_cast<u32>(-1), 160, 120, kCentred, kLightGrey, 0);
+    if (!(::Input::g_padStateDown & PAD_BUTTON_B))
+        return false;
+    gGlobalUser.m_pauseMenuLatch = 1;
+    return true;
+}
+
+// ---- The end credits' stand-in -----------------------------------------------
+
+namespace PlatformerGame {
+
+namespace {
+const char* const kCreditLines[] = {"Brinehold", "", "Made with the sample data", "", "Thank you for playing"};
+const s32 kCreditLineCount = static_cast<s32>(sizeof kCreditLines / sizeof kCreditLines[0]);
+}  // namespace
+
+Credits::Credits() : m_font(LoadFont(kCreditsFont)), m_top(kStartY), m_done(0) {}
+
+void Credits::Update(bool paused) {
+    if (paused || m_done)
+        return;
+    for (s32 i = 0; i < kCreditLineCount; ++i) {
+        const s32 y = m_top + i * kLinePitch;
+        if (y > -kLinePitch && y < kStartY && kCreditLines[i][0])
+            m_font->DrawTextN(kCreditLines[i], static_cast<u32>(-1), kCentreX, y, kCentredTop, kLightGrey, 0);
+    }
+    --m_top;
+    if (m_top + kCreditLineCount * kLinePitch <= 0) {
+        m_done = 1;
+        gGlobalUser.StartNextLevel();
+    }
+}
+
+}  // namespace PlatformerGame
 
 // ---- The bubble-throwing bosses' stand-ins ---------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "CommonBgCollideObject.h"
 #include "GameState.h"
+#include "ObjFont.h"
 #include "Screen.h"
 #include "frontend/GenericMenu.h"
 
@@ -29,7 +30,55 @@ public:
     menu::Text m_title;
 };
 
+// The story cut-scene (state 14): a blank screen; the first A pressed after
+// it was built moves the story on, as the cut-scene player does after its
+// last page.
+class StoryCutScene : public Screen {
+public:
+    bool Update() override;
+};
+
 }  // namespace StandIn
+
+// ---- Stand-in of the pause menu ---------------------------------------------
+// The shape the platformer screen relies on: made when the pause button goes
+// down, updated every paused frame, deleted when Update answers true. It
+// only shows "PAUSED"; B resumes (and sets the resume latch the hero reads).
+// The real pause menu's pages, sound options and quit are not here.
+class InGameMenuCtrl {
+public:
+    InGameMenuCtrl();
+    ~InGameMenuCtrl();
+    InGameMenuCtrl(const InGameMenuCtrl&) = delete;
+    InGameMenuCtrl& operator=(const InGameMenuCtrl&) = delete;
+    // One frame; true in the frame the player resumes the game.
+    bool Update();
+    // The real menu's shared fonts; the stand-in has none, so this frees nothing.
+    static void DeleteFonts() {}
+
+private:
+    ObjFont* m_font;
+};
+
+// ---- Stand-in of the end credits ---------------------------------------------
+// A few placeholder lines rise from the bottom of the screen one pixel a
+// frame, 15 pixels apart, centred at x 160; once the last has left the top
+// the level progression moves on. Nothing happens while paused.
+namespace PlatformerGame {
+class Credits {
+public:
+    enum : s32 { kLinePitch = 15, kCentreX = 160, kStartY = 240 };
+    Credits();
+    void Update(bool paused);
+
+    // ---- Fields, in this order. ----
+    // A counted reference to the font; the owner releases it when it deletes
+    // the credits (there is no destructor of its own).
+    ObjFont* m_font;
+    s32 m_top;  // screen y of the first line
+    u8 m_done;
+};
+}  // namespace PlatformerGame
 
 // ---- Stand-ins of the two bosses that throw bubbles -------------------------
 // Only what their bubbles reach: the boss's sprite (its facing and draw
