@@ -106,6 +106,10 @@ void PlatformerWorld::Load(FileRef<SCENE> scene) {
     gGlobalUser.OverwriteHeroLoc(&x, &y);
     m_hero->GetHeroObject()->SetXY(x, y);
     m_layer->CenterOnObject(&m_scroll, m_hero->GetHeroObject());
+    // The layer's first update keeps the hero inside the screen's margins by
+    // the screen position of its last update; a hero that has never updated
+    // would be read at (0, 0) and pushed 20 px right and down off its start.
+    m_hero->GetHeroObject()->SetScreenCoords(&m_scroll);
     SpawnRewards();
     AmbrelSound::PlayMusic(m_level.music, gGlobalUser.GetMusicVolume(), kMusicPriority, 0, kMusicLooped);
 }
