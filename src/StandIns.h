@@ -184,7 +184,10 @@ template <class T, bool kBoss = false>
 class ListEnemy {
 public:
     ListEnemy(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-        : m_next(nullptr), m_prev(nullptr), m_remove(0), m_object(type, anim, x, y, layer),
+        : m_next(nullptr),
+          m_prev(nullptr),
+          m_remove(0),
+          m_object(type, anim, x, y, layer),
           m_body(m_object, gravity, index, kBoss) {}
     void Draw(Vec2D* scroll) { m_body.Draw(scroll); }
 

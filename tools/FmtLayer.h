@@ -92,7 +92,8 @@ private:
     Box BoxAt(size_t at) const;
 
     Bytes file_;
-    uint32_t flags_ = 0, w_ = 0, h_ = 0, blocks_ = 0, typeSet_ = 0, tileset_ = 0, rooms_ = 0, rects_ = 0, autostarts_ = 0;
+    uint32_t flags_ = 0, w_ = 0, h_ = 0, blocks_ = 0, typeSet_ = 0, tileset_ = 0, rooms_ = 0, rects_ = 0,
+             autostarts_ = 0;
     size_t roomsAt_ = 0, rectsAt_ = 0, cellsAt_ = 0;
 };
 

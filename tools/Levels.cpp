@@ -20,6 +20,7 @@
 #include "LevelArt.h"
 #include "LevelTable.h"
 #include "ResourcesFiles.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace DataGen {
 
@@ -84,27 +85,28 @@ enum class RoomKind { Plain, Boss, Gadget };
 // far end. Boss levels hold their boss and the level end. Object types and
 // animation names are the spawner's.
 
+// The spawner's own numbers for its object types.
 enum : uint16_t {
-    kTypeAnchovy = 4,
-    kTypeCrate = 9,  // wooden breakables 9-11
-    kTypeBarrel = 12,  // breakables hiding the other pickups 12-15
-    kTypeBarrier = 16,  // a prop that stands in the way, 16-21
-    kTypeCarp = 22,
-    kTypeEel = 28,
-    kTypeDuzodaZive = 29,
-    kTypeHook = 30,
-    kTypeHook2 = 31,
-    kTypeIkuzo = 34,
-    kTypeJellyfish = 35,
-    kTypeLock = 38,
-    kTypeVozi = 39,
-    kTypeZevovode = 40,
-    kTypeRedSnapper = 43,
-    kTypeSkeletonTuna = 46,
-    kTypeTickler = 49,
-    kTypeZiro = 50,
-    kTypeWillie = 51,
-    kTypeYoush = 52,
+    kTypeAnchovy = AutoStartType::kAnchovy,
+    kTypeCrate = AutoStartType::kBreakableFirst,  // wooden breakables 9-11
+    kTypeBarrel = 12,                             // breakables hiding the other pickups 12-15
+    kTypeBarrier = 16,                            // a prop that stands in the way, 16-21
+    kTypeCarp = AutoStartType::kCarp,
+    kTypeEel = AutoStartType::kEel,
+    kTypeDuzodaZive = AutoStartType::kDuzodaZive,
+    kTypeHook = AutoStartType::kHookFirst,
+    kTypeHook2 = AutoStartType::kHookLast,
+    kTypeIkuzo = AutoStartType::kIkuzo,
+    kTypeJellyfish = AutoStartType::kJellyfish,
+    kTypeLock = AutoStartType::kLock,
+    kTypeVozi = AutoStartType::kVozi,
+    kTypeZevovode = AutoStartType::kZevovode,
+    kTypeRedSnapper = AutoStartType::kRedSnapper,
+    kTypeSkeletonTuna = AutoStartType::kSkeletonTuna,
+    kTypeTickler = AutoStartType::kTickler,
+    kTypeZiro = AutoStartType::kZiro,
+    kTypeWillie = AutoStartType::kWillie,
+    kTypeYoush = AutoStartType::kYoush,
 };
 const uint8_t kHidesSmallHealth = 1;
 const uint8_t kArenaEnemy = 1;
@@ -195,12 +197,13 @@ AutoStart Record(uint16_t type, int x, int y) {
 AutoStart Enemy(uint16_t type, int x, int y, uint8_t arena) {
     AutoStart e = Record(type, x, y);
     e.param2 = arena;
-    e.flags = 0x10;  // facing the hero, who comes from the left
+    e.flags = AutoStartType::kFlipH;  // facing the hero, who comes from the left
     return e;
 }
 AutoStart Lock(int x, int y, bool levelEnd) {
     AutoStart l = Record(kTypeLock, x, y);
-    l.param1 = l.param2 = levelEnd ? 1 : 0;
+    l.param1 = levelEnd ? AutoStartType::kLockLevelEnd : AutoStartType::kLockArena;
+    l.param2 = levelEnd ? AutoStartType::kAxisY : AutoStartType::kAxisX;
     return l;
 }
 

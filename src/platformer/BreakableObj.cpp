@@ -37,8 +37,16 @@ const PropDef* BreakableOf(u16 type) {
 
 BreakableObj::BreakableObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
                            u16 autostartIndex, CollectibleObj* hidden)
-    : m_next(nullptr), m_prev(nullptr), m_remove(0), m_spare(0), m_hero(), m_spareWords(), m_object(), m_hitPoints(1),
-      m_attack(), m_hiddenPickup(hidden) {
+    : m_next(nullptr),
+      m_prev(nullptr),
+      m_remove(0),
+      m_spare(0),
+      m_hero(),
+      m_spareWords(),
+      m_object(),
+      m_hitPoints(1),
+      m_attack(),
+      m_hiddenPickup(hidden) {
     m_object.SetVisible(false);
     m_object.StartObject(type, anim, x, y);
     m_object.InitCollisionLayer(layer);

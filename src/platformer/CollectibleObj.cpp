@@ -39,8 +39,17 @@ const u16 kLoopDelay = 4;
 }  // namespace
 
 CollectibleObj::CollectibleObj(u16 objectID, s16 x, s16 y, bool hidden)
-    : m_next(nullptr), m_prev(nullptr), m_remove(0), m_spare(0), m_hero(), m_spareWords(), m_object(), m_hitPoints(1),
-      m_attack(), m_animKind(0), m_hidden(hidden ? 1 : 0) {
+    : m_next(nullptr),
+      m_prev(nullptr),
+      m_remove(0),
+      m_spare(0),
+      m_hero(),
+      m_spareWords(),
+      m_object(),
+      m_hitPoints(1),
+      m_attack(),
+      m_animKind(0),
+      m_hidden(hidden ? 1 : 0) {
     if (hidden)
         m_object.SetVisible(false);
     m_object.StartObject(objectID, "collect.anm", x, y);

@@ -10,7 +10,12 @@ const s16 EnemyAttackManager::WaypointData[kWaypointCount][2] = {
 // clang-format on
 
 EnemyAttackManager::EnemyAttackManager(u8 attackers)
-    : m_slots(), m_side1Count(0), m_side0Count(0), m_attackersAllowed(0), m_tokenCounter(0), m_waypointUsed(),
+    : m_slots(),
+      m_side1Count(0),
+      m_side0Count(0),
+      m_attackersAllowed(0),
+      m_tokenCounter(0),
+      m_waypointUsed(),
       m_freeWaypoints(kWaypointCount) {
     SetAttackerCount(attackers);
 }

@@ -14,8 +14,7 @@ public:
     enum : u8 { kCodeCreated = 0, kCodeFlight = 1, kCodeStill = 2, kCodePop = 3 };
     enum : u8 { kArcCount = 5 };
 
-    FP_BubbleObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, u8 arc,
-                 DuzodaZiveObj* owner);
+    FP_BubbleObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, u8 arc, DuzodaZiveObj* owner);
     ~FP_BubbleObj();
     FP_BubbleObj(const FP_BubbleObj&) = delete;
     FP_BubbleObj& operator=(const FP_BubbleObj&) = delete;

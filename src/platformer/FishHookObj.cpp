@@ -15,9 +15,22 @@ const char kClank[] = "A_SX_MetalOnMetalClank_6.ogg";
 
 FishHookObj::FishHookObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
                          u16 autostartIndex)
-    : m_next(nullptr), m_prev(nullptr), m_remove(0), m_spare(0), m_hero(), m_startX(x), m_startY(y), m_spareWords(),
-      m_swingStep(1), m_swingPhaseStep(1), m_swingPhase(0), m_swingLimit(0), m_object(type, anim, x, y, layer),
-      m_hitPoints(1), m_attack(), m_heroNow(nullptr) {
+    : m_next(nullptr),
+      m_prev(nullptr),
+      m_remove(0),
+      m_spare(0),
+      m_hero(),
+      m_startX(x),
+      m_startY(y),
+      m_spareWords(),
+      m_swingStep(1),
+      m_swingPhaseStep(1),
+      m_swingPhase(0),
+      m_swingLimit(0),
+      m_object(type, anim, x, y, layer),
+      m_hitPoints(1),
+      m_attack(),
+      m_heroNow(nullptr) {
     m_object.SetGravity(gravity);
     m_object.m_autoStartIndex = autostartIndex;
     m_object.SetHardwarePriority(1);

@@ -1,5 +1,5 @@
 // An invisible arena lock or level end, placed by the spawner from a
-// play-field autostart. It does nothing by itself: the enemy pools keep it
+// play-field autostart (parameters in AutoStartTypes.h). It does nothing by itself: the enemy pools keep it
 // while enemies are counted on screen and act on its parameters when they
 // remove it (release the arena's camera limit, or end the level).
 #pragma once
@@ -11,11 +11,7 @@ class PlatformerLayer;
 
 class LevelLockObj {
 public:
-    // Autostart parameter 1: what removing the lock does.
-    enum : u8 { kKindArena = 0, kKindLevelEnd = 1 };
-
-    LevelLockObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                 u16 autostartIndex);
+    LevelLockObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 autostartIndex);
     ~LevelLockObj();
     LevelLockObj(const LevelLockObj&) = delete;
     LevelLockObj& operator=(const LevelLockObj&) = delete;

@@ -1,6 +1,7 @@
 #include "PlatformerEnemies.h"
 
 #include "AmbrelSound.h"
+#include "AutoStartTypes.h"
 #include "EnemyAttackManager.h"
 #include "GlobalUser.h"
 #include "Panic.h"
@@ -14,29 +15,7 @@ const char* const PlatformerEnemies::kZapSound = "A_SX_ShortJellyfishOrEelZap_6.
 
 namespace {
 
-// Autostart object types.
-enum : u16 {
-    kTypeAnchovy = 4,
-    kTypeBreakableFirst = 9,
-    kTypeBreakableLast = 21,
-    kTypeCarp = 22,
-    kTypeEel = 28,
-    kTypeDuzodaZive = 29,
-    kTypeHookFirst = 30,
-    kTypeHookLast = 31,
-    kTypeIkuzo = 34,
-    kTypeJellyfish = 35,
-    kTypeLock = 38,
-    kTypeVozi = 39,
-    kTypeZevovode = 40,
-    kTypeRedSnapper = 43,
-    kTypeSkeletonTuna = 46,
-    kTypeTickler = 49,
-    kTypeZiro = 50,
-    kTypeWillie = 51,
-    kTypeYoush = 52,
-};
-const u16 kAutoStartFlipH = 0x10, kAutoStartFlipV = 0x20;
+using namespace AutoStartType;
 // The lock stands this far left of its record's point.
 const s16 kLockOffset = 32;
 
@@ -169,9 +148,9 @@ void CopyParameters(CommonSimpleObject* o, const AUTOSTART* record) {
 }
 
 void CopyFlips(CommonSimpleObject* o, const AUTOSTART* record) {
-    if (record->flags & kAutoStartFlipH)
+    if (record->flags & kFlipH)
         o->SetFlipH(true);
-    if (record->flags & kAutoStartFlipV)
+    if (record->flags & kFlipV)
         o->SetFlipV(true);
 }
 
@@ -210,50 +189,77 @@ bool PlatformerEnemies::EnemyAutoStart(const AUTOSTART* record, u16 index) {
     // Whatever comes of it, the record does not trigger again by itself.
     m_layer->SetAutoStartRestartState(index, false);
     const u16 type = record->objectType;
-    const bool hasRow = type == kTypeAnchovy || (type >= kTypeBreakableFirst && type <= kTypeCarp) ||
-                        type == kTypeEel || type == kTypeDuzodaZive || type == kTypeHookFirst ||
-                        type == kTypeHookLast || type == kTypeIkuzo || type == kTypeJellyfish || type == kTypeLock ||
-                        type == kTypeVozi || type == kTypeZevovode || type == kTypeRedSnapper ||
-                        type == kTypeSkeletonTuna || (type >= kTypeTickler && type <= kTypeYoush);
+    const bool hasRow = type == kAnchovy || (type >= kBreakableFirst && type <= kCarp) || type == kEel ||
+                        type == kDuzodaZive || type == kHookFirst || type == kHookLast || type == kIkuzo ||
+                        type == kJellyfish || type == kLock || type == kVozi || type == kZevovode ||
+                        type == kRedSnapper || type == kSkeletonTuna || (type >= kTickler && type <= kYoush);
     if (!hasRow)
         return false;
     if (record->anim >= kResourcesFileCount)
-        Panicf("Layer \"%s\": autostart %u names animation %u, past the %u resource names",
-               m_layer->GetPlayfieldName(), index, record->anim, kResourcesFileCount);
+        Panicf("Layer \"%s\": autostart %u names animation %u, past the %u resource names", m_layer->GetPlayfieldName(),
+               index, record->anim, kResourcesFileCount);
     const char* anim = ResourcesFiles[record->anim];
-    if (type >= kTypeBreakableFirst && type <= kTypeBreakableLast) {
+    if (type >= kBreakableFirst && type <= kBreakableLast) {
         SpawnBreakable(record, index, anim);
         return true;
     }
     switch (type) {
-    case kTypeAnchovy: Spawn(m_anchovies, record, index, anim, record->x); break;
-    case kTypeCarp: Spawn(m_carps, record, index, anim, record->x); break;
-    case kTypeEel: Spawn(m_eels, record, index, anim, record->x); break;
-    case kTypeDuzodaZive: SpawnBoss(m_duzodaZive, record, index, anim); break;
-    case kTypeIkuzo: Spawn(m_ikuzos, record, index, anim, record->x); break;
-    case kTypeJellyfish: Spawn(m_jellyfish, record, index, anim, record->x); break;
-    case kTypeVozi: Spawn(m_vozis, record, index, anim, record->x); break;
-    case kTypeZevovode: SpawnBoss(m_zevovode, record, index, anim); break;
-    case kTypeRedSnapper: Spawn(m_redSnappers, record, index, anim, record->x); break;
-    case kTypeSkeletonTuna: Spawn(m_skeletonTunas, record, index, anim, record->x); break;
-    case kTypeTickler: Spawn(m_ticklers, record, index, anim, record->x); break;
-    case kTypeZiro: SpawnBoss(m_ziro, record, index, anim); break;
-    case kTypeWillie: Spawn(m_willies, record, index, anim, record->x); break;
-    case kTypeYoush: Spawn(m_youshes, record, index, anim, record->x); break;
-    case kTypeHookFirst:
-    case kTypeHookLast: {
+    case kAnchovy:
+        Spawn(m_anchovies, record, index, anim, record->x);
+        break;
+    case kCarp:
+        Spawn(m_carps, record, index, anim, record->x);
+        break;
+    case kEel:
+        Spawn(m_eels, record, index, anim, record->x);
+        break;
+    case kDuzodaZive:
+        SpawnBoss(m_duzodaZive, record, index, anim);
+        break;
+    case kIkuzo:
+        Spawn(m_ikuzos, record, index, anim, record->x);
+        break;
+    case kJellyfish:
+        Spawn(m_jellyfish, record, index, anim, record->x);
+        break;
+    case kVozi:
+        Spawn(m_vozis, record, index, anim, record->x);
+        break;
+    case kZevovode:
+        SpawnBoss(m_zevovode, record, index, anim);
+        break;
+    case kRedSnapper:
+        Spawn(m_redSnappers, record, index, anim, record->x);
+        break;
+    case kSkeletonTuna:
+        Spawn(m_skeletonTunas, record, index, anim, record->x);
+        break;
+    case kTickler:
+        Spawn(m_ticklers, record, index, anim, record->x);
+        break;
+    case kZiro:
+        SpawnBoss(m_ziro, record, index, anim);
+        break;
+    case kWillie:
+        Spawn(m_willies, record, index, anim, record->x);
+        break;
+    case kYoush:
+        Spawn(m_youshes, record, index, anim, record->x);
+        break;
+    case kHookFirst:
+    case kHookLast: {
         FishHookObj* o = new FishHookObj(type, anim, record->x, record->y, m_collision, m_gravity, index);
         m_hooks.Append(o);
         CopyParameters(o->GetObjectPtr(), record);
         break;
     }
-    case kTypeLock: {
+    case kLock: {
         const s16 x = static_cast<s16>(record->x - kLockOffset);
         Spawn(m_locks, record, index, anim, x);
         // Every type-38 record sets its axis's lock, a level end too: the
         // levels place level ends where the camera stops anyway.
         GlobalUser& user = gGlobalUser;
-        if (record->param2 != 0) {
+        if (record->param2 != kAxisX) {
             user.m_yLock = 1;
             user.m_yLockTop = static_cast<u16>(record->y);
         } else {
@@ -267,6 +273,36 @@ bool PlatformerEnemies::EnemyAutoStart(const AUTOSTART* record, u16 index) {
 }
 
 // ---- The frame ------------------------------------------------------------------
+
+namespace {
+
+void RunSlot(DuzodaZiveObj* o, Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager) {
+    o->Update(scroll, hero, manager);
+}
+template <class T>
+void RunSlot(T* o, Vec2D* scroll, WembitObj* hero, EnemyAttackManager*) {
+    o->Update(scroll, hero);
+}
+
+}  // namespace
+
+// A boss in its slot counts wherever it is.
+template <class T>
+void PlatformerEnemies::RunBoss(T*& slot, Vec2D* scroll, bool drawOnly) {
+    if (!slot)
+        return;
+    if (slot->m_remove) {
+        delete slot;
+        slot = nullptr;
+        return;
+    }
+    SetDepth(slot->GetObjectPtr(), 29);
+    if (drawOnly)
+        slot->Draw(scroll);
+    else
+        RunSlot(slot, scroll, m_hero, m_attackManager);
+    ++m_activeCount;
+}
 
 template <class T>
 void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawOnly) {
@@ -299,6 +335,10 @@ void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawO
         }
         bool runs = true;
         if (role == Role::Enemy || role == Role::ListBoss) {
+            // Kept: the count reads the screen position of the object's last
+            // update, so an arena enemy that has not run yet counts at the
+            // (0, 0) of its construction; the arena locks rely on it to hold
+            // while their enemies wait.
             const s32 x = obj->GetScreenX() / 4096;
             if (role == Role::ListBoss || (x >= 0 && x <= 320))
                 ++m_activeCount;
@@ -322,6 +362,8 @@ void PlatformerEnemies::UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool 
     LevelLockObj* next = nullptr;
     for (LevelLockObj* lock = m_locks.head; lock; lock = next) {
         next = lock->m_next;
+        // Kept: a lock released in this pass still counts, so arena enemies
+        // act for one more frame; the arenas' timing is built on it.
         ++m_lockCount;
         if (m_activeCount == 0)
             lock->m_remove = 1;
@@ -333,15 +375,15 @@ void PlatformerEnemies::UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool 
         }
         const CommonBgCollideObject* o = lock->GetObjectPtr();
         GlobalUser& user = gGlobalUser;
-        if (o->m_autoStartParam1 == LevelLockObj::kKindArena) {
-            if (o->m_autoStartParam2 == 0) {
+        if (o->m_autoStartParam1 == kLockArena) {
+            if (o->m_autoStartParam2 == kAxisX) {
                 user.m_xLock = 0;
                 user.m_xRelease = 1;
             } else {
                 user.m_yLock = 0;
                 user.m_yRelease = 1;
             }
-        } else if (o->m_autoStartParam1 == LevelLockObj::kKindLevelEnd) {
+        } else if (o->m_autoStartParam1 == kLockLevelEnd) {
             m_hero->GetHeroObject()->m_codeState = kLevelCompleteCode;
         }
         m_locks.Remove(lock);
@@ -353,39 +395,9 @@ void PlatformerEnemies::Update(Vec2D* scroll, PlatformerLayer* layer, bool drawO
     m_activeCount = 0;
     m_zapSeen = false;
 
-    if (m_duzodaZive && m_duzodaZive->m_remove) {
-        delete m_duzodaZive;
-        m_duzodaZive = nullptr;
-    } else if (m_duzodaZive) {
-        SetDepth(m_duzodaZive->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_duzodaZive->Draw(scroll);
-        else
-            m_duzodaZive->Update(scroll, m_hero, m_attackManager);
-        ++m_activeCount;
-    }
-    if (m_zevovode && m_zevovode->m_remove) {
-        delete m_zevovode;
-        m_zevovode = nullptr;
-    } else if (m_zevovode) {
-        SetDepth(m_zevovode->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_zevovode->Draw(scroll);
-        else
-            m_zevovode->Update(scroll, m_hero);
-        ++m_activeCount;
-    }
-    if (m_ziro && m_ziro->m_remove) {
-        delete m_ziro;
-        m_ziro = nullptr;
-    } else if (m_ziro) {
-        SetDepth(m_ziro->GetObjectPtr(), 29);
-        if (drawOnly)
-            m_ziro->Draw(scroll);
-        else
-            m_ziro->Update(scroll, m_hero);
-        ++m_activeCount;
-    }
+    RunBoss(m_duzodaZive, scroll, drawOnly);
+    RunBoss(m_zevovode, scroll, drawOnly);
+    RunBoss(m_ziro, scroll, drawOnly);
 
     UpdateList(m_ikuzos, scroll, drawOnly);
     UpdateList(m_vozis, scroll, drawOnly);
@@ -408,6 +420,8 @@ void PlatformerEnemies::Update(Vec2D* scroll, PlatformerLayer* layer, bool drawO
         if (!AmbrelSound::IsSoundPlaying(m_zapSound))
             m_zapSound = AmbrelSound::PlaySound(kZapSound, gGlobalUser.GetSFXVolume(), 128, 0, AmbrelSound::kFlagLoop);
     } else {
+        // Kept: stopped every quiet frame, the last id included; the platform
+        // ignores an id it no longer knows.
         AmbrelSound::StopSound(m_zapSound);
     }
 }

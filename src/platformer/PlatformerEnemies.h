@@ -89,6 +89,8 @@ public:
 
 private:
     template <class T>
+    void RunBoss(T*& slot, Vec2D* scroll, bool drawOnly);
+    template <class T>
     void UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawOnly);
     void UpdateLocks(Vec2D* scroll, PlatformerLayer* layer, bool drawOnly);
     template <class T>

@@ -87,8 +87,9 @@ const struct {
 }  // namespace
 
 int AutoStartCallback(const AUTOSTART* record, u16 index, void* user) {
-    PlatformerLayer* layer = static_cast<PlatformerLayer*>(user);
-    return layer->GetEnemies()->EnemyAutoStart(record, index) ? 1 : 0;
+    PlatformerEnemies* enemies = static_cast<PlatformerLayer*>(user)->GetEnemies();
+    // Before the world hands the layer its spawner nothing can be created.
+    return enemies && enemies->EnemyAutoStart(record, index) ? 1 : 0;
 }
 
 PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCENE> scene)
@@ -135,9 +136,7 @@ PlatformerLayer::~PlatformerLayer() {
         r.Reset();
 }
 
-void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) {
-    slot = FileManager::MakeRef<ANIM>(name);
-}
+void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) { slot = FileManager::MakeRef<ANIM>(name); }
 
 void PlatformerLayer::PreloadCollectables() {
     LoadAnimation(m_preloads[kPreloadBreakables], "BREAKABLES.ANM");
@@ -213,11 +212,11 @@ void PlatformerLayer::UpdateRoomLeftXRestriction(Vec2D*, CommonSimpleObject* her
     const s16 viewLeft = S16(hero->GetX() - hero->GetScreenX() / 4096);
     const u16 cur = m_playfield.GetLockedRoomStartX();
     const s16 d = S16(viewLeft - cur);
-    if (d >= 1 && d <= 4)
-        m_playfield.SetLockedRoomStartX(static_cast<u16>(viewLeft));
-    else if (d > 4)
-        m_playfield.SetLockedRoomStartX(static_cast<u16>(cur + 4));
-    user.m_leftLimit = m_playfield.GetLockedRoomStartX();
+    if (d >= 1) {
+        const u16 left = d <= 4 ? static_cast<u16>(viewLeft) : static_cast<u16>(cur + 4);
+        m_playfield.SetLockedRoomStartX(left);
+        user.m_leftLimit = left;
+    }
     user.m_lockedTop = m_playfield.GetLockedRoomTop();
 }
 

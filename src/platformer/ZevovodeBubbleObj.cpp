@@ -18,8 +18,18 @@ int TicksAfter(long updates) { return static_cast<int>((updates * 60 + 15) / 30)
 
 ZevovodeBubbleObj::ZevovodeBubbleObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, u8 slot,
                                      ZevovodeObj* owner)
-    : m_remove(0), m_object(objectID, anim, x, y, layer), m_attack(), m_owner(owner), m_slot(slot), m_ticks(0),
-      m_lifetime(0), m_hit(0), m_velX(0), m_velY(0), m_remX(0), m_remY(0) {
+    : m_remove(0),
+      m_object(objectID, anim, x, y, layer),
+      m_attack(),
+      m_owner(owner),
+      m_slot(slot),
+      m_ticks(0),
+      m_lifetime(0),
+      m_hit(0),
+      m_velX(0),
+      m_velY(0),
+      m_remX(0),
+      m_remY(0) {
     m_object.SetDoGravity(false);
     m_object.SetHardwarePriority(1);
     m_object.m_codeState = kCodeLaunch;

@@ -39,10 +39,10 @@ public:
     CommonBgCollideObject m_object;
     WembitObj::ATTACK_INFO m_attack;
     ZevovodeObj* m_owner;
-    u8 m_slot;         // the owner's bubble slot, 0-2
-    u32 m_ticks;       // updates since the code state started
-    s32 m_lifetime;    // 60-Hz ticks, 300-449
-    u8 m_hit;          // the attack landed this update
+    u8 m_slot;             // the owner's bubble slot, 0-2
+    u32 m_ticks;           // updates since the code state started
+    s32 m_lifetime;        // 60-Hz ticks, 300-449
+    u8 m_hit;              // the attack landed this update
     float m_velX, m_velY;  // pixels a 60-Hz tick
     float m_remX, m_remY;  // the rounding carries
 };

@@ -286,11 +286,14 @@ TEST_F(Hazards, AnFPBubbleOffScreenIsFlaggedAtOnceWithoutPopping) {
 }
 
 TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
+    // Each arc's vertical speed is add + a draw below bound (pixels a
+    // second); an arc beyond the five draws nothing and keeps 0.
     struct Arc {
         u8 arc;
-        int lo, hi;  // the vertical speed's range, pixels per second
+        u32 bound;
+        int add;
     };
-    const Arc arcs[] = {{0, -15, -1}, {1, 0, 14}, {2, 15, 24}, {3, 25, 34}, {4, 30, 39}, {7, 0, 0}};
+    const Arc arcs[] = {{0, 15, -15}, {1, 15, 0}, {2, 10, 15}, {3, 10, 25}, {4, 10, 30}, {7, 0, 0}};
     for (bool flipped : {false, true})
         for (const Arc& a : arcs)
             for (u64 seed : {3ull, 1000ull}) {
@@ -298,15 +301,7 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
                              std::to_string(seed));
                 Math::s_randContext.x = seed;
                 const int vx = int(Math::Rand(60)) + 30;
-                int vy = 0;
-                switch (a.arc) {
-                case 0: vy = int(Math::Rand(15)) - 15; break;
-                case 1: vy = int(Math::Rand(15)); break;
-                case 2: vy = int(Math::Rand(10)) + 15; break;
-                case 3: vy = int(Math::Rand(10)) + 25; break;
-                case 4: vy = int(Math::Rand(10)) + 30; break;
-                default: break;
-                }
+                const int vy = a.bound ? int(Math::Rand(a.bound)) + a.add : 0;
                 Math::s_randContext.x = seed;
                 DuzodaZiveObj owner(29, "temp_block.anm", 160, 100, nullptr);
                 owner.GetObjectPtr()->SetFlipH(flipped);
@@ -316,8 +311,6 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
                 testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
                 EXPECT_EQ(bubble.GetObjectPtr()->GetVelocityX(), flipped ? vx : -vx);
                 EXPECT_EQ(bubble.GetObjectPtr()->GetVelocityY(), vy);
-                EXPECT_GE(vy, a.lo);
-                EXPECT_LE(vy, a.hi);
                 EXPECT_TRUE(bubble.GetObjectPtr()->InSequence(9, 12)) << "its flight frames";
                 // No gravity: the speeds stay.
                 for (int i = 0; i < 5; ++i)

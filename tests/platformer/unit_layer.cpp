@@ -610,12 +610,15 @@ TEST_F(LayerTest, GeneratedLevelsStartOnTheirRectAndPreloadTheirCast) {
         u8 id;
         std::vector<PlatformerLayer::Preload> loaded;
     } cases[] = {
-        {6, {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadAnchovy, PlatformerLayer::kPreloadIkuzo,
-             PlatformerLayer::kPreloadYoush, PlatformerLayer::kPreloadBreakables, PlatformerLayer::kPreloadPickups}},
+        {6,
+         {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadAnchovy, PlatformerLayer::kPreloadIkuzo,
+          PlatformerLayer::kPreloadYoush, PlatformerLayer::kPreloadBreakables, PlatformerLayer::kPreloadPickups}},
         {9, {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadTickler}},
-        {19, {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadZevovode, PlatformerLayer::kPreloadBossBubble}},
-        {23, {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadAnchovy, PlatformerLayer::kPreloadHook,
-              PlatformerLayer::kPreloadYoush, PlatformerLayer::kPreloadBreakables, PlatformerLayer::kPreloadPickups}},
+        {19,
+         {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadZevovode, PlatformerLayer::kPreloadBossBubble}},
+        {23,
+         {PlatformerLayer::kPreloadStopSign, PlatformerLayer::kPreloadAnchovy, PlatformerLayer::kPreloadHook,
+          PlatformerLayer::kPreloadYoush, PlatformerLayer::kPreloadBreakables, PlatformerLayer::kPreloadPickups}},
         {44, {PlatformerLayer::kPreloadStopSign}},
     };
     for (const auto& c : cases) {
@@ -688,7 +691,12 @@ TEST_F(LayerTest, LayersTheLevelCannotPlayOnStopNamingTheirFile) {
         {"backdrop without rooms", {kWideRoom}, {}, {kStartRect}, 0, 0, {}, "Layer \"T_BG.LYR\": no rooms"},
         {"no start room", {kWideRoom}, {kWideRoom}, {kStartRect}, 1, 0, {}, "Layer \"T_PF.LYR\": no start room 1"},
         {"no start rect", {kWideRoom}, {kWideRoom}, {kStartRect}, 0, 1, {}, "Layer \"T_PF.LYR\": no start rect 1"},
-        {"name past the table", {kWideRoom}, {kWideRoom}, {kStartRect}, 0, 0,
+        {"name past the table",
+         {kWideRoom},
+         {kWideRoom},
+         {kStartRect},
+         0,
+         0,
          {{kAnchovy, 200, 190, nullptr, 0, 0, 0, kResourcesFileCount}},
          "Layer \"T_PF.LYR\": autostart 0 names animation 246"},
     };

@@ -33,7 +33,8 @@ protected:
     static int SpritesOfPickupAt(const CommonSimpleObject& o) {
         int n = 0;
         for (const Sprite& s : ArtSprites())
-            n += s.x >= o.GetX() - 12 && s.x + s.width <= o.GetX() + 12 && s.y >= o.GetY() - 24 && s.y + s.height <= o.GetY();
+            n += s.x >= o.GetX() - 12 && s.x + s.width <= o.GetX() + 12 && s.y >= o.GetY() - 24 &&
+                 s.y + s.height <= o.GetY();
         return n;
     }
 };
