@@ -3,6 +3,7 @@
 // learning log, the audio log, captured frames and the save file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "../menus/MenuTestSupport.h"
@@ -158,6 +159,82 @@ TEST(StoryLevel, TheDebugChordLeavesOnlyWithCheats) {
         else
             EXPECT_GE(exitTick, c + 9);  // only the end of the run
     }
+}
+
+// Walking right without fighting: the first arena's enemies hit the hero,
+// never twice within 91 ticks (its blink after each hit), until it
+// collapses; a button then replays level 6 from its start, the same area
+// still running (no second area start).
+TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
+    const long replay = kLevel + 1300;
+    const MenuRun r = RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
+                               SaveBlock(6, 0, false));
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    std::vector<long> hits = StartTicks(r, "A_SX_GetHit1_6.ogg");
+    const std::vector<long> hits2 = StartTicks(r, "A_SX_GetHit2_6.ogg");
+    hits.insert(hits.end(), hits2.begin(), hits2.end());
+    std::sort(hits.begin(), hits.end());
+    ASSERT_GE(hits.size(), 2u);
+    for (size_t i = 1; i < hits.size(); ++i)
+        EXPECT_GE(hits[i] - hits[i - 1], 91) << "hits " << i - 1 << " and " << i;
+    const std::vector<long> collapse = StartTicks(r, "A_SX_Collapse_6.ogg");
+    ASSERT_EQ(collapse.size(), 1u);
+    EXPECT_GT(collapse[0], hits.back());
+    EXPECT_LT(collapse[0], replay - kLevel);
+    // The replayed level loads and starts its music again.
+    const std::vector<long> music = StartTicks(r, "A_SX_FuzmireSong_6.ogg");
+    ASSERT_EQ(music.size(), 2u);
+    EXPECT_GT(music[1], replay - kLevel);
+    EXPECT_LE(music[1], replay - kLevel + 5);
+    EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
+}
+
+// A fresh player's "Start New Game" with "Hero" plays the story's opening
+// cut-scene; A there goes on to level 6, which is saved as the furthest.
+TEST(StoryLevel, ANewGameReachesLevelSixAndSavesIt) {
+    // "Start New Game", its question's answer, "Hero", then A in the cut-scene.
+    const MenuRun r = RunMenus(m + 16, Steps({Press(m, "A"), Press(m + 2, "A"), Press(m + 6, "A"), Press(m + 10, "A")}));
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    const auto areas = RecordsOf(r, "CGameAreaStart");
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].value("area", ""), "11");
+    EXPECT_EQ(areas[0].value("tick", -1L), m + 10);
+    ASSERT_GE(r.saveAfter.size(), 7u);
+    EXPECT_EQ(r.saveAfter[6], 6);
+}
+
+// The shift s (0-12 px) that best maps frame a's rows [top, bottom) onto
+// frame b's: b(x) == a(x + s) for the most pixels, the hero's columns left out.
+int Shift(const Frame& a, const Frame& b, int top, int bottom) {
+    int best = -1, bestMatches = -1;
+    for (int sh = 0; sh <= 12; ++sh) {
+        int matches = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x + sh < 320; ++x)
+                if ((x < 110 || x > 210) && b.At(x, y) == a.At(x + sh, y))
+                    ++matches;
+        if (matches > bestMatches) {
+            bestMatches = matches;
+            best = sh;
+        }
+    }
+    return best;
+}
+
+// Walking right with the hero at the screen's middle, the play-field's floor
+// moves 3 px a tick and the backdrop seen behind the band half as far.
+TEST(StoryLevel, TheFloorScrollsThreePixelsATickAndTheBackdropHalfAsFar) {
+    const std::string dir = testsupport::MakeTempDir("world-scroll");
+    const long t = kLevel + 70;
+    const MenuRun r = RunMenus(t + 3, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}}), SaveBlock(6, 0, false),
+                               {"--capture", std::to_string(t) + ":" + dir + "/a.png", "--capture",
+                                std::to_string(t + 2) + ":" + dir + "/b.png"});
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    const Frame a = ReadFrame(dir + "/a.png"), b = ReadFrame(dir + "/b.png");
+    ASSERT_EQ(a.w, 320);
+    ASSERT_EQ(b.w, 320);
+    EXPECT_EQ(Shift(a, b, 212, 240), 6);  // the floor, two ticks
+    EXPECT_EQ(Shift(a, b, 150, 206), 3);  // the backdrop behind the band
 }
 
 }  // namespace
