@@ -10,6 +10,7 @@
 #include "frontend/LogoScreen.h"
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
+#include "platformer/PlatformerScreen.h"
 
 namespace {
 GameState::StateMaker s_stateMaker = nullptr;
@@ -37,8 +38,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<VMZTitle>();
     case kStateMenu:  // the menu chosen with SetNextMenu
         return new SimpleGameState<menu::GenericMenu>();
-    case kStatePlatformer:  // PlatformerGame::PlatformerScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStatePlatformer:
+        return new SimpleGameState<PlatformerGame::PlatformerScreen>();
     case kStateRuzidadAvedir:  // LanternGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateRudazIvuvu:  // PPGameScreen

@@ -1,7 +1,9 @@
 // ==== TEMPORARY STAND-INS ====================================================
 #include "StandIns.h"
 
+#include "File.h"
 #include "GlobalUser.h"
+#include "Input.h"
 #include "platformer/EnemyAttackManager.h"
 #include "platformer/ShadowObj.h"
 #include "platformer/WembitObj.h"

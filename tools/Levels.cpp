@@ -7,6 +7,7 @@
 // files are written by the format units.
 #include "Levels.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -44,30 +45,72 @@ HillType HillSurface() {
 }
 const HillType kHillBodyRecord{static_cast<uint32_t>(kHillBodyType), kHillBody, {}, {}};
 
-// Every generated map: five submaps across, one down (1280 x 256 pixels).
-const int kSubmapsWide = 5, kSubmapsHigh = 1;
+// Every generated map: twelve submaps across, one down (3072 x 256 pixels).
+const int kSubmapsWide = 12, kSubmapsHigh = 1;
 const int kCols = 16 * kSubmapsWide, kRows = 16 * kSubmapsHigh;
-const int kFloorRow = 13;  // the floor's surface, y 208
 
-// Two rooms side by side with a gap, each wider than the screen.
-const Box kRooms[2] = {{0, 0, 608, 240}, {640, 0, 1280, 240}};
-// Start rects standing on the floor, one in each room.
-const Box kRects[2] = {{32, 160, 95, 207}, {672, 160, 735, 207}};
+// Rooms are a screen high from y 0. Room 0 is the long walk of a level,
+// room 1 one screen wide: a boss's arena or the Gadgets' open field.
+const int kRoomHeight = 240;
+const Box kRooms[2] = {{0, 0, 2560, kRoomHeight}, {2624, 0, 2944, kRoomHeight}};
+const int kRoomCols[2][2] = {{0, 160}, {164, 184}};  // first column, one past the last
+
+// The walking band: solid cells above (row 7) and the floor below (row 13
+// on), so actors walk on depth lines from y 128 to y 207; the screen's rows
+// 208 to 239 show the floor only.
+const int kCeilingRow = 7;
+const int kFloorRow = 13;  // the floor's surface, y 208
+const int kBandTop = 16 * (kCeilingRow + 1), kBandBottom = 16 * kFloorRow - 1;
+const int kStartLine = 160;  // the start rects' top: where the hero starts
+const int kLaneDepth = 24;   // kept free along the band's bottom
+
+// Start rects: rect 0 in room 0 near its left; rect 1 in the left third of
+// room 1 on the band, or for the Gadgets' field centred 160 px into the room
+// and about 110 px below its top.
+const Box kRect0{32, kStartLine, 95, kBandBottom};
+const Box kRect1Band{2656, kStartLine, 2719, kBandBottom};
+const Box kRect1Gadget{2624 + 129, 100, 2624 + 191, 120};
+const int kStartX = (kRect0.left + kRect0.right) / 2;
+
+// What room 1 of a play-field is for.
+enum class RoomKind { Plain, Boss, Gadget };
 
 
 // ---- What each level's play-field brings to life ------------------------------
 //
-// Autostart records in the level's start room, placed by distance from the
-// room's left edge: props (one hiding a pickup) and a first free enemy near
-// the start, hooks where the level has them, then an arena (its lock and the
-// enemies that wait for it), and a level end at the room's far end. Boss
-// levels hold their boss instead of the enemies. Object types and animation
-// names are the spawner's.
+// Autostart records in the level's start room, in x order. A regular level:
+// a wooden crate hiding small health on the start line just right of the
+// start, then the first arena (its lock and the enemies that wait for it),
+// props hiding the other pickups, a standing prop and one free enemy of each
+// of the level's kinds, the second arena, and the level end at the room's
+// far end. Boss levels hold their boss and the level end. Object types and
+// animation names are the spawner's.
 
-using namespace AutoStartType;
-const uint16_t kTypeCrate = kBreakableFirst;  // breaks
-const uint16_t kTypeBarrier = 16;             // stands in the way
+// The spawner's own numbers for its object types.
+enum : uint16_t {
+    kTypeAnchovy = AutoStartType::kAnchovy,
+    kTypeCrate = AutoStartType::kBreakableFirst,  // wooden breakables 9-11
+    kTypeBarrel = 12,                             // breakables hiding the other pickups 12-15
+    kTypeBarrier = 16,                            // a prop that stands in the way, 16-21
+    kTypeCarp = AutoStartType::kCarp,
+    kTypeEel = AutoStartType::kEel,
+    kTypeDuzodaZive = AutoStartType::kDuzodaZive,
+    kTypeHook = AutoStartType::kHookFirst,
+    kTypeHook2 = AutoStartType::kHookLast,
+    kTypeIkuzo = AutoStartType::kIkuzo,
+    kTypeJellyfish = AutoStartType::kJellyfish,
+    kTypeLock = AutoStartType::kLock,
+    kTypeVozi = AutoStartType::kVozi,
+    kTypeZevovode = AutoStartType::kZevovode,
+    kTypeRedSnapper = AutoStartType::kRedSnapper,
+    kTypeSkeletonTuna = AutoStartType::kSkeletonTuna,
+    kTypeTickler = AutoStartType::kTickler,
+    kTypeZiro = AutoStartType::kZiro,
+    kTypeWillie = AutoStartType::kWillie,
+    kTypeYoush = AutoStartType::kYoush,
+};
 const uint8_t kHidesSmallHealth = 1;
+const uint8_t kArenaEnemy = 1;
 
 struct TypeAnim {
     uint16_t type;
@@ -75,56 +118,73 @@ struct TypeAnim {
 };
 // clang-format off
 const TypeAnim kTypeAnims[] = {
-    {kAnchovy, "anchovy_punk.anm"}, {kTypeCrate, "breakables.anm"}, {kTypeBarrier, "breakables.anm"},
-    {kCarp, "carp.anm"}, {kEel, "eel.anm"}, {kDuzodaZive, "duzoda_zive.anm"},
-    {kHookFirst, "fishhook.anm"}, {kIkuzo, "ikuzo.anm"}, {kJellyfish, "jellyfish.anm"},
-    {kLock, "stop.an8"}, {kVozi, "vozi.anm"}, {kZevovode, "zevovode.anm"},
-    {kRedSnapper, "red_snapper.anm"}, {kSkeletonTuna, "skeleton_tuna.anm"}, {kTickler, "tickler.anm"},
-    {kZiro, "ziro.anm"}, {kWillie, "willie.anm"}, {kYoush, "yoush.anm"},
+    {kTypeAnchovy, "anchovy_punk.anm"}, {kTypeCarp, "carp.anm"}, {kTypeEel, "eel.anm"},
+    {kTypeDuzodaZive, "duzoda_zive.anm"}, {kTypeHook, "fishhook.anm"}, {kTypeHook2, "fishhook.anm"},
+    {kTypeIkuzo, "ikuzo.anm"}, {kTypeJellyfish, "jellyfish.anm"}, {kTypeLock, "stop.an8"}, {kTypeVozi, "vozi.anm"},
+    {kTypeZevovode, "zevovode.anm"}, {kTypeRedSnapper, "red_snapper.anm"}, {kTypeSkeletonTuna, "skeleton_tuna.anm"},
+    {kTypeTickler, "tickler.anm"}, {kTypeZiro, "ziro.anm"}, {kTypeWillie, "willie.anm"}, {kTypeYoush, "yoush.anm"},
 };
+const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, kTypeJellyfish, kTypeRedSnapper,
+                                kTypeSkeletonTuna, kTypeWillie, kTypeYoush};
+const uint16_t kBossTypes[] = {kTypeDuzodaZive, kTypeVozi, kTypeZevovode, kTypeTickler, kTypeZiro};
 
-// Each level's cast: its enemies (the first free, the rest in the arena), its
-// boss, whether it has props and hooks.
+// Each level's cast: its enemy kinds (those the level preloads), the kind
+// the first arena must hold, its boss, whether it has hooks.
 struct LevelCast {
     int id;
     uint16_t enemies[4];
+    uint16_t firstArena;
     uint16_t boss;
-    bool props, hooks;
+    bool hooks;
 };
 const LevelCast kCasts[] = {
-    {6,  {kAnchovy, kIkuzo, kYoush}, 0, true, false},
-    {16, {kAnchovy, kIkuzo, kYoush}, 0, true, false},
-    {7,  {kAnchovy, kYoush}, 0, true, false},
-    {8,  {kAnchovy, kYoush}, 0, true, false},
-    {9,  {}, kTickler, false, false},
-    {11, {kAnchovy, kJellyfish, kSkeletonTuna, kYoush}, 0, true, false},
-    {12, {kAnchovy, kJellyfish, kSkeletonTuna, kYoush}, 0, true, false},
-    {13, {kAnchovy, kYoush, kJellyfish}, 0, true, false},
-    {14, {}, kVozi, false, false},
-    {17, {kAnchovy, kEel, kYoush}, 0, true, false},
-    {18, {kAnchovy, kEel, kYoush}, 0, true, false},
-    {19, {}, kZevovode, false, false},
-    {21, {kAnchovy, kCarp, kJellyfish}, 0, true, false},
-    {22, {kCarp, kJellyfish}, 0, true, false},
-    {23, {kAnchovy, kYoush}, 0, true, true},
-    {24, {}, kDuzodaZive, false, false},
-    {26, {kIkuzo, kWillie}, 0, true, false},
-    {27, {kCarp, kRedSnapper, kWillie}, 0, true, false},
-    {28, {kCarp, kRedSnapper}, 0, true, false},
-    {30, {}, kZiro, false, false},
-    {44, {kAnchovy, kCarp, kEel, kIkuzo}, 0, true, true},
+    {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
+    {16, {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
+    {7,  {kTypeAnchovy, kTypeYoush}, 0, 0, false},
+    {8,  {kTypeAnchovy, kTypeYoush}, 0, 0, false},
+    {9,  {}, 0, kTypeTickler, false},
+    {11, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, kTypeJellyfish, 0, false},
+    {12, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, kTypeJellyfish, 0, false},
+    {13, {kTypeAnchovy, kTypeYoush, kTypeJellyfish}, kTypeJellyfish, 0, false},
+    {14, {}, 0, kTypeVozi, false},
+    {17, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
+    {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
+    {19, {}, 0, kTypeZevovode, false},
+    {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
+    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
+    {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
+    {24, {}, 0, kTypeDuzodaZive, false},
+    {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
+    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, kTypeRedSnapper, 0, false},
+    {28, {kTypeCarp, kTypeRedSnapper}, 0, 0, false},
+    {30, {}, 0, kTypeZiro, false},
 };
 // clang-format on
-// Every other level with a play-field: an anchovy and a yoush, and props.
-const LevelCast kDefaultCast{0, {kAnchovy, kYoush}, 0, true, false};
+// Every other regular level: an anchovy and a yoush.
+const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, 0, false};
+const int kZooLevel = 44, kCreditsLevel = 32;
 
-const LevelCast* CastOf(int id) {
-    if (id == 32)
-        return nullptr;  // the credits roll over an empty field
+bool IsBossLevel(int id) { return id == 9 || id == 14 || id == 19 || id == 24 || id == 30; }
+bool IsGadgetLevel(int id) { return id >= 39 && id <= 43; }
+
+const LevelCast& CastOf(int id) {
     for (const LevelCast& c : kCasts)
         if (c.id == id)
-            return &c;
-    return &kDefaultCast;
+            return c;
+    return kDefaultCast;
+}
+int EnemyKinds(const LevelCast& c) {
+    int n = 0;
+    while (n < 4 && c.enemies[n])
+        ++n;
+    return n;
+}
+
+unsigned AnimOf(uint16_t type) {
+    for (const TypeAnim& t : kTypeAnims)
+        if (t.type == type)
+            return ResourceIndex(t.anim);
+    return ResourceIndex("breakables.anm");  // props 9-21
 }
 
 AutoStart Record(uint16_t type, int x, int y) {
@@ -132,50 +192,86 @@ AutoStart Record(uint16_t type, int x, int y) {
     a.objectType = type;
     a.x = x;
     a.y = y;
-    for (const TypeAnim& t : kTypeAnims)
-        if (t.type == type)
-            a.anim = ResourceIndex(t.anim);
+    a.anim = AnimOf(type);
     return a;
 }
+AutoStart Enemy(uint16_t type, int x, int y, uint8_t arena) {
+    AutoStart e = Record(type, x, y);
+    e.param2 = arena;
+    e.flags = AutoStartType::kFlipH;  // facing the hero, who comes from the left
+    return e;
+}
+AutoStart Lock(int x, int y, bool levelEnd) {
+    AutoStart l = Record(kTypeLock, x, y);
+    l.param1 = levelEnd ? AutoStartType::kLockLevelEnd : AutoStartType::kLockArena;
+    l.param2 = levelEnd ? AutoStartType::kAxisY : AutoStartType::kAxisX;
+    return l;
+}
 
-// Depth lines of the actors, between the start rect's top and the floor.
-const int kDepths[4] = {176, 196, 186, 206};
+// Where the arenas' locks stand, right of the start point; each arena's
+// enemies wait in the 320 pixels that end 32 pixels left of its lock.
+const int kArenaLocks[2] = {kStartX + 850, kStartX + 1650};
+const int kArenaWidth = 320, kArenaGap = 32;
+const int kDepths[3] = {150, 190, 170};
 
-void AddCast(const LevelCast& cast, const Box& room, std::vector<AutoStart>& out) {
-    const int left = room.left;
-    if (cast.props) {
-        AutoStart crate = Record(kTypeCrate, left + 200, 200);
-        crate.param1 = kHidesSmallHealth;
-        out.push_back(crate);
-        out.push_back(Record(kTypeBarrier, left + 250, 180));
+// The first arena's two enemies: the kind the level asks for and another.
+void ArenaCast(const LevelCast& cast, int arena, uint16_t out[2]) {
+    const int n = EnemyKinds(cast);
+    if (arena == 0 && cast.firstArena) {
+        out[0] = cast.firstArena;
+        out[1] = cast.enemies[0] != cast.firstArena ? cast.enemies[0] : cast.enemies[1 % n];
+        return;
     }
-    if (cast.hooks)
-        out.push_back(Record(kHookFirst, left + 380, 120));
-    if (cast.boss) {
-        AutoStart boss = Record(cast.boss, left + 420, 190);
-        boss.flags = kFlipH;  // facing the hero, who comes from the left
-        out.push_back(boss);
-    } else if (cast.enemies[0]) {
-        AutoStart first = Record(cast.enemies[0], left + 330, kDepths[0]);
-        first.flags = kFlipH;
-        out.push_back(first);
-        // The arena: its enemies wait, invisible, for the lock.
-        for (int i = 1; i < 4 && cast.enemies[i]; ++i) {
-            AutoStart e = Record(cast.enemies[i], left + 410 + 30 * i, kDepths[i]);
-            e.param2 = 1;
-            e.flags = kFlipH;
-            out.push_back(e);
-        }
-        AutoStart arena = Record(kLock, left + 520, 0);
-        arena.param1 = kLockArena;
-        arena.param2 = kAxisX;
-        out.push_back(arena);
+    out[0] = cast.enemies[arena == 0 ? 0 : n - 1];
+    out[1] = cast.enemies[arena == 0 ? 1 % n : 0];
+}
+
+void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
+    AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
+    crate.param1 = kHidesSmallHealth;
+    out.push_back(crate);
+    if (cast.hooks) {
+        out.push_back(Record(kTypeHook, kStartX + 400, kStartLine + 25));
+        out.push_back(Record(kTypeHook2, kStartX + 470, kStartLine + 25));
     }
-    // The level end, on axis y at the room's top, where the camera is anyway.
-    AutoStart end = Record(kLock, room.right - 8, room.top);
-    end.param1 = kLockLevelEnd;
-    end.param2 = kAxisY;
-    out.push_back(end);
+    for (int a = 0; a < 2; ++a) {
+        uint16_t kinds[2];
+        ArenaCast(cast, a, kinds);
+        const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
+        out.push_back(Enemy(kinds[0], from + 150, kDepths[0], kArenaEnemy));
+        out.push_back(Enemy(kinds[1], from + 230, kDepths[1], kArenaEnemy));
+        out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
+    }
+    // Between the arenas: props hiding the other three pickups, a standing
+    // prop, and one free enemy of each kind.
+    for (int i = 0; i < EnemyKinds(cast); ++i)
+        out.push_back(Enemy(cast.enemies[i], kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
+    for (int i = 0; i < 3; ++i) {
+        AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i, kDepths[i]);
+        prop.param1 = static_cast<uint8_t>(2 + i);
+        out.push_back(prop);
+    }
+    out.push_back(Record(kTypeBarrier, kArenaLocks[0] + 420, 140));
+    out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
+}
+
+void AddZoo(std::vector<AutoStart>& out) {
+    int x = 400;
+    for (uint16_t t : kEnemyTypes) {
+        out.push_back(Enemy(t, x, kDepths[x / 150 % 3], 0));
+        x += 140;
+    }
+    for (uint16_t t : kBossTypes) {
+        out.push_back(Enemy(t, x, 170, 0));
+        x += 140;
+    }
+    out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
+}
+
+void AddBoss(uint16_t boss, std::vector<AutoStart>& out) {
+    const Box& room = kRooms[1];
+    out.push_back(Enemy(boss, room.left + 220, 170, 0));
+    out.push_back(Lock(room.left + 300, room.top, true));
 }
 
 // ---- Which look and tileset each level uses -----------------------------------
@@ -244,56 +340,55 @@ struct LayerPlan {
     std::string file;
     bool playfield;
     const TilesetDef* tileset;
-    int seed;                           // varies the layout between layers of one look
+    int seed;  // varies the layout between layers of one look
+    RoomKind room1;
     std::vector<AutoStart> autostarts;  // of every level that plays on it
 };
 
-// The play-field's cells: a floor along the bottom, one-way platforms, solid
-// blocks and props, kept clear of the start rects.
-CellKind PlayfieldCell(int seed, int col, int row) {
-    if (row == kFloorRow)
-        return CellKind::GroundTop;
-    if (row > kFloorRow)
-        return CellKind::Ground;
-    static const int kPlatformStarts[4] = {8, 24, 50, 64};
-    for (int i = 0; i < 4; ++i) {
-        const int start = kPlatformStarts[i] + (seed * 3 + i) % 5, length = 4 + (seed + i) % 3;
-        const int platformRow = (i % 2) ? 8 : 9;
-        if (row == platformRow && col >= start && col < start + length)
-            return col == start ? CellKind::PlatformLeft
-                                : col == start + length - 1 ? CellKind::PlatformRight : CellKind::Platform;
-    }
-    static const int kBlockCols[2] = {16, 58};
-    for (int i = 0; i < 2; ++i) {
-        const int c = kBlockCols[i] + seed % 4;
-        if ((row == 11 || row == 12) && (col == c || col == c + 1))
-            return CellKind::Block;
-    }
-    if ((row == 11 || row == 12) && col == 30)
-        return CellKind::Block;
-    static const int kPropCols[4] = {10, 34, 49, 72};
-    for (int c : kPropCols) {
-        if (col == c && row == 11)
-            return CellKind::PropTop;
-        if (col == c && row == 12)
-            return CellKind::PropBottom;
-    }
-    return CellKind::Empty;
-}
+struct Cell {
+    CellKind kind;
+    int type;
+};
 
-int TypeOf(CellKind k) {
-    switch (k) {
-        case CellKind::GroundTop:
-        case CellKind::Ground:
-        case CellKind::Block:
-            return kSolid;
-        case CellKind::PlatformLeft:
-        case CellKind::Platform:
-        case CellKind::PlatformRight:
-            return kOneWay;
-        default:
-            return 0;
+// The play-field's cells: the floor and the band's ceiling, in room 0 a few
+// solid blocks, one-way platforms and one hill above the start line, and
+// room 1 as its kind wants it.
+Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
+    if (row == kFloorRow)
+        return {CellKind::GroundTop, kSolid};
+    if (row > kFloorRow)
+        return {CellKind::Ground, kSolid};
+    const bool inRoom1 = col >= kRoomCols[1][0] && col < kRoomCols[1][1];
+    if (inRoom1 && plan.room1 == RoomKind::Gadget)
+        return {CellKind::Empty, 0};  // the Gadgets' open field
+    if (row == kCeilingRow)
+        return {CellKind::Ground, kSolid};
+    if (row < kCeilingRow)
+        return {CellKind::Empty, 0};
+    if (inRoom1)
+        return (col == kRoomCols[1][0] || col == kRoomCols[1][1] - 1) ? Cell{CellKind::Block, kSolid}
+                                                                        : Cell{CellKind::Empty, 0};
+    if (col >= kRoomCols[0][1])
+        return {CellKind::Empty, 0};
+    const int seed = plan.seed;
+    static const int kBlockCols[4] = {20, 52, 88, 124};
+    for (int c : kBlockCols)
+        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4))
+            return {CellKind::Block, kSolid};
+    static const int kPlatformCols[3] = {36, 100, 140};
+    for (int i = 0; i < 3; ++i) {
+        const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
+        if (row == 9 && col >= start && col < start + length)
+            return {col == start ? CellKind::PlatformLeft
+                                 : col == start + length - 1 ? CellKind::PlatformRight : CellKind::Platform,
+                    kOneWay};
     }
+    const int hill = 70 + seed % 3;
+    if (col == hill && row == 8)
+        return {CellKind::Block, kHillSurfaceType};
+    if (col == hill && row == 9)
+        return {CellKind::Block, kHillBodyType};
+    return {CellKind::Empty, 0};
 }
 
 // ---- The sample game screen ----------------------------------------------------------
@@ -309,7 +404,7 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     layer.submapsHigh = kSubmapsHigh;
     layer.rooms.assign(kRooms, kRooms + 2);
     if (plan.playfield)
-        layer.rects.assign(kRects, kRects + 2);
+        layer.rects = {kRect0, plan.room1 == RoomKind::Gadget ? kRect1Gadget : kRect1Band};
     layer.autostarts = plan.autostarts;
     layer.typeSet = plan.playfield || IsSampleScreenLayer(plan.file) ? kResourcesTypeSet : 0;
     layer.tileset = ResourceIndex(plan.tileset->name);
@@ -320,11 +415,11 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
             CellPicture p;
             int type = 0;
             if (plan.playfield) {
-                const CellKind k = PlayfieldCell(plan.seed, col, row);
-                type = TypeOf(k);
+                const Cell c = PlayfieldCell(plan, col, row);
+                type = c.type;
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
-                        p[y * 16 + x] = CellPixel(plan.tileset->look, k, col, row, x, y);
+                        p[y * 16 + x] = CellPixel(plan.tileset->look, c.kind, col, row, x, y);
             } else {
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
@@ -350,6 +445,18 @@ Scene LevelScene(Stage look) {
     return scene;
 }
 
+// What a level puts in its start room of its play-field.
+void AddLevelCast(int id, int room, std::vector<AutoStart>& out) {
+    if (id == kCreditsLevel || IsGadgetLevel(id))
+        return;  // the credits roll over an empty field; Gadgets bring their own
+    if (id == kZooLevel)
+        AddZoo(out);
+    else if (IsBossLevel(id) && room == 1)
+        AddBoss(CastOf(id).boss, out);
+    else if (room == 0)
+        AddRegular(CastOf(id), out);
+}
+
 // Every layer file of the level table once, in table order, with the record
 // that first names it.
 std::vector<LayerPlan> PlanLayers(Report& report) {
@@ -368,17 +475,28 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
             auto it = seen.find(names[l]);
             if (it == seen.end()) {
                 it = seen.emplace(names[l], plans.size()).first;
-                plans.push_back({names[l], playfield, playfield ? &look.playfield : &look.backdrop, seeds[l]++, {}});
+                plans.push_back({names[l], playfield, playfield ? &look.playfield : &look.backdrop, seeds[l]++,
+                                 RoomKind::Plain, {}});
             } else if (plans[it->second].playfield != playfield) {
                 report.Problem(names[l], "named as play-field by one level and as backdrop by another");
                 continue;
             }
+            if (!playfield)
+                continue;
+            LayerPlan& plan = plans[it->second];
+            if (r.startRoom == 1 && IsBossLevel(r.id))
+                plan.room1 = RoomKind::Boss;
+            else if (r.startRoom == 1 && IsGadgetLevel(r.id))
+                plan.room1 = RoomKind::Gadget;
             // Each level fills its own start room of the play-field.
-            const LevelCast* cast = CastOf(r.id);
-            if (playfield && cast && r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
-                AddCast(*cast, kRooms[r.startRoom], plans[it->second].autostarts);
+            if (r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
+                AddLevelCast(r.id, r.startRoom, plan.autostarts);
         }
     }
+    // The layer hands out its autostarts in x order.
+    for (LayerPlan& plan : plans)
+        std::stable_sort(plan.autostarts.begin(), plan.autostarts.end(),
+                         [](const AutoStart& a, const AutoStart& b) { return a.x < b.x; });
     return plans;
 }
 
@@ -418,72 +536,256 @@ void WriteLevels(const Layout& layout, Report& report) {
 
 namespace {
 
-// What the game asks of a level's layer beyond its format: rooms 0 and 1 at
-// least a screen each, inside the map and apart; a play-field keeps its types
-// in its cells, uses "types.typ" and has two start rects standing on a floor,
-// rect 1 inside room 1.
-void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playfield, Report& report) {
+// What the game asks of a level's layer beyond its format: rooms 0 and 1 a
+// screen high from y 0, inside the map and apart; a play-field keeps its
+// types in its cells, uses "types.typ" and has two start rects.
+void CheckLevelRooms(const std::string& path, const LayerView& layer, Box room[2], Report& report) {
     const int mapW = 256 * static_cast<int>(layer.Width()), mapH = 256 * static_cast<int>(layer.Height());
-    Box room[2] = {};
     if (layer.Rooms() < 2) {
         report.Problem(path, "fewer than two rooms");
-    } else {
-        for (int r = 0; r < 2; ++r) {
-            room[r] = layer.Room(r);
-            if (room[r].right - room[r].left < 320 || room[r].bottom - room[r].top < 240 || room[r].right > mapW ||
-                room[r].bottom > mapH)
-                report.Problem(path, "room " + std::to_string(r) + " smaller than the screen or outside the map");
-        }
-        if (room[0].left <= room[1].right && room[1].left <= room[0].right && room[0].top <= room[1].bottom &&
-            room[1].top <= room[0].bottom)
-            report.Problem(path, "rooms 0 and 1 overlap");
-    }
-    if (!playfield)
         return;
+    }
+    for (int r = 0; r < 2; ++r) {
+        room[r] = layer.Room(r);
+        if (room[r].right - room[r].left < 320 || room[r].top != 0 || room[r].bottom != kRoomHeight ||
+            room[r].right > mapW || room[r].bottom > mapH)
+            report.Problem(path, "room " + std::to_string(r) + " not a screen high from y 0, or outside the map");
+    }
+    if (room[0].left <= room[1].right && room[1].left <= room[0].right)
+        report.Problem(path, "rooms 0 and 1 overlap");
+}
+
+// The depth lines an actor can walk on at column x from line y: the free
+// span between the nearest solid cell above and below (empty when y itself
+// is solid or no solid bounds it).
+struct Span {
+    int top, bottom;  // inclusive; top > bottom when there is none
+};
+Span BandAt(const LayerView& layer, int x, int y) {
+    if (layer.TypeAt(x, y) == kSolid)
+        return {1, 0};
+    int top = y, bottom = y;
+    while (top > 0 && layer.TypeAt(x, top - 1) != kSolid)
+        --top;
+    while (bottom < kRoomHeight && layer.TypeAt(x, bottom + 1) != kSolid)
+        ++bottom;
+    if (top == 0 || bottom >= kRoomHeight)
+        return {1, 0};
+    return {top, bottom};
+}
+
+struct RoomUse {
+    int level;
+    int room;
+};
+
+std::string Named(const char* what, int i) { return std::string(what) + " " + std::to_string(i); }
+
+bool Is(const AutoStart& a, uint16_t from, uint16_t to) { return a.objectType >= from && a.objectType <= to; }
+bool IsEnemyType(uint16_t t) { return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes); }
+bool IsBossType(uint16_t t) { return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes); }
+bool IsLevelEnd(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 1 && a.param2 == 1; }
+bool IsArenaLock(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 0 && a.param2 == 0; }
+
+// The walk of a regular level in room 0, from the start rect the level names.
+void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level, const Box& room, const Box& start,
+                      const std::vector<AutoStart>& in, Report& report) {
+    const std::string who = path + " (level " + std::to_string(level) + ")";
+    const int sx = (start.left + start.right) / 2, line = start.top;
+    if (room.right - room.left < 2400 || sx - room.left >= 160)
+        report.Problem(who, "room 0 narrower than 2400 px or its start 160 px or more from its left");
+    const int firstScreen = room.left + 320 + 32;
+    bool crate = false, barrier = false, pickups[5] = {};
+    std::set<uint16_t> freeKinds;
+    std::vector<int> locks;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const AutoStart& a = in[i];
+        if (a.x < firstScreen && (IsEnemyType(a.objectType) || IsBossType(a.objectType) || a.objectType == kTypeLock))
+            report.Problem(who, Named("autostart", int(i)) + ": an enemy or lock in the first screen");
+        if (Is(a, 9, 11) && a.y == line && a.x - sx >= 64 && a.x - sx <= 96 && a.param1 == kHidesSmallHealth)
+            crate = true;
+        if (Is(a, 12, 15) && a.param1 >= 2 && a.param1 <= 4)
+            pickups[a.param1] = true;
+        barrier = barrier || Is(a, 16, 21);
+        if (IsEnemyType(a.objectType) && a.param2 == 0)
+            freeKinds.insert(a.objectType);
+        if (IsEnemyType(a.objectType) && std::find(cast.enemies, cast.enemies + 4, a.objectType) == cast.enemies + 4)
+            report.Problem(who, Named("autostart", int(i)) + ": an enemy the level does not preload");
+        if (IsArenaLock(a))
+            locks.push_back(a.x);
+    }
+    if (!crate)
+        report.Problem(who, "no wooden prop hiding small health on the start line 64-96 px right of the start");
+    if (!pickups[2] || !pickups[3] || !pickups[4] || !barrier)
+        report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
+    if (freeKinds != std::set<uint16_t>(cast.enemies, cast.enemies + EnemyKinds(cast)))
+        report.Problem(who, "free enemies not one of each kind the level preloads");
+    if (locks.size() != 2 || locks[1] - locks[0] < 700 || locks[0] - sx < 700 || locks[0] - sx > 1000) {
+        report.Problem(who, "not two arenas 700 px apart, the first 700-1000 px right of the start");
+        return;
+    }
+    for (size_t l = 0; l < locks.size(); ++l) {
+        std::vector<uint16_t> kinds;
+        for (const AutoStart& a : in)
+            if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x <= locks[l] - 32)
+                kinds.push_back(a.objectType);
+        const bool special = l == 0 && cast.firstArena;
+        if (kinds.size() < 2 || kinds.size() > 3 || (special && kinds.size() != 2) ||
+            (special && std::count(kinds.begin(), kinds.end(), cast.firstArena) != 1))
+            report.Problem(who, Named("arena", int(l)) + " does not hold the enemies it should");
+    }
+    bool end = false;
+    for (const AutoStart& a : in)
+        end = end || (IsLevelEnd(a) && a.x >= room.right - 160);
+    if (!end)
+        report.Problem(who, "no level-end lock near the room's right end");
+    if (cast.hooks) {
+        int hooks = 0;
+        for (const AutoStart& a : in)
+            hooks += (Is(a, kTypeHook, kTypeHook2) && a.y == line + 25) ? 1 : 0;
+        if (hooks != 2)
+            report.Problem(who, "fish hooks 30 and 31 are not 25 px below the start line");
+    }
+}
+
+// Room 0's cells: the band under every start rect, the screen's bottom rows
+// floor only, free lanes along the band's bottom and along the start line,
+// some one-way cells and a hill.
+void CheckWalk(const std::string& path, const LayerView& layer, const Box& room, const Box& start, Report& report) {
+    const int sx = (start.left + start.right) / 2, line = start.top;
+    const Span band = BandAt(layer, sx, line);
+    if (band.bottom - band.top + 1 < 64) {
+        report.Problem(path, "room 0's start line not on a walking band 64 px deep");
+        return;
+    }
+    int oneWay = 0, hills = 0;
+    for (int x = room.left; x < room.right; ++x) {
+        for (int y = 220; y < kRoomHeight; ++y)
+            if (layer.TypeAt(x, y) != kSolid) {
+                report.Problem(path, "room 0's screen rows 220-239 not floor at x " + std::to_string(x));
+                return;
+            }
+        for (int y = band.bottom - kLaneDepth + 1; y <= band.bottom; ++y)
+            if (layer.TypeAt(x, y) != 0) {
+                report.Problem(path, "room 0's lane along the band's bottom blocked at x " + std::to_string(x));
+                return;
+            }
+        if (layer.TypeAt(x, line) != 0) {
+            report.Problem(path, "room 0's start line blocked at x " + std::to_string(x));
+            return;
+        }
+        if (x % 16 == 0)
+            for (int y = band.top; y <= band.bottom; y += 16) {
+                const int t = layer.TypeAt(x, y);
+                oneWay += t == kOneWay ? 1 : 0;
+                hills += t == kHillSurfaceType ? 1 : 0;
+            }
+    }
+    if (oneWay == 0 || hills != 1)
+        report.Problem(path, "room 0 without one-way cells or without exactly one hill");
+}
+
+// Room 1 of a boss level: one screen wide with a solid column at each side,
+// rect 1 on the band in its left third, the boss on the band before the
+// level-end lock, both in the start view, and nothing else.
+void CheckBossRoom(const std::string& path, int level, const LayerView& layer, const Box& room,
+                   const std::vector<AutoStart>& in, Report& report) {
+    const std::string who = path + " (level " + std::to_string(level) + ")";
+    const Box rect = layer.Rect(1);
+    const Span band = BandAt(layer, (rect.left + rect.right) / 2, rect.top);
+    if (room.right - room.left != 320 || layer.TypeAt(room.left, band.top) != kSolid ||
+        layer.TypeAt(room.right - 1, band.top) != kSolid)
+        report.Problem(who, "the boss room is not 320 px wide between two solid columns");
+    if (band.bottom - band.top + 1 < 64 || rect.right >= room.left + 320 / 3 + 32)
+        report.Problem(who, "rect 1 not on a walking band in the room's left third");
+    const uint16_t boss = CastOf(level).boss;
+    if (in.size() != 2 || in[0].objectType != boss || !IsLevelEnd(in[1]) || in[0].y < band.top ||
+        in[0].y > band.bottom || in[1].y != room.top || in[1].x >= room.right)
+        report.Problem(who, "the boss room does not hold its boss on the band, then its level end");
+}
+
+// Room 1 of a Gadget: rect 1 centred 160 px right of the room's left and
+// about 110 px below its top, nothing solid around it, no autostarts.
+void CheckGadgetRoom(const std::string& path, int level, const LayerView& layer, const Box& room,
+                     const std::vector<AutoStart>& in, Report& report) {
+    const std::string who = path + " (level " + std::to_string(level) + ")";
+    const Box rect = layer.Rect(1);
+    const int cx = (rect.left + rect.right + 1) / 2, cy = (rect.top + rect.bottom) / 2;
+    if (cx != room.left + 160 || cy < room.top + 100 || cy > room.top + 120)
+        report.Problem(who, "rect 1 not centred 160 px into the room and 110 px below its top");
+    for (int y = cy - 55; y <= cy + 60; ++y)
+        for (int x = cx - 160; x <= cx + 130; ++x)
+            if (layer.TypeAt(x, y) == kSolid) {
+                report.Problem(who, "a solid cell in the Gadget's field");
+                return;
+            }
+    if (!in.empty())
+        report.Problem(who, "autostarts in the Gadget's room");
+}
+
+void CheckZoo(const std::string& path, const std::vector<AutoStart>& in, Report& report) {
+    std::multiset<uint16_t> kinds;
+    int ends = 0;
+    for (const AutoStart& a : in) {
+        if (IsEnemyType(a.objectType) || IsBossType(a.objectType))
+            kinds.insert(a.objectType);
+        ends += IsLevelEnd(a) ? 1 : 0;
+    }
+    std::multiset<uint16_t> want(std::begin(kEnemyTypes), std::end(kEnemyTypes));
+    want.insert(std::begin(kBossTypes), std::end(kBossTypes));
+    if (kinds != want || ends != 1)
+        report.Problem(path, "the enemy test level does not hold one of each enemy and boss and a level end");
+}
+
+// Every play-field: what each level that plays on it needs of its start room.
+void CheckPlayfield(const std::string& path, const LayerView& layer, const std::vector<RoomUse>& uses,
+                    Report& report) {
+    Box room[2] = {};
+    CheckLevelRooms(path, layer, room, report);
     if (layer.TypeSet() != kResourcesTypeSet)
         report.Problem(path, "play-field without the type set \"types.typ\"");
     if (layer.Flags() & 0x40) {
         report.Problem(path, "play-field with separate type bytes; the sample data keeps types in the cells");
         return;
     }
-    if (layer.Rects() < 2) {
-        report.Problem(path, "play-field with fewer than two rects");
+    if (layer.Rooms() < 2 || layer.Rects() < 2) {
+        report.Problem(path, "play-field with fewer than two rooms or rects");
         return;
     }
-    // Every autostart names an animation and stands in a room, where the
-    // camera can reach it; every filled room ends in a level-end lock.
-    bool levelEnd[2] = {false, false}, filled[2] = {false, false};
+    // Each autostart names its class's animation, lies in a room and comes
+    // after the one before it in x, room by room; every level-end lock
+    // stands at its room's top.
+    std::vector<AutoStart> inRoom[2];
     for (uint32_t i = 0; i < layer.AutoStarts(); ++i) {
         const AutoStart a = layer.AutoStartAt(i);
-        if (a.anim == 0 || a.anim >= kResourcesFileCount)
-            report.Problem(path, "autostart " + std::to_string(i) + " names no animation");
+        if (a.anim != AnimOf(a.objectType))
+            report.Problem(path, Named("autostart", int(i)) + " does not name its class's animation");
         int in = -1;
-        for (int r = 0; r < 2 && r < int(layer.Rooms()); ++r)
+        for (int r = 0; r < 2; ++r)
             if (a.x >= room[r].left && a.x <= room[r].right && a.y >= room[r].top && a.y <= room[r].bottom)
                 in = r;
         if (in < 0) {
-            report.Problem(path, "autostart " + std::to_string(i) + " lies outside every room");
+            report.Problem(path, Named("autostart", int(i)) + " lies outside every room");
             continue;
         }
-        filled[in] = true;
-        levelEnd[in] = levelEnd[in] || (a.objectType == kLock && a.param1 == kLockLevelEnd);
+        if (!inRoom[in].empty() && inRoom[in].back().x > a.x)
+            report.Problem(path, Named("autostart", int(i)) + " out of x order");
+        if (a.objectType == kTypeLock && a.param1 == 1 && (a.param2 != 1 || a.y != room[in].top))
+            report.Problem(path, Named("autostart", int(i)) + ": a level end not at its room's top on parameters 1, 1");
+        inRoom[in].push_back(a);
     }
-    for (int r = 0; r < 2; ++r)
-        if (filled[r] && !levelEnd[r])
-            report.Problem(path, "room " + std::to_string(r) + " has no level end");
-    for (int r = 0; r < 2; ++r) {
-        const Box box = layer.Rect(r);
-        bool floor = false;
-        for (int x = box.left; x <= box.right; ++x) {
-            const int t = layer.TypeAt(x, box.bottom + 1);
-            floor = floor || t == kSolid || t == kOneWay;
-        }
-        if (!floor)
-            report.Problem(path, "rect " + std::to_string(r) + " does not stand on a floor");
-        if (r == 1 && layer.Rooms() >= 2 &&
-            (box.left < room[1].left || box.right > room[1].right || box.top < room[1].top ||
-             box.bottom > room[1].bottom))
-            report.Problem(path, "rect 1 is not inside room 1");
+    CheckWalk(path, layer, room[0], layer.Rect(0), report);
+    for (const RoomUse& u : uses) {
+        if (u.room == 0 && u.level == kZooLevel)
+            CheckZoo(path, inRoom[0], report);
+        else if (u.room == 0 && u.level == kCreditsLevel && !inRoom[0].empty())
+            report.Problem(path, "autostarts in the credits level");
+        else if (u.room == 0 && u.level != kCreditsLevel)
+            CheckRegularRoom(path, CastOf(u.level), u.level, room[0], layer.Rect(0), inRoom[0], report);
+        else if (u.room == 1 && IsBossLevel(u.level))
+            CheckBossRoom(path, u.level, layer, room[1], inRoom[1], report);
+        else if (u.room == 1 && IsGadgetLevel(u.level))
+            CheckGadgetRoom(path, u.level, layer, room[1], inRoom[1], report);
     }
 }
 
@@ -510,6 +812,13 @@ void CheckLevels(const Layout& layout, Report& report) {
     Bytes sampleScene;
     if (ReadDataFile(layout, MainGameFiles::kScene, sampleScene, report))
         CheckScene(DataPath(layout, MainGameFiles::kScene), sampleScene, report);
+    // Which levels start in which room of each play-field.
+    std::map<std::string, std::vector<RoomUse>> uses;
+    for (int i = 0; i < kZadaduLevelCount; ++i) {
+        const ZadaduLevelRecord& r = Zadadu_Level_List[i];
+        if (r.scene[0])
+            uses[r.layer0].push_back({r.id, r.startRoom});
+    }
     std::set<std::string> done;
     for (int i = 0; i < kZadaduLevelCount; ++i) {
         const ZadaduLevelRecord& r = Zadadu_Level_List[i];
@@ -527,9 +836,14 @@ void CheckLevels(const Layout& layout, Report& report) {
             const std::string path = DataPath(layout, names[l]);
             if (!ReadDataFile(layout, names[l], file, report) || !layer.Read(path, file, report))
                 continue;
-            CheckLevelLayer(path, layer, l == 0, report);
             if (IsSampleScreenLayer(names[l]) && (layer.TypeSet() != kResourcesTypeSet || layer.Rooms() < 1))
                 report.Problem(path, "the sample screen's layer without the type set or room 0");
+            if (l == 0) {
+                CheckPlayfield(path, layer, uses[names[l]], report);
+            } else {
+                Box room[2] = {};
+                CheckLevelRooms(path, layer, room, report);
+            }
             Bytes tilesetFile;
             TilesetView tileset;
             const char* tilesetName = ResourcesFiles[layer.Tileset()];

@@ -241,6 +241,37 @@ TEST(Datagen, CheckNamesEnemyArtThatDoesNotFitItsClass) {
         EXPECT_NE(run.output.find(problem), std::string::npos) << problem << ":\n" << run.output;
 }
 
+// The levels' layout rules read back from the play-field: level 6's crate
+// moved off the start line, and a solid cell put on its start line, are each
+// named against the file.
+TEST(Datagen, CheckSeesBrokenLevelLayouts) {
+    const std::string root = testsupport::MakeTempDir("datagen-layouts");
+    ASSERT_FALSE(root.empty());
+    testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string path = root + "/title/data/FUZMIRE_PF_1_1.LYR";
+    std::string file = testsupport::ReadFile(path);
+    ASSERT_GT(file.size(), 200u);
+    auto u16At = [&](size_t at) { return unsigned(uint8_t(file[at])) | unsigned(uint8_t(file[at + 1])) << 8; };
+    const unsigned submaps = u16At(2) * u16At(4), autostarts = u16At(8), rooms = u16At(10), rects = u16At(12);
+    const size_t autostartsAt = 20 + 6 * size_t(submaps);
+    // The first autostart is the crate, on the start line: ten pixels lower.
+    const unsigned y = u16At(autostartsAt + 18) + 10;
+    Patch(path, static_cast<long>(autostartsAt + 18), std::string{char(y & 0xFF), char(y >> 8)});
+    // Map cell (20, 10), at x 320 on the start line y 160, becomes solid.
+    const size_t cellsAt = autostartsAt + 20 * size_t(autostarts) + 8 * size_t(rooms) + 16 * size_t(rects);
+    const size_t cell = cellsAt + 2 * (256 * 1 + 16 * 10 + 4);
+    const unsigned word = (u16At(cell) & 0x7FF) | 10u << 11;
+    Patch(path, static_cast<long>(cell), std::string{char(word & 0xFF), char(word >> 8)});
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("FUZMIRE_PF_1_1.LYR (level 6): no wooden prop hiding small health on the start line"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("FUZMIRE_PF_1_1.LYR: room 0's start line blocked at x 320"), std::string::npos)
+        << run.output;
+}
+
 // The hill types the level layouts place: type 0, which the map answers
 // outside its edges, must stay flat, and the surface keeps its heights.
 TEST(Datagen, CheckSeesWrongHillTypes) {

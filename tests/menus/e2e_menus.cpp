@@ -160,7 +160,8 @@ TEST(DifficultyMenuRun, OpensOnTheSavedDifficultyAndStartsItsFurthestLevel) {
         const MenuRun r =
             RunMenus(d + 8, Steps({Press(m - 0, "DOWN"), Press(m + 2, "A"), Press(d + 2, "RIGHT"), Press(d + 4, "A")}),
                      SaveBlock(20, 6, true));
-        const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 4, kSelect}};
+        // The level's music starts as it loads, in its second frame.
+        const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 4, kSelect}, {d + 6, "A_SX_FuzmireSong_6.ogg"}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
         const std::vector<std::pair<long, std::string>> areas = {{d + 4, "11"}};
         EXPECT_EQ(AreaStarts(r), areas);
@@ -170,7 +171,11 @@ TEST(DifficultyMenuRun, OpensOnTheSavedDifficultyAndStartsItsFurthestLevel) {
         const MenuRun r =
             RunMenus(d + 10, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "LEFT"), Touch(d + 4, 75, 154)}),
                      SaveBlock(6, 20, false));
-        const Sounds expected = {{m, kClick}, {m + 2, kSelect}, {d + 4, kClick}, {d + 6, kSelect}};
+        const Sounds expected = {{m, kClick},
+                                 {m + 2, kSelect},
+                                 {d + 4, kClick},
+                                 {d + 6, kSelect},
+                                 {d + 8, "A_SX_FuzmireSong_6.ogg"}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
         const std::vector<std::pair<long, std::string>> areas = {{d + 6, "11"}};
         EXPECT_EQ(AreaStarts(r), areas);
@@ -213,7 +218,8 @@ TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
                         Touch(s + 12, 160, 120)}),
                  SaveBlock(6, 10, true));
     const Sounds expected = {{m, kClick},     {m + 2, kSelect}, {d + 2, kSelect}, {s, kClick},      {s + 2, kClick},
-                             {s + 4, kClick}, {s + 6, kBack},   {s + 9, kSelect}, {s + 12, kSelect}};
+                             {s + 4, kClick}, {s + 6, kBack},   {s + 9, kSelect}, {s + 12, kSelect},
+                             {s + 14, "A_SX_PirateShipSong_6.ogg"}};
     EXPECT_EQ(SoundsFrom(r, m), expected);
     // The level select built again opens on the last row.
     const std::vector<std::pair<long, std::string>> areas = {{s + 12, "21"}};

@@ -4,6 +4,7 @@
 // every generated file beside them). The hero is the real WembitObj; where
 // only a camera target is needed, a plain sprite object whose screen position
 // the test stores as an update would.
+#include <algorithm>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -687,11 +688,14 @@ TEST_F(LayerTest, AGeneratedLevelsCastSpawnsAndItsLastLockEndsTheLevel) {
     Hero().SetScreenCoords(&scroll_);
     int frames = 0;
     bool arenaSeen = false;
-    while (Hero().m_codeState != 25 && frames++ < 600) {
-        if (Hero().GetX() < 600)
+    int props = 0, pickups = 0;  // the most alive at once; they go once left behind
+    while (Hero().m_codeState != 25 && frames++ < 1000) {
+        if (Hero().GetX() < 2560)
             Hero().SetX(static_cast<s16>(Hero().GetX() + 4));
         Frame();
-        arenaSeen = arenaSeen || gGlobalUser.m_xLockRight == 488;
+        arenaSeen = arenaSeen || gGlobalUser.m_xLockRight != 0;
+        props = std::max(props, Count(enemies_->m_breakables));
+        pickups = std::max(pickups, Count(enemies_->m_pickups));
         // Beat whatever shows up.
         for (AnchovyPunkObj* a = enemies_->m_anchovies.head; a; a = a->m_next)
             a->m_remove = 1;
@@ -702,8 +706,8 @@ TEST_F(LayerTest, AGeneratedLevelsCastSpawnsAndItsLastLockEndsTheLevel) {
     }
     EXPECT_TRUE(arenaSeen);
     EXPECT_EQ(Hero().m_codeState, 25);
-    EXPECT_EQ(Count(enemies_->m_breakables), 2);
-    EXPECT_EQ(Count(enemies_->m_pickups), 1);
+    EXPECT_GE(props, 1);
+    EXPECT_GE(pickups, 1);
 }
 
 // ---- Bad data --------------------------------------------------------------------

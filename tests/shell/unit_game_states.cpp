@@ -6,6 +6,7 @@
 #include "AmbrelFS.h"
 #include "File.h"
 #include "GameState.h"
+#include "GlobalUser.h"
 #include "ShellTestSupport.h"
 #include "ShellTrace.h"
 #include "StandIns.h"
@@ -17,6 +18,7 @@ TEST(GameStateTable, EveryValidIdBuildsAState) {
     StartFrameModulesOnce();
     std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
     FileManager::Init();
+    gGlobalUser.SetCurrentLevel(6);  // the level state 7 plays
     const GameStateId valid[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
     for (GameStateId id : valid) {
         Game::State* state = GameState::Create(id);
