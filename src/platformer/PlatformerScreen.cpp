@@ -75,6 +75,9 @@ bool PlatformerScreen::Update() {
     }
 
     if (gGlobalUser.CanCheat() && (::Input::g_padStateHeld & kDebugExitChord) == kDebugExitChord) {
+        // Kept: the state wrapper asks for state 0 once more when Update
+        // answers true, so the learning log gets the exit twice in this
+        // frame; its readers and the debug tools rely on the wrapper's rule.
         Game::SetState(kStateDebugMenu);
         return true;
     }
