@@ -76,6 +76,10 @@ bool PlatformerScreen::Update() {
     }
 
     if (gGlobalUser.CanCheat() && (::Input::g_padStateHeld & kDebugExitChord) == kDebugExitChord) {
+        // Kept: the state wrapper asks for state 0 once more when Update
+        // answers true, so the learning log gets the exit request twice in
+        // this frame; every screen relies on the wrapper's rule that true
+        // means the debug menu.
         Game::SetState(kStateDebugMenu);
         return true;
     }
