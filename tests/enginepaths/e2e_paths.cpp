@@ -218,7 +218,8 @@ TEST_F(PathFrames, TheSampleScreenScrollsWithinItsRoom) {
         EXPECT_GE(colours.size(), 3u);
 
         press(PAD_KEY_RIGHT | PAD_KEY_DOWN);
-        for (int f = 0; f < 400; ++f)
+        // One pixel a frame to the room's right end, then some frames against it.
+        for (int f = 0; f < roomRight + 20; ++f)
             frame();
         EXPECT_EQ(screen.m_world->m_scroll.x, 320 - roomRight) << "room 0's clamp holds";
         EXPECT_EQ(screen.m_world->m_scroll.y, 0);

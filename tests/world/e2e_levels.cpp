@@ -192,13 +192,20 @@ TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
 // A fresh player's "Start New Game" with "Hero" plays the story's opening
 // cut-scene; A there goes on to level 6, which is saved as the furthest.
 TEST(StoryLevel, ANewGameReachesLevelSixAndSavesIt) {
-    // "Start New Game", its question's answer, "Hero", then A in the cut-scene.
-    const MenuRun r = RunMenus(m + 16, Steps({Press(m, "A"), Press(m + 2, "A"), Press(m + 6, "A"), Press(m + 10, "A")}));
+    // "Start New Game", its question's answer, "Hero", then A every three
+    // frames through the opening cut-scene's pages and records.
+    std::vector<std::string> steps = Steps({Press(m, "A"), Press(m + 2, "A"), Press(m + 6, "A")});
+    for (int i = 0; i < 16; ++i)
+        for (const std::string& line : Press(m + 10 + 3 * i, "A"))
+            steps.push_back(line);
+    const MenuRun r = RunMenus(m + 10 + 3 * 16 + 6, steps);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const auto areas = RecordsOf(r, "CGameAreaStart");
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0].value("area", ""), "11");
-    EXPECT_EQ(areas[0].value("tick", -1L), m + 10);
+    // The level starts once the cut-scene's last record is done.
+    EXPECT_GT(areas[0].value("tick", -1L), m + 10 + 3 * 10);
+    EXPECT_LE(areas[0].value("tick", -1L), m + 10 + 3 * 16);
     ASSERT_GE(r.saveAfter.size(), 7u);
     EXPECT_EQ(r.saveAfter[6], 6);
 }

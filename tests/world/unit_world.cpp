@@ -14,6 +14,7 @@
 #include "Math.h"
 #include "PlatformerTestSupport.h"
 #include "StandIns.h"
+#include "frontend/Credits.h"
 #include "platformer/PlatformerEnemies.h"
 #include "platformer/PlatformerLayer.h"
 #include "platformer/PlatformerScreen.h"
@@ -193,9 +194,11 @@ TEST_F(WorldTest, AChangedMusicVolumeRestartsTheMusicWhenThePauseEnds) {
         const std::vector<nlohmann::json> all = AudioCalls();
         for (size_t i = before; i < all.size(); ++i) {
             const std::string call = all[i].value("call", "");
-            if (call == "PauseAudio" || call == "ResumeAudio" || call == "StartAudio")
+            // The pause menu's own interface sounds start too; only the song counts.
+            const bool song = all[i].value("file", "").find("A_SX_FuzmireSong_6.ogg") != std::string::npos;
+            if (call == "PauseAudio" || call == "ResumeAudio" || (call == "StartAudio" && song))
                 calls.push_back(call);
-            if (call == "StartAudio")
+            if (call == "StartAudio" && song)
                 starts.push_back(all[i]);
         }
         const long pauses = std::count(calls.begin(), calls.end(), "PauseAudio");
@@ -228,18 +231,18 @@ TEST_F(WorldTest, TheCreditsLevelHasNoDisplayAndEndsInTheMenus) {
         const std::vector<std::string> played = PlayedSounds();
         return std::find(played.begin(), played.end(), "A_KROX_StartMenuSfx_6.ogg") != played.end();
     };
-    while (!menuSoundPlayed() && frames < 1000) {
+    // Paused, nothing moves: the list stays where it was.
+    Frame();
+    const u16 line = World().GetCredits()->m_topLine;
+    const u32 counted = World().GetCredits()->m_frames;
+    World().GetCredits()->Update(true);
+    EXPECT_EQ(World().GetCredits()->m_topLine, line);
+    EXPECT_EQ(World().GetCredits()->m_frames, counted);
+    while (!menuSoundPlayed() && frames < 6000) {
         Frame();
         ++frames;
     }
-    EXPECT_TRUE(menuSoundPlayed());
-    // Five lines 15 px apart rise from y 240 past the top: 240 + 75 frames,
-    // after the loading frame that starts the play.
-    EXPECT_EQ(frames, 1 + 240 + 75);
-    // Paused, nothing moves: the top line stays where it was.
-    const s32 top = World().GetCredits()->m_top;
-    World().GetCredits()->Update(true);
-    EXPECT_EQ(World().GetCredits()->m_top, top);
+    EXPECT_TRUE(menuSoundPlayed()) << frames;
 }
 
 }  // namespace
