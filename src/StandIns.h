@@ -160,7 +160,7 @@ public:
     CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
 };
 
-// An eel or jellyfish: its zap flag stays up for a while after each attack.
+// A jellyfish: its zap flag stays up for a while after each attack.
 template <class T>
 class ZappingEnemy : public ListEnemy<T> {
 public:
@@ -200,10 +200,6 @@ class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
 public:
     using SlotTaker::SlotTaker;
 };
-class RedSnapperObj : public StandIn::SlotTaker<RedSnapperObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 class SkeletonTunaObj : public StandIn::SlotTaker<SkeletonTunaObj> {
 public:
     using SlotTaker::SlotTaker;
@@ -212,15 +208,7 @@ class WillieObj : public StandIn::SlotTaker<WillieObj> {
 public:
     using SlotTaker::SlotTaker;
 };
-class YoushObj : public StandIn::SlotTaker<YoushObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 
-class EelObj : public StandIn::ZappingEnemy<EelObj> {
-public:
-    using ZappingEnemy::ZappingEnemy;
-};
 class JellyfishGhostObj : public StandIn::ZappingEnemy<JellyfishGhostObj> {
 public:
     using ZappingEnemy::ZappingEnemy;

@@ -71,13 +71,10 @@ const AnimDef kAnims[] = {
     // The enemies and bosses: a numbered body on legs, the bosses larger.
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
     {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
-    {"eel.anm", 2, 2, 48, 32, Look::Blob, 0x0AA5},
     {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
     {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
-    {"red_snapper.anm", 2, 2, 40, 40, Look::Blob, 0x001A},
     {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
     {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
-    {"yoush.anm", 2, 2, 32, 48, Look::Blob, 0x7E00},
     {"duzoda_zive.anm", 2, 2, 64, 64, Look::Blob, 0x4010},
     {"vozi.anm", 2, 2, 64, 64, Look::Blob, 0x1CE7},
     {"zevovode.anm", 2, 2, 64, 64, Look::Blob, 0x3C0F},
@@ -147,6 +144,20 @@ const uint8_t* Glyph(char c) {
         {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
     };
     static const uint8_t kT[5] = {7, 2, 2, 2, 2}, kP[5] = {7, 5, 7, 4, 4};
+    // The enemies' name tags.
+    static const uint8_t kA[5] = {7, 5, 7, 5, 5}, kE[5] = {7, 4, 6, 4, 7}, kH[5] = {5, 5, 7, 5, 5},
+                         kL[5] = {4, 4, 4, 4, 7}, kN[5] = {7, 5, 5, 5, 5}, kU[5] = {5, 5, 5, 5, 7},
+                         kY[5] = {5, 5, 2, 2, 2};
+    switch (c) {
+    case 'A': return kA;
+    case 'E': return kE;
+    case 'H': return kH;
+    case 'L': return kL;
+    case 'N': return kN;
+    case 'U': return kU;
+    case 'Y': return kY;
+    default: break;
+    }
     if (c >= '0' && c <= '9')
         return kDigits[c - '0'];
     if (c == 'S')
@@ -330,18 +341,8 @@ std::vector<Cell> Cover(int w, int h) {
     return cells;
 }
 
-AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
-    Picture p = Draw(def, picture);
-    const Origin origin = TopLeftOf(def, picture);
-    // Collision rects about the origin at the bottom centre: 0 the feet (never
-    // empty), 1 the body, 2 the attack box.
-    const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
-    AnimRect attack{int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)};
-    if (def.hit == HitBox::Body)
-        attack = body;
-    else if (def.hit == HitBox::Point)
-        attack = {body.left, body.right, -8, -1};
-    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+// A picture in hardware cells with its top-left at origin, and its rects.
+AnimFrameBlock CellBlock(const Picture& p, Origin origin, const AnimRect (&rects)[3]) {
     AnimFrameBlock f;
     std::vector<AnimCell> cells;
     for (const Cell& c : Cover(p.w, p.h)) {
@@ -352,11 +353,25 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
             for (int cx = 0; cx < cw / 8; ++cx)
                 for (int row = 0; row < 8; ++row)
                     for (int col = 0; col < 8; ++col)
-                        f.chars.push_back(p.at(c.x + cx * 8 + col, c.y + cy * 8 + row));
+                        f.chars.push_back(p.px[size_t(c.y + cy * 8 + row) * p.w + c.x + cx * 8 + col]);
         cells.push_back({int16_t(c.x + origin.x), int16_t(c.y + origin.y), c.index, offset});
     }
     f.data = AnimFrameData(rects, cells);
     return f;
+}
+
+AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
+    const Picture p = Draw(def, picture);
+    // Collision rects about the origin at the bottom centre: 0 the feet (never
+    // empty), 1 the body, 2 the attack box.
+    const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
+    AnimRect attack{int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)};
+    if (def.hit == HitBox::Body)
+        attack = body;
+    else if (def.hit == HitBox::Point)
+        attack = {body.left, body.right, -8, -1};
+    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+    return CellBlock(p, TopLeftOf(def, picture), rects);
 }
 
 Bytes BuildAnim(const AnimDef& def) {
@@ -367,6 +382,165 @@ Bytes BuildAnim(const AnimDef& def) {
     for (int f = 0; f < def.frames; ++f)
         recordBlocks.push_back(size_t(f % def.pictures));
     return AssembleAnim(Palette(def), blocks, recordBlocks);
+}
+
+// ---- The regular enemies' art ------------------------------------------------------
+//
+// Each frame shows the pose of the sequences that play it, the class's name
+// tag and the frame number, in the class's colour. Unflipped, an enemy faces
+// left (its class flips it when the hero is to its right). The feet are at
+// the origin: rect 0 a feet box whose bottom is 0, rect 1 the body with its
+// bottom on the hero's body bottom, so an enemy on the hero's line stands
+// level with it; rect 2 the attack box on the frames an attack plays.
+
+enum class Pose { Stand, Walk, Punch, Hurt, Fall, Lie };
+// Where rect 2 lies: nowhere to speak of, in front, under the body (a jump
+// lands there), or round the body (a zap reaches out of it).
+enum class Strike { None, Front, Under, Around };
+
+struct PoseRange {
+    int first, last;
+    Pose pose;
+    Strike strike;
+};
+
+struct EnemyAnimDef {
+    const char* name;
+    const char* tag;
+    int frames;
+    int width, height;
+    uint16_t colour;  // BGR555
+    std::vector<PoseRange> ranges;
+};
+
+// clang-format off
+const EnemyAnimDef kEnemyAnims[] = {
+    {"eel.anm", "EEL", 65, 48, 32, 0x0AA5, {
+        {0, 3, Pose::Hurt, Strike::None},
+        {4, 9, Pose::Stand, Strike::None},
+        {10, 15, Pose::Punch, Strike::Front},
+        {16, 23, Pose::Stand, Strike::None},
+        {24, 28, Pose::Fall, Strike::None},
+        {29, 34, Pose::Lie, Strike::None},
+        {35, 39, Pose::Fall, Strike::None},
+        {40, 40, Pose::Lie, Strike::None},
+        {41, 45, Pose::Hurt, Strike::None},
+        {46, 49, Pose::Lie, Strike::Around},
+        {50, 54, Pose::Punch, Strike::Front},
+        {55, 64, Pose::Walk, Strike::None},
+    }},
+    {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
+        {0, 5, Pose::Punch, Strike::Front},
+        {6, 8, Pose::Stand, Strike::None},
+        {9, 11, Pose::Punch, Strike::Under},
+        {12, 14, Pose::Stand, Strike::None},
+        {15, 17, Pose::Hurt, Strike::None},
+        {18, 33, Pose::Stand, Strike::None},
+        {34, 40, Pose::Fall, Strike::None},
+        {41, 45, Pose::Lie, Strike::None},
+        {46, 53, Pose::Walk, Strike::None},
+    }},
+    {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
+        {0, 11, Pose::Punch, Strike::Front},
+        {12, 15, Pose::Hurt, Strike::None},
+        {16, 32, Pose::Stand, Strike::None},
+        {33, 37, Pose::Fall, Strike::None},
+        {38, 43, Pose::Lie, Strike::None},
+        {44, 51, Pose::Walk, Strike::None},
+    }},
+};
+// clang-format on
+
+const PoseRange* RangeOf(const EnemyAnimDef& def, int frame) {
+    for (const PoseRange& r : def.ranges)
+        if (frame >= r.first && frame <= r.last)
+            return &r;
+    return nullptr;
+}
+
+Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
+    Picture p;
+    p.w = def.width;
+    p.h = def.height;
+    p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
+    const int w = p.w, h = p.h;
+    // The body: an ellipse; standing it fills the upper part, leaning back
+    // when hurt, lower and flatter falling, flat on the ground lying.
+    int rx = w / 2 - 1, ry = h * 3 / 8, cx = w / 2, cy = ry + 1;
+    bool legs = true, arm = false;
+    switch (pose) {
+    case Pose::Stand:
+    case Pose::Walk: break;
+    case Pose::Punch:
+        rx = w * 3 / 8 - 1;
+        cx = w - rx - 1;
+        arm = true;
+        break;
+    case Pose::Hurt:
+        rx = w * 3 / 8;
+        cx = w - rx - 1;
+        break;
+    case Pose::Fall:
+        ry = h / 4;
+        cy = h - ry - h / 8 - 1;
+        break;
+    case Pose::Lie:
+        ry = h / 6;
+        cy = h - ry - 1;
+        legs = false;
+        break;
+    }
+    const int shift = pose == Pose::Walk ? 2 : 0;
+    FillShape(p, frame, [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return false;
+        const long ex = x - cx, ey = y - cy;
+        if (ex * ex * ry * ry + ey * ey * rx * rx <= long(rx) * rx * ry * ry)
+            return true;
+        // A fist reaching out in front (to the left), at mid height.
+        if (arm && x < cx && y >= cy - h / 10 && y <= cy + h / 10)
+            return true;
+        if (!legs || y <= cy || y >= h - 1)
+            return false;
+        for (int leg = 0; leg < 3; ++leg) {
+            const int lx = cx - rx / 2 + leg * rx / 2 + ((leg + frame) % 2 ? shift : -shift) * (y - cy) / 8;
+            if (x >= lx - 2 && x <= lx + 2)
+                return true;
+        }
+        return false;
+    });
+    DrawText(p, def.tag, cx, cy - ry / 2 > 3 ? cy - ry / 2 : 3, 1);
+    DrawText(p, std::to_string(frame), cx, cy + ry / 3, w >= 40 && ry >= 8 ? 2 : 1);
+    return p;
+}
+
+AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
+    const PoseRange* range = RangeOf(def, frame);
+    const Pose pose = range ? range->pose : Pose::Stand;
+    const Strike strike = range ? range->strike : Strike::None;
+    const Picture p = DrawEnemyPose(def, pose, frame);
+    const int16_t w = int16_t(def.width), h = int16_t(def.height);
+    const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h), -1};
+    AnimRect attack{0, 0, 0, 0};
+    switch (strike) {
+    case Strike::None: break;
+    case Strike::Front: attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
+    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2), 0}; break;
+    case Strike::Around: attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4), 4}; break;
+    }
+    const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
+    return CellBlock(p, Origin{-w / 2, -h}, rects);
+}
+
+Bytes BuildEnemyAnim(const EnemyAnimDef& def) {
+    const AnimDef look{def.name, def.frames, def.frames, def.width, def.height, Look::Blob, def.colour};
+    std::vector<AnimFrameBlock> blocks;
+    std::vector<size_t> records;
+    for (int f = 0; f < def.frames; ++f) {
+        records.push_back(blocks.size());
+        blocks.push_back(BuildEnemyFrame(def, f));
+    }
+    return AssembleAnim(Palette(look), blocks, records);
 }
 
 // ---- The menus' sprites ---------------------------------------------------------
@@ -549,6 +723,8 @@ void WriteAnims(const Layout& layout, Report& report) {
         WriteFile(DataPath(layout, def.name), BuildAnim(def), report);
     for (const MenuAnimDef& def : kMenuAnims)
         WriteFile(DataPath(layout, def.name), BuildMenuAnim(def), report);
+    for (const EnemyAnimDef& def : kEnemyAnims)
+        WriteFile(DataPath(layout, def.name), BuildEnemyAnim(def), report);
 }
 
 void CheckAnims(const Layout& layout, Report& report) {
@@ -559,6 +735,25 @@ void CheckAnims(const Layout& layout, Report& report) {
         const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
         if (!problem.empty())
             report.Problem(DataPath(layout, def.name), problem);
+    }
+    // The enemies: every frame their classes play, each standing on its feet.
+    for (const EnemyAnimDef& def : kEnemyAnims) {
+        Bytes file;
+        if (!ReadDataFile(layout, def.name, file, report))
+            continue;
+        const std::string path = DataPath(layout, def.name);
+        const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
+        if (!problem.empty()) {
+            report.Problem(path, problem);
+            continue;
+        }
+        for (int f = 0; f < def.frames; ++f) {
+            AnimRect feet;
+            if (!ReadAnimFrameRect(file, uint32_t(f), 0, feet) || feet.bottom != 0) {
+                report.Problem(path, "frame " + std::to_string(f) + ": the feet box does not end at the feet");
+                break;
+            }
+        }
     }
     // The menus' touch boxes: rect 0 of every frame as the menus expect it.
     for (const MenuAnimDef& def : kMenuAnims) {

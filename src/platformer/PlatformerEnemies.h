@@ -12,6 +12,9 @@
 #include "FishHookObj.h"
 #include "LevelLockObj.h"
 #include "StandIns.h"
+#include "enemies/EelObj.h"
+#include "enemies/RedSnapperObj.h"
+#include "enemies/YoushObj.h"
 
 class EnemyAttackManager;
 class WembitObj;

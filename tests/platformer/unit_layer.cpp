@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -483,6 +484,7 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     EXPECT_EQ(starts[0].value("volume", 0), 77);
     const long long id = starts[0].value("id", -1LL);
     EXPECT_TRUE(AmbrelSound::IsSoundPlaying(static_cast<u32>(id)));
+    eel->m_zap = 0;
     Frame();
     EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(id)));
     const std::vector<nlohmann::json> stops = AudioCalls("StopAudio");
@@ -490,23 +492,32 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     EXPECT_EQ(stops.back().value("id", -2LL), id);
 }
 
-// The stand-in eel zaps after an attack that lands on the real hero, and the
-// pools loop the sound while it does.
-TEST_F(LayerTest, AStandInEelZapsAfterItsAttackLandsOnTheHero) {
+// A hurt eel lies zapping for 60 updates; the pools loop the sound from the
+// first update they see its flag until the first they do not.
+TEST_F(LayerTest, TheZapSoundPlaysWhileAHurtEelLiesZapping) {
     Start({{kEel, 220, 120, "eel.anm"}});
+    Frame();
+    EelObj* eel = enemies_->m_eels.head;
+    ASSERT_NE(eel, nullptr);
+    eel->m_attack.damage = 1;
+    eel->m_attack.object = &Hero();
+    eel->m_object.ChangeCodeState(EelObj::kCodeHurt);
     int zapFrames = 0, frames = 0;
-    while (frames++ < 90) {
+    while (frames++ < 200) {
         Frame();
-        if (enemies_->m_eels.head && enemies_->m_eels.head->m_zap)
+        if (eel->m_zap)
             ++zapFrames;
     }
-    // One landing (the hero, not updated here, stays unhurtable after it):
-    // fifteen zapping updates, one sound, stopped again.
-    EXPECT_EQ(zapFrames, 15);
-    EXPECT_LT(gGlobalUser.m_life, 10);
+    EXPECT_EQ(eel->GetHitPoints(), 2);
+    EXPECT_EQ(zapFrames, EelObj::kZapFrames - 1);
     const std::vector<nlohmann::json> starts = AudioCalls("StartAudio");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(starts[0].value("id", -1LL))));
+    auto isZap = [](const nlohmann::json& j) {
+        return j.value("file", "").find(PlatformerEnemies::kZapSound) != std::string::npos;
+    };
+    const auto zap = std::find_if(starts.begin(), starts.end(), isZap);
+    ASSERT_NE(zap, starts.end());
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), isZap), 1);
+    EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(zap->value("id", -1LL))));
 }
 
 // The stand-ins' shared body: beaten by a hit of the hero (the cheat chord

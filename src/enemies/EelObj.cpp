@@ -1,0 +1,282 @@
+#include "EelObj.h"
+
+#include "GlobalUser.h"
+#include "Math.h"
+#include "platformer/ExchangeSupport.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kEel = {
+    28, 3, 60, 4, 3,
+    EelObj::kCodeHurt, EelObj::kCodeKnockedOut, EelObj::kCodeLieStill,
+    1, true, false, true,
+};
+// clang-format on
+
+const s16 kSpeed = 75;  // pixels a second
+
+// Walking backwards: the walk's frames the other way round.
+const CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
+    {4, 64}, {4, 63}, {4, 62}, {4, 61}, {4, 60}, {4, 59}, {4, 58}, {4, 57}, {CommonSimpleObject::kSeqRestart, 0},
+};
+
+}  // namespace
+
+const ENEMY_TRAITS EelObj::kTraits = kEel;
+
+EelObj::EelObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+    : EnemyObj(kEel, anim, x, y, layer, gravity, index),
+      m_stateTimer(0),
+      m_zapCounter(0),
+      m_drift(0),
+      m_targetY(0),
+      m_facing(0),
+      m_facingCounter(0),
+      m_zap(0) {}
+
+void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
+    TakeTurn(camera, manager);
+    GetHeroCoords(hero);
+    const u8 code = m_object.m_codeState;
+    if (code == kCodeWait || code == kCodeApproach || code == kCodeWalkIn) {
+        m_facing = m_heroXOffset > 0 ? 1 : 0;
+        if (++m_facingCounter >= 6) {
+            m_facingCounter = 0;
+            m_object.SetFlipH(m_facing != 0);
+        }
+    }
+    if (m_object.m_codeState != m_object.m_prevCodeState) {
+        EndCodeState();
+        m_object.m_prevCodeState = m_object.m_codeState;
+        StartCodeState(hero, manager, m_attackToken);
+    }
+    if (m_object.m_seqState != m_object.m_prevSeqState) {
+        m_object.m_prevSeqState = m_object.m_seqState;
+        StartSeqState();
+    }
+    UpdateCodeState(manager, m_attackToken);
+    UpdateSeqState();
+    if (m_object.m_codeState != kCodeStart && !InCodes(13, 20))
+        HitTest(hero);
+    switch (m_object.m_codeState) {
+    case kCodePunch1: Attack(hero, 1, WembitObj::kAttackHit); break;
+    case kCodePunch2: Attack(hero, 2, WembitObj::kAttackHit); break;
+    case kCodeZapped: Zap(hero); break;
+    default: break;
+    }
+    MoveAndDraw(camera, camera);
+    // Lying electrified it stays where it fell.
+    if (m_object.m_codeState == kCodeZapped)
+        m_object.SetVelocityX(0, false);
+    else
+        Damp();
+    ClampToScreen(camera);
+}
+
+void EelObj::Zap(WembitObj* hero) {
+    const bool swinging = HeroSwinging(hero);
+    if (!swinging)
+        m_swingGuard = 0;
+    if (!hero->GetSidekick())
+        m_sidekickGuard = 0;
+    if (m_swingGuard || m_sidekickGuard || !swinging)
+        return;
+    exchange::FillRecord(m_attack, m_object, 2, 2, WembitObj::kAttackStagger);
+    m_attack.objectID = 0;
+    if (hero->EnemyAttackCharacter(&m_attack))
+        m_swingGuard = m_sidekickGuard = 1;
+}
+
+void EelObj::DoAttack() { SetCode(Math::Rand(2) == 0 ? kCodePunch1 : kCodePunch2); }
+
+void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
+    const u8 code = m_object.m_codeState;
+    switch (code) {
+    case kCodeWalkIn:
+        SetSeq(2);
+        m_targetY = static_cast<s16>(m_object.GetY() + static_cast<s16>(Math::Rand(50)) - 25);
+        m_object.SetVelocityX(Toward(kSpeed), false);
+        break;
+    case kCodeWait:
+        m_object.SetVelocityXY(0, 0, false);
+        SetSeq(1);
+        m_stateTimer = 0;
+        break;
+    case kCodeApproach: SetSeq(2); break;
+    case kCodeBackOff:
+        m_object.SetVelocityXY(0, 0, false);
+        m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
+        m_drift = static_cast<s8>(static_cast<int>(Math::Rand(3)) - 1);
+        SetSeq(3);
+        break;
+    case kCodePunch1:
+        m_object.SetVelocityXY(0, 0, false);
+        Sound("A_SX_LargeEnemyPunch1_6.ogg");
+        SetSeq(4);
+        break;
+    case kCodePunch2:
+        m_object.SetVelocityXY(0, 0, false);
+        Sound("A_SX_LargeEnemyPunch2_6.ogg");
+        SetSeq(5);
+        break;
+    case kCodeHurt: {
+        // Hit as it falls, lies or gets up: the hit costs nothing.
+        const u8 seq = m_object.m_seqState;
+        if (ResolveHurt(manager, hero, seq < 7 || seq > 9)) {
+            Sound("A_SX_LargeEnemyGetHit_6.ogg");
+            SetSeq(6);
+        } else {
+            Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
+        }
+        break;
+    }
+    case kCodeFall: SetSeq(7); break;
+    case kCodeZapped:
+        m_object.SetVelocityXY(0, 0, false);
+        SetSeq(8);
+        m_zap = 1;
+        break;
+    case kCodeGetUp: SetSeq(9); break;
+    case kCodeKnockedOut:
+        m_object.SetVelocityXY(0, 0, false);
+        SetSeq(11);
+        break;
+    case kCodeLieStill:
+        m_object.SetVelocityXY(0, 0, false);
+        SetSeq(12);
+        break;
+    default: break;
+    }
+    if (code != kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    switch (m_object.m_codeState) {
+    case kCodeStart: SetCode(kCodeWalkIn); break;
+    case kCodeWalkIn: {
+        // Drawn every update, near or far.
+        const u32 r = Math::Rand(5);
+        if (Abs(m_heroXOffset) > 50)
+            break;
+        if (r != 0) {
+            SetCode(kCodeBackOff);
+        } else {
+            m_object.SetVelocityXY(0, 0, false);
+            SetSeq(1);
+        }
+        break;
+    }
+    case kCodeWait:
+        if (InReach() && Level()) {
+            const u32 r = Math::Rand(60);
+            if (r <= 39 && m_attackReply != 3 && alive) {
+                DoAttack();
+            } else if (r <= 49) {
+                SetCode(kCodeBackOff);
+                m_object.SetVelocityX(Toward(-kSpeed), false);
+                m_object.SetVelocityY(static_cast<s16>((static_cast<int>(Math::Rand(3)) - 1) * kSpeed), false);
+                if (Math::Rand(4) == 0) {
+                    SetCode(kCodeApproach);
+                    m_object.SetVelocityX(Toward(kSpeed), false);
+                }
+            }
+        } else if (m_attackReply != 3) {
+            SetCode(kCodeApproach);
+        }
+        break;
+    case kCodeApproach: {
+        const s16 dx = Abs(m_heroXOffset);
+        if (Math::Rand(60) < 6 && dx >= 31 && dx <= 49 && Abs(m_heroFootOffset) <= 14 && alive) {
+            DoAttack();
+            break;
+        }
+        if (m_attackReply == 3) {
+            SetCode(kCodeWait);
+        } else if (InReach() && Level()) {
+            SetCode(kCodeWait);
+        } else {
+            if (!Level())
+                m_object.SetVelocityY(TowardFeet(kSpeed), false);
+            if (!InReach())
+                m_object.SetVelocityX(Toward(kSpeed), false);
+        }
+        break;
+    }
+    case kCodeBackOff:
+        --m_stateTimer;
+        m_object.ChangeX(Toward(-1));
+        m_object.ChangeY(m_drift);
+        if (m_stateTimer == 0)
+            SetCode(kCodeWait);
+        break;
+    case kCodePunch1:
+    case kCodePunch2:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeBackOff);
+        break;
+    case kCodeHurt:
+        if (m_object.IsSequenceDone()) {
+            m_hurtGuard = 0;
+            SetCode(kCodeFall);
+        }
+        break;
+    case kCodeFall:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeZapped);
+        break;
+    case kCodeZapped:
+        if (++m_zapCounter >= kZapFrames) {
+            m_zapCounter = 0;
+            m_zap = 0;
+            m_hurtGuard = m_swingGuard = m_sidekickGuard = 0;
+            SetCode(kCodeGetUp);
+        }
+        break;
+    case kCodeGetUp:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeBackOff);
+        break;
+    case kCodeKnockedOut:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeLieStill);
+        break;
+    case kCodeLieStill:
+        if (m_stateTimer > kLieStillFrames)
+            m_remove = 1;
+        ++m_stateTimer;
+        break;
+    default: break;
+    }
+}
+
+void EelObj::EndCodeState() {
+    switch (m_object.m_prevCodeState) {
+    case kCodeHurt: m_hurtGuard = 0; break;
+    case kCodeFall: m_zapCounter = 0; break;
+    case kCodeZapped:
+        m_zap = 0;
+        m_hurtGuard = m_swingGuard = m_sidekickGuard = 0;
+        break;
+    default: break;
+    }
+}
+
+void EelObj::StartSeqState() {
+    switch (m_object.m_seqState) {
+    case 1: Frames(4, 9, true); break;
+    case 2: Frames(55, 64, true); break;
+    case 3: m_object.InitCustomSequence(seqEelWalkBackwards); break;
+    case 4: Frames(10, 15, false); break;
+    case 5: Frames(50, 54, false); break;
+    case 6: Frames(0, 3, false); break;
+    case 7: Frames(35, 39, false); break;
+    case 8: Frames(46, 49, true); break;
+    case 9: Frames(41, 45, false); break;
+    case 11: Frames(24, 34, false); break;
+    case 12: Frames(29, 34, true); break;
+    default: break;
+    }
+}

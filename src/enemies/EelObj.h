@@ -1,0 +1,51 @@
+// The eel: walks in, hovers near the hero, punches with one of two punches
+// and backs off. Hurt without being beaten, it falls and lies electrified
+// for two seconds, when its hits are not tested and a hero who attacks it is
+// zapped instead (the pools loop the zap sound while its zap flag is up).
+#pragma once
+#include "EnemyObj.h"
+
+class EelObj : public EnemyLinks<EelObj>, public EnemyObj {
+public:
+    enum : u8 {
+        kCodeStart = 0,
+        kCodeWait = 1,
+        kCodeApproach = 2,
+        kCodeWalkIn = 8,
+        kCodeBackOff = 10,
+        kCodePunch1 = 11,
+        kCodePunch2 = 12,
+        kCodeHurt = 13,
+        kCodeFall = 14,
+        kCodeZapped = 15,
+        kCodeGetUp = 16,
+        kCodeKnockedOut = 18,
+        kCodeLieStill = 19,
+    };
+    enum : u16 { kZapFrames = 60, kLieStillFrames = 60 };
+    static const ENEMY_TRAITS kTraits;
+
+    EelObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
+    void Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16 listIndex);
+
+    void StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16 token);
+    void UpdateCodeState(EnemyAttackManager* manager, u16 token);
+    void EndCodeState();
+    void StartSeqState();
+    void UpdateSeqState() {}
+    void EndSeqState() {}
+
+    u16 m_stateTimer;  // the back-off's countdown, the lie-still count
+    u16 m_zapCounter;
+    s8 m_drift;
+    s16 m_targetY;  // drawn on the walk-in; nothing moves to it
+    u8 m_facing;
+    u16 m_facingCounter;
+    u8 m_zap;
+
+private:
+    bool InReach() const { return Abs(m_heroXOffset) < m_ownHalfWidth + m_heroHalfWidth + 15; }
+    bool Level() const { return m_heroFootOffset >= -29 && m_heroFootOffset <= 9; }
+    void DoAttack();
+    void Zap(WembitObj* hero);
+};

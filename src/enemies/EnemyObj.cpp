@@ -1,0 +1,178 @@
+#include "EnemyObj.h"
+
+#include "GlobalUser.h"
+#include "platformer/EnemyAttackManager.h"
+#include "platformer/ExchangeSupport.h"
+#include "platformer/ShadowObj.h"
+
+namespace {
+
+const char* const kShadowAnim = "Shadows.anm";
+const u16 kSolidTypes[1] = {10};
+const u16 kPlatformTypes[1] = {3};
+const u16 kHillMaskA = 1, kHillMaskB = 16;
+// Object IDs of the hero's two attackers that score apart.
+const u16 kSidekickID = WembitObj::kObjIDSidekick, kHeroID = WembitObj::kObjIDHero;
+const s16 kScreenW = 320, kScreenH = 240;
+
+}  // namespace
+
+EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer,
+                   s16* gravity, u16 autostartIndex)
+    : m_remove(0),
+      m_heroXOffset(0),
+      m_heroFootOffset(0),
+      m_ownHalfWidth(0),
+      m_heroHalfWidth(0),
+      m_traits(traits),
+      m_object(),
+      m_hitPoints(0),
+      m_attackReply(0),
+      m_attackToken(0),
+      m_sidePreference(0),
+      m_attack(),
+      m_hurtGuard(0),
+      m_swingGuard(0),
+      m_sidekickGuard(0),
+      m_shadow(nullptr) {
+    m_object.StartObject(traits.objectID, anim, x, y);
+    m_object.InitCollisionLayer(layer);
+    m_object.SetGravity(gravity);
+    m_object.m_autoStartIndex = autostartIndex;
+    m_object.SetHardwarePriority(1);
+    m_hitPoints = gGlobalUser.GetDifficulty() == 1 ? traits.hitPointsSuperHero : traits.hitPointsHero;
+    m_shadow = new ShadowObj(kShadowAnim, 0, 0, 0);
+}
+
+EnemyObj::~EnemyObj() { delete m_shadow; }
+
+void EnemyObj::Sound(const char* name) { exchange::PlaySound(name); }
+
+bool EnemyObj::HeroSwinging(const WembitObj* hero) {
+    switch (hero->GetHeroObject()->m_seqState) {
+    case WembitObj::kSeqSmallJumpKick:
+    case WembitObj::kSeqBigJumpKick:
+    case WembitObj::kSeqAirKick:
+    case WembitObj::kSeqKickDive:
+    case WembitObj::kSeqCombo:
+    case WembitObj::kSeqBubbleBlast:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EnemyObj::TakeTurn(Vec2D* camera, EnemyAttackManager* manager) {
+    if (m_attackToken == 0)
+        m_attackToken = manager->GetAttackToken();
+    // From the offset the last update measured.
+    m_sidePreference = m_traits.alwaysSide1 || m_heroXOffset == 0 ? 1 : 0;
+    if (IsKnockedOut())
+        manager->ReleaseAttack(m_traits.kind, m_attackToken);
+    else if (m_object.IsOnScreen(camera, 0, m_traits.screenMargin, 0, 0))
+        m_attackReply = manager->AskToAttack(m_traits.kind, m_attackToken, m_sidePreference);
+    else
+        manager->ReleaseAttack(m_traits.kind, m_attackToken);
+}
+
+void EnemyObj::GetHeroCoords(WembitObj* hero) {
+    exchange::HeroCoords c;
+    exchange::MeasureHero(m_object, hero, c);
+    m_heroXOffset = c.dx;
+    m_heroFootOffset = static_cast<s16>(c.heroBottom - m_object.GetCollisionRectBottom(1));
+    m_ownHalfWidth = c.halfSizes[0];
+    m_heroHalfWidth = c.halfSizes[2];
+}
+
+bool EnemyObj::HitTest(WembitObj* hero) {
+    exchange::FillRecord(m_attack, m_object, 1, 0, m_attack.kind);
+    if (!HeroSwinging(hero))
+        m_swingGuard = 0;
+    if (!hero->GetSidekick())
+        m_sidekickGuard = 0;
+    if (m_hurtGuard || m_swingGuard || m_sidekickGuard || !hero->CharacterAttackEnemy(&m_attack))
+        return false;
+    m_hurtGuard = m_swingGuard = m_sidekickGuard = 1;
+    SetCode(m_traits.hurtCode);
+    return true;
+}
+
+bool EnemyObj::Attack(WembitObj* hero, s16 damage, u8 kind) {
+    exchange::FillRecord(m_attack, m_object, 2, damage, kind);
+    return hero->EnemyAttackCharacter(&m_attack);
+}
+
+bool EnemyObj::ResolveHurt(EnemyAttackManager* manager, WembitObj* hero, bool takesDamage) {
+    u8 damage = exchange::RecordDamage(m_attack);
+    if (damage > m_hitPoints)
+        damage = static_cast<u8>(m_hitPoints < 0 ? 0 : m_hitPoints);
+    const u16 attacker = m_attack.object ? m_attack.object->GetObjID() : m_attack.objectID;
+    const bool gloves = hero->HasPowerGloves();
+    GlobalUser& user = gGlobalUser;
+    if (takesDamage) {
+        m_hitPoints = static_cast<s16>(m_hitPoints - damage);
+        user.ChangeScore(attacker == kSidekickID ? 10 : gloves ? static_cast<s16>(2 * damage) : damage);
+    }
+    if (m_hitPoints > 0)
+        return true;
+    manager->ReleaseAttack(m_traits.kind, m_attackToken);
+    SetCode(m_traits.knockOutFirst);
+    user.ChangeScore(gloves && attacker == kHeroID ? 10 : 5);
+    user.ChangeSpecial(1);
+    return false;
+}
+
+void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {
+    m_object.Update(camera, false);
+    const u16 masks = m_traits.followHills ? 1 : 0;
+    m_object.GenericDoCollideHill(kSolidTypes, 1, kPlatformTypes, 1, static_cast<u16>(masks * kHillMaskA),
+                                  static_cast<u16>(masks * kHillMaskB));
+    m_object.SetScreenCoords(drawCamera);
+}
+
+void EnemyObj::DrawWithShadow(Vec2D* camera) {
+    m_object.Draw();
+    if (!IsKnockedOut()) {
+        const s16 x = m_traits.shadowAtX ? m_object.GetX() : m_object.GetObjectCenterX();
+        m_shadow->Update(camera, m_traits.shadowSize, static_cast<u16>(x),
+                         static_cast<u16>(m_object.GetObjectBottomY()), m_object.GetSoftPriority(), true);
+    }
+}
+
+void EnemyObj::Damp() {
+    const s16 vx = m_object.GetVelocityX();
+    if (vx < -30 || vx > 30)
+        return;
+    if (vx > 5)
+        m_object.ChangeVelocityX(-2, false);
+    else if (vx < -5)
+        m_object.ChangeVelocityX(2, false);
+    else
+        m_object.SetVelocityX(0, false);
+}
+
+void EnemyObj::ClampToScreen(const Vec2D* drawCamera) {
+    if (IsKnockedOut())
+        return;
+    const s32 sx = m_object.GetScreenX() >> 12, sy = m_object.GetScreenY() >> 12;
+    s32 dx = 0, dy = 0;
+    if (sx < 0)
+        dx = -sx;
+    else if (sx > kScreenW)
+        dx = kScreenW - sx;
+    if (sy < 0)
+        dy = -sy;
+    else if (sy > kScreenH)
+        dy = kScreenH - sy;
+    if (dx == 0 && dy == 0)
+        return;
+    m_object.ChangeXY(static_cast<s16>(dx), static_cast<s16>(dy));
+    // The pools sort and count by the screen position before the next update.
+    m_object.SetScreenCoords(drawCamera);
+}
+
+void EnemyObj::Draw(Vec2D*) {
+    m_object.Draw();
+    if (!IsKnockedOut())
+        m_shadow->GetObject().Draw();
+}

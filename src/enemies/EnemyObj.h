@@ -1,0 +1,122 @@
+// The shape every regular enemy shares: a level-colliding sprite driven by a
+// code-state byte and a sequence-state byte, hit points chosen by
+// difficulty, one attack record for the exchange with the hero, a drop
+// shadow, attack turns through the enemy pools' attack manager, and a remove
+// flag the pools read before each update.
+//
+// There are no virtual functions: each class writes its own Update from the
+// steps below, in the order they are declared, and supplies its own state
+// handlers (StartCodeState, UpdateCodeState, EndCodeState, StartSeqState,
+// UpdateSeqState). A state change asked for with ChangeCodeState runs its
+// entry in the next update, so two changes in one update run only the last
+// entry, and the exit that runs is that of the state stored as previous.
+#pragma once
+#include "CommonBgCollideObject.h"
+#include "platformer/WembitObj.h"
+
+class EnemyAttackManager;
+class ShadowObj;
+
+// What one class sets in the shared steps.
+struct ENEMY_TRAITS {
+    u16 objectID;
+    u8 kind;  // attack-manager kind
+    s16 screenMargin;
+    s16 hitPointsSuperHero, hitPointsHero;
+    u8 hurtCode;
+    u8 knockOutFirst, knockOutLast;  // the knock-out codes, a range
+    u8 shadowSize;
+    bool shadowAtX;      // the shadow under the position x, else the box centre
+    bool followHills;    // level collision with the hill masks
+    bool alwaysSide1;    // else side 1 only while the hero is straight above or below
+};
+
+// The list links the enemy pools keep, first in every listed class.
+template <class T>
+struct EnemyLinks {
+    T* m_next = nullptr;
+    T* m_prev = nullptr;
+};
+
+class EnemyObj {
+public:
+    // Sequence frame delay of the enemies' simple sequences, in 60-Hz ticks.
+    enum : u16 { kSeqDelay = 4 };
+
+    EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
+             u16 autostartIndex);
+    ~EnemyObj();
+    EnemyObj(const EnemyObj&) = delete;
+    EnemyObj& operator=(const EnemyObj&) = delete;
+
+    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
+    const CommonBgCollideObject* GetObjectPtr() const { return &m_object; }
+    s16 GetHitPoints() const { return m_hitPoints; }
+
+    // Draws the sprite and its shadow where the last update left them.
+    void Draw(Vec2D* camera);
+
+    u8 m_remove;
+    s16 m_heroXOffset;     // hero body centre x minus own
+    s16 m_heroFootOffset;  // hero body bottom minus own
+    u8 m_ownHalfWidth, m_heroHalfWidth;
+
+protected:
+    // ---- The update's shared steps, in order ----
+    // Token, side preference and attack slot.
+    void TakeTurn(Vec2D* camera, EnemyAttackManager* manager);
+    void GetHeroCoords(WembitObj* hero);
+    // The hero's attacks against the body (rect 1); true on a hit, which
+    // sets the three guards and asks for the hurt code.
+    bool HitTest(WembitObj* hero);
+    // The enemy's own attack with rect 2 of the frame; true when it landed.
+    bool Attack(WembitObj* hero, s16 damage, u8 kind);
+    // Motion, level collision, screen position under drawCamera (the camera
+    // unless the class draws its sprite offset), drawing, and the shadow
+    // unless knocked out.
+    void MoveAndDraw(Vec2D* camera, const Vec2D* drawCamera) {
+        Move(camera, drawCamera);
+        DrawWithShadow(camera);
+    }
+    void Move(Vec2D* camera, const Vec2D* drawCamera);
+    void DrawWithShadow(Vec2D* camera);
+    void Damp();
+    // Back inside the screen by the position drawn; not while knocked out.
+    void ClampToScreen(const Vec2D* drawCamera);
+
+    // ---- Used by the states ----
+    // The hit points taken by the hit in the record, the score for it, and
+    // on a knock-out the slot freed, the knock-out code asked for and its
+    // score and special energy. takesDamage false: the moment ignores hits
+    // (no hit points lost, no score). True while the enemy lives.
+    bool ResolveHurt(EnemyAttackManager* manager, WembitObj* hero, bool takesDamage);
+    bool IsKnockedOut() const { return InCodes(m_traits.knockOutFirst, m_traits.knockOutLast); }
+    bool InCodes(u8 first, u8 last) const { return m_object.m_codeState >= first && m_object.m_codeState <= last; }
+    void SetCode(u8 code) { m_object.ChangeCodeState(code); }
+    void SetSeq(u8 seq) { m_object.ChangeSeqCodeState(seq); }
+    void Frames(u16 first, u16 last, bool loop, u16 delay = kSeqDelay) {
+        m_object.SimpleSequence(delay, first, last, loop);
+    }
+    static void Sound(const char* name);
+    // +step toward the hero's side (its x offset), -step away.
+    s16 Toward(s16 step) const { return m_heroXOffset > 0 ? step : static_cast<s16>(-step); }
+    // +step toward the hero's foot line.
+    s16 TowardFeet(s16 step) const { return m_heroFootOffset > 0 ? step : static_cast<s16>(-step); }
+    static s16 Abs(s16 v) { return static_cast<s16>(v < 0 ? -v : v); }
+
+public:
+    // The shared data, read by the pools and the tests.
+    const ENEMY_TRAITS& m_traits;
+    CommonBgCollideObject m_object;
+    s16 m_hitPoints;
+    u8 m_attackReply;  // the side granted (0, 1), or 3: wait
+    u16 m_attackToken;
+    u8 m_sidePreference;
+    WembitObj::ATTACK_INFO m_attack;
+    u8 m_hurtGuard, m_swingGuard, m_sidekickGuard;
+    ShadowObj* m_shadow;
+
+protected:
+    // The hero's attack sequences: a swing lasts while the hero is in one.
+    static bool HeroSwinging(const WembitObj* hero);
+};

@@ -1,0 +1,314 @@
+#include "RedSnapperObj.h"
+
+#include "GlobalUser.h"
+#include "Math.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kRedSnapper = {
+    43, 8, 60, 4, 3,
+    RedSnapperObj::kCodeHurt, RedSnapperObj::kCodeKnockedOut, RedSnapperObj::kCodeLieStill,
+    1, false, false, true,
+};
+// clang-format on
+
+const s16 kStepX = 5, kStepY = 2;  // pixels an update
+const s16 kJumpSpeedX = 45;        // pixels a second, toward the hero
+const s32 kRisingSlow = -16384, kFallingFast = 16384;
+// Standing, the jump axis's speed keeps growing by the gravity; held here,
+// where it no longer matters, so it cannot overflow. Every jump sets its
+// own take-off speed.
+const s32 kGroundSpeedCap = -RedSnapperObj::kTakeOffSpeed;
+
+const char* const kSwipeSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
+
+const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
+    {4, 53}, {4, 52}, {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {CommonSimpleObject::kSeqRestart, 0},
+};
+
+}  // namespace
+
+const ENEMY_TRAITS RedSnapperObj::kTraits = kRedSnapper;
+
+RedSnapperObj::RedSnapperObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
+                             u16 index)
+    : EnemyObj(kRedSnapper, anim, x, y, layer, gravity, index),
+      m_stepCounter(0),
+      m_paused(0),
+      m_stage(0),
+      m_direction(0),
+      m_drawCamera{0, 0},
+      m_drawOffset{0, 0},
+      m_verticalSpeed(0),
+      m_jumpHeight(0) {}
+
+void RedSnapperObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
+    TakeTurn(camera, manager);
+    GetHeroCoords(hero);
+    if (InCodes(kCodeWait, kCodeGoAround))
+        m_object.SetFlipH(m_heroXOffset >= 1);
+    if (m_object.m_codeState != m_object.m_prevCodeState) {
+        EndCodeState();
+        m_object.m_prevCodeState = m_object.m_codeState;
+        StartCodeState(hero, manager, m_attackToken);
+    }
+    if (m_object.m_seqState != m_object.m_prevSeqState) {
+        m_object.m_prevSeqState = m_object.m_seqState;
+        StartSeqState();
+    }
+    UpdateCodeState(manager, m_attackToken);
+    UpdateSeqState();
+    if (m_object.m_codeState != kCodeStart && !InCodes(10, 15))
+        HitTest(hero);
+    if (m_object.m_codeState == kCodeSwipe || (m_object.m_codeState == kCodeJump && m_object.m_seqState == 9))
+        Attack(hero, 1, WembitObj::kAttackHit);
+    m_drawCamera.x = camera->x + m_drawOffset.x;
+    m_drawCamera.y = camera->y + m_drawOffset.y;
+    MoveAndDraw(camera, &m_drawCamera);
+    Damp();
+    ClampToScreen(&m_drawCamera);
+}
+
+void RedSnapperObj::BackOff() {
+    SetCode(kCodeBackOff);
+    m_direction = m_heroXOffset > 0 ? 1 : -1;
+    m_stepCounter = 0;
+}
+
+void RedSnapperObj::DoAttack() { SetCode(Math::Rand(2) == 0 ? kCodeSwipe : kCodeJump); }
+
+void RedSnapperObj::StepJumpAxis() {
+    m_verticalSpeed += kJumpGravity;
+    if (m_verticalSpeed != 0) {
+        m_jumpHeight += m_verticalSpeed;
+        if (m_jumpHeight > 0)
+            m_jumpHeight = 0;
+    }
+    if (m_jumpHeight == 0 && m_verticalSpeed > kGroundSpeedCap)
+        m_verticalSpeed = kGroundSpeedCap;
+    m_drawOffset.y = m_jumpHeight >> 16;
+}
+
+void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
+    const u8 code = m_object.m_codeState;
+    switch (code) {
+    case kCodeWait: SetSeq(1); break;
+    case kCodeApproach: SetSeq(2); break;
+    case kCodeBackOff: SetSeq(3); break;
+    case kCodeSwipe:
+        SetSeq(4);
+        Sound(kSwipeSounds[Math::Rand(3)]);
+        break;
+    case kCodeJump: SetSeq(6); break;
+    case kCodeHurt:
+        if (ResolveHurt(manager, hero, true))
+            SetSeq(11);
+        break;
+    case kCodeKnockedOut:
+        SetSeq(13);
+        Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
+        break;
+    case kCodeLieStill: SetSeq(14); break;
+    default: break;
+    }
+    if (code != kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    const s16 dx = Abs(m_heroXOffset);
+    const s16 touch = Touch(), reach20 = static_cast<s16>(touch + 20), reach30 = static_cast<s16>(touch + 30);
+    switch (m_object.m_codeState) {
+    case kCodeStart: SetCode(kCodeWait); break;
+    case kCodeWait:
+        if (m_paused) {
+            if (++m_stepCounter <= 29)
+                break;
+            m_paused = 0;
+            m_stepCounter = 0;
+        }
+        if (dx > 149 && Level())
+            break;
+        if ((!Level() || (dx > reach20 && dx <= 149)) && m_attackReply != 3) {
+            SetCode(kCodeApproach);
+            break;
+        }
+        if (dx <= touch) {
+            BackOff();
+        } else if (dx <= reach20 && Level()) {
+            const u32 r = Math::Rand(10);
+            if (r <= 4) {
+                if (alive)
+                    DoAttack();
+            } else if (r == 5) {
+                BackOff();
+            }
+        }
+        break;
+    case kCodeApproach:
+        if (Math::Rand(30) == 0) {
+            m_paused = 1;
+            m_stepCounter = 0;
+            SetCode(kCodeWait);
+            break;
+        }
+        if (!Level())
+            m_object.ChangeY(TowardFeet(kStepY));
+        if (dx > reach30)
+            m_object.ChangeX(Toward(kStepX));
+        if (Level() && dx <= reach30) {
+            if (m_attackReply == 0) {
+                if (m_heroXOffset >= 1)
+                    SetCode(kCodeGoAround), m_stage = kStageUp;
+                else
+                    SetCode(kCodeCloseIn);
+            } else if (m_attackReply == 1) {
+                if (m_heroXOffset <= 0)
+                    SetCode(kCodeGoAround), m_stage = kStageUp;
+                else
+                    SetCode(kCodeCloseIn);
+            } else if (m_attackReply == 3) {
+                SetCode(kCodeWait);
+            }
+        }
+        break;
+    case kCodeCloseIn:
+        if (!(Abs(m_heroFootOffset) <= 3 && dx < reach30)) {
+            SetCode(kCodeApproach);
+            if (!Level())
+                m_object.ChangeY(TowardFeet(kStepY));
+        }
+        if (dx <= reach20)
+            SetCode(kCodeWait);
+        else
+            m_object.ChangeX(Toward(kStepX));
+        break;
+    case kCodeGoAround:
+        if (m_stage == kStageUp) {
+            if (Abs(m_heroFootOffset) <= 11) {
+                m_object.ChangeY(static_cast<s16>(-kStepY));
+            } else {
+                m_stage = kStageAcross;
+                m_direction = m_heroXOffset > 0 ? 1 : -1;
+            }
+        } else if (m_stage == kStageAcross) {
+            if (m_heroXOffset == 0)
+                SetSeq(3);
+            const bool across = m_direction > 0 ? m_heroXOffset <= -reach20 : m_heroXOffset >= reach20;
+            if (across)
+                m_stage = kStageDown;
+            else
+                m_object.ChangeX(static_cast<s16>(m_direction * kStepX));
+        } else if (m_stage == kStageDown) {
+            if (m_heroFootOffset > 0)
+                m_object.ChangeY(kStepY);
+            else
+                SetCode(kCodeCloseIn);
+        }
+        break;
+    case kCodeBackOff:
+        if (++m_stepCounter <= 24) {
+            m_object.ChangeX(static_cast<s16>(m_direction * -kStepX));
+        } else if (dx > reach20) {
+            // Drawn and not used.
+            Math::Rand(4);
+            if (alive)
+                DoAttack();
+            else
+                SetCode(kCodeWait);
+        } else if (Math::Rand(3) < 2 && alive) {
+            DoAttack();
+        } else {
+            SetCode(kCodeWait);
+        }
+        break;
+    case kCodeSwipe:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeWait);
+        break;
+    case kCodeHurt:
+        if (m_object.IsSequenceDone()) {
+            m_hurtGuard = 0;
+            SetCode(kCodeWait);
+        }
+        break;
+    case kCodeKnockedOut:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeLieStill);
+        break;
+    case kCodeLieStill:
+        if (m_stepCounter > 60)
+            m_remove = 1;
+        ++m_stepCounter;
+        break;
+    default: break;
+    }
+    StepJumpAxis();
+}
+
+void RedSnapperObj::EndCodeState() {
+    if (m_object.m_prevCodeState == kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void RedSnapperObj::StartSeqState() {
+    switch (m_object.m_seqState) {
+    case 1: Frames(18, 23, true); break;
+    case 2: Frames(46, 53, true); break;
+    case 3: m_object.InitCustomSequence(seqRedSnapperWalkBackwards); break;
+    case 4: Frames(0, 5, false); break;
+    case 6:
+        Frames(6, 6, false);
+        Sound("A_SX_HeavyAttackSwish1_6.ogg");
+        break;
+    case 7: Frames(7, 7, true); break;
+    case 8: Frames(8, 8, false); break;
+    case 9:
+        m_object.SetVelocityX(Toward(kJumpSpeedX), false);
+        m_object.SetFlipH(m_heroXOffset > 0);
+        Frames(9, 11, true);
+        break;
+    case 10:
+        m_object.SetVelocityX(0, false);
+        Frames(12, 14, false);
+        Sound("A_SX_ThudOnGroundShort_6.ogg");
+        break;
+    case 11:
+        Frames(15, 17, false);
+        Sound("A_SX_LargeEnemyGetHit_6.ogg");
+        break;
+    case 13: Frames(34, 45, false); break;
+    case 14: Frames(41, 45, true); break;
+    default: break;
+    }
+}
+
+void RedSnapperObj::UpdateSeqState() {
+    switch (m_object.m_seqState) {
+    case 6:
+        if (m_object.IsSequenceDone()) {
+            m_verticalSpeed = kTakeOffSpeed;
+            SetSeq(7);
+        }
+        break;
+    case 7:
+        if (m_verticalSpeed > kRisingSlow)
+            SetSeq(8);
+        break;
+    case 8:
+        if (m_verticalSpeed > kFallingFast)
+            SetSeq(9);
+        break;
+    case 9:
+        if (m_jumpHeight == 0)
+            SetSeq(10);
+        break;
+    case 10:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeWait);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,288 @@
+#include "YoushObj.h"
+
+#include "GlobalUser.h"
+#include "Math.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kYoush = {
+    52, 12, 70, 4, 3,
+    YoushObj::kCodeHurt, YoushObj::kCodeKnockedOut, YoushObj::kCodeLieStill,
+    2, false, true, false,
+};
+// clang-format on
+
+const s16 kSpeed = 50;  // pixels a second
+const s16 kScreenW = 320, kScreenH = 240;
+
+const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg"};
+
+typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+const SEQUENCE seqYoushWalkBackwards[] = {
+    {8, 51}, {8, 50}, {8, 49}, {8, 48}, {8, 47}, {8, 46}, {8, 45}, {8, 44}, {CommonSimpleObject::kSeqRestart, 0},
+};
+// Trigger 0 when it hits the ground.
+const SEQUENCE seqYoushKO[] = {
+    {8, 33}, {8, 34}, {8, 35}, {CommonSimpleObject::kSeqSetTrigger, 0}, {8, 36}, {8, 37}, {CommonSimpleObject::kSeqHold, 0},
+};
+
+}  // namespace
+
+const ENEMY_TRAITS YoushObj::kTraits = kYoush;
+
+YoushObj::YoushObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+    : EnemyObj(kYoush, anim, x, y, layer, gravity, index),
+      m_stepCounter(0),
+      m_paused(0),
+      m_stage(0),
+      m_direction(0),
+      m_facing(0),
+      m_facingCounter(0),
+      m_drawCamera{0, 0},
+      m_drawOffset{0, 0} {}
+
+void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
+    TakeTurn(camera, manager);
+    GetHeroCoords(hero);
+    if (InCodes(kCodeWait, kCodeGoAround)) {
+        m_facing = m_heroXOffset > 0 ? 1 : 0;
+        if (++m_facingCounter >= 4) {
+            m_facingCounter = 0;
+            m_object.SetFlipH(m_facing != 0);
+        }
+    }
+    if (m_object.m_codeState != m_object.m_prevCodeState) {
+        EndCodeState();
+        m_object.m_prevCodeState = m_object.m_codeState;
+        StartCodeState(hero, manager, m_attackToken);
+    }
+    if (m_object.m_seqState != m_object.m_prevSeqState) {
+        m_object.m_prevSeqState = m_object.m_seqState;
+        StartSeqState();
+    }
+    UpdateCodeState(manager, m_attackToken);
+    if (m_object.m_codeState != kCodeStart && !InCodes(11, 15))
+        HitTest(hero);
+    if (m_object.m_codeState == kCodeSwing1 || m_object.m_codeState == kCodeSwing2)
+        Attack(hero, 1, WembitObj::kAttackHit);
+    m_drawCamera.x = camera->x + m_drawOffset.x;
+    m_drawCamera.y = camera->y + m_drawOffset.y;
+    Move(camera, &m_drawCamera);
+    KeepInside(&m_drawCamera);
+    DrawWithShadow(camera);
+    Damp();
+}
+
+void YoushObj::KeepInside(const Vec2D* camera) {
+    const s16 vx = m_object.GetVelocityX();
+    const s32 sx = m_object.GetScreenX() >> 12;
+    if ((vx > 0 && sx > kScreenW) || (vx < 0 && sx < 0)) {
+        m_object.SetX(m_object.GetLastX());
+        m_object.SetScreenCoords(camera);
+    }
+}
+
+bool YoushObj::IsEnemyOnScreen() const {
+    const s32 sx = m_object.GetScreenX() >> 12, sy = m_object.GetScreenY() >> 12;
+    return sx <= kScreenW && sy >= 0 && sy <= kScreenH;
+}
+
+void YoushObj::BackOff() {
+    SetCode(kCodeBackOff);
+    m_direction = m_heroXOffset > 0 ? 1 : -1;
+    m_stepCounter = 0;
+}
+
+void YoushObj::StartSwing(u8 code) {
+    Sound(kSwingSounds[Math::Rand(2)]);
+    SetSeq(code == kCodeSwing1 ? 4 : 5);
+}
+
+void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
+    const u8 code = m_object.m_codeState;
+    switch (code) {
+    case kCodeWait: SetSeq(1); break;
+    case kCodeApproach: SetSeq(2); break;
+    case kCodeBackOff: SetSeq(3); break;
+    case kCodeSwing1:
+    case kCodeSwing2: StartSwing(code); break;
+    case kCodeHurt: {
+        const bool alive = ResolveHurt(manager, hero, true);
+        // Fatal or not.
+        Sound("A_SX_LargeEnemyGetHit_6.ogg");
+        if (alive)
+            SetSeq(6);
+        break;
+    }
+    case kCodeKnockedOut: SetSeq(8); break;
+    case kCodeLieStill: SetSeq(9); break;
+    default: break;
+    }
+    if (code != kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    const s16 dx = Abs(m_heroXOffset);
+    const s16 touch = Touch(), reach20 = static_cast<s16>(touch + 20), reach30 = static_cast<s16>(touch + 30);
+    const s16 feetStep = Level() ? 0 : TowardFeet(kSpeed);
+    switch (m_object.m_codeState) {
+    case kCodeStart: SetCode(kCodeWait); break;
+    case kCodeWait:
+        if (m_paused) {
+            if (++m_stepCounter < 65)
+                break;
+            m_paused = 0;
+            m_stepCounter = 0;
+        }
+        if (!((dx <= reach20 || dx >= 150) && Level()) && m_attackReply != 3) {
+            SetCode(kCodeApproach);
+            break;
+        }
+        if (dx <= touch) {
+            BackOff();
+        } else if (dx <= reach20 && Level()) {
+            const u32 r = Math::Rand(60);
+            if (r == 0) {
+                if (alive)
+                    SetCode(kCodeSwing1);
+            } else if (r == 1) {
+                BackOff();
+            }
+        }
+        break;
+    case kCodeApproach:
+        if (Math::Rand(60) == 0) {
+            m_paused = 1;
+            m_stepCounter = 0;
+            SetCode(kCodeWait);
+            break;
+        }
+        m_object.SetVelocityY(feetStep, false);
+        if (dx > reach30)
+            m_object.SetVelocityX(Toward(kSpeed), false);
+        if (Level() && dx <= reach30) {
+            if (m_attackReply == 0) {
+                if (m_heroXOffset >= 1)
+                    SetCode(kCodeGoAround), m_stage = kStageUp;
+                else
+                    SetCode(kCodeCloseIn);
+            } else if (m_attackReply == 1) {
+                if (m_heroXOffset <= 0)
+                    SetCode(kCodeGoAround), m_stage = kStageUp;
+                else
+                    SetCode(kCodeCloseIn);
+            } else if (m_attackReply == 3) {
+                SetCode(kCodeWait);
+            }
+        }
+        break;
+    case kCodeCloseIn:
+        if (Abs(m_heroFootOffset) <= 3 && dx < reach30) {
+            m_object.SetVelocityY(0, false);
+        } else {
+            SetCode(kCodeApproach);
+            m_object.SetVelocityY(feetStep, false);
+        }
+        if (dx > reach20)
+            m_object.SetVelocityX(Toward(kSpeed), false);
+        else
+            SetCode(kCodeWait);
+        if (m_object.GetVelocityX() == 0 && m_object.GetVelocityY() == 0)
+            SetCode(kCodeWait);
+        break;
+    case kCodeGoAround:
+        if (m_stage == kStageUp) {
+            if (Abs(m_heroFootOffset) <= 11) {
+                m_object.SetVelocityY(static_cast<s16>(-kSpeed), false);
+            } else {
+                m_stage = kStageAcross;
+                m_direction = m_heroXOffset > 0 ? 1 : -1;
+            }
+            break;
+        }
+        if (m_stage == kStageAcross) {
+            if (m_heroXOffset == 0)
+                SetSeq(3);
+            if (m_direction < 0) {
+                if (m_heroXOffset < reach20)
+                    m_object.SetVelocityX(static_cast<s16>(-kSpeed), false);
+                else
+                    m_stage = kStageDown;
+            } else if (m_heroXOffset > -reach20) {
+                m_object.SetVelocityX(kSpeed, false);
+            } else {
+                m_object.SetVelocityX(0, false);
+                m_stage = kStageDown;
+            }
+        } else if (m_stage == kStageDown) {
+            if (m_heroFootOffset > 0)
+                m_object.SetVelocityY(kSpeed, false);
+            else
+                SetCode(kCodeCloseIn);
+        }
+        if (m_object.GetVelocityX() == 0 && m_object.GetVelocityY() == 0)
+            SetCode(kCodeWait);
+        break;
+    case kCodeBackOff:
+        if (++m_stepCounter <= 24) {
+            m_object.SetVelocityX(static_cast<s16>(m_direction * -kSpeed), false);
+        } else if (dx <= reach20) {
+            SetCode(Math::Rand(5) == 0 && alive ? kCodeSwing1 : kCodeWait);
+        } else if (Math::Rand(10) == 0) {
+            // Without life it stays and draws again next update.
+            if (alive)
+                SetCode(kCodeSwing2);
+        } else {
+            SetCode(kCodeWait);
+        }
+        break;
+    case kCodeSwing1:
+    case kCodeSwing2:
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeWait);
+        break;
+    case kCodeHurt:
+        if (m_object.IsSequenceDone()) {
+            m_hurtGuard = 0;
+            SetCode(kCodeWait);
+        }
+        break;
+    case kCodeKnockedOut:
+        if (m_object.GetSequenceTrigger(0)) {
+            Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
+            m_object.ClearSequenceTrigger(0);
+        }
+        if (m_object.IsSequenceDone())
+            SetCode(kCodeLieStill);
+        break;
+    case kCodeLieStill:
+        if (m_stepCounter > 60)
+            m_remove = 1;
+        ++m_stepCounter;
+        break;
+    default: break;
+    }
+}
+
+void YoushObj::EndCodeState() {
+    m_object.SetVelocityXY(0, 0, false);
+    if (m_object.m_prevCodeState == kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void YoushObj::StartSeqState() {
+    switch (m_object.m_seqState) {
+    case 1: Frames(16, 23, true, kYoushSeqDelay); break;
+    case 2: Frames(44, 51, true, kYoushSeqDelay); break;
+    case 3: m_object.InitCustomSequence(seqYoushWalkBackwards); break;
+    case 4: Frames(0, 3, false, kYoushSeqDelay); break;
+    case 5: Frames(4, 11, false, kYoushSeqDelay); break;
+    case 6: Frames(12, 15, false, kYoushSeqDelay); break;
+    case 8: m_object.InitCustomSequence(seqYoushKO); break;
+    case 9: Frames(38, 43, true, 4); break;
+    default: break;
+    }
+}
