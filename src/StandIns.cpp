@@ -35,17 +35,7 @@ void PlaceholderMenu::DoBack() {
 
 }  // namespace StandIn
 
-// ---- The bubble-throwing bosses' stand-ins ---------------------------------
-
-ZevovodeObj::ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
-    : m_bubbles(), m_object(objectID, anim, x, y, layer) {
-    m_object.SetHardwarePriority(1);
-}
-
-void ZevovodeObj::MarkBubbleGone(int slot) {
-    if (slot >= 0 && slot < kBubbleSlots)
-        m_bubbles[slot] = nullptr;
-}
+// ---- The Duzoda Zive's stand-in ----------------------------------------------
 
 DuzodaZiveObj::DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
     : m_object(objectID, anim, x, y, layer) {
@@ -170,21 +160,6 @@ void EnemyBody::Draw(Vec2D*) {
 }
 
 }  // namespace StandIn
-
-ZevovodeObj::ZevovodeObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-    : m_bubbles(), m_object(type, anim, x, y, layer), m_body(new StandIn::EnemyBody(m_object, gravity, index, true)) {}
-
-ZevovodeObj::~ZevovodeObj() { delete m_body; }
-
-void ZevovodeObj::Update(Vec2D* scroll, WembitObj* hero) {
-    if (m_body)
-        m_body->Update(scroll, hero, nullptr, m_remove);
-}
-
-void ZevovodeObj::Draw(Vec2D* scroll) {
-    if (m_body)
-        m_body->Draw(scroll);
-}
 
 DuzodaZiveObj::DuzodaZiveObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
                              u16 index)

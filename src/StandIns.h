@@ -31,41 +31,15 @@ public:
 
 }  // namespace StandIn
 
-// ---- Stand-ins of the two bosses that throw bubbles -------------------------
-// Only what their bubbles reach: the boss's sprite (its facing and draw
-// priority) and, for the Zevovode, the bubble slots a bubble frees when it
-// goes. The real bosses replace both classes.
-class ZevovodeBubbleObj;
+// ---- Stand-in of the Duzoda Zive ---------------------------------------------
+// Only what its bubbles reach: the boss's sprite (its facing and draw
+// priority). The real boss replaces it.
 class EnemyAttackManager;
 class ShadowObj;
 class WembitObj;
 namespace StandIn {
 class EnemyBody;
 }
-
-class ZevovodeObj {
-public:
-    enum : u8 { kBubbleSlots = 3 };
-    ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-    // Clears bubble slot 0-2; other slots are ignored.
-    void MarkBubbleGone(int slot);
-
-    ZevovodeBubbleObj* m_bubbles[kBubbleSlots];
-
-    // As the enemy pools spawn and run it (the stand-in enemies' body).
-    ZevovodeObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
-    ~ZevovodeObj();
-    ZevovodeObj(const ZevovodeObj&) = delete;
-    ZevovodeObj& operator=(const ZevovodeObj&) = delete;
-    void Update(Vec2D* scroll, WembitObj* hero);
-    void Draw(Vec2D* scroll);
-    u8 m_remove = 0;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody* m_body = nullptr;
-};
 
 class DuzodaZiveObj {
 public:
@@ -226,22 +200,6 @@ public:
     using ListEnemy::ListEnemy;
     void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
     CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-};
-
-// A boss in a single slot: no links.
-class ZiroObj {
-public:
-    ZiroObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-        : m_remove(0), m_object(type, anim, x, y, layer), m_body(m_object, gravity, index, true) {}
-    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
-    void Draw(Vec2D* scroll) { m_body.Draw(scroll); }
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-
-    u8 m_remove;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody m_body;
 };
 
 // ==== END OF TEMPORARY STAND-INS ============================================

@@ -15,6 +15,8 @@
 #include "enemies/EelObj.h"
 #include "enemies/RedSnapperObj.h"
 #include "enemies/YoushObj.h"
+#include "enemies/ZevovodeObj.h"
+#include "enemies/ZiroObj.h"
 
 class EnemyAttackManager;
 class WembitObj;

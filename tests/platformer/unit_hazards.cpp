@@ -11,6 +11,7 @@
 #include "ExchangeFixture.h"
 #include "Fru.h"
 #include "StandIns.h"
+#include "enemies/ZevovodeObj.h"
 #include "platformer/FP_BubbleObj.h"
 #include "platformer/FishHookObj.h"
 #include "platformer/ZevovodeBubbleObj.h"
@@ -191,7 +192,7 @@ TEST_F(Hazards, AZevovodeBubbleDriftsSlowingInItsOwnersFacingAndPopsAfterItsLife
         const u32 speed = Math::Rand(3) + 3, up = Math::Rand(2), life = Math::Rand(150) + 300;
         Math::s_randContext.x = seed;
 
-        ZevovodeObj owner(40, "temp_block.anm", 250, 60, nullptr);
+        ZevovodeObj owner(40, "zevovode.anm", 250, 60, nullptr, &gravity_, 0);
         owner.GetObjectPtr()->SetSoftPriority(17);
         // Far above the hero's feet line: nothing it meets.
         auto* bubble = new ZevovodeBubbleObj(0, "lf_bubble.anm", 250, 60, nullptr, 1, &owner);
@@ -235,7 +236,7 @@ TEST_F(Hazards, AZevovodeBubbleDriftsSlowingInItsOwnersFacingAndPopsAfterItsLife
 }
 
 TEST_F(Hazards, AZevovodeBubblePopsInTheUpdateItLandsAndDriftsOnWhenBlocked) {
-    ZevovodeObj owner(40, "temp_block.anm", 300, 60, nullptr);
+    ZevovodeObj owner(40, "zevovode.anm", 300, 60, nullptr, &gravity_, 0);
     owner.GetObjectPtr()->SetFlipH(true);
     for (bool blocking : {false, true}) {
         SCOPED_TRACE(blocking ? "blocking" : "open");

@@ -1,0 +1,273 @@
+// The bosses against the real hero over their generated animations, in
+// process with the audio log, the engine's frame hooks and a fixed random
+// seed. The hero stands still where the fixture puts it; its attacks are set
+// by hand and go through the real exchange.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineFrame.h"
+#include "ExchangeFixture.h"
+#include "Fru.h"
+#include "enemies/ZiroObj.h"
+
+using namespace platformertest;
+
+namespace {
+
+struct AudioCall {
+    std::string call, file;
+    long long id;
+    unsigned flags;
+};
+
+class Bosses : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        gGlobalUser.SetScoreMultiplier(4);
+        gGlobalUser.m_life = 10;
+        gGlobalUser.m_leftLimit = 0;
+    }
+
+    std::unique_ptr<ZiroObj> MakeZiro(s16 x, s16 y) {
+        return std::unique_ptr<ZiroObj>(new ZiroObj(50, "ziro.anm", x, y, nullptr, &gravity_, 0));
+    }
+    template <class T>
+    void Step(T& boss) {
+        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero()); });
+    }
+    // Enters code with the next update.
+    template <class T>
+    void Enter(T& boss, u8 code) {
+        boss.m_object.ChangeCodeState(code);
+        Step(boss);
+    }
+    template <class T>
+    int StepUntil(T& boss, u8 code, int limit = 600) {
+        for (int i = 1; i <= limit; ++i) {
+            Step(boss);
+            if (boss.m_object.m_codeState == code)
+                return i;
+        }
+        return -1;
+    }
+    // A hit as the hero's test leaves the record, resolved by the next update.
+    template <class T>
+    void Hit(T& boss, u8 hurtCode, s16 damage) {
+        boss.m_attack.damage = damage;
+        boss.m_attack.object = &HeroObj();
+        Enter(boss, hurtCode);
+    }
+    // Fights with the hero's strongest blow: every other update a swing of
+    // 100 lands wherever the boss is, the hero never tires. The updates
+    // until the boss goes, or -1.
+    template <class T>
+    int FightToTheEnd(T& boss, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            gGlobalUser.m_life = 10;
+            HeroObj().m_codeState = HeroObj().m_prevCodeState = WembitObj::kCodeIdle;
+            if (i % 2)
+                Swing(100);
+            else
+                StopSwing();
+            PlaceOnHero(boss.m_object, 2);
+            Step(boss);
+            if (boss.m_remove)
+                return i;
+        }
+        return -1;
+    }
+    void Swing(u8 power) {
+        HeroObj().m_seqState = WembitObj::kSeqCombo;
+        Attack(power);
+    }
+    void StopSwing() {
+        HeroObj().m_seqState = WembitObj::kSeqIdle;
+        Hero().m_attackActive = 0;
+    }
+    std::vector<AudioCall> AudioCalls() const {
+        std::vector<AudioCall> out;
+        std::ifstream in(audioLog_);
+        std::string line;
+        while (std::getline(in, line)) {
+            const nlohmann::json j = nlohmann::json::parse(line);
+            AudioCall c{j.value("call", ""), j.value("file", ""), j.value("id", -1LL), j.value("flags", 0u)};
+            c.file = c.file.substr(c.file.find_last_of('/') + 1);
+            out.push_back(c);
+        }
+        return out;
+    }
+
+    Vec2D camera_{0, 0};
+};
+
+// ---- Ziro ---------------------------------------------------------------------
+
+TEST_F(Bosses, ZiroStartsUnseenAndShowsWithItsFirstSequence) {
+    auto ziro = MakeZiro(kHeroX + 100, kHeroY);
+    EXPECT_FALSE(ziro->m_object.GetVisible());
+    Step(*ziro);
+    Step(*ziro);
+    EXPECT_EQ(ziro->m_object.m_codeState, ZiroObj::kCodeStand);
+    EXPECT_TRUE(ziro->m_object.GetVisible());
+}
+
+TEST_F(Bosses, ZirosPhaseChangesSetSevenAndAStrongHitOnlyEndsThePhase) {
+    const struct Case {
+        u8 difficulty;
+        bool gloves;
+        s16 hitPoints;
+        int scoreOfHit;
+    } cases[] = {{0, false, 7, 500}, {1, false, 10, 500}, {0, true, 7, 1000}, {1, true, 10, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(c.difficulty) << " gloves " << c.gloves);
+        TearDown();
+        SetUp();
+        gGlobalUser.SetDifficulty(c.difficulty);
+        Hero().m_powerGlovesOn = c.gloves ? 1 : 0;
+        auto ziro = MakeZiro(kHeroX + 100, kHeroY);
+        EXPECT_EQ(ziro->GetHitPoints(), c.hitPoints);
+        Step(*ziro);
+        u16 score = gGlobalUser.GetScore();
+        Hit(*ziro, ZiroObj::kCodeHurt0, 100);
+        EXPECT_EQ(gGlobalUser.GetScore() - score, c.scoreOfHit);
+        EXPECT_EQ(ziro->GetHitPoints(), c.hitPoints - 100);
+        ASSERT_GT(StepUntil(*ziro, ZiroObj::kCodeSpringAway), 0);
+        EXPECT_EQ(ziro->m_phase, 1);
+        EXPECT_EQ(ziro->GetHitPoints(), 7) << "whatever the hit left";
+        EXPECT_EQ(ziro->m_remove, 0);
+
+        // A light hit leaves 6; the change to the third phase sets 7 again.
+        Hit(*ziro, ZiroObj::kCodeHurt1, 1);
+        EXPECT_EQ(ziro->GetHitPoints(), 6);
+        for (int i = 0; i < 100 && ziro->m_object.m_codeState == ZiroObj::kCodeHurt1; ++i)
+            Step(*ziro);
+        ziro->m_hitPoints = 1;
+        Hit(*ziro, ZiroObj::kCodeHurt1, 3);
+        EXPECT_EQ(ziro->GetHitPoints(), -2);
+        ASSERT_GT(StepUntil(*ziro, ZiroObj::kCodeLeap), 0);
+        EXPECT_EQ(ziro->m_phase, 2);
+        EXPECT_EQ(ziro->GetHitPoints(), 7);
+    }
+}
+
+TEST_F(Bosses, ZiroFoughtWithTheStrongestBlowScores1115OnEitherDifficulty) {
+    for (u8 difficulty : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(difficulty));
+        TearDown();
+        SetUp();
+        gGlobalUser.SetDifficulty(difficulty);
+        auto ziro = MakeZiro(kHeroX + 40, kHeroY);
+        const u16 score = gGlobalUser.GetScore();
+        EXPECT_GT(FightToTheEnd(*ziro, 4000), 0);
+        EXPECT_EQ(gGlobalUser.GetScore() - score, 500 + 10 + 500 + 5 + 10 + 35 + 5 + 50);
+    }
+}
+
+TEST_F(Bosses, ZirosRollStopsAtTheArenaEdgeAndItsLoopStopsWithIt) {
+    // Right of the hero rolling left, on the arena's left edge.
+    auto ziro = MakeZiro(250, kHeroY);
+    gGlobalUser.m_leftLimit = 230;
+    Step(*ziro);
+    Enter(*ziro, ZiroObj::kCodeRoll);
+    EXPECT_LT(ziro->m_vx, 0.0f);
+    const s16 x = ziro->m_object.GetX();
+    EXPECT_EQ(StepUntil(*ziro, ZiroObj::kCodeRest1, 2), 1) << "no ball roll past the edge";
+    EXPECT_EQ(ziro->m_object.GetX(), x);
+    Step(*ziro);
+    long long loop = -1;
+    bool stopped = false;
+    for (const AudioCall& c : AudioCalls()) {
+        if (c.call == "StartAudio" && c.file == "A_SX_LargeRollingObjectLoop_6.ogg") {
+            EXPECT_EQ(c.flags, 2u);
+            loop = c.id;
+        }
+        if (c.call == "StopAudio" && c.id == loop)
+            stopped = true;
+    }
+    EXPECT_NE(loop, -1);
+    EXPECT_TRUE(stopped);
+}
+
+TEST_F(Bosses, ZiroHoveringAboveTheHerosFeetSlowsByTwoPercentATick) {
+    auto ziro = MakeZiro(kHeroX, kHeroY);
+    PlaceOnHero(ziro->m_object, 1);
+    ziro->m_phase = 2;
+    ziro->m_duration = 1000;
+    Step(*ziro);
+    Enter(*ziro, ZiroObj::kCodeHome);
+    ASSERT_LE(std::abs(ziro->m_heroXOffset), ziro->m_ownHalfWidth);
+    ASSERT_LE(std::abs(ziro->m_heroFootOffset), 10);
+    ziro->m_vx = 1.5f;
+    ziro->m_vy = -0.5f;
+    Step(*ziro);
+    EXPECT_EQ(ziro->m_vx, 1.5f * 0.98f * 0.98f);
+    EXPECT_EQ(ziro->m_vy, -0.5f * 0.98f * 0.98f);
+}
+
+// The homing path, step by step against the same rules computed here in
+// single precision from the two objects' rects.
+TEST_F(Bosses, ZirosHomingPathFollowsTheSinglePrecisionRules) {
+    auto ziro = MakeZiro(40, kHeroY - 40);
+    ziro->m_phase = 2;
+    ziro->m_duration = 1000;
+    Step(*ziro);
+    // Its entry stops it; the first homing runs in the same update.
+    ziro->m_object.ChangeCodeState(ZiroObj::kCodeHome);
+    float vx = 0.0f, vy = 0.0f, rx = 0.0f, ry = 0.0f;
+    auto fraction = [](int a, int b) {
+        const int sum = std::abs(a) + std::abs(b);
+        return sum ? static_cast<float>(a) / static_cast<float>(sum) : 0.0f;
+    };
+    for (int update = 0; update < 120; ++update) {
+        SCOPED_TRACE(update);
+        const Box own = RectOf(ziro->m_object, 1), hero = RectOf(HeroObj(), 1);
+        const int dx = (hero.left + hero.right) / 2 - (own.left + own.right) / 2;
+        const int dy = hero.bottom - own.bottom;
+        const int half = (own.right - own.left) / 2;
+        const float fx = fraction(dx, dy), fy = fraction(dy, dx);
+        for (int tick = 0; tick < 2; ++tick) {
+            if (std::abs(dx) <= half && std::abs(dy) <= 10) {
+                vx *= 0.98f, vy *= 0.98f;
+                continue;
+            }
+            vx += 0.12f * fx, vy += 0.12f * fy;
+            if (vx * vx + vy * vy > 4.0f) {
+                if (std::fabs(vx) > 2.0f * std::fabs(fx))
+                    vx *= 0.94f;
+                if (std::fabs(vy) > 2.0f * std::fabs(fy))
+                    vy *= 0.94f;
+            }
+        }
+        const s16 x = static_cast<s16>(ziro->m_object.GetX() + fru::CalcDistByTicks(vx, rx, 2));
+        const s16 y = static_cast<s16>(ziro->m_object.GetY() + fru::CalcDistByTicks(vy, ry, 2));
+        Step(*ziro);
+        ASSERT_EQ(ziro->m_vx, vx);
+        ASSERT_EQ(ziro->m_vy, vy);
+        ASSERT_EQ(ziro->m_object.GetX(), x);
+        ASSERT_EQ(ziro->m_object.GetY(), y);
+    }
+    const Box own = RectOf(ziro->m_object, 1), hero = RectOf(HeroObj(), 1);
+    EXPECT_LT(std::abs((hero.left + hero.right) / 2 - (own.left + own.right) / 2), 40) << "over the hero by now";
+}
+
+TEST_F(Bosses, ZiroGoesOnThe46thUpdateOfItsDefeat) {
+    auto ziro = MakeZiro(kHeroX + 100, kHeroY);
+    Step(*ziro);
+    ziro->m_object.ChangeCodeState(ZiroObj::kCodeDefeated);
+    int updates = 0;
+    while (!ziro->m_remove && updates < 100) {
+        Step(*ziro);
+        ++updates;
+    }
+    EXPECT_EQ(updates, 46);
+}
+
+}  // namespace
