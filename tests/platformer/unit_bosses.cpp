@@ -4,6 +4,7 @@
 // by hand and go through the real exchange.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "EngineFrame.h"
 #include "ExchangeFixture.h"
 #include "Fru.h"
+#include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"
+#include "platformer/ZevovodeBubbleObj.h"
 
 using namespace platformertest;
 
@@ -38,6 +41,9 @@ protected:
 
     std::unique_ptr<ZiroObj> MakeZiro(s16 x, s16 y) {
         return std::unique_ptr<ZiroObj>(new ZiroObj(50, "ziro.anm", x, y, nullptr, &gravity_, 0));
+    }
+    std::unique_ptr<ZevovodeObj> MakeZevovode(s16 x, s16 y) {
+        return std::unique_ptr<ZevovodeObj>(new ZevovodeObj(40, "zevovode.anm", x, y, nullptr, &gravity_, 0));
     }
     template <class T>
     void Step(T& boss) {
@@ -268,6 +274,136 @@ TEST_F(Bosses, ZiroGoesOnThe46thUpdateOfItsDefeat) {
         ++updates;
     }
     EXPECT_EQ(updates, 46);
+}
+
+// ---- The Zevovode -----------------------------------------------------------
+
+TEST_F(Bosses, TheZevovodeFoughtWithTheStrongestBlowScores1085OnEitherDifficulty) {
+    for (u8 difficulty : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(difficulty));
+        TearDown();
+        SetUp();
+        gGlobalUser.SetDifficulty(difficulty);
+        auto zevovode = MakeZevovode(kHeroX + 40, kHeroY);
+        EXPECT_EQ(zevovode->GetHitPoints(), difficulty ? 7 : 5);
+        const u16 score = gGlobalUser.GetScore();
+        EXPECT_GT(FightToTheEnd(*zevovode, 4000), 0);
+        EXPECT_EQ(gGlobalUser.GetScore() - score, 505 + 10 + 505 + 10 + 30 + 25);
+    }
+}
+
+TEST_F(Bosses, BothZevovodePhaseChangesRefillFive) {
+    for (u8 difficulty : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(difficulty));
+        gGlobalUser.SetDifficulty(difficulty);
+        auto zevovode = MakeZevovode(kHeroX + 100, kHeroY);
+        Step(*zevovode);
+        Hit(*zevovode, ZevovodeObj::kCodeHurt0, 100);
+        ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeSwimToEdge), 0);
+        EXPECT_EQ(zevovode->m_phase, 1);
+        EXPECT_EQ(zevovode->GetHitPoints(), 5);
+        Hit(*zevovode, ZevovodeObj::kCodeHurt1, 2);
+        EXPECT_EQ(zevovode->GetHitPoints(), 3);
+        for (int i = 0; i < 100 && zevovode->m_object.m_codeState == ZevovodeObj::kCodeHurt1; ++i)
+            Step(*zevovode);
+        Hit(*zevovode, ZevovodeObj::kCodeHurt1, 9);
+        ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeInhale), 0);
+        EXPECT_EQ(zevovode->m_phase, 2);
+        EXPECT_EQ(zevovode->GetHitPoints(), 5);
+    }
+}
+
+TEST_F(Bosses, AHeroMoreThan40PixelsAwayIsNeverSpatAt) {
+    auto zevovode = MakeZevovode(kHeroX + 110, kHeroY);
+    for (int i = 0; i < 1500; ++i) {
+        // The hero keeps its distance.
+        HeroObj().SetX(static_cast<s16>(zevovode->m_object.GetX() - 110));
+        Step(*zevovode);
+        ASSERT_NE(zevovode->m_object.m_codeState, ZevovodeObj::kCodeSpit) << "update " << i;
+        for (ZevovodeBubbleObj* b : zevovode->m_bubbles)
+            ASSERT_EQ(b, nullptr);
+    }
+}
+
+TEST_F(Bosses, TheZevovodeSpitsABubbleFromItsMouthOnlyIntoAFreeSlot) {
+    auto zevovode = MakeZevovode(kHeroX + 80, kHeroY);
+    Step(*zevovode);
+    auto* first = new ZevovodeBubbleObj(2, "lf_bubble.anm", 0, 0, nullptr, 0, zevovode.get());
+    auto* third = new ZevovodeBubbleObj(2, "lf_bubble.anm", 0, 0, nullptr, 2, zevovode.get());
+    zevovode->m_bubbles[0] = first;
+    zevovode->m_bubbles[2] = third;
+    Enter(*zevovode, ZevovodeObj::kCodeSpit);
+    Box mouth{};
+    for (int i = 0; i < 30 && !zevovode->m_bubbles[1]; ++i) {
+        mouth = RectOf(zevovode->m_object, 2);
+        Step(*zevovode);
+    }
+    ASSERT_NE(zevovode->m_bubbles[1], nullptr);
+    EXPECT_EQ(zevovode->m_bubbles[0], first);
+    EXPECT_EQ(zevovode->m_bubbles[2], third);
+    EXPECT_EQ(zevovode->m_bubbles[1]->m_slot, 1);
+    EXPECT_NE(mouth.left, mouth.right) << "spat from the open mouth";
+    EXPECT_EQ(zevovode->m_bubbles[1]->m_owner, zevovode.get());
+
+    // All three out: the next spit makes none.
+    ZevovodeBubbleObj* const held[3] = {zevovode->m_bubbles[0], zevovode->m_bubbles[1], zevovode->m_bubbles[2]};
+    ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeSwimOff0, 60), 0);
+    Enter(*zevovode, ZevovodeObj::kCodeSpit);
+    ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeSwimOff0, 60), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(zevovode->m_bubbles[i], held[i]);
+    const std::vector<std::string> played = PlayedSounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "A_SX_GrossBelchAttack_6.ogg"), 2);
+}
+
+TEST_F(Bosses, TheZevovodesWindPullsHarderTheCloserTheHero) {
+    auto zevovode = MakeZevovode(kHeroX, kHeroY);
+    PlaceOnHero(zevovode->m_object, 0);
+    Step(*zevovode);
+    const s16 atContact = zevovode->m_heroXOffset;
+    zevovode->m_heroXOffset = 0;
+    zevovode->m_heroFootOffset = 0;
+    EXPECT_EQ(zevovode->CalcSuckFactor(), 1.0f) << "3.6 px a tick";
+    zevovode->m_heroXOffset = 280;
+    EXPECT_EQ(zevovode->CalcSuckFactor(), 0.5f) << "1.8 px a tick";
+    EXPECT_EQ(atContact, 0);
+
+    // From 280 px on the same line: about 1.8 px a tick, 3.6 an update.
+    zevovode->m_object.SetX(static_cast<s16>(kHeroX + 280));
+    gGlobalUser.m_leftLimit = kHeroX;
+    camera_.x = -kHeroX;
+    Enter(*zevovode, ZevovodeObj::kCodeSuck);
+    const s16 start = HeroObj().GetX();
+    for (int i = 0; i < 10; ++i)
+        Step(*zevovode);
+    EXPECT_NEAR(HeroObj().GetX() - start, 36, 4);
+    EXPECT_EQ(zevovode->m_object.m_codeState, ZevovodeObj::kCodeSuck);
+}
+
+TEST_F(Bosses, AZevovodeChargeThatLandsGoesOnInANewRandomDirection) {
+    auto zevovode = MakeZevovode(kHeroX, kHeroY);
+    zevovode->m_phase = 2;
+    Step(*zevovode);
+    int turns = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        gGlobalUser.m_life = 10;
+        Hero().m_vulnerable = 1;
+        HeroObj().m_codeState = HeroObj().m_prevCodeState = WembitObj::kCodeIdle;
+        PlaceOnHero(zevovode->m_object, 1);
+        zevovode->m_vx = 2.0f;
+        zevovode->m_vy = 2.0f;
+        zevovode->m_runFrames = 0;
+        zevovode->m_runDuration = 480;
+        zevovode->m_attackLanded = 0;
+        Enter(*zevovode, ZevovodeObj::kCodeCharge);
+        ASSERT_EQ(zevovode->m_attackLanded, 1);
+        Step(*zevovode);
+        EXPECT_FLOAT_EQ(std::fabs(zevovode->m_vx) + std::fabs(zevovode->m_vy), 4.0f) << "the charge's speed";
+        if (zevovode->m_vx != 2.0f)
+            ++turns;
+    }
+    EXPECT_GT(turns, 0);
 }
 
 }  // namespace
