@@ -46,24 +46,22 @@ void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager,
             m_object.SetFlipH(m_facing != 0);
         }
     }
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     UpdateSeqState();
     if (m_object.m_codeState != kCodeStart && !InCodes(13, 20))
         HitTest(hero);
     switch (m_object.m_codeState) {
-    case kCodePunch1: Attack(hero, 1, WembitObj::kAttackHit); break;
-    case kCodePunch2: Attack(hero, 2, WembitObj::kAttackHit); break;
-    case kCodeZapped: Zap(hero); break;
-    default: break;
+    case kCodePunch1:
+        Attack(hero, 1, WembitObj::kAttackHit);
+        break;
+    case kCodePunch2:
+        Attack(hero, 2, WembitObj::kAttackHit);
+        break;
+    case kCodeZapped:
+        Zap(hero);
+        break;
+    default:
+        break;
     }
     MoveAndDraw(camera, camera);
     // Lying electrified it stays where it fell.
@@ -95,6 +93,9 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     switch (code) {
     case kCodeWalkIn:
         SetSeq(2);
+        // Kept: the target is drawn though nothing moves to it; every later
+        // draw of the shared random sequence, and so the fight's timing, counts
+        // on the draw being made here.
         m_targetY = static_cast<s16>(m_object.GetY() + static_cast<s16>(Math::Rand(50)) - 25);
         m_object.SetVelocityX(Toward(kSpeed), false);
         break;
@@ -103,7 +104,9 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(1);
         m_stateTimer = 0;
         break;
-    case kCodeApproach: SetSeq(2); break;
+    case kCodeApproach:
+        SetSeq(2);
+        break;
     case kCodeBackOff:
         m_object.SetVelocityXY(0, 0, false);
         m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
@@ -131,13 +134,17 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         }
         break;
     }
-    case kCodeFall: SetSeq(7); break;
+    case kCodeFall:
+        SetSeq(7);
+        break;
     case kCodeZapped:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(8);
         m_zap = 1;
         break;
-    case kCodeGetUp: SetSeq(9); break;
+    case kCodeGetUp:
+        SetSeq(9);
+        break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(11);
@@ -146,7 +153,8 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(12);
         break;
-    default: break;
+    default:
+        break;
     }
     if (code != kCodeHurt)
         m_hurtGuard = 0;
@@ -155,9 +163,12 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
 void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
     const bool alive = gGlobalUser.GetLife() != 0;
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeWalkIn); break;
+    case kCodeStart:
+        SetCode(kCodeWalkIn);
+        break;
     case kCodeWalkIn: {
-        // Drawn every update, near or far.
+        // Kept: drawn every update, near or far, used only near; the shared
+        // random sequence of every other actor counts on it.
         const u32 r = Math::Rand(5);
         if (Abs(m_heroXOffset) > 50)
             break;
@@ -214,8 +225,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         break;
     case kCodePunch1:
     case kCodePunch2:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeBackOff);
+        AfterSequence(kCodeBackOff);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -224,8 +234,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeFall:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeZapped);
+        AfterSequence(kCodeZapped);
         break;
     case kCodeZapped:
         if (++m_zapCounter >= kZapFrames) {
@@ -236,47 +245,72 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeGetUp:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeBackOff);
+        AfterSequence(kCodeBackOff);
         break;
     case kCodeKnockedOut:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stateTimer > kLieStillFrames)
-            m_remove = 1;
-        ++m_stateTimer;
+        LieStill(m_stateTimer);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void EelObj::EndCodeState() {
     switch (m_object.m_prevCodeState) {
-    case kCodeHurt: m_hurtGuard = 0; break;
-    case kCodeFall: m_zapCounter = 0; break;
+    case kCodeHurt:
+        m_hurtGuard = 0;
+        break;
+    case kCodeFall:
+        m_zapCounter = 0;
+        break;
     case kCodeZapped:
         m_zap = 0;
         m_hurtGuard = m_swingGuard = m_sidekickGuard = 0;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void EelObj::StartSeqState() {
     switch (m_object.m_seqState) {
-    case 1: Frames(4, 9, true); break;
-    case 2: Frames(55, 64, true); break;
-    case 3: m_object.InitCustomSequence(seqEelWalkBackwards); break;
-    case 4: Frames(10, 15, false); break;
-    case 5: Frames(50, 54, false); break;
-    case 6: Frames(0, 3, false); break;
-    case 7: Frames(35, 39, false); break;
-    case 8: Frames(46, 49, true); break;
-    case 9: Frames(41, 45, false); break;
-    case 11: Frames(24, 34, false); break;
-    case 12: Frames(29, 34, true); break;
-    default: break;
+    case 1:
+        Frames(4, 9, true);
+        break;
+    case 2:
+        Frames(55, 64, true);
+        break;
+    case 3:
+        m_object.InitCustomSequence(seqEelWalkBackwards);
+        break;
+    case 4:
+        Frames(10, 15, false);
+        break;
+    case 5:
+        Frames(50, 54, false);
+        break;
+    case 6:
+        Frames(0, 3, false);
+        break;
+    case 7:
+        Frames(35, 39, false);
+        break;
+    case 8:
+        Frames(46, 49, true);
+        break;
+    case 9:
+        Frames(41, 45, false);
+        break;
+    case 11:
+        Frames(24, 34, false);
+        break;
+    case 12:
+        Frames(29, 34, true);
+        break;
+    default:
+        break;
     }
 }

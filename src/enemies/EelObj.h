@@ -22,7 +22,7 @@ public:
         kCodeKnockedOut = 18,
         kCodeLieStill = 19,
     };
-    enum : u16 { kZapFrames = 60, kLieStillFrames = 60 };
+    enum : u16 { kZapFrames = 60 };
     static const ENEMY_TRAITS kTraits;
 
     EelObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

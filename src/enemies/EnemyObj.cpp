@@ -17,8 +17,8 @@ const s16 kScreenW = 320, kScreenH = 240;
 
 }  // namespace
 
-EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer,
-                   s16* gravity, u16 autostartIndex)
+EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
+                   u16 autostartIndex)
     : m_remove(0),
       m_heroXOffset(0),
       m_heroFootOffset(0),
@@ -120,6 +120,29 @@ bool EnemyObj::ResolveHurt(EnemyAttackManager* manager, WembitObj* hero, bool ta
     user.ChangeScore(gloves && attacker == kHeroID ? 10 : 5);
     user.ChangeSpecial(1);
     return false;
+}
+
+void EnemyObj::TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8& stage, u8 firstStage) {
+    bool around;
+    switch (m_attackReply) {
+    case 0:
+        around = m_heroXOffset >= 1;
+        break;
+    case 1:
+        around = m_heroXOffset <= 0;
+        break;
+    case 3:
+        SetCode(waitCode);
+        return;
+    default:
+        return;
+    }
+    if (around) {
+        SetCode(goAroundCode);
+        stage = firstStage;
+    } else {
+        SetCode(closeInCode);
+    }
 }
 
 void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {

@@ -26,9 +26,9 @@ struct ENEMY_TRAITS {
     u8 hurtCode;
     u8 knockOutFirst, knockOutLast;  // the knock-out codes, a range
     u8 shadowSize;
-    bool shadowAtX;      // the shadow under the position x, else the box centre
-    bool followHills;    // level collision with the hill masks
-    bool alwaysSide1;    // else side 1 only while the hero is straight above or below
+    bool shadowAtX;    // the shadow under the position x, else the box centre
+    bool followHills;  // level collision with the hill masks
+    bool alwaysSide1;  // else side 1 only while the hero is straight above or below
 };
 
 // The list links the enemy pools keep, first in every listed class.
@@ -84,7 +84,42 @@ protected:
     // Back inside the screen by the position drawn; not while knocked out.
     void ClampToScreen(const Vec2D* drawCamera);
 
+    // The exit of the state left and the entries of the states changed
+    // since the last update, then the code state's update.
+    // Kept: an entry that asks for another state (a hurt that knocks out)
+    // runs that state's update in the same update, before its entry; when
+    // the running sequence has already ended, the knock-out moves on at once
+    // and its fall (and the sound its entry plays) is skipped. The states'
+    // timing, one update from a change to its entry, relies on this order.
+    template <class T>
+    void RunCodeStates(T& self, WembitObj* hero, EnemyAttackManager* manager) {
+        if (m_object.m_codeState != m_object.m_prevCodeState) {
+            self.EndCodeState();
+            m_object.m_prevCodeState = m_object.m_codeState;
+            self.StartCodeState(hero, manager, m_attackToken);
+        }
+        if (m_object.m_seqState != m_object.m_prevSeqState) {
+            m_object.m_prevSeqState = m_object.m_seqState;
+            self.StartSeqState();
+        }
+        self.UpdateCodeState(manager, m_attackToken);
+    }
+
     // ---- Used by the states ----
+    void AfterSequence(u8 code) {
+        if (m_object.IsSequenceDone())
+            SetCode(code);
+    }
+    // Lying still after the knock-out: the remove flag once the count
+    // before this update passed 60.
+    void LieStill(u16& counter) {
+        if (counter > 60)
+            m_remove = 1;
+        ++counter;
+    }
+    // Level with the hero and near: round the hero to the side granted, or
+    // straight in when it stands on that side already; refused, it waits.
+    void TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8& stage, u8 firstStage);
     // The hit points taken by the hit in the record, the score for it, and
     // on a knock-out the slot freed, the knock-out code asked for and its
     // score and special energy. takesDamage false: the moment ignores hits

@@ -31,8 +31,7 @@ const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
 
 const ENEMY_TRAITS RedSnapperObj::kTraits = kRedSnapper;
 
-RedSnapperObj::RedSnapperObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                             u16 index)
+RedSnapperObj::RedSnapperObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
     : EnemyObj(kRedSnapper, anim, x, y, layer, gravity, index),
       m_stepCounter(0),
       m_paused(0),
@@ -48,16 +47,7 @@ void RedSnapperObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* m
     GetHeroCoords(hero);
     if (InCodes(kCodeWait, kCodeGoAround))
         m_object.SetFlipH(m_heroXOffset >= 1);
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     UpdateSeqState();
     if (m_object.m_codeState != kCodeStart && !InCodes(10, 15))
         HitTest(hero);
@@ -93,14 +83,22 @@ void RedSnapperObj::StepJumpAxis() {
 void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait: SetSeq(1); break;
-    case kCodeApproach: SetSeq(2); break;
-    case kCodeBackOff: SetSeq(3); break;
+    case kCodeWait:
+        SetSeq(1);
+        break;
+    case kCodeApproach:
+        SetSeq(2);
+        break;
+    case kCodeBackOff:
+        SetSeq(3);
+        break;
     case kCodeSwipe:
         SetSeq(4);
         Sound(kSwipeSounds[Math::Rand(3)]);
         break;
-    case kCodeJump: SetSeq(6); break;
+    case kCodeJump:
+        SetSeq(6);
+        break;
     case kCodeHurt:
         if (ResolveHurt(manager, hero, true))
             SetSeq(11);
@@ -109,8 +107,11 @@ void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager,
         SetSeq(13);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
-    case kCodeLieStill: SetSeq(14); break;
-    default: break;
+    case kCodeLieStill:
+        SetSeq(14);
+        break;
+    default:
+        break;
     }
     if (code != kCodeHurt)
         m_hurtGuard = 0;
@@ -121,7 +122,9 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
     const s16 dx = Abs(m_heroXOffset);
     const s16 touch = Touch(), reach20 = static_cast<s16>(touch + 20), reach30 = static_cast<s16>(touch + 30);
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeWait); break;
+    case kCodeStart:
+        SetCode(kCodeWait);
+        break;
     case kCodeWait:
         if (m_paused) {
             if (++m_stepCounter <= 29)
@@ -159,19 +162,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (dx > reach30)
             m_object.ChangeX(Toward(kStepX));
         if (Level() && dx <= reach30) {
-            if (m_attackReply == 0) {
-                if (m_heroXOffset >= 1)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 1) {
-                if (m_heroXOffset <= 0)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 3) {
-                SetCode(kCodeWait);
-            }
+            TakeGrantedSide(kCodeCloseIn, kCodeGoAround, kCodeWait, m_stage, kStageUp);
         }
         break;
     case kCodeCloseIn:
@@ -212,7 +203,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (++m_stepCounter <= 24) {
             m_object.ChangeX(static_cast<s16>(m_direction * -kStepX));
         } else if (dx > reach20) {
-            // Drawn and not used.
+            // Kept: drawn and not used; the shared random sequence counts on it.
             Math::Rand(4);
             if (alive)
                 DoAttack();
@@ -225,8 +216,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeSwipe:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -235,15 +225,13 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeKnockedOut:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stepCounter > 60)
-            m_remove = 1;
-        ++m_stepCounter;
+        LieStill(m_stepCounter);
         break;
-    default: break;
+    default:
+        break;
     }
     StepJumpAxis();
 }
@@ -255,16 +243,28 @@ void RedSnapperObj::EndCodeState() {
 
 void RedSnapperObj::StartSeqState() {
     switch (m_object.m_seqState) {
-    case 1: Frames(18, 23, true); break;
-    case 2: Frames(46, 53, true); break;
-    case 3: m_object.InitCustomSequence(seqRedSnapperWalkBackwards); break;
-    case 4: Frames(0, 5, false); break;
+    case 1:
+        Frames(18, 23, true);
+        break;
+    case 2:
+        Frames(46, 53, true);
+        break;
+    case 3:
+        m_object.InitCustomSequence(seqRedSnapperWalkBackwards);
+        break;
+    case 4:
+        Frames(0, 5, false);
+        break;
     case 6:
         Frames(6, 6, false);
         Sound("A_SX_HeavyAttackSwish1_6.ogg");
         break;
-    case 7: Frames(7, 7, true); break;
-    case 8: Frames(8, 8, false); break;
+    case 7:
+        Frames(7, 7, true);
+        break;
+    case 8:
+        Frames(8, 8, false);
+        break;
     case 9:
         m_object.SetVelocityX(Toward(kJumpSpeedX), false);
         m_object.SetFlipH(m_heroXOffset > 0);
@@ -279,9 +279,14 @@ void RedSnapperObj::StartSeqState() {
         Frames(15, 17, false);
         Sound("A_SX_LargeEnemyGetHit_6.ogg");
         break;
-    case 13: Frames(34, 45, false); break;
-    case 14: Frames(41, 45, true); break;
-    default: break;
+    case 13:
+        Frames(34, 45, false);
+        break;
+    case 14:
+        Frames(41, 45, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -306,9 +311,9 @@ void RedSnapperObj::UpdateSeqState() {
             SetSeq(10);
         break;
     case 10:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
-    default: break;
+    default:
+        break;
     }
 }

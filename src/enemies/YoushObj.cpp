@@ -24,7 +24,13 @@ const SEQUENCE seqYoushWalkBackwards[] = {
 };
 // Trigger 0 when it hits the ground.
 const SEQUENCE seqYoushKO[] = {
-    {8, 33}, {8, 34}, {8, 35}, {CommonSimpleObject::kSeqSetTrigger, 0}, {8, 36}, {8, 37}, {CommonSimpleObject::kSeqHold, 0},
+    {8, 33},
+    {8, 34},
+    {8, 35},
+    {CommonSimpleObject::kSeqSetTrigger, 0},
+    {8, 36},
+    {8, 37},
+    {CommonSimpleObject::kSeqHold, 0},
 };
 
 }  // namespace
@@ -52,16 +58,7 @@ void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manage
             m_object.SetFlipH(m_facing != 0);
         }
     }
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero, manager, m_attackToken);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(manager, m_attackToken);
+    RunCodeStates(*this, hero, manager);
     if (m_object.m_codeState != kCodeStart && !InCodes(11, 15))
         HitTest(hero);
     if (m_object.m_codeState == kCodeSwing1 || m_object.m_codeState == kCodeSwing2)
@@ -102,11 +99,19 @@ void YoushObj::StartSwing(u8 code) {
 void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait: SetSeq(1); break;
-    case kCodeApproach: SetSeq(2); break;
-    case kCodeBackOff: SetSeq(3); break;
+    case kCodeWait:
+        SetSeq(1);
+        break;
+    case kCodeApproach:
+        SetSeq(2);
+        break;
+    case kCodeBackOff:
+        SetSeq(3);
+        break;
     case kCodeSwing1:
-    case kCodeSwing2: StartSwing(code); break;
+    case kCodeSwing2:
+        StartSwing(code);
+        break;
     case kCodeHurt: {
         const bool alive = ResolveHurt(manager, hero, true);
         // Fatal or not.
@@ -115,9 +120,14 @@ void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
             SetSeq(6);
         break;
     }
-    case kCodeKnockedOut: SetSeq(8); break;
-    case kCodeLieStill: SetSeq(9); break;
-    default: break;
+    case kCodeKnockedOut:
+        SetSeq(8);
+        break;
+    case kCodeLieStill:
+        SetSeq(9);
+        break;
+    default:
+        break;
     }
     if (code != kCodeHurt)
         m_hurtGuard = 0;
@@ -129,7 +139,9 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
     const s16 touch = Touch(), reach20 = static_cast<s16>(touch + 20), reach30 = static_cast<s16>(touch + 30);
     const s16 feetStep = Level() ? 0 : TowardFeet(kSpeed);
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeWait); break;
+    case kCodeStart:
+        SetCode(kCodeWait);
+        break;
     case kCodeWait:
         if (m_paused) {
             if (++m_stepCounter < 65)
@@ -164,19 +176,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (dx > reach30)
             m_object.SetVelocityX(Toward(kSpeed), false);
         if (Level() && dx <= reach30) {
-            if (m_attackReply == 0) {
-                if (m_heroXOffset >= 1)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 1) {
-                if (m_heroXOffset <= 0)
-                    SetCode(kCodeGoAround), m_stage = kStageUp;
-                else
-                    SetCode(kCodeCloseIn);
-            } else if (m_attackReply == 3) {
-                SetCode(kCodeWait);
-            }
+            TakeGrantedSide(kCodeCloseIn, kCodeGoAround, kCodeWait, m_stage, kStageUp);
         }
         break;
     case kCodeCloseIn:
@@ -241,8 +241,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         break;
     case kCodeSwing1:
     case kCodeSwing2:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
+        AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
         if (m_object.IsSequenceDone()) {
@@ -255,15 +254,13 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
             Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
             m_object.ClearSequenceTrigger(0);
         }
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeLieStill);
+        AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
-        if (m_stepCounter > 60)
-            m_remove = 1;
-        ++m_stepCounter;
+        LieStill(m_stepCounter);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -275,14 +272,31 @@ void YoushObj::EndCodeState() {
 
 void YoushObj::StartSeqState() {
     switch (m_object.m_seqState) {
-    case 1: Frames(16, 23, true, kYoushSeqDelay); break;
-    case 2: Frames(44, 51, true, kYoushSeqDelay); break;
-    case 3: m_object.InitCustomSequence(seqYoushWalkBackwards); break;
-    case 4: Frames(0, 3, false, kYoushSeqDelay); break;
-    case 5: Frames(4, 11, false, kYoushSeqDelay); break;
-    case 6: Frames(12, 15, false, kYoushSeqDelay); break;
-    case 8: m_object.InitCustomSequence(seqYoushKO); break;
-    case 9: Frames(38, 43, true, 4); break;
-    default: break;
+    case 1:
+        Frames(16, 23, true, kYoushSeqDelay);
+        break;
+    case 2:
+        Frames(44, 51, true, kYoushSeqDelay);
+        break;
+    case 3:
+        m_object.InitCustomSequence(seqYoushWalkBackwards);
+        break;
+    case 4:
+        Frames(0, 3, false, kYoushSeqDelay);
+        break;
+    case 5:
+        Frames(4, 11, false, kYoushSeqDelay);
+        break;
+    case 6:
+        Frames(12, 15, false, kYoushSeqDelay);
+        break;
+    case 8:
+        m_object.InitCustomSequence(seqYoushKO);
+        break;
+    case 9:
+        Frames(38, 43, true, 4);
+        break;
+    default:
+        break;
     }
 }

@@ -213,6 +213,29 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
     EXPECT_EQ(blamed, static_cast<int>(sizeof damages / sizeof damages[0])) << run.output;
 }
 
+// The enemies' art against what their classes use: a frame short of the
+// class's last, and a frame whose feet box ends above the feet.
+TEST(Datagen, CheckNamesEnemyArtThatDoesNotFitItsClass) {
+    const std::string root = testsupport::MakeTempDir("datagen-enemies");
+    ASSERT_FALSE(root.empty());
+    testsupport::ConsoleRun run = RunDatagen(root, false);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string data = root + "/title/data/";
+    Patch(data + "YOUSH.ANM", 518, std::string("\x33\0", 2));  // 51 frames
+    // Frame 3's collision block: the offset in its record, rect 0's bottom
+    // 18 bytes in.
+    const std::string eel = testsupport::ReadFile(data + "EEL.ANM");
+    ASSERT_GT(eel.size(), 528u + 12 * 4);
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(eel.data()) + 528 + 12 * 3;
+    const long block = at[0] | at[1] << 8 | at[2] << 16 | long(at[3]) << 24;
+    Patch(data + "EEL.ANM", block + 18, std::string("\xFF\xFF", 2));
+    run = RunDatagen(root, true);
+    EXPECT_NE(run.exitStatus, 0);
+    for (const char* problem :
+         {"YOUSH.ANM: has 51 frames, not 52", "EEL.ANM: frame 3: the feet box does not end at the feet"})
+        EXPECT_NE(run.output.find(problem), std::string::npos) << problem << ":\n" << run.output;
+}
+
 // The hill types the level layouts place: type 0, which the map answers
 // outside its edges, must stay flat, and the surface keeps its heights.
 TEST(Datagen, CheckSeesWrongHillTypes) {

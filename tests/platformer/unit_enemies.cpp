@@ -3,6 +3,7 @@
 // the engine's frame hooks and a fixed random seed. The hero stands still
 // where the fixture puts it; a test sets its sequence and attack to swing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -39,8 +40,9 @@ protected:
 
     template <class T>
     std::unique_ptr<T> Make(s16 x, s16 y) {
-        const char* anim = T::kTraits.objectID == 28 ? "eel.anm" : T::kTraits.objectID == 43 ? "red_snapper.anm"
-                                                                                              : "yoush.anm";
+        const char* anim = T::kTraits.objectID == 28   ? "eel.anm"
+                           : T::kTraits.objectID == 43 ? "red_snapper.anm"
+                                                       : "yoush.anm";
         return std::unique_ptr<T>(new T(T::kTraits.objectID, anim, x, y, nullptr, &gravity_, 0));
     }
     template <class T>
@@ -87,7 +89,6 @@ protected:
 // ---- The shared shape -----------------------------------------------------------
 
 TEST_F(Enemies, TheHurtTableTakesScoresAndKnocksOutByAttackerAndGloves) {
-    CommonBgCollideObject sidekick(WembitObj::kObjIDSidekick, "dorvin_jumpin.anm", 0, 0, nullptr);
     const struct Case {
         const char* name;
         s16 damage, hitPoints;
@@ -106,6 +107,7 @@ TEST_F(Enemies, TheHurtTableTakesScoresAndKnocksOutByAttackerAndGloves) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        CommonBgCollideObject sidekick(WembitObj::kObjIDSidekick, "dorvin_jumpin.anm", 0, 0, nullptr);
         auto snapper = Make<RedSnapperObj>(kHeroX + 100, kHeroY);
         snapper->m_hitPoints = c.hitPoints;
         Hero().m_powerGlovesOn = c.gloves ? 1 : 0;
@@ -418,6 +420,80 @@ TEST_F(Enemies, AFatalHitOnAYoushPlaysGetHitThenKnockedDownWhenItLands) {
     while (!yoush->m_remove && updates < 300)
         Step(*yoush), ++updates;
     EXPECT_TRUE(yoush->m_remove);
+}
+
+}  // namespace
+
+// ---- Sounds --------------------------------------------------------------------------
+
+namespace {
+
+class EnemySounds : public Enemies {};
+
+// Every sound the three classes play, and each one generated in the title's
+// audio folder. Long fights play them: the hero stays alive and open to
+// hits, and is hit back now and then until the enemy goes.
+TEST_F(EnemySounds, EverySoundAFightPlaysIsOneOfTheClassesAndIsGenerated) {
+    const std::vector<std::string> known = {
+        "A_SX_LargeEnemyPunch1_6.ogg",
+        "A_SX_LargeEnemyPunch2_6.ogg",
+        kGetHit,
+        kKnockedDown,
+        "A_SX_AttackSwish1_6.ogg",
+        "A_SX_AttackSwish2_6.ogg",
+        "A_SX_AttackSwish3_6.ogg",
+        "A_SX_HeavyAttackSwish1_6.ogg",
+        "A_SX_HeavyAttackSwish2_6.ogg",
+        "A_SX_ThudOnGroundShort_6.ogg",
+    };
+    auto fight = [&](auto& e) {
+        for (int i = 0; i < 3000 && !e.m_remove; ++i) {
+            gGlobalUser.m_life = 10;
+            Hero().m_vulnerable = 1;
+            if (i % 400 == 399 && e.m_object.m_codeState < 11)
+                Hit(e, 1, &HeroObj());
+            else
+                Step(e);
+        }
+        EXPECT_TRUE(e.m_remove);
+    };
+    auto eel = Make<EelObj>(kHeroX + 60, kHeroY);
+    fight(*eel);
+    auto snapper = Make<RedSnapperObj>(kHeroX + 60, kHeroY);
+    fight(*snapper);
+    auto yoush = Make<YoushObj>(kHeroX + 60, kHeroY);
+    fight(*yoush);
+    std::vector<std::string> played = PlayedSounds();
+    std::sort(played.begin(), played.end());
+    played.erase(std::unique(played.begin(), played.end()), played.end());
+    for (const std::string& s : played)
+        EXPECT_NE(std::find(known.begin(), known.end(), s), known.end()) << s;
+    EXPECT_GE(played.size(), 6u);
+    for (const std::string& s : known) {
+        const std::string path = std::string(BRINEHOLD_TITLE_DIR) + "audio/" + s;
+        EXPECT_EQ(access(path.c_str(), R_OK), 0) << path;
+    }
+}
+
+}  // namespace
+
+// ---- Bad data ------------------------------------------------------------------------
+
+namespace {
+
+using EnemyData = Enemies;
+
+TEST_F(EnemyData, AMissingOrShortAnimationStopsOnTheFatalScreenNamingIt) {
+    EXPECT_DEATH(EelObj(28, "no_such_eel.anm", kHeroX, kHeroY, nullptr, &gravity_, 0),
+                 "Could not open file \"no_such_eel\\.anm\"");
+    // The yoush's 52 frames under an eel, whose walk shows frames 55-64.
+    EXPECT_DEATH(
+        {
+            EelObj eel(28, "yoush.anm", kHeroX + 100, kHeroY, nullptr, &gravity_, 0);
+            for (int i = 0; i < 10; ++i)
+                Step(eel);
+        },
+        "yoush\\.anm.*: frame 55 asked for, it has 52");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// The eel lying electrified, the red snapper in the air and the yoush in
+// its swing over a generated play-field, through the engine's frame hooks
+// and the real renderers on Mesa, against the software compositor of the
+// emulated memory.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "CommonScrollLayer.h"
+#include "EngineFrame.h"
+#include "EngineRenderTest.h"
+#include "GlobalUser.h"
+#include "Math.h"
+#include "SpBgTileset.h"
+#include "enemies/EelObj.h"
+#include "enemies/RedSnapperObj.h"
+#include "enemies/YoushObj.h"
+#include "platformer/EnemyAttackManager.h"
+#include "platformer/WembitObj.h"
+
+using namespace rendertest;
+
+namespace {
+
+const char kPlayfield[] = "FUZMIRE_PF_1_1.LYR";
+
+class EnemyOverLevel : public EngineRenderTest {
+protected:
+    void TearDown() override {
+        // Drawn frames are held for two frame ends: let them go before the files.
+        testsupport::RunEngineFrame([] {});
+        testsupport::RunEngineFrame([] {});
+        hero_.reset();
+        EngineRenderTest::TearDown();
+    }
+
+    // Updates the enemy over the layer until done says so (at most 120),
+    // then draws one frame more so the sprite table holds the last update.
+    template <class T>
+    void Show(T& enemy, const std::function<bool()>& done) {
+        gGlobalUser.m_life = 10;
+        CommonScrollLayer layer(0, 0, kPlayfield);
+        layer.SetPriority(2);
+        ASSERT_FALSE(layer.GetBgLayer().GetTileset()->IsDynamicallyLoading());
+        NoteLayerTiles(0, layer.GetBgLayer().GetTileset());
+        EnemyAttackManager manager(2);
+        Vec2D offset = {-40, 0};
+        for (int i = 0; i < 120 && !done(); ++i)
+            testsupport::RunEngineFrame([&] {
+                layer.Update(&offset, true, true, false);
+                enemy.Update(&offset, hero_.get(), &manager, 0);
+            });
+        ASSERT_TRUE(done());
+        testsupport::RunEngineFrame([&] {
+            layer.Update(&offset, true, true, false);
+            enemy.Draw(&offset);
+        });
+        NoteResidentFrames();
+        const Shown shown = ExpectFrameMatches(0);
+        EXPECT_GT(shown.layerPixels, 320 * 32);
+        // A good part of the enemy's body box (lying, the picture is flat).
+        const CommonSimpleObject& o = *enemy.GetObjectPtr();
+        EXPECT_GT(shown.spritePixels, (o.GetCollisionRectRight(1) - o.GetCollisionRectLeft(1)) *
+                                          (o.GetCollisionRectBottom(1) - o.GetCollisionRectTop(1)) / 4);
+    }
+
+    void SetUp() override {
+        EngineRenderTest::SetUp();
+        gGlobalUser = GlobalUser();
+        gGlobalUser.m_maxLife = 10;
+        Math::s_randContext.x = 4242;
+        // The hero is measured against, never drawn.
+        hero_.reset(new WembitObj(nullptr, &gravity_, true));
+        hero_->GetHeroObject()->SetXY(200, 180);
+    }
+
+    s16 gravity_ = 0;
+    std::unique_ptr<WembitObj> hero_;
+};
+
+TEST_F(EnemyOverLevel, AnEelLyingElectrifiedMatchesTheCompositor) {
+    EelObj eel(28, "eel.anm", 150, 190, nullptr, &gravity_, 0);
+    eel.m_object.ChangeCodeState(EelObj::kCodeZapped);
+    Show(eel, [&] { return eel.m_zap && eel.m_object.GetFrameNumber() == 47; });
+}
+
+TEST_F(EnemyOverLevel, ARedSnapperInItsJumpMatchesTheCompositor) {
+    RedSnapperObj snapper(43, "red_snapper.anm", 130, 200, nullptr, &gravity_, 0);
+    snapper.m_object.ChangeCodeState(RedSnapperObj::kCodeJump);
+    Show(snapper, [&] { return snapper.m_drawOffset.y <= -40; });
+}
+
+TEST_F(EnemyOverLevel, AYoushInItsSwingMatchesTheCompositor) {
+    YoushObj yoush(52, "yoush.anm", 250, 185, nullptr, &gravity_, 0);
+    yoush.m_object.ChangeCodeState(YoushObj::kCodeSwing2);
+    Show(yoush, [&] { return yoush.m_object.GetFrameNumber() == 7; });
+}
+
+}  // namespace
