@@ -31,35 +31,6 @@ public:
 
 }  // namespace StandIn
 
-// ---- Stand-in of the Duzoda Zive ---------------------------------------------
-// Only what its bubbles reach: the boss's sprite (its facing and draw
-// priority). The real boss replaces it.
-class EnemyAttackManager;
-class ShadowObj;
-class WembitObj;
-namespace StandIn {
-class EnemyBody;
-}
-
-class DuzodaZiveObj {
-public:
-    DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-
-    // As the enemy pools spawn and run it (the stand-in enemies' body).
-    DuzodaZiveObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
-    ~DuzodaZiveObj();
-    DuzodaZiveObj(const DuzodaZiveObj&) = delete;
-    DuzodaZiveObj& operator=(const DuzodaZiveObj&) = delete;
-    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager);
-    void Draw(Vec2D* scroll);
-    u8 m_remove = 0;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody* m_body = nullptr;
-};
-
 // ---- Stand-ins of the enemies and bosses -------------------------------------
 // They play every enemy and boss until each gets its own class: one small
 // shared body walks to the hero's side on its depth line, asks the hero
@@ -67,6 +38,10 @@ private:
 // Each class has the shape the enemy pools rely on (list links, remove flag,
 // the embedded object, the zap flags, the Update forms); each goes when its
 // real class comes.
+
+class EnemyAttackManager;
+class ShadowObj;
+class WembitObj;
 
 namespace StandIn {
 

@@ -465,7 +465,8 @@ const EnemyAnimDef kEnemyAnims[] = {
         {103, 103, Pose::Stand, Strike::None},
         {104, 123, Pose::Walk, Strike::None},
     }},
-    {"duzoda_zive.anm", "DUZODA", 86, 64, 64, 0x4010, {
+    // Wide: its body reaches the hero it keeps 75 px away.
+    {"duzoda_zive.anm", "DUZODA", 86, 112, 80, 0x4010, {
         {0, 8, Pose::Hurt, Strike::None},
         {9, 23, Pose::Stand, Strike::None},
         {24, 29, Pose::Punch, Strike::Mouth},

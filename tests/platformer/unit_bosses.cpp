@@ -16,8 +16,10 @@
 #include "EngineFrame.h"
 #include "ExchangeFixture.h"
 #include "Fru.h"
+#include "enemies/DuzodaZiveObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"
+#include "platformer/FP_BubbleObj.h"
 #include "platformer/ZevovodeBubbleObj.h"
 
 using namespace platformertest;
@@ -45,9 +47,15 @@ protected:
     std::unique_ptr<ZevovodeObj> MakeZevovode(s16 x, s16 y) {
         return std::unique_ptr<ZevovodeObj>(new ZevovodeObj(40, "zevovode.anm", x, y, nullptr, &gravity_, 0));
     }
+    std::unique_ptr<DuzodaZiveObj> MakeDuzoda(s16 x, s16 y) {
+        return std::unique_ptr<DuzodaZiveObj>(new DuzodaZiveObj(29, "duzoda_zive.anm", x, y, nullptr, &gravity_, 0));
+    }
     template <class T>
     void Step(T& boss) {
         testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero()); });
+    }
+    void Step(DuzodaZiveObj& boss) {
+        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero(), nullptr); });
     }
     // Enters code with the next update.
     template <class T>
@@ -89,6 +97,17 @@ protected:
                 return i;
         }
         return -1;
+    }
+    // The hero swinging (or not) in one update, its life kept up.
+    template <class T>
+    void Swung(T& boss, bool swinging, u8 power = 100) {
+        gGlobalUser.m_life = 10;
+        HeroObj().m_codeState = HeroObj().m_prevCodeState = WembitObj::kCodeIdle;
+        if (swinging)
+            Swing(power);
+        else
+            StopSwing();
+        Step(boss);
     }
     void Swing(u8 power) {
         HeroObj().m_seqState = WembitObj::kSeqCombo;
@@ -404,6 +423,200 @@ TEST_F(Bosses, AZevovodeChargeThatLandsGoesOnInANewRandomDirection) {
             ++turns;
     }
     EXPECT_GT(turns, 0);
+}
+
+// ---- The Duzoda Zive --------------------------------------------------------
+
+// The hero faces right, the boss kept 75 px to its right.
+class DuzodaTest : public Bosses {
+protected:
+    void SetUp() override {
+        Bosses::SetUp();
+        boss_ = MakeDuzoda(kHeroX + DuzodaZiveObj::kKeepAway, kHeroY);
+        Step(*boss_);
+        Step(*boss_);
+        Hero().m_vulnerable = 1;
+    }
+    void TearDown() override {
+        boss_.reset();
+        Bosses::TearDown();
+    }
+    void Put(u8 code) {
+        StopSwing();
+        boss_->m_object.ChangeCodeState(code);
+        boss_->m_decisionDelay = 200;
+        Swung(*boss_, false);
+    }
+    int Trips() const {
+        const std::vector<std::string> played = PlayedSounds();
+        return static_cast<int>(std::count(played.begin(), played.end(), "A_SX_SmallEnemyTrip_6.ogg"));
+    }
+    std::unique_ptr<DuzodaZiveObj> boss_;
+};
+
+TEST_F(Bosses, TheDuzodaZiveFoughtWithTheStrongestBlowScores100OrOnSuperHero135) {
+    for (u8 difficulty : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(difficulty));
+        TearDown();
+        SetUp();
+        gGlobalUser.SetDifficulty(difficulty);
+        auto boss = MakeDuzoda(kHeroX + DuzodaZiveObj::kKeepAway, kHeroY);
+        const u16 score = gGlobalUser.GetScore();
+        int i = 1;
+        for (; i < 3000 && !boss->m_remove; ++i)
+            Swung(*boss, i % 2);
+        EXPECT_EQ(boss->m_remove, 1);
+        EXPECT_EQ(gGlobalUser.GetScore() - score, difficulty ? 5 * 22 + 25 : 5 * 15 + 25);
+        EXPECT_EQ(boss->m_phase, 1) << "beaten at one blow, no phase change";
+    }
+}
+
+TEST_F(DuzodaTest, ABusyBossOnlyTripsAndTheNextSwingHitsOnceItIdlesOrRests) {
+    const u8 busy[] = {DuzodaZiveObj::kCodeSwipeLow, DuzodaZiveObj::kCodeSwipeHigh, DuzodaZiveObj::kCodeBurp,
+                       DuzodaZiveObj::kCodeWind,     DuzodaZiveObj::kCodeBelch,     DuzodaZiveObj::kCodeCrouch,
+                       DuzodaZiveObj::kCodeSlam};
+    for (u8 code : busy) {
+        SCOPED_TRACE(testing::Message() << "code " << int(code));
+        const s16 near = static_cast<s16>(boss_->m_object.GetX() - DuzodaZiveObj::kKeepAway);
+        if (code == DuzodaZiveObj::kCodeBurp) {
+            // A hero in reach of its first frame is swiped at instead: come
+            // close after it.
+            HeroObj().SetX(static_cast<s16>(near - 100));
+            Put(code);
+            Swung(*boss_, false);
+            Swung(*boss_, false);
+        } else {
+            Put(code);
+        }
+        HeroObj().SetX(near);
+        ASSERT_EQ(boss_->m_object.m_codeState, code);
+        const int trips = Trips();
+        const s16 hitPoints = boss_->GetHitPoints();
+        const u16 score = gGlobalUser.GetScore();
+        Swung(*boss_, true);
+        EXPECT_EQ(Trips(), trips + 1);
+        EXPECT_EQ(boss_->GetHitPoints(), hitPoints);
+        EXPECT_EQ(gGlobalUser.GetScore(), score);
+        EXPECT_NE(boss_->m_object.m_codeState, DuzodaZiveObj::kCodeHurt);
+        EXPECT_EQ(boss_->m_hurtGuard, 0);
+    }
+    for (u8 code : {DuzodaZiveObj::kCodeIdle, DuzodaZiveObj::kCodeRestLong, DuzodaZiveObj::kCodeRestShort}) {
+        SCOPED_TRACE(testing::Message() << "code " << int(code));
+        Put(code);
+        boss_->m_hitPoints = 15;
+        Swung(*boss_, true, 1);
+        EXPECT_EQ(boss_->m_object.m_codeState, DuzodaZiveObj::kCodeHurt);
+        // Small blows: the real hero's power.
+        EXPECT_LT(boss_->GetHitPoints(), 15);
+    }
+}
+
+TEST_F(DuzodaTest, AHeroPushedAgainstItStays75AwayUnlessTheSlamPinnedIt) {
+    Put(DuzodaZiveObj::kCodeIdle);
+    HeroObj().SetX(static_cast<s16>(boss_->m_object.GetX() - 20));
+    Swung(*boss_, false);
+    EXPECT_EQ(HeroObj().GetX(), boss_->m_object.GetX() - 75);
+
+    // Slammed right beside it.
+    Put(DuzodaZiveObj::kCodeSlam);
+    PlaceOnHero(boss_->m_object, 1);
+    const s16 bossX = boss_->m_object.GetX();
+    for (int i = 0; i < 40 && boss_->m_object.m_codeState == DuzodaZiveObj::kCodeSlam; ++i)
+        Swung(*boss_, false);
+    ASSERT_EQ(boss_->m_pinned, 1);
+    ASSERT_EQ(boss_->m_object.m_codeState, DuzodaZiveObj::kCodeIdle);
+    Swung(*boss_, false);
+    EXPECT_LT(std::abs(HeroObj().GetX() - bossX), 75) << "pinned, it may stand close";
+    HeroObj().SetX(static_cast<s16>(bossX + 76));
+    Swung(*boss_, false);
+    EXPECT_EQ(boss_->m_pinned, 0);
+    HeroObj().SetX(static_cast<s16>(bossX + 30));
+    Swung(*boss_, false);
+    EXPECT_EQ(HeroObj().GetX(), bossX + 75);
+}
+
+TEST_F(DuzodaTest, PhasesChangeAt10And5AnnouncedOnceAndNeverRefill) {
+    const struct Step_ {
+        s16 hitPoints;
+        u8 phase;
+        bool announced;
+    } steps[] = {{11, 1, false}, {10, 2, true}, {9, 2, false}, {6, 2, false}, {5, 3, true}, {4, 3, false}, {12, 3, false}};
+    const u8 special = gGlobalUser.GetSpecial();
+    int announcements = 0;
+    for (const Step_& c : steps) {
+        SCOPED_TRACE(testing::Message() << "to " << c.hitPoints);
+        Put(DuzodaZiveObj::kCodeIdle);
+        // As a counted hit leaves it.
+        boss_->m_hitPoints = c.hitPoints;
+        boss_->m_object.ChangeCodeState(DuzodaZiveObj::kCodeHurt);
+        int updates = 0;
+        bool changed = false;
+        while (boss_->m_object.m_codeState != DuzodaZiveObj::kCodeIdle && updates < 200) {
+            Swung(*boss_, false);
+            changed |= boss_->m_object.m_codeState == DuzodaZiveObj::kCodeChange;
+            ++updates;
+        }
+        EXPECT_EQ(boss_->m_phase, c.phase);
+        EXPECT_EQ(changed, c.announced);
+        EXPECT_EQ(boss_->GetHitPoints(), c.hitPoints) << "never refilled";
+        EXPECT_EQ(boss_->m_decisionDelay, 38) << "39, one update counted";
+        announcements += changed;
+    }
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(gGlobalUser.GetSpecial() - special, std::min(4, 10 - special));
+}
+
+TEST_F(DuzodaTest, AHurtPopsEveryBubbleAndADefeatedBossIgnoresHits) {
+    boss_->m_bubbles[0] = new FP_BubbleObj(1, "fp_bubble.anm", kHeroX + 40, kHeroY - 40, nullptr, 0, boss_.get());
+    boss_->m_bubbles[1] = new FP_BubbleObj(1, "fp_bubble.anm", kHeroX + 40, kHeroY - 40, nullptr, 1, boss_.get());
+    Put(DuzodaZiveObj::kCodeIdle);
+    Swung(*boss_, true, 1);
+    Swung(*boss_, false);
+    ASSERT_EQ(boss_->m_object.m_prevCodeState, DuzodaZiveObj::kCodeHurt);
+    for (FP_BubbleObj* b : boss_->m_bubbles) {
+        if (b) {
+            EXPECT_EQ(b->GetObjectPtr()->m_codeState, FP_BubbleObj::kCodePop);
+        }
+    }
+
+    for (u8 code : {DuzodaZiveObj::kCodeDefeated, DuzodaZiveObj::kCodeLie}) {
+        Put(code);
+        const s16 hitPoints = boss_->GetHitPoints();
+        const u16 score = gGlobalUser.GetScore();
+        const size_t sounds = PlayedSounds().size();
+        Swung(*boss_, false);
+        Swung(*boss_, true);
+        EXPECT_EQ(boss_->GetHitPoints(), hitPoints);
+        EXPECT_EQ(gGlobalUser.GetScore(), score);
+        EXPECT_LE(PlayedSounds().size(), sounds + 1) << "at most its own fall";
+        EXPECT_EQ(Trips(), 0);
+    }
+}
+
+TEST_F(DuzodaTest, ABurpThrowsABubbleOnlyIntoAFreeSlotFromItsMouth) {
+    auto* held = new FP_BubbleObj(1, "fp_bubble.anm", kHeroX, 20, nullptr, 0, boss_.get());
+    boss_->m_bubbles[0] = held;
+    HeroObj().SetX(static_cast<s16>(boss_->m_object.GetX() - 200));  // out of reach of a swipe
+    Put(DuzodaZiveObj::kCodeBurp);
+    Box mouth{};
+    for (int i = 0; i < 20 && !boss_->m_bubbles[1]; ++i) {
+        mouth = RectOf(boss_->m_object, 2);
+        Swung(*boss_, false);
+    }
+    ASSERT_NE(boss_->m_bubbles[1], nullptr);
+    EXPECT_EQ(boss_->m_bubbles[0], held);
+    EXPECT_EQ(boss_->m_bubbles[1]->m_arc, 1) << "its slot is its arc";
+    EXPECT_EQ(boss_->m_volley, 1);
+
+    // Both taken: the next burp throws none and the volley stays as it is.
+    Put(DuzodaZiveObj::kCodeBurp);
+    FP_BubbleObj* const thrown = boss_->m_bubbles[1];
+    for (int i = 0; i < 20 && boss_->m_object.m_codeState == DuzodaZiveObj::kCodeBurp; ++i)
+        Swung(*boss_, false);
+    EXPECT_EQ(boss_->m_bubbles[0], held);
+    EXPECT_EQ(boss_->m_bubbles[1], thrown);
+    EXPECT_EQ(boss_->m_volley, 1);
+    EXPECT_NE(mouth.left, mouth.right) << "thrown from the open mouth";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "ExchangeFixture.h"
 #include "Fru.h"
-#include "StandIns.h"
+#include "enemies/DuzodaZiveObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "platformer/FP_BubbleObj.h"
 #include "platformer/FishHookObj.h"
@@ -276,7 +276,7 @@ TEST_F(Hazards, AZevovodeBubblePopsInTheUpdateItLandsAndDriftsOnWhenBlocked) {
 }
 
 TEST_F(Hazards, AnFPBubbleOffScreenIsFlaggedAtOnceWithoutPopping) {
-    DuzodaZiveObj owner(29, "temp_block.anm", 160, 100, nullptr);
+    DuzodaZiveObj owner(29, "duzoda_zive.anm", 160, 100, nullptr, &gravity_, 0);
     FP_BubbleObj bubble(0, "fp_bubble.anm", -40, 100, nullptr, 2, &owner);
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
     EXPECT_TRUE(bubble.m_remove);
@@ -304,7 +304,7 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
                 const int vx = int(Math::Rand(60)) + 30;
                 const int vy = a.bound ? int(Math::Rand(a.bound)) + a.add : 0;
                 Math::s_randContext.x = seed;
-                DuzodaZiveObj owner(29, "temp_block.anm", 160, 100, nullptr);
+                DuzodaZiveObj owner(29, "duzoda_zive.anm", 160, 100, nullptr, &gravity_, 0);
                 owner.GetObjectPtr()->SetFlipH(flipped);
                 FP_BubbleObj bubble(0, "fp_bubble.anm", 160, 60, nullptr, a.arc, &owner);
                 testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
@@ -321,7 +321,7 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
 }
 
 TEST_F(Hazards, AnFPBubbleHitsForTwoInEveryStateItsPopIncluded) {
-    DuzodaZiveObj owner(29, "temp_block.anm", 300, 100, nullptr);
+    DuzodaZiveObj owner(29, "duzoda_zive.anm", 300, 100, nullptr, &gravity_, 0);
     gGlobalUser.m_life = 9;
     FP_BubbleObj bubble(0, "fp_bubble.anm", kHeroX, kHeroY - 100, nullptr, 1, &owner);
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
