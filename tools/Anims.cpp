@@ -52,6 +52,9 @@ struct AnimDef {
     uint16_t colour;  // BGR555
     Anchor anchor = Anchor::BottomCentre;
     HitBox hit = HitBox::Front;
+    // How far below the origin the feet box ends: a boss's bubble starts at
+    // its mouth and flies on the boss's ground line, that far below.
+    int feetBelow = 0;
 };
 
 // The sample animations; adding one is one line. "stop.an8" is the stop sign
@@ -66,8 +69,10 @@ const AnimDef kAnims[] = {
     {"breakables.anm", 52, 52, 32, 32, Look::Box, 0x1D4E},
     {"collect.anm", 23, 23, 24, 24, Look::Box, 0x03E0},
     {"fishhook.anm", 12, 12, 16, 32, Look::Box, 0x4E73, Anchor::BottomCentre, HitBox::Point},
-    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body},
-    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body},
+    // The bubbles start at their bosses' mouths: the Zevovode's 32 px above
+    // its feet, the Duzoda Zive's 40.
+    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body, 32},
+    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body, 40},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
     {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
@@ -367,7 +372,9 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
         attack = body;
     else if (def.hit == HitBox::Point)
         attack = {body.left, body.right, -8, -1};
-    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+    const AnimRect feet{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), int16_t(-6 + def.feetBelow),
+                        int16_t(-1 + def.feetBelow)};
+    const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, TopLeftOf(def, picture), rects);
 }
 

@@ -363,6 +363,8 @@ TEST_F(Bosses, TheZevovodeSpitsABubbleFromItsMouthOnlyIntoAFreeSlot) {
     EXPECT_EQ(zevovode->m_bubbles[1]->m_slot, 1);
     EXPECT_NE(mouth.left, mouth.right) << "spat from the open mouth";
     EXPECT_EQ(zevovode->m_bubbles[1]->m_owner, zevovode.get());
+    EXPECT_NEAR(RectOf(*zevovode->m_bubbles[1]->GetObjectPtr(), 0).bottom, RectOf(zevovode->m_object, 0).bottom, 1)
+        << "flies on its boss's ground line";
 
     // All three out: the next spit makes none.
     ZevovodeBubbleObj* const held[3] = {zevovode->m_bubbles[0], zevovode->m_bubbles[1], zevovode->m_bubbles[2]};
@@ -606,6 +608,8 @@ TEST_F(DuzodaTest, ABurpThrowsABubbleOnlyIntoAFreeSlotFromItsMouth) {
     ASSERT_NE(boss_->m_bubbles[1], nullptr);
     EXPECT_EQ(boss_->m_bubbles[0], held);
     EXPECT_EQ(boss_->m_bubbles[1]->m_arc, 1) << "its slot is its arc";
+    EXPECT_NEAR(RectOf(*boss_->m_bubbles[1]->GetObjectPtr(), 0).bottom, RectOf(boss_->m_object, 0).bottom, 1)
+        << "flies on its boss's ground line";
     EXPECT_EQ(boss_->m_volley, 1);
 
     // Both taken: the next burp throws none and the volley stays as it is.
