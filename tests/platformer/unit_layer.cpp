@@ -722,4 +722,25 @@ TEST_F(LayerTest, LayersTheLevelCannotPlayOnStopNamingTheirFile) {
     }
 }
 
+// ---- The arena's left edge in a one-screen room --------------------------------
+
+// A room exactly one screen wide never moves the camera; the edge the bosses
+// keep to must still be its left, not 0.
+TEST_F(LayerTest, TheArenaEdgeOfARoomWhoseCameraNeverMovesIsItsLeft) {
+    gGlobalUser.m_leftLimit = 999;
+    Write("T_PF.LYR", MakeLayer(8, 1, {{320, 0, 640, 240}}, {{352, 160, 415, 207}}, {}));
+    Write("T_BG.LYR", MakeLayer(8, 1, {{320, 0, 640, 240}}, {}, {}));
+    Build();
+    EXPECT_EQ(gGlobalUser.m_leftLimit, 320) << "from the lock's start";
+    Hero().SetXY(480, 190);
+    Hero().SetScreenCoords(&scroll_);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        Hero().SetX(static_cast<s16>(Hero().GetX() + (i % 2 ? 40 : -40)));
+        Hero().SetScreenCoords(&scroll_);
+    }
+    EXPECT_EQ(scroll_.x, -320);
+    EXPECT_EQ(gGlobalUser.m_leftLimit, 320);
+}
+
 }  // namespace
