@@ -4,6 +4,8 @@
 // rolling bosses share. Motion speeds are in pixels per 60-Hz tick; an
 // update (30 Hz) covers two ticks.
 #pragma once
+#include <cstddef>
+
 #include "EnemyObj.h"
 
 class BossObj : public EnemyObj {
@@ -19,7 +21,51 @@ public:
     // a / (|a| + |b|), 0 when both are 0.
     static float GetFraction(int a, int b);
 
+    // One simple sequence of a boss's table.
+    struct BOSS_SEQ {
+        u8 seq;
+        u16 first, last;
+        bool loop;
+    };
+
 protected:
+    // The exit of the state left and the entries of the states changed since
+    // the last update, then the code state's update and the sequence
+    // state's. fromCode gets the code the new one was entered from.
+    template <class T>
+    void RunBossStates(T& self, WembitObj* hero, u8& fromCode) {
+        if (m_object.m_codeState != m_object.m_prevCodeState) {
+            fromCode = m_object.m_prevCodeState;
+            self.EndCodeState();
+            m_object.m_prevCodeState = m_object.m_codeState;
+            self.StartCodeState(hero);
+        }
+        if (m_object.m_seqState != m_object.m_prevSeqState) {
+            m_object.m_prevSeqState = m_object.m_seqState;
+            self.StartSeqState();
+        }
+        self.UpdateCodeState(hero);
+        self.UpdateSeqState();
+    }
+    // Starts the sequence of the current sequence state from the table;
+    // false when the table has none.
+    template <size_t N>
+    bool StartTableSeq(const BOSS_SEQ (&table)[N]) {
+        for (const BOSS_SEQ& s : table)
+            if (s.seq == m_object.m_seqState) {
+                Frames(s.first, s.last, s.loop);
+                return true;
+            }
+        return false;
+    }
+    // Motion and drawing with the sprite at camera + offset, the shadow on
+    // the ground under the camera.
+    void MoveAndDrawOffset(Vec2D* camera, const Vec2D& offset, Vec2D& drawCamera) {
+        drawCamera.x = camera->x + offset.x;
+        drawCamera.y = camera->y + offset.y;
+        MoveAndDraw(camera, &drawCamera);
+    }
+
     // The hero's attacks against the body; a hit asks for hurtCode.
     bool BossHitTest(WembitObj* hero, u8 hurtCode);
     // The object that landed the last hit: the sidekick, the hero, a bubble.

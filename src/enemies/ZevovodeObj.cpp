@@ -109,17 +109,8 @@ void ZevovodeObj::Update(Vec2D* camera, WembitObj* hero) {
     if ((code >= kCodeCloseInSpit && code <= kCodeHurt0) || code == kCodeSwimToEdge || code == kCodeHunt ||
         code == kCodeSwimOff2)
         m_object.SetFlipH(m_vx > 0.0f);
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(hero);
-    UpdateSeqState();
+    u8 from = 0;
+    RunBossStates(*this, hero, from);
 
     switch (m_object.m_codeState) {
     case kCodeHover0:
@@ -157,9 +148,7 @@ void ZevovodeObj::Update(Vec2D* camera, WembitObj* hero) {
     default: break;
     }
 
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
-    MoveAndDraw(camera, &m_drawCamera);
+    MoveAndDrawOffset(camera, m_drawOffset, m_drawCamera);
     UpdateBubbles(camera, hero);
     Damp();
     ClampToScreen(&m_drawCamera);
@@ -642,7 +631,7 @@ void ZevovodeObj::StartSeqState() {
         return;
     }
     // clang-format off
-    static const struct { u8 seq; u16 first, last; bool loop; } kSeqs[] = {
+    static const BOSS_SEQ kSeqs[] = {
         {1, 67, 72, false},  {2, 104, 109, true}, {3, 47, 56, false},  {5, 63, 66, false},
         {6, 77, 82, false},  {7, 73, 76, false},  {8, 5, 10, false},   {9, 3, 4, true},
         {10, 0, 2, false},   {11, 25, 29, false}, {12, 22, 24, true},  {13, 57, 62, true},
@@ -651,11 +640,7 @@ void ZevovodeObj::StartSeqState() {
         {22, 11, 15, false}, {23, 90, 93, false}, {24, 77, 82, false}, {25, 83, 88, true},
     };
     // clang-format on
-    for (const auto& s : kSeqs)
-        if (s.seq == seq) {
-            Frames(s.first, s.last, s.loop);
-            return;
-        }
+    StartTableSeq(kSeqs);
 }
 
 void ZevovodeObj::UpdateSeqState() {

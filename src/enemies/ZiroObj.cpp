@@ -82,18 +82,7 @@ void ZiroObj::Update(Vec2D* camera, WembitObj* hero) {
     case kCodeHurt0: m_object.SetFlipH(m_heroXOffset > 0); break;
     default: break;
     }
-    if (m_object.m_codeState != m_object.m_prevCodeState) {
-        m_fromCode = m_object.m_prevCodeState;
-        EndCodeState();
-        m_object.m_prevCodeState = m_object.m_codeState;
-        StartCodeState(hero);
-    }
-    if (m_object.m_seqState != m_object.m_prevSeqState) {
-        m_object.m_prevSeqState = m_object.m_seqState;
-        StartSeqState();
-    }
-    UpdateCodeState(hero);
-    UpdateSeqState();
+    RunBossStates(*this, hero, m_fromCode);
 
     switch (m_object.m_codeState) {
     case kCodeStand:
@@ -123,9 +112,7 @@ void ZiroObj::Update(Vec2D* camera, WembitObj* hero) {
     default: break;
     }
 
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
-    MoveAndDraw(camera, &m_drawCamera);
+    MoveAndDrawOffset(camera, m_drawOffset, m_drawCamera);
     Damp();
     if (m_object.m_codeState != kCodeDefeated)
         ClampToScreenX(&m_drawCamera);
@@ -526,7 +513,7 @@ void ZiroObj::Home() {
 void ZiroObj::StartSeqState() {
     m_object.SetVisible(true);
     // clang-format off
-    static const struct { u8 seq; u16 first, last; bool loop; } kSeqs[] = {
+    static const BOSS_SEQ kSeqs[] = {
         {1, 45, 52, true},   {2, 104, 113, true}, {3, 89, 92, false},  {4, 93, 96, false},
         {5, 61, 65, false},  {6, 18, 30, false},  {7, 37, 40, false},  {8, 53, 60, true},
         {9, 41, 44, false},  {10, 114, 123, true}, {11, 99, 102, false}, {12, 97, 99, false},
@@ -535,11 +522,7 @@ void ZiroObj::StartSeqState() {
         {22, 74, 79, false}, {23, 80, 84, true},
     };
     // clang-format on
-    for (const auto& s : kSeqs)
-        if (s.seq == m_object.m_seqState) {
-            Frames(s.first, s.last, s.loop);
-            return;
-        }
+    StartTableSeq(kSeqs);
 }
 
 void ZiroObj::UpdateSeqState() {
