@@ -492,6 +492,28 @@ TEST_F(LayerTest, TheZapSoundLoopsOnceWhileAnEelZapsAndStopsWithoutAZap) {
     EXPECT_EQ(stops.back().value("id", -2LL), id);
 }
 
+// Types 28, 43 and 52 come as the real eel, red snapper and yoush, with the
+// hit points of the difficulty, in the lists the pools run.
+TEST_F(LayerTest, TheSpawnerCreatesTheRealEelSnapperAndYoush) {
+    for (u8 difficulty : {0, 1}) {
+        gGlobalUser.SetDifficulty(difficulty);
+        Start({{kEel, 200, 190, "eel.anm"}, {43, 240, 190, "red_snapper.anm"}, {52, 280, 190, "yoush.anm"}});
+        Frame();
+        const s16 hitPoints = difficulty ? 4 : 3;
+        ASSERT_NE(enemies_->m_eels.head, nullptr);
+        ASSERT_NE(enemies_->m_redSnappers.head, nullptr);
+        ASSERT_NE(enemies_->m_youshes.head, nullptr);
+        EXPECT_EQ(enemies_->m_eels.head->GetHitPoints(), hitPoints);
+        EXPECT_EQ(enemies_->m_redSnappers.head->GetHitPoints(), hitPoints);
+        EXPECT_EQ(enemies_->m_youshes.head->GetHitPoints(), hitPoints);
+        // Each took its attack token in its first update.
+        EXPECT_NE(enemies_->m_youshes.head->m_attackToken, 0);
+        enemies_.reset();
+        layer_.reset();
+        hero_.reset();
+    }
+}
+
 // A hurt eel lies zapping for 60 updates; the pools loop the sound from the
 // first update they see its flag until the first they do not.
 TEST_F(LayerTest, TheZapSoundPlaysWhileAHurtEelLiesZapping) {
