@@ -58,6 +58,8 @@ ZevovodeObj::ZevovodeObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer
       m_bubbles{} {}
 
 ZevovodeObj::~ZevovodeObj() {
+    // The chomp loops; a boss removed while chewing must not leave it playing.
+    StopSound(m_sound);
     for (ZevovodeBubbleObj*& b : m_bubbles)
         delete b;  // its destructor empties the slot
 }
@@ -241,7 +243,11 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         SetSeq(2);
         break;
     case kCodeHurt0:
-    case kCodeHurt1: ResolveHurt(hero, false); break;
+    case kCodeHurt1:
+        // Kept: not limited to the hit points left; the score of a strong
+        // hit relies on it, and the phase still only ends.
+        ResolveHurt(hero, false);
+        break;
     case kCodeHurt2:
         // Limited before scoring, as every other limited hurt is.
         ResolveHurt(hero, true);

@@ -54,7 +54,8 @@ ZiroObj::ZiroObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer,
     m_object.SetVisible(false);
 }
 
-ZiroObj::~ZiroObj() {}
+// A boss removed mid-roll (the level left) must not leave its loop playing.
+ZiroObj::~ZiroObj() { StopSound(m_rollingSound); }
 
 bool ZiroObj::HeroAlive() const { return gGlobalUser.GetLife() != 0; }
 

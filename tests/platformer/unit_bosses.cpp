@@ -219,6 +219,19 @@ TEST_F(Bosses, ZirosRollStopsAtTheArenaEdgeAndItsLoopStopsWithIt) {
     }
     EXPECT_NE(loop, -1);
     EXPECT_TRUE(stopped);
+
+    // Removed while rolling, it stops its loop too.
+    Enter(*ziro, ZiroObj::kCodeRoll);
+    ziro.reset();
+    long long last = -1;
+    for (const AudioCall& c : AudioCalls()) {
+        if (c.call == "StartAudio" && c.file == "A_SX_LargeRollingObjectLoop_6.ogg")
+            last = c.id, stopped = false;
+        if (c.call == "StopAudio" && c.id == last)
+            stopped = true;
+    }
+    EXPECT_NE(last, loop);
+    EXPECT_TRUE(stopped);
 }
 
 TEST_F(Bosses, ZiroHoveringAboveTheHerosFeetSlowsByTwoPercentATick) {
