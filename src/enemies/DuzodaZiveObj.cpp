@@ -113,7 +113,8 @@ void DuzodaZiveObj::GotHit(WembitObj* hero) {
         Sound("A_SX_SmallEnemyTrip_6.ogg");
         m_hurtGuard = 0;
         return;
-    default: break;
+    default:
+        break;
     }
     const u8 damage = LimitedDamage();
     ScoreHit(hero, damage);
@@ -285,7 +286,8 @@ void DuzodaZiveObj::InitCodeState() {
         m_stateFrames = 0;
         Frames(67, 72, true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -311,7 +313,9 @@ void DuzodaZiveObj::UpdateCodeState(WembitObj* hero) {
             SetCode(kCodeIdle);
         }
         break;
-    case kCodeBurp: StepBurp(hero); break;
+    case kCodeBurp:
+        StepBurp(hero);
+        break;
     case kCodeRestLong:
     case kCodeRestShort:
         ++m_stateFrames;
@@ -380,7 +384,8 @@ void DuzodaZiveObj::UpdateCodeState(WembitObj* hero) {
         if (m_stateFrames > 89)
             m_remove = 1;
         break;
-    default: break;
+    default:
+        break;
     }
     if (m_decisionDelay)
         --m_decisionDelay;

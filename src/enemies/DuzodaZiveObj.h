@@ -51,8 +51,8 @@ public:
     void InitCodeState();
     void UpdateCodeState(WembitObj* hero);
 
-    u8 m_decisionDelay;  // updates until the idle may start the next special attack
-    u8 m_phase;          // 1, 2, 3
+    u8 m_decisionDelay;            // updates until the idle may start the next special attack
+    u8 m_phase;                    // 1, 2, 3
     s32 m_heroDistX, m_heroDistY;  // own position minus the hero's, 20.12
     u8 m_heroOnRight;
     u8 m_attackDamage, m_attackKind;

@@ -140,14 +140,20 @@ void ZevovodeObj::Update(Vec2D* camera, WembitObj* hero) {
         m_heroHitLanded = BossHitTest(hero, kHurtByPhase[m_phase]) ? 1 : 0;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     switch (m_object.m_codeState) {
     case kCodeBite:
-    case kCodeBite2: m_attackLanded = Attack(hero, 1, WembitObj::kAttackHit) ? 1 : 0; break;
+    case kCodeBite2:
+        m_attackLanded = Attack(hero, 1, WembitObj::kAttackHit) ? 1 : 0;
+        break;
     case kCodeCharge:
-    case kCodeRebound: m_attackLanded = Attack(hero, 2, WembitObj::kAttackHit) ? 1 : 0; break;
-    default: break;
+    case kCodeRebound:
+        m_attackLanded = Attack(hero, 2, WembitObj::kAttackHit) ? 1 : 0;
+        break;
+    default:
+        break;
     }
 
     MoveAndDrawOffset(camera, m_drawOffset, m_drawCamera);
@@ -173,9 +179,9 @@ void ZevovodeObj::SpitBubble() {
             continue;
         s16 l, r, t, b;
         m_object.GetCollisionRect(2, &l, &r, &t, &b, true);
-        m_bubbles[slot] = new ZevovodeBubbleObj(2, "lf_bubble.anm", static_cast<s16>((l + r) / 2),
-                                                static_cast<s16>((t + b) / 2), m_object.GetCollisionLayer(), slot,
-                                                this);
+        m_bubbles[slot] =
+            new ZevovodeBubbleObj(2, "lf_bubble.anm", static_cast<s16>((l + r) / 2), static_cast<s16>((t + b) / 2),
+                                  m_object.GetCollisionLayer(), slot, this);
         return;
     }
 }
@@ -253,7 +259,9 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         ResolveHurt(hero, true);
         break;
     case kCodeChange1:
-    case kCodeChange2: StartChange(); break;
+    case kCodeChange2:
+        StartChange();
+        break;
     case kCodeHover1:
         m_duration = Math::Rand(30) + 60;
         SetSeq(1);
@@ -277,14 +285,20 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         m_duration = 120;
         SetSeq(13);
         break;
-    case kCodeSwallow: SetSeq(14); break;
+    case kCodeSwallow:
+        SetSeq(14);
+        break;
     case kCodeChew:
         m_duration = 120;
         SetSeq(15);
         m_sound = LoopSound("A_SX_VoziCerviceChomp_6.ogg");
         break;
-    case kCodeSpitOut: SetSeq(16); break;
-    case kCodeCloseMouth: SetSeq(17); break;
+    case kCodeSpitOut:
+        SetSeq(16);
+        break;
+    case kCodeCloseMouth:
+        SetSeq(17);
+        break;
     case kCodeBlow:
         m_duration = 10;
         SetSeq(18);
@@ -314,7 +328,9 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         SetSeq(21);
         m_sound = OneShotSound("A_SX_WindPshngOtFvScnds_6.ogg");
         break;
-    case kCodeRebound: SetSeq(23); break;
+    case kCodeRebound:
+        SetSeq(23);
+        break;
     case kCodeHuntStart:
         m_runFrames = 0;
         m_runDuration = 600;
@@ -343,7 +359,8 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         gGlobalUser.ChangeScore(25);
         gGlobalUser.ChangeSpecial(2);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -352,11 +369,16 @@ void ZevovodeObj::EndCodeState() {
     case kCodeSuck:
     case kCodeChew:
     case kCodeInhale:
-    case kCodeCharge: StopSound(m_sound); break;
+    case kCodeCharge:
+        StopSound(m_sound);
+        break;
     case kCodeHurt0:
     case kCodeHurt1:
-    case kCodeHurt2: m_hurtGuard = 0; break;
-    default: break;
+    case kCodeHurt2:
+        m_hurtGuard = 0;
+        break;
+    default:
+        break;
     }
 }
 
@@ -378,7 +400,9 @@ void ZevovodeObj::UpdateCodeState(WembitObj* hero) {
     const bool alive = HeroAlive();
     const bool done = m_object.IsSequenceDone();
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeHover0); break;
+    case kCodeStart:
+        SetCode(kCodeHover0);
+        break;
     case kCodeHover0:
         if (m_stateFrames % 30 == 0)
             FaceHero(true);
@@ -542,7 +566,9 @@ void ZevovodeObj::UpdateCodeState(WembitObj* hero) {
         if (done)
             SetCode(kCodeCharge);
         break;
-    case kCodeCharge: StepCharge(hero); break;
+    case kCodeCharge:
+        StepCharge(hero);
+        break;
     case kCodeRebound:
         ++m_runFrames;
         if (done) {
@@ -550,8 +576,12 @@ void ZevovodeObj::UpdateCodeState(WembitObj* hero) {
             SetCode(kCodeCharge);
         }
         break;
-    case kCodeHuntStart: SetCode(kCodeHunt); break;
-    case kCodeHunt: StepHunt(); break;
+    case kCodeHuntStart:
+        SetCode(kCodeHunt);
+        break;
+    case kCodeHunt:
+        StepHunt();
+        break;
     case kCodeBite2:
         ++m_runFrames;
         if (done)
@@ -577,7 +607,8 @@ void ZevovodeObj::UpdateCodeState(WembitObj* hero) {
         if (t >= 91)
             m_remove = 1;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -660,12 +691,25 @@ void ZevovodeObj::UpdateSeqState() {
         return;
     switch (seq) {
     case 5:
-    case 7: m_hurtShown = 1; break;
-    case 6: SetSeq(7); break;
-    case 8: SetSeq(9); break;
-    case 10: m_changeShown = 1; break;
-    case 11: SetSeq(12); break;
-    case 24: SetSeq(25); break;
-    default: break;
+    case 7:
+        m_hurtShown = 1;
+        break;
+    case 6:
+        SetSeq(7);
+        break;
+    case 8:
+        SetSeq(9);
+        break;
+    case 10:
+        m_changeShown = 1;
+        break;
+    case 11:
+        SetSeq(12);
+        break;
+    case 24:
+        SetSeq(25);
+        break;
+    default:
+        break;
     }
 }

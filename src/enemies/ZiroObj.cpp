@@ -77,11 +77,16 @@ void ZiroObj::Update(Vec2D* camera, WembitObj* hero) {
     case kCodeCharge:
     case kCodeRoll:
     case 13:
-    case kCodeSpringAway: m_object.SetFlipH(m_vx > 0.0f); break;
+    case kCodeSpringAway:
+        m_object.SetFlipH(m_vx > 0.0f);
+        break;
     case kCodeStand:
     case kCodeSwing:
-    case kCodeHurt0: m_object.SetFlipH(m_heroXOffset > 0); break;
-    default: break;
+    case kCodeHurt0:
+        m_object.SetFlipH(m_heroXOffset > 0);
+        break;
+    default:
+        break;
     }
     RunBossStates(*this, hero, m_fromCode);
 
@@ -104,13 +109,17 @@ void ZiroObj::Update(Vec2D* camera, WembitObj* hero) {
         BossHitTest(hero, kHurtByPhase[m_phase]);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     switch (m_object.m_codeState) {
     case kCodeSwing:
     case kCodeRoll:
-    case kCodeSlam: m_attackLanded = Attack(hero, m_attackDamage, m_attackKind) ? 1 : 0; break;
-    default: break;
+    case kCodeSlam:
+        m_attackLanded = Attack(hero, m_attackDamage, m_attackKind) ? 1 : 0;
+        break;
+    default:
+        break;
     }
 
     MoveAndDrawOffset(camera, m_drawOffset, m_drawCamera);
@@ -130,7 +139,9 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(30) + 40;
         SetSeq(1);
         break;
-    case kCodeGloat: SetSeq(1); break;
+    case kCodeGloat:
+        SetSeq(1);
+        break;
     case kCodeWalk:
         Aim(2.0f);
         SetSeq(2);
@@ -203,7 +214,9 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(60) + 60;
         SetSeq(15);
         break;
-    case kCodeGloatBall: SetSeq(15); break;
+    case kCodeGloatBall:
+        SetSeq(15);
+        break;
     case kCodeRest1:
         m_duration = Math::Rand(80) + 80;
         SetSeq(16);
@@ -273,7 +286,8 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         user.ChangeSpecial(2);
         user.ChangeScore(50);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -281,9 +295,14 @@ void ZiroObj::EndCodeState() {
     switch (m_object.m_prevCodeState) {
     case kCodeHurt0:
     case kCodeHurt1:
-    case kCodeHurt2: m_hurtGuard = 0; break;
-    case kCodeRoll: StopSound(m_rollingSound); break;
-    default: break;
+    case kCodeHurt2:
+        m_hurtGuard = 0;
+        break;
+    case kCodeRoll:
+        StopSound(m_rollingSound);
+        break;
+    default:
+        break;
     }
 }
 
@@ -293,7 +312,9 @@ void ZiroObj::UpdateCodeState(WembitObj*) {
     const int gap = Gap();
     const bool done = m_object.IsSequenceDone();
     switch (m_object.m_codeState) {
-    case kCodeStart: SetCode(kCodeStand); break;
+    case kCodeStart:
+        SetCode(kCodeStand);
+        break;
     case kCodeStand:
         if (!HeroAlive())
             SetCode(kCodeGloat);
@@ -369,7 +390,9 @@ void ZiroObj::UpdateCodeState(WembitObj*) {
         else if (t >= m_duration)
             SetCode(kCodeHover);
         break;
-    case kCodeRoll: StepRoll(); break;
+    case kCodeRoll:
+        StepRoll();
+        break;
     case kCodeDizzy:
     case kCodeRest1:
         if (!HeroAlive()) {
@@ -383,7 +406,9 @@ void ZiroObj::UpdateCodeState(WembitObj*) {
                 SetCode(Math::Rand(3) != 0 ? kCodeHover : kCodeSpringAway);
         }
         break;
-    case kCodeSpringAway: StepSpringAway(); break;
+    case kCodeSpringAway:
+        StepSpringAway();
+        break;
     case kCodeChange2:
         if (t >= 150) {
             m_phase = 2;
@@ -438,7 +463,8 @@ void ZiroObj::UpdateCodeState(WembitObj*) {
         if (t >= 91)
             m_remove = 1;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

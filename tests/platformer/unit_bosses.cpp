@@ -555,7 +555,8 @@ TEST_F(DuzodaTest, PhasesChangeAt10And5AnnouncedOnceAndNeverRefill) {
         s16 hitPoints;
         u8 phase;
         bool announced;
-    } steps[] = {{11, 1, false}, {10, 2, true}, {9, 2, false}, {6, 2, false}, {5, 3, true}, {4, 3, false}, {12, 3, false}};
+    } steps[] = {{11, 1, false}, {10, 2, true}, {9, 2, false}, {6, 2, false},
+                 {5, 3, true},   {4, 3, false}, {12, 3, false}};
     const u8 special = gGlobalUser.GetSpecial();
     int announcements = 0;
     for (const Step_& c : steps) {
