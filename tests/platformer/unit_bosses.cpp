@@ -16,6 +16,7 @@
 #include "EngineFrame.h"
 #include "ExchangeFixture.h"
 #include "Fru.h"
+#include "SpCollisionLayer.h"
 #include "enemies/DuzodaZiveObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"
@@ -232,6 +233,31 @@ TEST_F(Bosses, ZirosRollStopsAtTheArenaEdgeAndItsLoopStopsWithIt) {
     }
     EXPECT_NE(last, loop);
     EXPECT_TRUE(stopped);
+}
+
+// The ball against a solid block of a generated play-field: touching it on
+// its right only, a charge to the right turns back 4 px out of it.
+TEST_F(Bosses, ZirosBallTurnsBackFromAWallCell) {
+    Sp::CollisionLayer field("FUZMIRE_PF_1_1.LYR");
+    auto ziro = std::unique_ptr<ZiroObj>(new ZiroObj(50, "ziro.anm", 0, 0, &field, &gravity_, 0));
+    ziro->m_phase = 1;
+    CommonBgCollideObject& o = ziro->m_object;
+    auto wallOnRightOnly = [&] {
+        return (o.TouchRight(0) & ~0x400) && !o.TouchLeft(0) && !o.TouchTop(0) && !o.TouchBottom(0);
+    };
+    bool found = false;
+    for (s16 y = 120; y < 240 && !found; y += 2)
+        for (s16 x = 16; x < 1500 && !found; ++x) {
+            o.SetXY(x, y);
+            found = wallOnRightOnly();
+        }
+    ASSERT_TRUE(found) << "the play-field has a block";
+    const s16 x = o.GetX(), y = o.GetY();
+    camera_.x = static_cast<s32>(160 - x);
+    HeroObj().SetXY(static_cast<s16>(x + 200), y);  // to the right, beyond the block
+    Enter(*ziro, ZiroObj::kCodeCharge);
+    EXPECT_LT(ziro->m_vx, 0.0f) << "reversed";
+    EXPECT_LE(o.GetX(), x - 4) << "out of the wall and moving away";
 }
 
 TEST_F(Bosses, ZiroHoveringAboveTheHerosFeetSlowsByTwoPercentATick) {

@@ -813,7 +813,8 @@ TEST_F(LayerTest, AGeneratedBossLevelEndsOnceItsBossIsBeaten) {
         }
         EXPECT_TRUE(met);
         EXPECT_EQ(Hero().m_codeState, 25) << "the level ends";
-        EXPECT_TRUE(!enemies_->m_ziro && !enemies_->m_zevovode && !enemies_->m_duzodaZive) << "not before its boss went";
+        EXPECT_TRUE(!enemies_->m_ziro && !enemies_->m_zevovode && !enemies_->m_duzodaZive)
+            << "not before its boss went";
         EXPECT_EQ(gGlobalUser.GetScore() - score, c.score);
         enemies_.reset();
         layer_.reset();
