@@ -8,23 +8,6 @@
 #include "platformer/ShadowObj.h"
 #include "platformer/WembitObj.h"
 
-// ---- The bubble-throwing bosses' stand-ins ---------------------------------
-
-ZevovodeObj::ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
-    : m_bubbles(), m_object(objectID, anim, x, y, layer) {
-    m_object.SetHardwarePriority(1);
-}
-
-void ZevovodeObj::MarkBubbleGone(int slot) {
-    if (slot >= 0 && slot < kBubbleSlots)
-        m_bubbles[slot] = nullptr;
-}
-
-DuzodaZiveObj::DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer)
-    : m_object(objectID, anim, x, y, layer) {
-    m_object.SetHardwarePriority(1);
-}
-
 // ---- The enemies' and bosses' stand-ins --------------------------------------
 
 namespace StandIn {
@@ -143,37 +126,5 @@ void EnemyBody::Draw(Vec2D*) {
 }
 
 }  // namespace StandIn
-
-ZevovodeObj::ZevovodeObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-    : m_bubbles(), m_object(type, anim, x, y, layer), m_body(new StandIn::EnemyBody(m_object, gravity, index, true)) {}
-
-ZevovodeObj::~ZevovodeObj() { delete m_body; }
-
-void ZevovodeObj::Update(Vec2D* scroll, WembitObj* hero) {
-    if (m_body)
-        m_body->Update(scroll, hero, nullptr, m_remove);
-}
-
-void ZevovodeObj::Draw(Vec2D* scroll) {
-    if (m_body)
-        m_body->Draw(scroll);
-}
-
-DuzodaZiveObj::DuzodaZiveObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                             u16 index)
-    : m_object(type, anim, x, y, layer), m_body(new StandIn::EnemyBody(m_object, gravity, index, true)) {}
-
-DuzodaZiveObj::~DuzodaZiveObj() { delete m_body; }
-
-// A boss attacks without a slot: the manager is not asked.
-void DuzodaZiveObj::Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager*) {
-    if (m_body)
-        m_body->Update(scroll, hero, nullptr, m_remove);
-}
-
-void DuzodaZiveObj::Draw(Vec2D* scroll) {
-    if (m_body)
-        m_body->Draw(scroll);
-}
 
 // ==== END OF TEMPORARY STAND-INS ============================================

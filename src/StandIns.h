@@ -17,61 +17,6 @@ class IdleScreen : public Screen {};
 
 }  // namespace StandIn
 
-// ---- Stand-ins of the two bosses that throw bubbles -------------------------
-// Only what their bubbles reach: the boss's sprite (its facing and draw
-// priority) and, for the Zevovode, the bubble slots a bubble frees when it
-// goes. The real bosses replace both classes.
-class ZevovodeBubbleObj;
-class EnemyAttackManager;
-class ShadowObj;
-class WembitObj;
-namespace StandIn {
-class EnemyBody;
-}
-
-class ZevovodeObj {
-public:
-    enum : u8 { kBubbleSlots = 3 };
-    ZevovodeObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-    // Clears bubble slot 0-2; other slots are ignored.
-    void MarkBubbleGone(int slot);
-
-    ZevovodeBubbleObj* m_bubbles[kBubbleSlots];
-
-    // As the enemy pools spawn and run it (the stand-in enemies' body).
-    ZevovodeObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
-    ~ZevovodeObj();
-    ZevovodeObj(const ZevovodeObj&) = delete;
-    ZevovodeObj& operator=(const ZevovodeObj&) = delete;
-    void Update(Vec2D* scroll, WembitObj* hero);
-    void Draw(Vec2D* scroll);
-    u8 m_remove = 0;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody* m_body = nullptr;
-};
-
-class DuzodaZiveObj {
-public:
-    DuzodaZiveObj(u16 objectID, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer);
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-
-    // As the enemy pools spawn and run it (the stand-in enemies' body).
-    DuzodaZiveObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);
-    ~DuzodaZiveObj();
-    DuzodaZiveObj(const DuzodaZiveObj&) = delete;
-    DuzodaZiveObj& operator=(const DuzodaZiveObj&) = delete;
-    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager);
-    void Draw(Vec2D* scroll);
-    u8 m_remove = 0;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody* m_body = nullptr;
-};
-
 // ---- Stand-ins of the enemies and bosses -------------------------------------
 // They play every enemy and boss until each gets its own class: one small
 // shared body walks to the hero's side on its depth line, asks the hero
@@ -79,6 +24,10 @@ private:
 // Each class has the shape the enemy pools rely on (list links, remove flag,
 // the embedded object, the zap flags, the Update forms); each goes when its
 // real class comes.
+
+class EnemyAttackManager;
+class ShadowObj;
+class WembitObj;
 
 namespace StandIn {
 
@@ -212,22 +161,6 @@ public:
     using ListEnemy::ListEnemy;
     void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
     CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-};
-
-// A boss in a single slot: no links.
-class ZiroObj {
-public:
-    ZiroObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-        : m_remove(0), m_object(type, anim, x, y, layer), m_body(m_object, gravity, index, true) {}
-    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
-    void Draw(Vec2D* scroll) { m_body.Draw(scroll); }
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-
-    u8 m_remove;
-
-private:
-    CommonBgCollideObject m_object;
-    StandIn::EnemyBody m_body;
 };
 
 // ==== END OF TEMPORARY STAND-INS ============================================

@@ -52,6 +52,9 @@ struct AnimDef {
     uint16_t colour;  // BGR555
     Anchor anchor = Anchor::BottomCentre;
     HitBox hit = HitBox::Front;
+    // How far below the origin the feet box ends: a boss's bubble starts at
+    // its mouth and flies on the boss's ground line, that far below.
+    int feetBelow = 0;
 };
 
 // The sample animations; adding one is one line. "stop.an8" is the stop sign
@@ -66,8 +69,10 @@ const AnimDef kAnims[] = {
     {"breakables.anm", 52, 52, 32, 32, Look::Box, 0x1D4E},
     {"collect.anm", 23, 23, 24, 24, Look::Box, 0x03E0},
     {"fishhook.anm", 12, 12, 16, 32, Look::Box, 0x4E73, Anchor::BottomCentre, HitBox::Point},
-    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body},
-    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body},
+    // The bubbles start at their bosses' mouths: the Zevovode's 32 px above
+    // its feet, the Duzoda Zive's 40.
+    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body, 32},
+    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body, 40},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
     {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
@@ -75,11 +80,8 @@ const AnimDef kAnims[] = {
     {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
     {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
     {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
-    {"duzoda_zive.anm", 2, 2, 64, 64, Look::Blob, 0x4010},
     {"vozi.anm", 2, 2, 64, 64, Look::Blob, 0x1CE7},
-    {"zevovode.anm", 2, 2, 64, 64, Look::Blob, 0x3C0F},
     {"tickler.anm", 2, 2, 64, 64, Look::Blob, 0x025F},
-    {"ziro.anm", 2, 2, 64, 64, Look::Blob, 0x0010},
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
@@ -373,7 +375,9 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
         attack = body;
     else if (def.hit == HitBox::Point)
         attack = {body.left, body.right, -8, -1};
-    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+    const AnimRect feet{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), int16_t(-6 + def.feetBelow),
+                        int16_t(-1 + def.feetBelow)};
+    const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, TopLeftOf(def, picture), rects);
 }
 
@@ -398,8 +402,9 @@ Bytes BuildAnim(const AnimDef& def) {
 
 enum class Pose { Stand, Walk, Punch, Hurt, Fall, Lie };
 // Where rect 2 lies: nowhere to speak of, in front, under the body (a jump
-// lands there), or round the body (a zap reaches out of it).
-enum class Strike { None, Front, Under, Around };
+// lands there), round the body (a zap reaches out of it), at the mouth (a
+// bite or a grab; bubbles start there), or far in front (a long arm).
+enum class Strike { None, Front, Under, Around, Mouth, Reach };
 
 struct PoseRange {
     int first, last;
@@ -450,6 +455,58 @@ const EnemyAnimDef kEnemyAnims[] = {
         {33, 37, Pose::Fall, Strike::None},
         {38, 43, Pose::Lie, Strike::None},
         {44, 51, Pose::Walk, Strike::None},
+    }},
+    // The bosses, larger.
+    {"ziro.anm", "ZIRO", 124, 64, 64, 0x0010, {
+        {0, 3, Pose::Hurt, Strike::None},
+        {4, 9, Pose::Stand, Strike::None},
+        {10, 17, Pose::Fall, Strike::Around},
+        {18, 30, Pose::Hurt, Strike::None},
+        {31, 36, Pose::Stand, Strike::None},
+        {37, 44, Pose::Hurt, Strike::None},
+        {45, 60, Pose::Stand, Strike::None},
+        {61, 65, Pose::Punch, Strike::Front},
+        {66, 73, Pose::Hurt, Strike::None},
+        {74, 79, Pose::Fall, Strike::None},
+        {80, 84, Pose::Lie, Strike::None},
+        {85, 88, Pose::Stand, Strike::None},
+        {89, 96, Pose::Punch, Strike::Front},
+        {97, 102, Pose::Fall, Strike::Around},
+        {103, 103, Pose::Stand, Strike::None},
+        {104, 123, Pose::Walk, Strike::None},
+    }},
+    // Wide: its body reaches the hero it keeps 75 px away.
+    {"duzoda_zive.anm", "DUZODA", 86, 112, 80, 0x4010, {
+        {0, 8, Pose::Hurt, Strike::None},
+        {9, 23, Pose::Stand, Strike::None},
+        {24, 29, Pose::Punch, Strike::Mouth},
+        {30, 34, Pose::Hurt, Strike::None},
+        {35, 38, Pose::Punch, Strike::Reach},
+        {39, 39, Pose::Stand, Strike::None},
+        {40, 44, Pose::Punch, Strike::Reach},
+        {45, 50, Pose::Hurt, Strike::None},
+        {51, 59, Pose::Stand, Strike::None},
+        {60, 66, Pose::Fall, Strike::None},
+        {67, 72, Pose::Lie, Strike::None},
+        {73, 81, Pose::Stand, Strike::None},
+        {82, 85, Pose::Fall, Strike::Around},
+    }},
+    {"zevovode.anm", "ZEVO", 115, 64, 64, 0x3C0F, {
+        {0, 10, Pose::Hurt, Strike::None},
+        {11, 21, Pose::Stand, Strike::None},
+        {22, 38, Pose::Punch, Strike::Mouth},
+        {39, 46, Pose::Stand, Strike::None},
+        {47, 56, Pose::Punch, Strike::Front},
+        {57, 62, Pose::Stand, Strike::None},
+        {63, 66, Pose::Hurt, Strike::None},
+        {67, 72, Pose::Stand, Strike::None},
+        {73, 76, Pose::Hurt, Strike::None},
+        {77, 82, Pose::Fall, Strike::None},
+        {83, 88, Pose::Lie, Strike::None},
+        {89, 89, Pose::Stand, Strike::None},
+        {90, 99, Pose::Walk, Strike::Around},
+        {100, 103, Pose::Stand, Strike::None},
+        {104, 114, Pose::Walk, Strike::None},
     }},
 };
 // clang-format on
@@ -530,6 +587,8 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     case Strike::Front: attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
     case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2), 0}; break;
     case Strike::Around: attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4), 4}; break;
+    case Strike::Mouth: attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), -40, -24}; break;
+    case Strike::Reach: attack = {-90, int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
     }
     const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
     return CellBlock(p, Origin{-w / 2, -h}, rects);

@@ -1,6 +1,6 @@
 #include "FP_BubbleObj.h"
 
-#include "StandIns.h"
+#include "enemies/DuzodaZiveObj.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {

@@ -12,9 +12,12 @@
 #include "FishHookObj.h"
 #include "LevelLockObj.h"
 #include "StandIns.h"
+#include "enemies/DuzodaZiveObj.h"
 #include "enemies/EelObj.h"
 #include "enemies/RedSnapperObj.h"
 #include "enemies/YoushObj.h"
+#include "enemies/ZevovodeObj.h"
+#include "enemies/ZiroObj.h"
 
 class EnemyAttackManager;
 class WembitObj;

@@ -127,6 +127,9 @@ PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCEN
     user.m_xReleaseTarget = m_playfield.GetRoomLength();
     user.m_yReleaseTarget = m_playfield.GetRoomTop();
     m_playfield.SetRoomLock(true);
+    // The arena edge the bosses and the carp keep to starts at the locked
+    // room's left: in a room whose camera never moves it is never updated.
+    user.m_leftLimit = m_playfield.GetLockedRoomStartX();
     LoadLayerAutoStarts();
 }
 

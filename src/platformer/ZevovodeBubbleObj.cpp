@@ -1,7 +1,7 @@
 #include "ZevovodeBubbleObj.h"
 
 #include "Fru.h"
-#include "StandIns.h"
+#include "enemies/ZevovodeObj.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {

@@ -10,7 +10,8 @@
 
 #include "ExchangeFixture.h"
 #include "Fru.h"
-#include "StandIns.h"
+#include "enemies/DuzodaZiveObj.h"
+#include "enemies/ZevovodeObj.h"
 #include "platformer/FP_BubbleObj.h"
 #include "platformer/FishHookObj.h"
 #include "platformer/ZevovodeBubbleObj.h"
@@ -191,7 +192,7 @@ TEST_F(Hazards, AZevovodeBubbleDriftsSlowingInItsOwnersFacingAndPopsAfterItsLife
         const u32 speed = Math::Rand(3) + 3, up = Math::Rand(2), life = Math::Rand(150) + 300;
         Math::s_randContext.x = seed;
 
-        ZevovodeObj owner(40, "temp_block.anm", 250, 60, nullptr);
+        ZevovodeObj owner(40, "zevovode.anm", 250, 60, nullptr, &gravity_, 0);
         owner.GetObjectPtr()->SetSoftPriority(17);
         // Far above the hero's feet line: nothing it meets.
         auto* bubble = new ZevovodeBubbleObj(0, "lf_bubble.anm", 250, 60, nullptr, 1, &owner);
@@ -235,7 +236,7 @@ TEST_F(Hazards, AZevovodeBubbleDriftsSlowingInItsOwnersFacingAndPopsAfterItsLife
 }
 
 TEST_F(Hazards, AZevovodeBubblePopsInTheUpdateItLandsAndDriftsOnWhenBlocked) {
-    ZevovodeObj owner(40, "temp_block.anm", 300, 60, nullptr);
+    ZevovodeObj owner(40, "zevovode.anm", 300, 60, nullptr, &gravity_, 0);
     owner.GetObjectPtr()->SetFlipH(true);
     for (bool blocking : {false, true}) {
         SCOPED_TRACE(blocking ? "blocking" : "open");
@@ -275,7 +276,7 @@ TEST_F(Hazards, AZevovodeBubblePopsInTheUpdateItLandsAndDriftsOnWhenBlocked) {
 }
 
 TEST_F(Hazards, AnFPBubbleOffScreenIsFlaggedAtOnceWithoutPopping) {
-    DuzodaZiveObj owner(29, "temp_block.anm", 160, 100, nullptr);
+    DuzodaZiveObj owner(29, "duzoda_zive.anm", 160, 100, nullptr, &gravity_, 0);
     FP_BubbleObj bubble(0, "fp_bubble.anm", -40, 100, nullptr, 2, &owner);
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
     EXPECT_TRUE(bubble.m_remove);
@@ -303,7 +304,7 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
                 const int vx = int(Math::Rand(60)) + 30;
                 const int vy = a.bound ? int(Math::Rand(a.bound)) + a.add : 0;
                 Math::s_randContext.x = seed;
-                DuzodaZiveObj owner(29, "temp_block.anm", 160, 100, nullptr);
+                DuzodaZiveObj owner(29, "duzoda_zive.anm", 160, 100, nullptr, &gravity_, 0);
                 owner.GetObjectPtr()->SetFlipH(flipped);
                 FP_BubbleObj bubble(0, "fp_bubble.anm", 160, 60, nullptr, a.arc, &owner);
                 testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });
@@ -320,7 +321,7 @@ TEST_F(Hazards, FPBubbleArcsTakeTheirSpeedsFromTheirArcAndTheOwnersFacing) {
 }
 
 TEST_F(Hazards, AnFPBubbleHitsForTwoInEveryStateItsPopIncluded) {
-    DuzodaZiveObj owner(29, "temp_block.anm", 300, 100, nullptr);
+    DuzodaZiveObj owner(29, "duzoda_zive.anm", 300, 100, nullptr, &gravity_, 0);
     gGlobalUser.m_life = 9;
     FP_BubbleObj bubble(0, "fp_bubble.anm", kHeroX, kHeroY - 100, nullptr, 1, &owner);
     testsupport::RunEngineFrame([&] { bubble.Update(nullptr, nullptr, &Hero()); });

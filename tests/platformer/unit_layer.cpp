@@ -748,4 +748,83 @@ TEST_F(LayerTest, LayersTheLevelCannotPlayOnStopNamingTheirFile) {
     }
 }
 
+// ---- The arena's left edge in a one-screen room --------------------------------
+
+// A room exactly one screen wide never moves the camera; the edge the bosses
+// keep to must still be its left, not 0.
+TEST_F(LayerTest, TheArenaEdgeOfARoomWhoseCameraNeverMovesIsItsLeft) {
+    gGlobalUser.m_leftLimit = 999;
+    Write("T_PF.LYR", MakeLayer(8, 1, {{320, 0, 640, 240}}, {{352, 160, 415, 207}}, {}));
+    Write("T_BG.LYR", MakeLayer(8, 1, {{320, 0, 640, 240}}, {}, {}));
+    Build();
+    EXPECT_EQ(gGlobalUser.m_leftLimit, 320) << "from the lock's start";
+    Hero().SetXY(480, 190);
+    Hero().SetScreenCoords(&scroll_);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        Hero().SetX(static_cast<s16>(Hero().GetX() + (i % 2 ? 40 : -40)));
+        Hero().SetScreenCoords(&scroll_);
+    }
+    EXPECT_EQ(scroll_.x, -320);
+    EXPECT_EQ(gGlobalUser.m_leftLimit, 320);
+}
+
+// ---- The boss levels -------------------------------------------------------------
+
+// Each generated boss level, fought with the strongest blow through the real
+// spawner: the hero walks in until its boss comes, swings every other frame
+// at it (the test keeps the two together), and the level ends only once the
+// boss is gone.
+TEST_F(LayerTest, AGeneratedBossLevelEndsOnceItsBossIsBeaten) {
+    const struct {
+        u8 level;
+        int score;
+    } cases[] = {{30, 1115}, {19, 1085}, {24, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << int(c.level));
+        gGlobalUser.SetScoreMultiplier(4);
+        gGlobalUser.m_maxLife = 10;
+        level_ = *GlobalUser::GetLevel(c.level);
+        Build();
+        s16 x, y;
+        layer_->GetHeroStart(&x, &y);
+        Hero().SetXY(x, y);
+        Hero().SetScreenCoords(&scroll_);
+        Hero().m_codeState = Hero().m_prevCodeState = WembitObj::kCodeIdle;
+        const u16 score = gGlobalUser.GetScore();
+        bool met = false;
+        int frames = 0;
+        while (Hero().m_codeState != 25 && frames++ < 5000) {
+            gGlobalUser.m_life = 10;
+            hero_->m_attackActive = frames % 2;
+            hero_->m_attackPower = 100;
+            Hero().m_seqState = frames % 2 ? WembitObj::kSeqCombo : WembitObj::kSeqIdle;
+            CommonBgCollideObject* boss = enemies_->m_ziro         ? enemies_->m_ziro->GetObjectPtr()
+                                          : enemies_->m_zevovode   ? enemies_->m_zevovode->GetObjectPtr()
+                                          : enemies_->m_duzodaZive ? enemies_->m_duzodaZive->GetObjectPtr()
+                                                                   : nullptr;
+            if (boss) {
+                met = true;
+                // Beside the boss, facing it: the Duzoda Zive keeps the hero at arm's length.
+                const s16 gap = enemies_->m_duzodaZive ? 75 : 24;
+                Hero().SetFlipH(false);
+                Hero().SetXY(static_cast<s16>(boss->GetX() - gap), boss->GetY());
+                Hero().m_codeState = Hero().m_prevCodeState = WembitObj::kCodeIdle;
+            } else {
+                Hero().SetX(static_cast<s16>(Hero().GetX() + 4));
+            }
+            Frame();
+        }
+        EXPECT_TRUE(met);
+        EXPECT_EQ(Hero().m_codeState, 25) << "the level ends";
+        EXPECT_TRUE(!enemies_->m_ziro && !enemies_->m_zevovode && !enemies_->m_duzodaZive)
+            << "not before its boss went";
+        EXPECT_EQ(gGlobalUser.GetScore() - score, c.score);
+        enemies_.reset();
+        layer_.reset();
+        hero_.reset();
+        scroll_ = Vec2D{0, 0};
+    }
+}
+
 }  // namespace

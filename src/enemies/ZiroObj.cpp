@@ -1,0 +1,562 @@
+#include "ZiroObj.h"
+
+#include <cmath>
+
+#include "Fru.h"
+#include "GlobalUser.h"
+#include "Math.h"
+#include "platformer/ExchangeSupport.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kZiro = {
+    50, 0, 0, 10, 7,
+    ZiroObj::kCodeHurt0, ZiroObj::kCodeDefeated, ZiroObj::kCodeDefeated,
+    2, false, false, true,
+};
+// clang-format on
+
+const char* const kSwishes[5] = {
+    "A_SX_AttackSwish1_6.ogg",      "A_SX_AttackSwish2_6.ogg",      "A_SX_AttackSwish3_6.ogg",
+    "A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg",
+};
+const char* const kLargeGetHit = "A_SX_LargeEnemyGetHit_6.ogg";
+
+// The slam's kind: tested against the body and never blocked.
+const u8 kAttackBodySlam = 8;
+const s32 kLeapHeight = 241;  // out of the view above
+const float kLeapSpeed = 10.0f;
+
+}  // namespace
+
+const ENEMY_TRAITS ZiroObj::kTraits = kZiro;
+
+ZiroObj::ZiroObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+    : BossObj(kZiro, anim, x, y, layer, gravity, index),
+      m_phase(0),
+      m_drawCamera{0, 0},
+      m_drawOffset{0, 0},
+      m_attackDamage(0),
+      m_attackKind(0),
+      m_attackLanded(0),
+      m_rolledIntoHero(0),
+      m_slamLanded(0),
+      m_vx(0.0f),
+      m_vy(0.0f),
+      m_xRemainder(0.0f),
+      m_yRemainder(0.0f),
+      m_stateFrames(0),
+      m_duration(0),
+      m_rollingSound(0),
+      m_fromCode(0) {
+    // Unseen until its first sequence starts.
+    m_object.SetVisible(false);
+}
+
+// A boss removed mid-roll (the level left) must not leave its loop playing.
+ZiroObj::~ZiroObj() { StopSound(m_rollingSound); }
+
+bool ZiroObj::HeroAlive() const { return gGlobalUser.GetLife() != 0; }
+
+void ZiroObj::Aim(float speed) {
+    m_vx = speed * GetFraction(m_heroXOffset, m_heroFootOffset);
+    m_vy = speed * GetFraction(m_heroFootOffset, m_heroXOffset);
+}
+
+void ZiroObj::AimAway(float speed) {
+    m_vx = -speed * GetFraction(2 * m_heroXOffset, m_heroFootOffset);
+    m_vy = speed * GetFraction(m_heroFootOffset, 2 * m_heroXOffset);
+}
+
+void ZiroObj::Update(Vec2D* camera, WembitObj* hero) {
+    GetHeroCoords(hero);
+    switch (m_object.m_codeState) {
+    case kCodeWalk:
+    case kCodeHover:
+    case kCodeCharge:
+    case kCodeRoll:
+    case 13:
+    case kCodeSpringAway:
+        m_object.SetFlipH(m_vx > 0.0f);
+        break;
+    case kCodeStand:
+    case kCodeSwing:
+    case kCodeHurt0:
+        m_object.SetFlipH(m_heroXOffset > 0);
+        break;
+    default:
+        break;
+    }
+    RunBossStates(*this, hero, m_fromCode);
+
+    switch (m_object.m_codeState) {
+    case kCodeStand:
+    case kCodeWalk:
+    case kCodeStepBack:
+    case kCodeSwing:
+    case kCodeRecover:
+    case kCodeHover:
+    case kCodeCharge:
+    case 13:
+    case kCodeDizzy:
+    case kCodeRest1:
+    case kCodeSpringAway:
+    case kCodeSlideOff:
+    case kCodeRest2:
+    case kCodeRest3: {
+        static const u8 kHurtByPhase[3] = {kCodeHurt0, kCodeHurt1, kCodeHurt2};
+        BossHitTest(hero, kHurtByPhase[m_phase]);
+        break;
+    }
+    default:
+        break;
+    }
+    switch (m_object.m_codeState) {
+    case kCodeSwing:
+    case kCodeRoll:
+    case kCodeSlam:
+        m_attackLanded = Attack(hero, m_attackDamage, m_attackKind) ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+
+    MoveAndDrawOffset(camera, m_drawOffset, m_drawCamera);
+    Damp();
+    if (m_object.m_codeState != kCodeDefeated)
+        ClampToScreenX(&m_drawCamera);
+}
+
+void ZiroObj::StartCodeState(WembitObj* hero) {
+    const u8 code = m_object.m_codeState;
+    m_stateFrames = 0;
+    if (code != kCodeHurt0 && code != kCodeHurt1 && code != kCodeHurt2)
+        m_hurtGuard = 0;
+    GlobalUser& user = gGlobalUser;
+    switch (code) {
+    case kCodeStand:
+        m_duration = Math::Rand(30) + 40;
+        SetSeq(1);
+        break;
+    case kCodeGloat:
+        SetSeq(1);
+        break;
+    case kCodeWalk:
+        Aim(2.0f);
+        SetSeq(2);
+        break;
+    case kCodeStepBack:
+        SetSeq(1);
+        m_duration = Math::Rand(30) + 20;
+        break;
+    case kCodeSwing:
+        m_attackDamage = 1;
+        m_attackKind = WembitObj::kAttackHit;
+        SetSeq(static_cast<u8>(3 + Math::Rand(3)));
+        Sound(kSwishes[Math::Rand(5)]);
+        break;
+    case kCodeRecover:
+        m_duration = Math::Rand(40) + 1;
+        SetSeq(1);
+        break;
+    case kCodeHurt0: {
+        // Kept: not limited to the hit points left; the boss's score for a
+        // strong hit relies on it, and the phase still only ends.
+        const u8 damage = exchange::RecordDamage(m_attack);
+        ScoreHit(hero, damage);
+        m_hitPoints = static_cast<s16>(m_hitPoints - damage);
+        SetSeq(7);
+        Sound("A_SX_ZiroGetHit_6.ogg");
+        break;
+    }
+    case kCodeChange1:
+        user.ChangeScore(10);
+        user.ChangeSpecial(2);
+        SetSeq(6);
+        break;
+    case kCodeHover:
+        m_duration = Math::Rand(60) + 60;
+        m_vx = m_heroXOffset > 0 ? 1.0f : -1.0f;
+        SetSeq(8);
+        break;
+    case kCodeHurt1: {
+        // Kept: not limited either, as in the first phase.
+        const u8 damage = exchange::RecordDamage(m_attack);
+        ScoreHit(hero, damage);
+        m_hitPoints = static_cast<s16>(m_hitPoints - damage);
+        Sound(kLargeGetHit);
+        if (m_hitPoints > 2) {
+            SetSeq(9);
+        } else {
+            SetSeq(17);
+            ScoreKnockOut(hero);
+        }
+        break;
+    }
+    case kCodeCharge:
+        m_attackDamage = 1;
+        m_attackKind = WembitObj::kAttackHit;
+        m_duration = 150;
+        Aim(4.0f);
+        SetSeq(10);
+        break;
+    case kCodeRoll:
+        m_attackDamage = 2;
+        m_attackKind = WembitObj::kAttackFromBehind;
+        m_rolledIntoHero = 0;
+        m_duration = 140;
+        Aim(4.0f);
+        SetSeq(m_fromCode == kCodeCharge ? 11 : 13);
+        m_rollingSound = LoopSound("A_SX_LargeRollingObjectLoop_6.ogg");
+        break;
+    case kCodeDizzy:
+        m_duration = Math::Rand(60) + 60;
+        SetSeq(15);
+        break;
+    case kCodeGloatBall:
+        SetSeq(15);
+        break;
+    case kCodeRest1:
+        m_duration = Math::Rand(80) + 80;
+        SetSeq(16);
+        break;
+    case kCodeSpringAway:
+        m_duration = Math::Rand(15) + 30;
+        AimAway(4.0f);
+        SetSeq(10);
+        break;
+    case kCodeChange2:
+        m_duration = 150;
+        user.ChangeScore(10);
+        user.ChangeSpecial(2);
+        SetSeq(18);
+        break;
+    case kCodeSlideOff:
+        m_duration = Math::Rand(10) + 10;
+        AimAway(2.0f);
+        m_object.SetFlipH(m_heroXOffset <= 0);
+        SetSeq(10);
+        break;
+    case kCodeHurt2: {
+        const u8 damage = LimitedDamage();
+        ScoreHit(hero, damage);
+        m_hitPoints = static_cast<s16>(m_hitPoints - damage);
+        Sound(kLargeGetHit);
+        if (m_hitPoints < 1) {
+            SetCode(kCodeDefeated);
+        } else if (m_hitPoints < 3) {
+            SetSeq(17);
+            user.ChangeScore(5);
+        } else {
+            SetSeq(9);
+        }
+        break;
+    }
+    case kCodeLeap:
+        SetSeq(19);
+        Sound("A_SX_HeavyAttackSwish1_6.ogg");
+        break;
+    case kCodeHome:
+        m_vx = m_vy = 0.0f;
+        m_xRemainder = m_yRemainder = 0.0f;
+        break;
+    case kCodeDrop:
+        m_attackDamage = 3;
+        m_attackKind = kAttackBodySlam;
+        m_slamLanded = 0;
+        SetSeq(20);
+        break;
+    case kCodeSlam:
+        SetSeq(21);
+        Sound("A_SX_ZiroBodySlam_6.ogg");
+        break;
+    case kCodeRest2:
+        m_duration = Math::Rand(80) + 80;
+        SetSeq(16);
+        break;
+    case kCodeRest3:
+        m_duration = Math::Rand(60) + 60;
+        SetSeq(15);
+        break;
+    case kCodeDefeated:
+        SetSeq(22);
+        Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
+        user.ChangeScore(5);
+        user.ChangeSpecial(2);
+        user.ChangeScore(50);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZiroObj::EndCodeState() {
+    switch (m_object.m_prevCodeState) {
+    case kCodeHurt0:
+    case kCodeHurt1:
+    case kCodeHurt2:
+        m_hurtGuard = 0;
+        break;
+    case kCodeRoll:
+        StopSound(m_rollingSound);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZiroObj::UpdateCodeState(WembitObj*) {
+    ++m_stateFrames;
+    const u32 t = Ticks();
+    const int gap = Gap();
+    const bool done = m_object.IsSequenceDone();
+    switch (m_object.m_codeState) {
+    case kCodeStart:
+        SetCode(kCodeStand);
+        break;
+    case kCodeStand:
+        if (!HeroAlive())
+            SetCode(kCodeGloat);
+        else if (gap > 10 && t > m_duration)
+            SetCode(kCodeWalk);
+        else if (gap <= 10 && t >= 41)
+            SetCode(kCodeSwing);
+        break;
+    case kCodeWalk:
+        Move();
+        if (gap <= 10)
+            SetCode(kCodeSwing);
+        else if (t > 40 && Math::Rand(100) == 0)
+            SetCode(kCodeStand);
+        break;
+    case kCodeStepBack:
+        m_object.ChangeX(Toward(-1));
+        if (!HeroAlive())
+            SetCode(kCodeGloat);
+        else if (t >= m_duration)
+            SetCode(gap > 10 ? kCodeStand : kCodeSwing);
+        break;
+    case kCodeSwing:
+        if (done)
+            SetCode(kCodeRecover);
+        break;
+    case kCodeRecover:
+        if (t < m_duration)
+            m_object.ChangeY(TowardFeet(1));
+        else if (!HeroAlive())
+            SetCode(kCodeGloat);
+        else
+            SetCode(Math::Rand(4) != 0 ? kCodeSwing : kCodeStepBack);
+        break;
+    case kCodeHurt0:
+        if (done) {
+            m_hurtGuard = 0;
+            SetCode(m_hitPoints > 0 ? kCodeStand : kCodeChange1);
+        }
+        break;
+    case kCodeChange1:
+        if (done) {
+            m_phase = 1;
+            m_hitPoints = kPhaseHitPoints;
+            SetCode(kCodeSpringAway);
+        }
+        break;
+    case kCodeHover:
+        if (!HeroAlive())
+            SetCode(kCodeGloatBall);
+        else if (gap <= 0)
+            SetCode(kCodeSpringAway);
+        else if (t >= m_duration)
+            SetCode(kCodeCharge);
+        break;
+    case kCodeHurt1:
+        if (done) {
+            m_hurtGuard = 0;
+            if (m_hitPoints <= 0)
+                SetCode(kCodeChange2);
+            else if (gap <= 90)
+                SetCode(kCodeSpringAway);
+            else
+                SetCode(Math::Rand(3) != 0 ? kCodeCharge : kCodeHover);
+        }
+        break;
+    case kCodeCharge:
+        if (HitWall())
+            BounceOffWall(m_vx, m_vy);
+        Move();
+        if (gap <= 90)
+            SetCode(kCodeRoll);
+        else if (t >= m_duration)
+            SetCode(kCodeHover);
+        break;
+    case kCodeRoll:
+        StepRoll();
+        break;
+    case kCodeDizzy:
+    case kCodeRest1:
+        if (!HeroAlive()) {
+            SetCode(kCodeGloatBall);
+        } else if (t >= m_duration) {
+            if (gap <= 90)
+                SetCode(kCodeSpringAway);
+            else if (Math::Rand(3) == 0)
+                SetCode(kCodeCharge);
+            else
+                SetCode(Math::Rand(3) != 0 ? kCodeHover : kCodeSpringAway);
+        }
+        break;
+    case kCodeSpringAway:
+        StepSpringAway();
+        break;
+    case kCodeChange2:
+        if (t >= 150) {
+            m_phase = 2;
+            m_hitPoints = kPhaseHitPoints;
+            SetCode(kCodeLeap);
+        }
+        break;
+    case kCodeSlideOff:
+        Move();
+        if (HitWall() || AtArenaEdge(m_vx) || t > m_duration)
+            SetCode(kCodeRest3);
+        break;
+    case kCodeHurt2:
+        if (done) {
+            m_hurtGuard = 0;
+            SetCode(kCodeLeap);
+        }
+        break;
+    case kCodeLeap:
+        m_drawOffset.y -= NextMovement(m_stateFrames, kLeapSpeed);
+        if ((m_drawOffset.y < 0 ? -m_drawOffset.y : m_drawOffset.y) >= kLeapHeight)
+            SetCode(kCodeHome);
+        break;
+    case kCodeHome:
+        Home();
+        if (t >= m_duration)
+            SetCode(kCodeDrop);
+        break;
+    case kCodeDrop:
+        m_drawOffset.y += NextMovement(m_stateFrames, kLeapSpeed);
+        if ((m_drawOffset.y < 0 ? -m_drawOffset.y : m_drawOffset.y) <= 9) {
+            if (m_attackLanded)
+                m_slamLanded = 1;
+            m_drawOffset.y = 0;
+            SetCode(kCodeSlam);
+        }
+        break;
+    case kCodeSlam:
+        if (m_attackLanded)
+            m_slamLanded = 1;
+        if (done)
+            SetCode(m_slamLanded ? kCodeSlideOff : kCodeRest2);
+        break;
+    case kCodeRest2:
+    case kCodeRest3:
+        if (!HeroAlive())
+            SetCode(kCodeGloatBall);
+        else if (t >= m_duration)
+            SetCode(kCodeLeap);
+        break;
+    case kCodeDefeated:
+        if (t >= 91)
+            m_remove = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void ZiroObj::StepRoll() {
+    const u32 t = Ticks();
+    if (m_attackLanded)
+        m_rolledIntoHero = 1;
+    if (m_rolledIntoHero && Gap() > 10) {
+        SetCode(kCodeDizzy);
+        return;
+    }
+    if (AtArenaEdge(m_vx))
+        m_duration = t;
+    if (HitWall())
+        BounceOffWall(m_vx, m_vy);
+    if (t < m_duration)
+        Move();
+    else
+        SetCode(m_rolledIntoHero ? kCodeDizzy : kCodeRest1);
+}
+
+void ZiroObj::StepSpringAway() {
+    const u32 t = Ticks();
+    if (!HeroAlive()) {
+        SetCode(kCodeGloatBall);
+        return;
+    }
+    if (HitWall()) {
+        if (t < 30) {
+            BounceOffWall(m_vx, m_vy);
+        } else {
+            SetCode(kCodeCharge);
+            return;
+        }
+    }
+    if (t > m_duration) {
+        SetCode(kCodeHover);
+    } else if (AtArenaEdge(m_vx)) {
+        if (Math::Rand(3) != 0) {
+            m_object.ChangeX(m_vx < 0.0f ? 4 : -4);
+            m_vx = -m_vx;
+        } else {
+            SetCode(kCodeCharge);
+        }
+    } else {
+        Move();
+    }
+}
+
+void ZiroObj::Home() {
+    const int ticks = fru::TicksInThisFrame(static_cast<long>(m_stateFrames));
+    const float fx = GetFraction(m_heroXOffset, m_heroFootOffset);
+    const float fy = GetFraction(m_heroFootOffset, m_heroXOffset);
+    for (int i = 0; i < ticks; ++i) {
+        if (Abs(m_heroXOffset) <= m_ownHalfWidth && Abs(m_heroFootOffset) <= 10) {
+            m_vx *= 0.98f;
+            m_vy *= 0.98f;
+            continue;
+        }
+        m_vx += 0.12f * fx;
+        m_vy += 0.12f * fy;
+        if (m_vx * m_vx + m_vy * m_vy > 4.0f) {
+            if (std::fabs(m_vx) > 2.0f * std::fabs(fx))
+                m_vx *= 0.94f;
+            if (std::fabs(m_vy) > 2.0f * std::fabs(fy))
+                m_vy *= 0.94f;
+        }
+    }
+    m_object.ChangeX(static_cast<s16>(fru::CalcDistByTicks(m_vx, m_xRemainder, ticks)));
+    m_object.ChangeY(static_cast<s16>(fru::CalcDistByTicks(m_vy, m_yRemainder, ticks)));
+}
+
+void ZiroObj::StartSeqState() {
+    m_object.SetVisible(true);
+    // clang-format off
+    static const BOSS_SEQ kSeqs[] = {
+        {1, 45, 52, true},   {2, 104, 113, true}, {3, 89, 92, false},  {4, 93, 96, false},
+        {5, 61, 65, false},  {6, 18, 30, false},  {7, 37, 40, false},  {8, 53, 60, true},
+        {9, 41, 44, false},  {10, 114, 123, true}, {11, 99, 102, false}, {12, 97, 99, false},
+        {13, 100, 102, true}, {15, 85, 88, true}, {16, 31, 36, true},  {17, 66, 73, false},
+        {18, 0, 3, true},    {19, 4, 7, false},   {20, 8, 9, true},    {21, 10, 17, false},
+        {22, 74, 79, false}, {23, 80, 84, true},
+    };
+    // clang-format on
+    StartTableSeq(kSeqs);
+}
+
+void ZiroObj::UpdateSeqState() {
+    if (!m_object.IsSequenceDone())
+        return;
+    if (m_object.m_seqState == 11)
+        SetSeq(13);
+    else if (m_object.m_seqState == 22)
+        SetSeq(23);
+}
