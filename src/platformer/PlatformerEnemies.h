@@ -14,6 +14,8 @@
 #include "StandIns.h"
 #include "enemies/EelObj.h"
 #include "enemies/RedSnapperObj.h"
+#include "enemies/TicklerObj.h"
+#include "enemies/VoziObj.h"
 #include "enemies/YoushObj.h"
 
 class EnemyAttackManager;
