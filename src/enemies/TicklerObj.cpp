@@ -264,12 +264,13 @@ void TicklerObj::StandOrMove() {
     }
 }
 
+bool TicklerObj::OwnSequenceDone() const {
+    return m_object.m_prevSeqState == m_object.m_seqState && m_object.IsSequenceDone();
+}
+
 void TicklerObj::EndSlash() {
-    // The slash's own sequence, not the one it followed: after a knock-down
-    // or an unblock that had finished, the slash still swings.
-    const bool ownSequence = m_object.m_prevSeqState == m_object.m_seqState;
     const u8 seq = m_object.m_seqState;
-    if (!ownSequence || !m_object.IsSequenceDone() || (seq != 4 && seq != 5))
+    if (!OwnSequenceDone() || (seq != 4 && seq != 5))
         return;
     if (m_phase == kPhaseCombo && m_comboCounter <= 2) {
         ++m_comboCounter;
@@ -378,7 +379,7 @@ void TicklerObj::UpdateCodeState(WembitObj* hero) {
         }
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
+        if (OwnSequenceDone()) {
             m_hurtGuard = 0;
             PhaseRules();
         }

@@ -54,6 +54,11 @@ private:
     s16 Touch() const { return static_cast<s16>(m_ownWidth + m_heroHalfWidth); }
     bool Near() const { return Abs(m_heroXOffset) <= Touch() + 7; }
     bool Level() const { return m_heroFootOffset >= -20 && m_heroFootOffset <= 6; }
+    // The sequence the state's entry chose has run to its end. The code's
+    // update runs before that sequence starts, so the one before it (a
+    // finished knock-down or slash) must not end a slash or a hurt that has
+    // not played.
+    bool OwnSequenceDone() const;
     // True when the update ends there.
     bool Chase();
     void StandOrMove();

@@ -287,9 +287,9 @@ TEST_F(Bosses, TicklerSpinThatLandsEndsTwoUpdatesLaterAndOneCutShortKeepsItsCoun
 }
 
 // Phase 18: a knock-down that floors the hero, then slashes of kinds 6, 6
-// and 0; the last one's delay keeps the next knock-down back, and the chase
-// times out into a rest.
-TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheRestAfterIt) {
+// and 0, the first two 8 updates apart; the last one's delay holds the next
+// knock-down back, and a chase that outlasts the delay rests.
+TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheDelayAndRestAfterIt) {
     auto t = Make<TicklerObj>(60);
     t->m_phase = TicklerObj::kPhaseCombo;
     t->m_hitPoints = 10;
@@ -299,10 +299,13 @@ TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheRestAfterIt) {
     };
     std::vector<Slash> slashes;
     bool floored = false;
-    int knockDownsAfter = 0, restAt = -1;
+    int nextKnockDown = -1;
+    u16 delayThen = 0xFFFF;
     u8 prev = 0;
-    for (int i = 0; i < 500 && restAt < 0; ++i) {
+    for (int i = 0; i < 500 && nextKnockDown < 0; ++i) {
+        // A hero that every landed update hurts, its life topped up.
         Hero().m_vulnerable = 1;
+        gGlobalUser.m_life = 10;
         Step(*t);
         const u8 code = t->m_object.m_codeState;
         const bool slash = code == TicklerObj::kCodeSlash1 || code == TicklerObj::kCodeSlash2;
@@ -315,11 +318,10 @@ TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheRestAfterIt) {
             slashes.back().kind = t->m_attack.kind;
         if (wasSlash && !slash && !slashes.empty())
             slashes.back().end = i;
-        const bool afterCombo = slashes.size() == 3 && slashes.back().end >= 0;
-        if (afterCombo && code == TicklerObj::kCodeKnockDown && prev != code)
-            ++knockDownsAfter;
-        if (afterCombo && t->m_restDelay == 90)
-            restAt = i;
+        if (slashes.size() == 3 && slashes.back().end >= 0 && code == TicklerObj::kCodeKnockDown && prev != code) {
+            nextKnockDown = i;
+            delayThen = t->m_attackDelay;
+        }
         prev = code;
     }
     ASSERT_TRUE(floored);
@@ -328,8 +330,21 @@ TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheRestAfterIt) {
     EXPECT_EQ(slashes[1].kind, WembitObj::kAttackHitStayOpen);
     EXPECT_EQ(slashes[2].kind, WembitObj::kAttackHit);
     EXPECT_EQ(slashes[1].start - slashes[0].end, 8);
-    EXPECT_EQ(knockDownsAfter, 0) << "no knock-down while the last slash's delay runs";
-    EXPECT_EQ(restAt - slashes[2].end, 91) << "the chase times out into the rest";
+    EXPECT_EQ(slashes[2].start - slashes[1].end, 8);
+    EXPECT_EQ(nextKnockDown - slashes[2].end, 90) << "not while the last slash's delay runs";
+    EXPECT_EQ(delayThen, 0);
+
+    // A delay that outlasts the chase: 90 updates of chasing, then rest.
+    auto u = Make<TicklerObj>(60);
+    u->m_phase = TicklerObj::kPhaseCombo;
+    u->m_attackDelay = 300;
+    ASSERT_GT(StepUntil(*u, TicklerObj::kCodeWalk, 5), 0);
+    int chased = 0;
+    while (u->m_object.m_codeState == TicklerObj::kCodeWalk && chased < 200)
+        Step(*u), ++chased;
+    EXPECT_EQ(chased, 90);
+    EXPECT_EQ(u->m_object.m_codeState, TicklerObj::kCodeStand);
+    EXPECT_EQ(u->m_restDelay, 90);
 }
 
 // ---- Vozi ------------------------------------------------------------------------
@@ -380,6 +395,7 @@ TEST_F(Bosses, VoziModesByTheHitPointsBeforeAndAfterTheHurt) {
     SetUp();
     Hero().m_powerGlovesOn = 1;
     auto v = Make<VoziObj>(150);
+    v->m_hitPoints = 24;
     Step(*v);
     const u32 score = gGlobalUser.GetScore();
     Hit(*v, 100, &HeroObj());
