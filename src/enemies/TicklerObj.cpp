@@ -35,6 +35,24 @@ const SEQUENCE seqTicklerSlash2[] = {
 const SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
 const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
 
+// clang-format off
+const boss::SeqEntry kSequences[] = {
+    {1, 36, 43, true, nullptr},                     // stand
+    {2, 72, 81, true, nullptr},                     // walk
+    {3, 0, 0, false, seqTicklerWalkBackwards},      // back away
+    {4, 0, 0, false, seqTicklerSlash1},
+    {5, 0, 0, false, seqTicklerSlash2},
+    {6, 82, 85, true, nullptr},                     // spin
+    {7, 0, 0, false, seqTicklerBlock},
+    {TicklerObj::kSeqUnblock, 0, 0, false, seqTicklerUnblock},
+    {9, 86, 93, false, nullptr},                    // knock-down attack
+    {11, 33, 35, false, nullptr},                   // hurt
+    {13, 59, 65, false, nullptr},                   // knocked out
+    {14, 66, 71, true, nullptr},                    // lying
+    {15, 0, 10, true, nullptr},                     // phase change
+};
+// clang-format on
+
 }  // namespace
 
 const ENEMY_TRAITS TicklerObj::kTraits = kTickler;
@@ -397,51 +415,7 @@ void TicklerObj::UpdateCodeState(WembitObj* hero) {
     }
 }
 
-void TicklerObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(36, 43, true);
-        break;
-    case 2:
-        Frames(72, 81, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqTicklerWalkBackwards);
-        break;
-    case 4:
-        m_object.InitCustomSequence(seqTicklerSlash1);
-        break;
-    case 5:
-        m_object.InitCustomSequence(seqTicklerSlash2);
-        break;
-    case 6:
-        Frames(82, 85, true);
-        break;
-    case 7:
-        m_object.InitCustomSequence(seqTicklerBlock);
-        break;
-    case kSeqUnblock:
-        m_object.InitCustomSequence(seqTicklerUnblock);
-        break;
-    case 9:
-        Frames(86, 93, false);
-        break;
-    case 11:
-        Frames(33, 35, false);
-        break;
-    case 13:
-        Frames(59, 65, false);
-        break;
-    case 14:
-        Frames(66, 71, true);
-        break;
-    case 15:
-        Frames(0, 10, true);
-        break;
-    default:
-        break;
-    }
-}
+void TicklerObj::StartSeqState() { boss::StartSequence(m_object, kSequences); }
 
 void TicklerObj::UpdateSeqState() {
     if (m_object.m_seqState == 13 && m_object.IsSequenceDone())

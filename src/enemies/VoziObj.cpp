@@ -28,6 +28,23 @@ const SEQUENCE seqVoziWalkBackwards[] = {
 const SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};
 const SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
 
+// clang-format off
+const boss::SeqEntry kSequences[] = {
+    {1, 18, 23, true, nullptr},                     // stand
+    {2, 60, 69, true, nullptr},                     // walk
+    {3, 0, 0, false, seqVoziWalkBackwards},         // back away
+    {4, 56, 59, false, nullptr},                    // strike
+    {5, 0, 0, false, seqBlock},
+    {VoziObj::kSeqUnblock, 0, 0, false, seqUnblock},
+    {7, 49, 55, false, nullptr},                    // lip thrust
+    {8, 70, 79, true, nullptr},                     // chomp
+    {9, 14, 17, false, nullptr},                    // hurt
+    {11, 36, 42, false, nullptr},                   // knocked out
+    {12, 43, 48, true, nullptr},                    // lying
+    {13, 0, 10, true, nullptr},                     // mode change
+};
+// clang-format on
+
 }  // namespace
 
 const ENEMY_TRAITS VoziObj::kTraits = kVozi;
@@ -297,48 +314,7 @@ void VoziObj::UpdateCodeState(WembitObj* hero) {
     }
 }
 
-void VoziObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(18, 23, true);
-        break;
-    case 2:
-        Frames(60, 69, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqVoziWalkBackwards);
-        break;
-    case 4:
-        Frames(56, 59, false);
-        break;
-    case 5:
-        m_object.InitCustomSequence(seqBlock);
-        break;
-    case kSeqUnblock:
-        m_object.InitCustomSequence(seqUnblock);
-        break;
-    case 7:
-        Frames(49, 55, false);
-        break;
-    case 8:
-        Frames(70, 79, true);
-        break;
-    case 9:
-        Frames(14, 17, false);
-        break;
-    case 11:
-        Frames(36, 42, false);
-        break;
-    case 12:
-        Frames(43, 48, true);
-        break;
-    case 13:
-        Frames(0, 10, true);
-        break;
-    default:
-        break;
-    }
-}
+void VoziObj::StartSeqState() { boss::StartSequence(m_object, kSequences); }
 
 void VoziObj::UpdateSeqState() {
     if (m_object.m_seqState == 11 && m_object.IsSequenceDone())
