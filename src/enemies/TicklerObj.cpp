@@ -231,6 +231,9 @@ void TicklerObj::EndCodeState() {
 }
 
 bool TicklerObj::Chase() {
+    // Kept: after the combo's last slash its 90-update delay runs out one
+    // update before a 90-update chase would, so the next knock-down closes
+    // that chase; the fight's timing is set by these counts.
     if (m_phase == kPhaseCombo) {
         if (m_chaseTimer > 0)
             --m_chaseTimer;
