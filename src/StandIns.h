@@ -149,18 +149,5 @@ public:
     using ZappingEnemy::ZappingEnemy;
 };
 
-// The two bosses kept in lists, with no attack manager.
-class VoziObj : public StandIn::ListEnemy<VoziObj, true> {
-public:
-    using ListEnemy::ListEnemy;
-    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-};
-class TicklerObj : public StandIn::ListEnemy<TicklerObj, true> {
-public:
-    using ListEnemy::ListEnemy;
-    void Update(Vec2D* scroll, WembitObj* hero) { m_body.Update(scroll, hero, nullptr, m_remove); }
-    CommonBgCollideObject* GetObjectPtr() { return &m_object; }
-};
 
 // ==== END OF TEMPORARY STAND-INS ============================================

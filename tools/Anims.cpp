@@ -80,8 +80,6 @@ const AnimDef kAnims[] = {
     {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
     {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
     {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
-    {"vozi.anm", 2, 2, 64, 64, Look::Blob, 0x1CE7},
-    {"tickler.anm", 2, 2, 64, 64, Look::Blob, 0x025F},
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
@@ -410,6 +408,9 @@ struct PoseRange {
     int first, last;
     Pose pose;
     Strike strike;
+    // In front: how far ahead of the centre the box reaches; round the body:
+    // how far past it. 0 for the usual short reach.
+    int reach = 0;
 };
 
 struct EnemyAnimDef {
@@ -507,6 +508,30 @@ const EnemyAnimDef kEnemyAnims[] = {
         {90, 99, Pose::Walk, Strike::Around},
         {100, 103, Pose::Stand, Strike::None},
         {104, 114, Pose::Walk, Strike::None},
+    // Two bosses that fight from their body's whole width away: the slashes,
+    // knock-down and spin reach the hero there; the lip thrust from 164 px.
+    {"tickler.anm", "TICKLER", 94, 64, 64, 0x025F, {
+        {0, 10, Pose::Stand, Strike::None},
+        {11, 30, Pose::Punch, Strike::Front, 72},
+        {31, 32, Pose::Stand, Strike::None},
+        {33, 35, Pose::Hurt, Strike::None},
+        {36, 58, Pose::Stand, Strike::None},
+        {59, 65, Pose::Fall, Strike::None},
+        {66, 71, Pose::Lie, Strike::None},
+        {72, 81, Pose::Walk, Strike::None},
+        {82, 85, Pose::Punch, Strike::Around, 40},
+        {86, 93, Pose::Punch, Strike::Front, 72},
+    }},
+    {"vozi.anm", "VOZI", 80, 64, 64, 0x1CE7, {
+        {0, 13, Pose::Stand, Strike::None},
+        {14, 17, Pose::Hurt, Strike::None},
+        {18, 35, Pose::Stand, Strike::None},
+        {36, 42, Pose::Fall, Strike::None},
+        {43, 48, Pose::Lie, Strike::None},
+        {49, 55, Pose::Punch, Strike::Front, 160},
+        {56, 59, Pose::Punch, Strike::Front},
+        {60, 69, Pose::Walk, Strike::None},
+        {70, 79, Pose::Punch, Strike::Front},
     }},
 };
 // clang-format on
@@ -589,6 +614,12 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     case Strike::Around: attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4), 4}; break;
     case Strike::Mouth: attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), -40, -24}; break;
     case Strike::Reach: attack = {-90, int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
+    }
+    if (range && range->reach > 0) {
+        if (strike == Strike::Front)
+            attack.left = int16_t(-range->reach);
+        else if (strike == Strike::Around)
+            attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4), 4};
     }
     const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
     return CellBlock(p, Origin{-w / 2, -h}, rects);

@@ -15,6 +15,8 @@
 #include "enemies/DuzodaZiveObj.h"
 #include "enemies/EelObj.h"
 #include "enemies/RedSnapperObj.h"
+#include "enemies/TicklerObj.h"
+#include "enemies/VoziObj.h"
 #include "enemies/YoushObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"

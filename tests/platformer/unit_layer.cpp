@@ -515,6 +515,24 @@ TEST_F(LayerTest, TheSpawnerCreatesTheRealEelSnapperAndYoush) {
     }
 }
 
+// Types 49 and 39 come as the real Tickler and Vozi with the difficulty's
+// hit points, in the lists, and count for the locks wherever they stand.
+TEST_F(LayerTest, TheSpawnerCreatesTheRealTicklerAndVozi) {
+    for (u8 difficulty : {0, 1}) {
+        gGlobalUser.SetDifficulty(difficulty);
+        Start({{49, 200, 190, "tickler.anm"}, {39, 260, 190, "vozi.anm"}});
+        Frame();
+        ASSERT_NE(enemies_->m_ticklers.head, nullptr);
+        ASSERT_NE(enemies_->m_vozis.head, nullptr);
+        EXPECT_EQ(enemies_->m_ticklers.head->GetHitPoints(), difficulty ? 22 : 15);
+        EXPECT_EQ(enemies_->m_vozis.head->GetHitPoints(), difficulty ? 24 : 16);
+        EXPECT_EQ(enemies_->GetActiveCount(), 2);
+        enemies_.reset();
+        layer_.reset();
+        hero_.reset();
+    }
+}
+
 // A hurt eel lies zapping for 60 updates; the pools loop the sound from the
 // first update they see its flag until the first they do not.
 TEST_F(LayerTest, TheZapSoundPlaysWhileAHurtEelLiesZapping) {

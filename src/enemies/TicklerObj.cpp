@@ -1,0 +1,426 @@
+#include "TicklerObj.h"
+
+#include "BossForm.h"
+#include "GlobalUser.h"
+#include "Math.h"
+#include "platformer/ShadowObj.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kTickler = {
+    49, 0, 0, 22, 15,
+    TicklerObj::kCodeHurt, TicklerObj::kCodeKnockedOut, TicklerObj::kCodeLying,
+    1, false, false, true,
+};
+// clang-format on
+
+const s16 kSpeed = 50;  // pixels a second
+const char* const kSwing = "A_SX_SwishWeaponSwungInAir_6.ogg";
+const char* const kGetHit = "A_SX_TicklerGetHit_6.ogg";
+
+typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+const s16 kHold = CommonSimpleObject::kSeqHold;
+const SEQUENCE seqTicklerWalkBackwards[] = {
+    {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
+    {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
+    {kHold, 0},
+};
+const SEQUENCE seqTicklerSlash1[] = {
+    {4, 11}, {4, 12}, {12, 13}, {4, 14}, {4, 15}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}, {kHold, 0},
+};
+const SEQUENCE seqTicklerSlash2[] = {
+    {4, 21}, {4, 22}, {12, 23}, {4, 24}, {4, 25}, {4, 26}, {4, 27}, {4, 28}, {4, 29}, {4, 30}, {kHold, 0},
+};
+const SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
+const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
+
+// clang-format off
+const boss::SeqEntry kSequences[] = {
+    {1, 36, 43, true, nullptr},                     // stand
+    {2, 72, 81, true, nullptr},                     // walk
+    {3, 0, 0, false, seqTicklerWalkBackwards},      // back away
+    {4, 0, 0, false, seqTicklerSlash1},
+    {5, 0, 0, false, seqTicklerSlash2},
+    {6, 82, 85, true, nullptr},                     // spin
+    {7, 0, 0, false, seqTicklerBlock},
+    {TicklerObj::kSeqUnblock, 0, 0, false, seqTicklerUnblock},
+    {9, 86, 93, false, nullptr},                    // knock-down attack
+    {11, 33, 35, false, nullptr},                   // hurt
+    {13, 59, 65, false, nullptr},                   // knocked out
+    {14, 66, 71, true, nullptr},                    // lying
+    {15, 0, 10, true, nullptr},                     // phase change
+};
+// clang-format on
+
+}  // namespace
+
+const ENEMY_TRAITS TicklerObj::kTraits = kTickler;
+
+TicklerObj::TicklerObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+    : EnemyObj(kTickler, anim, x, y, layer, gravity, index),
+      m_ownWidth(0),
+      m_stateFrames(0),
+      m_attackDelay(0),
+      m_restDelay(0),
+      m_spinCounter(0),
+      m_blockCounter(0),
+      m_comboCounter(10),
+      m_chaseTimer(0),
+      m_phase(kPhaseSlashes),
+      m_freeze(0) {}
+
+void TicklerObj::Update(Vec2D* camera, WembitObj* hero) {
+    if (!m_object.IsOnScreenRect(0, camera, 0, 0, 0, 0))
+        return;
+    GetHeroCoords(hero);
+    s16 l, r, t, b;
+    m_object.GetCollisionRect(1, &l, &r, &t, &b, true);
+    m_ownWidth = static_cast<u8>(r - l);
+
+    // The sequence starts after the code's update, so one set there starts
+    // in the same update.
+    if (m_object.m_codeState != m_object.m_prevCodeState) {
+        EndCodeState();
+        m_object.m_prevCodeState = m_object.m_codeState;
+        StartCodeState(hero);
+    }
+    UpdateCodeState(hero);
+    if (m_object.m_seqState != m_object.m_prevSeqState) {
+        m_object.m_prevSeqState = m_object.m_seqState;
+        StartSeqState();
+    }
+    UpdateSeqState();
+
+    const u8 code = m_object.m_codeState;
+    if (code != kCodeStart && code != kCodeKnockedOut && code != kCodeLying) {
+        const s16 vx = m_object.GetVelocityX();
+        bool flip = vx > 0 || (vx == 0 && m_heroXOffset > 0);
+        if (code == kCodeBackAway)
+            flip = !flip;
+        m_object.SetFlipH(flip);
+    }
+    switch (code) {
+    case kCodeStand:
+    case kCodeWalk:
+    case kCodeBackAway:
+    case kCodeSlash1:
+    case kCodeSlash2:
+    case kCodeKnockDown: {
+        // Drawn whether or not the hero swings.
+        const u32 draw = Math::Rand(6);
+        if (HitTest(hero) && draw > 3 && m_phase != kPhaseSpin)
+            SetCode(kCodeBlock);
+        break;
+    }
+    default:
+        break;
+    }
+    switch (m_object.m_codeState) {
+    case kCodeSlash1:
+    case kCodeSlash2:
+    case kCodeKnockDown:
+    case kCodeSpin: {
+        const bool knockDown = m_object.m_codeState == kCodeKnockDown;
+        u8 kind = knockDown ? WembitObj::kAttackKnockDown : WembitObj::kAttackHit;
+        if (m_comboCounter <= 2)
+            kind = WembitObj::kAttackHitStayOpen;
+        if (Attack(hero, knockDown ? 0 : 1, kind) && m_object.m_codeState == kCodeSpin)
+            m_spinCounter = 90;
+        break;
+    }
+    default:
+        break;
+    }
+    Move(camera, camera);
+    DrawWithShadow(camera);
+    Damp();
+    ClampToScreen(camera);
+}
+
+void TicklerObj::Draw(Vec2D*) {
+    m_object.Draw();
+    m_shadow->GetObject().Draw();
+}
+
+u8 TicklerObj::AttackWem() {
+    const u32 r = Math::Rand(6);
+    switch (m_phase) {
+    case kPhaseSlashes:
+        if (m_attackDelay != 0)
+            return 0;
+        SetCode(r <= 3 ? kCodeSlash1 : kCodeSlash2);
+        return 1;
+    case kPhaseCombo:
+        if (m_attackDelay != 0)
+            return 0;
+        SetCode(kCodeKnockDown);
+        return 1;
+    default:
+        SetCode(r <= 3 ? kCodeSlash2 : kCodeSlash1);
+        return 1;
+    }
+}
+
+void TicklerObj::StartCodeState(WembitObj* hero) {
+    const u8 code = m_object.m_codeState;
+    m_stateFrames = 0;
+    if (code != kCodeHurt)
+        m_hurtGuard = 0;
+    switch (code) {
+    case kCodeStand:
+        SetSeq(1);
+        break;
+    case kCodeWalk:
+        SetSeq(2);
+        break;
+    case kCodeBackAway:
+        SetSeq(3);
+        break;
+    case kCodeSlash1:
+        Sound(kSwing);
+        SetSeq(4);
+        break;
+    case kCodeBlock:
+        SetSeq(7);
+        break;
+    case kCodeSlash2:
+        Sound(kSwing);
+        SetSeq(5);
+        break;
+    case kCodeKnockDown:
+        SetSeq(9);
+        break;
+    case kCodeSpin:
+        Sound("A_SX_TicklerSpinningAttack_6.ogg");
+        SetSeq(6);
+        break;
+    case kCodeHurt:
+        m_restDelay = 0;
+        if (boss::TakeHit(*this, hero) > 0) {
+            SetSeq(11);
+            Sound(kGetHit);
+        } else {
+            SetCode(kCodeKnockedOut);
+            Sound(kGetHit);
+            boss::PayKnockOut(*this, hero);
+        }
+        break;
+    case kCodeKnockedOut:
+        Sound("A_SX_TicklerKnockedDown_6.ogg");
+        SetSeq(13);
+        gGlobalUser.ChangeSpecial(2);
+        break;
+    case kCodeLying:
+        SetSeq(14);
+        break;
+    case kCodePhaseChange:
+        SetSeq(15);
+        gGlobalUser.ChangeScore(10);
+        gGlobalUser.ChangeSpecial(2);
+        break;
+    default:
+        break;
+    }
+}
+
+void TicklerObj::EndCodeState() {
+    const u8 left = m_object.m_prevCodeState;
+    if (left == kCodeBlock || left == kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+bool TicklerObj::Chase() {
+    // Kept: after the combo's last slash its 90-update delay runs out one
+    // update before a 90-update chase would, so the next knock-down closes
+    // that chase; the fight's timing is set by these counts.
+    if (m_phase == kPhaseCombo) {
+        if (m_chaseTimer > 0)
+            --m_chaseTimer;
+        if (m_chaseTimer == 0) {
+            m_restDelay = 90;
+            SetCode(kCodeStand);
+            return true;
+        }
+    }
+    const u32 r = Math::Rand(90);
+    if (m_phase == kPhaseSlashes && r == 0 && Abs(m_heroXOffset) < Touch() + 20) {
+        m_restDelay = 30;
+        SetCode(kCodeStand);
+        return true;
+    }
+    if (!Level())
+        m_object.SetVelocityY(TowardFeet(kSpeed), false);
+    else if (Near() && gGlobalUser.GetLife() > 0 && AttackWem() == 1)
+        return true;
+    if (!Near())
+        m_object.SetVelocityX(Toward(kSpeed), false);
+    return false;
+}
+
+void TicklerObj::StandOrMove() {
+    if (m_phase == kPhaseCombo && gGlobalUser.GetLife() > 0) {
+        if (m_comboCounter < 1 || m_comboCounter > 3) {
+            m_chaseTimer = 90;
+            SetCode(kCodeWalk);
+        } else if (m_attackDelay == 0) {
+            if (m_comboCounter == 3)
+                m_comboCounter = 10;
+            SetCode(Math::Rand(2) == 0 ? kCodeSlash1 : kCodeSlash2);
+        }
+        return;
+    }
+    const u32 r = Math::Rand(90);
+    if (Near()) {
+        if (r < 10 && !Level()) {
+            SetCode(kCodeWalk);
+        } else {
+            SetCode(kCodeBackAway);
+            // Away from the hero on both axes for the whole back-away.
+            m_object.SetVelocityX(static_cast<s16>(-Toward(kSpeed)), false);
+            m_object.SetVelocityY(static_cast<s16>(-TowardFeet(kSpeed)), false);
+        }
+    } else if (r < 10 && Abs(m_heroXOffset) < 300) {
+        SetCode(kCodeWalk);
+    }
+}
+
+bool TicklerObj::OwnSequenceDone() const {
+    return m_object.m_prevSeqState == m_object.m_seqState && m_object.IsSequenceDone();
+}
+
+void TicklerObj::EndSlash() {
+    const u8 seq = m_object.m_seqState;
+    if (!OwnSequenceDone() || (seq != 4 && seq != 5))
+        return;
+    if (m_phase == kPhaseCombo && m_comboCounter <= 2) {
+        ++m_comboCounter;
+        SetCode(kCodeStand);
+        m_attackDelay = 8;
+    } else {
+        SetCode(kCodeStand);
+        m_attackDelay = m_phase == kPhaseSpin ? 0 : 90;
+    }
+}
+
+void TicklerObj::PhaseRules() {
+    if (m_phase == kPhaseSlashes && m_hitPoints <= 10) {
+        m_phase = kPhaseCombo;
+        m_hitPoints = 10;
+        m_comboCounter = 10;
+        m_chaseTimer = 0;
+        SetCode(kCodePhaseChange);
+    } else if (m_phase == kPhaseCombo && m_hitPoints <= 5) {
+        m_phase = kPhaseSpin;
+        m_hitPoints = 5;
+        SetCode(kCodePhaseChange);
+    } else if (m_phase == kPhaseSpin) {
+        // It stays hurt until the countdown turns it to the spin.
+        m_freeze = 30;
+    } else {
+        SetCode(kCodeStand);
+    }
+}
+
+void TicklerObj::UpdateCodeState(WembitObj* hero) {
+    ++m_stateFrames;
+    if (m_attackDelay > 0)
+        --m_attackDelay;
+    if (m_restDelay > 0)
+        --m_restDelay;
+    const u8 code = m_object.m_codeState;
+    if (code != kCodeBackAway)
+        m_object.SetVelocityXY(0, 0, false);
+    if (m_freeze > 1) {
+        if (--m_freeze == 1) {
+            m_freeze = 0;
+            SetCode(kCodeSpin);
+        }
+        return;
+    }
+    switch (code) {
+    case kCodeStart:
+        SetCode(kCodeStand);
+        break;
+    case kCodeStand:
+        if (m_restDelay == 0)
+            StandOrMove();
+        break;
+    case kCodeWalk:
+        Chase();
+        break;
+    case kCodeBackAway: {
+        const s16 dx = Abs(m_heroXOffset), touch = Touch();
+        if (m_object.IsSequenceDone()) {
+            SetCode(kCodeStand);
+        } else if (dx > touch + 7 && dx < touch + 20) {
+            const u32 r = Math::Rand(20);
+            if (r == 0) {
+                if (gGlobalUser.GetLife() > 0)
+                    AttackWem();
+            } else if (r == 1) {
+                SetCode(kCodeStand);
+            }
+        }
+        break;
+    }
+    case kCodeSlash1:
+    case kCodeSlash2:
+        EndSlash();
+        break;
+    case kCodeBlock:
+        if (hero->GetHeroObject()->m_codeState == WembitObj::kCodeCombo)
+            m_blockCounter = 0;
+        if (m_blockCounter++ > Math::Rand(6) + 30) {
+            m_blockCounter = 0;
+            SetSeq(kSeqUnblock);
+        }
+        if (m_object.IsSequenceDone() && m_object.m_seqState == kSeqUnblock) {
+            m_hurtGuard = 0;
+            SetCode(m_phase == kPhaseCombo ? kCodeKnockDown : kCodeSlash2);
+        }
+        break;
+    case kCodeKnockDown:
+        if (!m_object.IsSequenceDone())
+            break;
+        if (hero->GetHeroObject()->m_codeState == WembitObj::kCodeKnockedDown) {
+            m_comboCounter = 1;
+            SetCode(Math::Rand(2) == 0 ? kCodeSlash1 : kCodeSlash2);
+        } else {
+            m_restDelay = m_phase == kPhaseCombo ? 30 : 90;
+            SetCode(kCodeStand);
+        }
+        break;
+    case kCodeSpin:
+        if (m_spinCounter++ > 90) {
+            m_spinCounter = 0;
+            SetCode(kCodeStand);
+        } else {
+            Chase();
+        }
+        break;
+    case kCodeHurt:
+        if (OwnSequenceDone()) {
+            m_hurtGuard = 0;
+            PhaseRules();
+        }
+        break;
+    case kCodeLying:
+        if (m_stateFrames > 90)
+            m_remove = 1;
+        break;
+    case kCodePhaseChange:
+        if (m_stateFrames > 59)
+            SetCode(kCodeStand);
+        break;
+    default:
+        break;
+    }
+}
+
+void TicklerObj::StartSeqState() { boss::StartSequence(m_object, kSequences); }
+
+void TicklerObj::UpdateSeqState() {
+    if (m_object.m_seqState == 13 && m_object.IsSequenceDone())
+        SetCode(kCodeLying);
+}
