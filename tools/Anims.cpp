@@ -508,6 +508,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {90, 99, Pose::Walk, Strike::Around},
         {100, 103, Pose::Stand, Strike::None},
         {104, 114, Pose::Walk, Strike::None},
+    }},
     // Two bosses that fight from their body's whole width away: the slashes,
     // knock-down and spin reach the hero there; the lip thrust from 164 px.
     {"tickler.anm", "TICKLER", 94, 64, 64, 0x025F, {
