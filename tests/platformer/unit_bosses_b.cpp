@@ -23,7 +23,7 @@ namespace {
 
 const char* const kChomp = "A_SX_VoziCerviceChomp_6.ogg";
 
-class Bosses : public ExchangeTest {
+class ListBosses : public ExchangeTest {
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -107,7 +107,7 @@ protected:
 
 // ---- The Tickler -----------------------------------------------------------------
 
-TEST_F(Bosses, TicklerHitPointsPhasesAndScoresFollowTheHurt) {
+TEST_F(ListBosses, TicklerHitPointsPhasesAndScoresFollowTheHurt) {
     const struct Case {
         const char* name;
         u8 phase;
@@ -157,7 +157,7 @@ TEST_F(Bosses, TicklerHitPointsPhasesAndScoresFollowTheHurt) {
     }
 }
 
-TEST_F(Bosses, TicklerOffTheViewDoesNothingAndDrawsNothing) {
+TEST_F(ListBosses, TicklerOffTheViewDoesNothingAndDrawsNothing) {
     auto t = Make<TicklerObj>(400);
     const Math::RandContext before = Math::s_randContext;
     for (int i = 0; i < 5; ++i)
@@ -173,7 +173,7 @@ TEST_F(Bosses, TicklerOffTheViewDoesNothingAndDrawsNothing) {
 }
 
 // The draw made for the hit test decides: above 3 blocks, except in phase 19.
-TEST_F(Bosses, TicklerBlocksALandedHitOnADrawAbove3OutsidePhase19) {
+TEST_F(ListBosses, TicklerBlocksALandedHitOnADrawAbove3OutsidePhase19) {
     int blocked = 0, hurt = 0;
     for (u8 phase : {17, 18, 19}) {
         for (int trial = 0; trial < 12; ++trial) {
@@ -204,7 +204,7 @@ TEST_F(Bosses, TicklerBlocksALandedHitOnADrawAbove3OutsidePhase19) {
     EXPECT_GT(hurt, 12);
 }
 
-TEST_F(Bosses, TicklerBlocksWhileTheHeroKeepsUpTheGroundComboThenCountersByPhase) {
+TEST_F(ListBosses, TicklerBlocksWhileTheHeroKeepsUpTheGroundComboThenCountersByPhase) {
     for (u8 phase : {17, 18}) {
         SCOPED_TRACE(phase);
         TearDown();
@@ -229,7 +229,7 @@ TEST_F(Bosses, TicklerBlocksWhileTheHeroKeepsUpTheGroundComboThenCountersByPhase
     }
 }
 
-TEST_F(Bosses, TicklerInPhase19FreezesThenSpinsUnhittableForUpTo91Updates) {
+TEST_F(ListBosses, TicklerInPhase19FreezesThenSpinsUnhittableForUpTo91Updates) {
     auto t = Make<TicklerObj>(0);
     t->m_phase = TicklerObj::kPhaseSpin;
     t->m_hitPoints = 5;
@@ -260,7 +260,7 @@ TEST_F(Bosses, TicklerInPhase19FreezesThenSpinsUnhittableForUpTo91Updates) {
     EXPECT_EQ(t->m_object.m_codeState, TicklerObj::kCodeStand);
 }
 
-TEST_F(Bosses, TicklerSpinThatLandsEndsTwoUpdatesLaterAndOneCutShortKeepsItsCount) {
+TEST_F(ListBosses, TicklerSpinThatLandsEndsTwoUpdatesLaterAndOneCutShortKeepsItsCount) {
     // Lands: the hero can be hurt but has no life left to be slashed.
     auto t = Make<TicklerObj>(0);
     t->m_phase = TicklerObj::kPhaseSpin;
@@ -289,7 +289,7 @@ TEST_F(Bosses, TicklerSpinThatLandsEndsTwoUpdatesLaterAndOneCutShortKeepsItsCoun
 // Phase 18: a knock-down that floors the hero, then slashes of kinds 6, 6
 // and 0, the first two 8 updates apart; the last one's delay holds the next
 // knock-down back, and a chase that outlasts the delay rests.
-TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheDelayAndRestAfterIt) {
+TEST_F(ListBosses, TicklerComboAfterAKnockDownAndTheDelayAndRestAfterIt) {
     auto t = Make<TicklerObj>(60);
     t->m_phase = TicklerObj::kPhaseCombo;
     t->m_hitPoints = 10;
@@ -349,7 +349,7 @@ TEST_F(Bosses, TicklerComboAfterAKnockDownAndTheDelayAndRestAfterIt) {
 
 // ---- Vozi ------------------------------------------------------------------------
 
-TEST_F(Bosses, VoziModesByTheHitPointsBeforeAndAfterTheHurt) {
+TEST_F(ListBosses, VoziModesByTheHitPointsBeforeAndAfterTheHurt) {
     const struct Case {
         const char* name;
         u8 mode;
@@ -403,7 +403,7 @@ TEST_F(Bosses, VoziModesByTheHitPointsBeforeAndAfterTheHurt) {
     EXPECT_EQ(gGlobalUser.GetSpecial(), 2) << "paid with the knock-out";
 }
 
-TEST_F(Bosses, VoziBlocksADrawOf1InModes0And1Only) {
+TEST_F(ListBosses, VoziBlocksADrawOf1InModes0And1Only) {
     int blocked = 0;
     for (u8 mode : {0, 1, 3}) {
         for (int trial = 0; trial < 8; ++trial) {
@@ -431,7 +431,7 @@ TEST_F(Bosses, VoziBlocksADrawOf1InModes0And1Only) {
     EXPECT_GT(blocked, 0);
 }
 
-TEST_F(Bosses, VoziBlocksWhileTheHeroKeepsUpTheGroundComboThenThrusts) {
+TEST_F(ListBosses, VoziBlocksWhileTheHeroKeepsUpTheGroundComboThenThrusts) {
     auto v = Make<VoziObj>(200);
     Enter(*v, VoziObj::kCodeBlock);
     HeroObj().m_codeState = WembitObj::kCodeCombo;
@@ -443,7 +443,7 @@ TEST_F(Bosses, VoziBlocksWhileTheHeroKeepsUpTheGroundComboThenThrusts) {
     EXPECT_EQ(StepUntil(*v, VoziObj::kCodeThrust, 60), 16);
 }
 
-TEST_F(Bosses, VoziChompsUnhittableWithALoopItStopsAtTheEndAndWhenTheHeroIsOut) {
+TEST_F(ListBosses, VoziChompsUnhittableWithALoopItStopsAtTheEndAndWhenTheHeroIsOut) {
     auto v = Make<VoziObj>(150);
     v->m_mode = VoziObj::kModeChomps;
     v->m_hitPoints = 5;
@@ -482,7 +482,7 @@ TEST_F(Bosses, VoziChompsUnhittableWithALoopItStopsAtTheEndAndWhenTheHeroIsOut) 
     EXPECT_EQ(std::count(now.begin(), now.end(), static_cast<long long>(w->m_chompSound)), 1);
 }
 
-TEST_F(Bosses, VoziRestsBeforeWalkingAgainAfterFiveThrustsFromWalking) {
+TEST_F(ListBosses, VoziRestsBeforeWalkingAgainAfterFiveThrustsFromWalking) {
     auto v = Make<VoziObj>(120);
     v->m_mode = VoziObj::kModeThrusts;
     v->m_hitPoints = 11;
