@@ -72,9 +72,6 @@ const AnimDef kAnims[] = {
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
     {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
     {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
-    {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
-    {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
-    {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
     {"duzoda_zive.anm", 2, 2, 64, 64, Look::Blob, 0x4010},
     {"vozi.anm", 2, 2, 64, 64, Look::Blob, 0x1CE7},
     {"zevovode.anm", 2, 2, 64, 64, Look::Blob, 0x3C0F},
@@ -414,6 +411,7 @@ struct EnemyAnimDef {
     int width, height;
     uint16_t colour;  // BGR555
     std::vector<PoseRange> ranges;
+    int hover;  // pixels the picture and the body float above the feet
 };
 
 // clang-format off
@@ -431,7 +429,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {46, 49, Pose::Lie, Strike::Around},
         {50, 54, Pose::Punch, Strike::Front},
         {55, 64, Pose::Walk, Strike::None},
-    }},
+    }, 0},
     {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
         {0, 5, Pose::Punch, Strike::Front},
         {6, 8, Pose::Stand, Strike::None},
@@ -442,7 +440,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {34, 40, Pose::Fall, Strike::None},
         {41, 45, Pose::Lie, Strike::None},
         {46, 53, Pose::Walk, Strike::None},
-    }},
+    }, 0},
     {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
         {0, 11, Pose::Punch, Strike::Front},
         {12, 15, Pose::Hurt, Strike::None},
@@ -450,7 +448,31 @@ const EnemyAnimDef kEnemyAnims[] = {
         {33, 37, Pose::Fall, Strike::None},
         {38, 43, Pose::Lie, Strike::None},
         {44, 51, Pose::Walk, Strike::None},
-    }},
+    }, 0},
+    {"willie.anm", "WILLIE", 52, 32, 48, 0x2E8B, {
+        {0, 11, Pose::Punch, Strike::Front},
+        {12, 15, Pose::Hurt, Strike::None},
+        {16, 32, Pose::Stand, Strike::None},
+        {33, 37, Pose::Fall, Strike::None},
+        {38, 43, Pose::Lie, Strike::None},
+        {44, 51, Pose::Walk, Strike::None},
+    }, 10},
+    {"jellyfish.anm", "JELLY", 35, 40, 48, 0x7D7F, {
+        {0, 8, Pose::Stand, Strike::Around},
+        {9, 14, Pose::Hurt, Strike::None},
+        {15, 19, Pose::Stand, Strike::None},
+        {20, 24, Pose::Fall, Strike::None},
+        {25, 28, Pose::Lie, Strike::None},
+        {29, 34, Pose::Walk, Strike::None},
+    }, 10},
+    {"skeleton_tuna.anm", "TUNA", 48, 40, 48, 0x6B5A, {
+        {0, 16, Pose::Punch, Strike::Front},
+        {17, 20, Pose::Hurt, Strike::None},
+        {21, 27, Pose::Stand, Strike::None},
+        {28, 35, Pose::Fall, Strike::None},
+        {36, 39, Pose::Lie, Strike::None},
+        {40, 47, Pose::Walk, Strike::None},
+    }, 0},
 };
 // clang-format on
 
@@ -523,16 +545,23 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     const Strike strike = range ? range->strike : Strike::None;
     const Picture p = DrawEnemyPose(def, pose, frame);
     const int16_t w = int16_t(def.width), h = int16_t(def.height);
-    const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h), -1};
+    // A floating enemy's picture, body and attack lift off the feet line;
+    // its feet box stays on it.
+    const int16_t up = int16_t(def.hover);
+    const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h - up), int16_t(-1 - up)};
     AnimRect attack{0, 0, 0, 0};
     switch (strike) {
     case Strike::None: break;
-    case Strike::Front: attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
-    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2), 0}; break;
-    case Strike::Around: attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4), 4}; break;
+    case Strike::Front:
+        attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
+        break;
+    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2 - up), int16_t(-up)}; break;
+    case Strike::Around:
+        attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4 - up), int16_t(4 - up)};
+        break;
     }
     const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
-    return CellBlock(p, Origin{-w / 2, -h}, rects);
+    return CellBlock(p, Origin{-w / 2, -h - up}, rects);
 }
 
 Bytes BuildEnemyAnim(const EnemyAnimDef& def) {

@@ -18,7 +18,7 @@ const s16 kScreenW = 320, kScreenH = 240;
 }  // namespace
 
 EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                   u16 autostartIndex)
+                   u16 autostartIndex, bool shadow)
     : m_remove(0),
       m_heroXOffset(0),
       m_heroFootOffset(0),
@@ -41,7 +41,8 @@ EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, S
     m_object.m_autoStartIndex = autostartIndex;
     m_object.SetHardwarePriority(1);
     m_hitPoints = gGlobalUser.GetDifficulty() == 1 ? traits.hitPointsSuperHero : traits.hitPointsHero;
-    m_shadow = new ShadowObj(kShadowAnim, 0, 0, 0);
+    if (shadow)
+        m_shadow = new ShadowObj(kShadowAnim, 0, 0, 0);
 }
 
 EnemyObj::~EnemyObj() { delete m_shadow; }
@@ -82,6 +83,18 @@ void EnemyObj::GetHeroCoords(WembitObj* hero) {
     m_heroFootOffset = static_cast<s16>(c.heroBottom - m_object.GetCollisionRectBottom(1));
     m_ownHalfWidth = c.halfSizes[0];
     m_heroHalfWidth = c.halfSizes[2];
+}
+
+void EnemyObj::GetHeroCoordsByPosition(WembitObj* hero, u8& ownHalfHeight, u8& heroHalfHeight) {
+    exchange::HeroCoords c;
+    exchange::MeasureHero(m_object, hero, c);
+    const CommonBgCollideObject* h = hero->GetHeroObject();
+    m_heroXOffset = static_cast<s16>(h->GetX() - m_object.GetX());
+    m_heroFootOffset = static_cast<s16>(h->GetY() - m_object.GetY());
+    m_ownHalfWidth = c.halfSizes[0];
+    ownHalfHeight = c.halfSizes[1];
+    m_heroHalfWidth = c.halfSizes[2];
+    heroHalfHeight = c.halfSizes[3];
 }
 
 bool EnemyObj::HitTest(WembitObj* hero) {
@@ -153,9 +166,14 @@ void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {
     m_object.SetScreenCoords(drawCamera);
 }
 
+void EnemyObj::MoveFree(Vec2D* camera, const Vec2D* drawCamera) {
+    m_object.Update(camera, false);
+    m_object.SetScreenCoords(drawCamera);
+}
+
 void EnemyObj::DrawWithShadow(Vec2D* camera) {
     m_object.Draw();
-    if (!IsKnockedOut()) {
+    if (m_shadow && !IsKnockedOut()) {
         const s16 x = m_traits.shadowAtX ? m_object.GetX() : m_object.GetObjectCenterX();
         m_shadow->Update(camera, m_traits.shadowSize, static_cast<u16>(x),
                          static_cast<u16>(m_object.GetObjectBottomY()), m_object.GetSoftPriority(), true);
@@ -194,8 +212,17 @@ void EnemyObj::ClampToScreen(const Vec2D* drawCamera) {
     m_object.SetScreenCoords(drawCamera);
 }
 
+void EnemyObj::KeepInsideOutward(const Vec2D* drawCamera) {
+    const s16 vx = m_object.GetVelocityX();
+    const s32 sx = m_object.GetScreenX() >> 12;
+    if ((vx > 0 && sx > kScreenW) || (vx < 0 && sx < 0)) {
+        m_object.SetX(m_object.GetLastX());
+        m_object.SetScreenCoords(drawCamera);
+    }
+}
+
 void EnemyObj::Draw(Vec2D*) {
     m_object.Draw();
-    if (!IsKnockedOut())
+    if (m_shadow && !IsKnockedOut())
         m_shadow->GetObject().Draw();
 }

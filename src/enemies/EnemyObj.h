@@ -43,8 +43,9 @@ public:
     // Sequence frame delay of the enemies' simple sequences, in 60-Hz ticks.
     enum : u16 { kSeqDelay = 4 };
 
+    // Without a shadow (shadow false) the class draws none.
     EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-             u16 autostartIndex);
+             u16 autostartIndex, bool shadow = true);
     ~EnemyObj();
     EnemyObj(const EnemyObj&) = delete;
     EnemyObj& operator=(const EnemyObj&) = delete;
@@ -66,6 +67,9 @@ protected:
     // Token, side preference and attack slot.
     void TakeTurn(Vec2D* camera, EnemyAttackManager* manager);
     void GetHeroCoords(WembitObj* hero);
+    // For the floating classes: the offsets between the two object
+    // positions rather than the bodies, and the bodies' half heights.
+    void GetHeroCoordsByPosition(WembitObj* hero, u8& ownHalfHeight, u8& heroHalfHeight);
     // The hero's attacks against the body (rect 1); true on a hit, which
     // sets the three guards and asks for the hurt code.
     bool HitTest(WembitObj* hero);
@@ -79,10 +83,14 @@ protected:
         DrawWithShadow(camera);
     }
     void Move(Vec2D* camera, const Vec2D* drawCamera);
+    // The floating classes' motion: no level collision.
+    void MoveFree(Vec2D* camera, const Vec2D* drawCamera);
     void DrawWithShadow(Vec2D* camera);
     void Damp();
     // Back inside the screen by the position drawn; not while knocked out.
     void ClampToScreen(const Vec2D* drawCamera);
+    // Walking outward past a side edge it goes back to where it stood.
+    void KeepInsideOutward(const Vec2D* drawCamera);
 
     // The exit of the state left and the entries of the states changed
     // since the last update, then the code state's update.
@@ -111,9 +119,9 @@ protected:
             SetCode(code);
     }
     // Lying still after the knock-out: the remove flag once the count
-    // before this update passed 60.
-    void LieStill(u16& counter) {
-        if (counter > 60)
+    // before this update passed limit.
+    void LieStill(u16& counter, u16 limit = 60) {
+        if (counter > limit)
             m_remove = 1;
         ++counter;
     }
@@ -138,6 +146,11 @@ protected:
     // +step toward the hero's foot line.
     s16 TowardFeet(s16 step) const { return m_heroFootOffset > 0 ? step : static_cast<s16>(-step); }
     static s16 Abs(s16 v) { return static_cast<s16>(v < 0 ? -v : v); }
+    // A cool-down's step: it stops at 0 rather than wrapping round.
+    static void CountDown(u32& frames) {
+        if (frames)
+            --frames;
+    }
 
 public:
     // The shared data, read by the pools and the tests.

@@ -66,18 +66,9 @@ void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manage
     m_drawCamera.x = camera->x + m_drawOffset.x;
     m_drawCamera.y = camera->y + m_drawOffset.y;
     Move(camera, &m_drawCamera);
-    KeepInside(&m_drawCamera);
+    KeepInsideOutward(&m_drawCamera);
     DrawWithShadow(camera);
     Damp();
-}
-
-void YoushObj::KeepInside(const Vec2D* camera) {
-    const s16 vx = m_object.GetVelocityX();
-    const s32 sx = m_object.GetScreenX() >> 12;
-    if ((vx > 0 && sx > kScreenW) || (vx < 0 && sx < 0)) {
-        m_object.SetX(m_object.GetLastX());
-        m_object.SetScreenCoords(camera);
-    }
 }
 
 bool YoushObj::IsEnemyOnScreen() const {

@@ -49,6 +49,4 @@ private:
     bool Level() const { return Abs(m_heroFootOffset) <= 4; }
     void BackOff();
     void StartSwing(u8 code);
-    // Walking outward past a side edge it goes back to where it stood.
-    void KeepInside(const Vec2D* camera);
 };

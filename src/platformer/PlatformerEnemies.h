@@ -13,7 +13,10 @@
 #include "LevelLockObj.h"
 #include "StandIns.h"
 #include "enemies/EelObj.h"
+#include "enemies/JellyfishGhostObj.h"
 #include "enemies/RedSnapperObj.h"
+#include "enemies/SkeletonTunaObj.h"
+#include "enemies/WillieObj.h"
 #include "enemies/YoushObj.h"
 
 class EnemyAttackManager;
