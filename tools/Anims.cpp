@@ -394,9 +394,10 @@ Bytes BuildAnim(const AnimDef& def) {
 // level with it; rect 2 the attack box on the frames an attack plays.
 
 enum class Pose { Stand, Walk, Punch, Hurt, Fall, Lie };
-// Where rect 2 lies: nowhere to speak of, in front, under the body (a jump
-// lands there), or round the body (a zap reaches out of it).
-enum class Strike { None, Front, Under, Around };
+// Where rect 2 lies: nowhere to speak of, in front, far in front (a blade
+// that strikes from a step away), under the body (a jump lands there), or
+// round the body (a zap reaches out of it).
+enum class Strike { None, Front, Long, Under, Around };
 
 struct PoseRange {
     int first, last;
@@ -450,7 +451,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {44, 51, Pose::Walk, Strike::None},
     }, 0},
     {"willie.anm", "WILLIE", 52, 32, 48, 0x2E8B, {
-        {0, 11, Pose::Punch, Strike::Front},
+        {0, 11, Pose::Punch, Strike::Long},
         {12, 15, Pose::Hurt, Strike::None},
         {16, 32, Pose::Stand, Strike::None},
         {33, 37, Pose::Fall, Strike::None},
@@ -466,7 +467,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {29, 34, Pose::Walk, Strike::None},
     }, 10},
     {"skeleton_tuna.anm", "TUNA", 48, 40, 48, 0x6B5A, {
-        {0, 16, Pose::Punch, Strike::Front},
+        {0, 16, Pose::Punch, Strike::Long},
         {17, 20, Pose::Hurt, Strike::None},
         {21, 27, Pose::Stand, Strike::None},
         {28, 35, Pose::Fall, Strike::None},
@@ -554,6 +555,9 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     case Strike::None: break;
     case Strike::Front:
         attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
+        break;
+    case Strike::Long:
+        attack = {int16_t(-w / 2 - 24), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
         break;
     case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2 - up), int16_t(-up)}; break;
     case Strike::Around:
