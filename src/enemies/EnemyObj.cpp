@@ -1,6 +1,7 @@
 #include "EnemyObj.h"
 
 #include "GlobalUser.h"
+#include "Math.h"
 #include "platformer/EnemyAttackManager.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
@@ -155,6 +156,47 @@ void EnemyObj::TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8&
         stage = firstStage;
     } else {
         SetCode(closeInCode);
+    }
+}
+
+void EnemyObj::SwordsmanWait(const SWORDSMAN_CODES& codes, u16& stepCounter, u8& paused, s16& direction, s16 touch,
+                             s16 reach20, bool level) {
+    if (paused) {
+        if (++stepCounter < 65)
+            return;
+        paused = 0;
+        stepCounter = 0;
+    }
+    const s16 dx = Abs(m_heroXOffset);
+    if (!((dx <= reach20 || dx >= 150) && level) && m_attackReply != 3) {
+        SetCode(codes.approach);
+        return;
+    }
+    if (dx <= touch) {
+        StartBackOff(codes.backOff, stepCounter, direction);
+    } else if (dx <= reach20 && level) {
+        const u32 r = Math::Rand(60);
+        if (r == 0) {
+            if (gGlobalUser.GetLife() != 0)
+                SetCode(codes.swing);
+        } else if (r == 1) {
+            StartBackOff(codes.backOff, stepCounter, direction);
+        }
+    }
+}
+
+void EnemyObj::SwordsmanBackOff(const SWORDSMAN_CODES& codes, u16& stepCounter, s16 direction, s16 reach20) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    const s16 speed = 50;
+    if (++stepCounter <= 24) {
+        m_object.SetVelocityX(static_cast<s16>(direction * -speed), false);
+    } else if (Abs(m_heroXOffset) <= reach20) {
+        SetCode(Math::Rand(5) == 0 && alive ? codes.swing : codes.wait);
+    } else if (Math::Rand(10) != 0) {
+        SetCode(codes.wait);
+    } else if (alive) {
+        // Without life it stays and draws again next update.
+        SetCode(codes.lunge);
     }
 }
 

@@ -31,6 +31,12 @@ struct ENEMY_TRAITS {
     bool alwaysSide1;  // else side 1 only while the hero is straight above or below
 };
 
+// The codes of a walking swordsman (the yoush, the tuna) that its wait and
+// its back-off choose between.
+struct SWORDSMAN_CODES {
+    u8 wait, approach, backOff, swing, lunge;
+};
+
 // The list links the enemy pools keep, first in every listed class.
 template <class T>
 struct EnemyLinks {
@@ -128,6 +134,18 @@ protected:
     // Level with the hero and near: round the hero to the side granted, or
     // straight in when it stands on that side already; refused, it waits.
     void TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8& stage, u8 firstStage);
+    // Its wait: out of the pause, toward the hero unless level and in reach
+    // (or far), backing off from a touch, now and then a swing or a
+    // back-off. Without life it does not swing.
+    void SwordsmanWait(const SWORDSMAN_CODES& codes, u16& stepCounter, u8& paused, s16& direction, s16 touch,
+                       s16 reach20, bool level);
+    // Its back-off: 24 frames away, then a swing, a lunge or the wait.
+    void SwordsmanBackOff(const SWORDSMAN_CODES& codes, u16& stepCounter, s16 direction, s16 reach20);
+    void StartBackOff(u8 backOffCode, u16& stepCounter, s16& direction) {
+        SetCode(backOffCode);
+        direction = m_heroXOffset > 0 ? 1 : -1;
+        stepCounter = 0;
+    }
     // The hit points taken by the hit in the record, the score for it, and
     // on a knock-out the slot freed, the knock-out code asked for and its
     // score and special energy. takesDamage false: the moment ignores hits

@@ -17,6 +17,11 @@ const s16 kSpeed = 50;  // pixels a second
 // Frames in reach before the attack.
 const u8 kAttackWait = 30;
 
+const SWORDSMAN_CODES kCodes = {
+    SkeletonTunaObj::kCodeWait, SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kCodeBackOff,
+    SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge,
+};
+
 const char* const kSwingSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
@@ -64,12 +69,6 @@ void SkeletonTunaObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager*
     Damp();
 }
 
-void SkeletonTunaObj::BackOff() {
-    SetCode(kCodeBackOff);
-    m_direction = m_heroXOffset > 0 ? 1 : -1;
-    m_stepCounter = 0;
-}
-
 void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     switch (m_object.m_codeState) {
     case kCodeWait:
@@ -107,30 +106,6 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
         break;
     default:
         break;
-    }
-}
-
-void SkeletonTunaObj::UpdateWait(bool alive, s16 dx, s16 touch, s16 reach20) {
-    if (m_paused) {
-        if (++m_stepCounter < 65)
-            return;
-        m_paused = 0;
-        m_stepCounter = 0;
-    }
-    if (!((dx <= reach20 || dx >= 150) && Level()) && m_attackReply != 3) {
-        SetCode(kCodeApproach);
-        return;
-    }
-    if (dx <= touch) {
-        BackOff();
-    } else if (dx <= reach20 && Level()) {
-        const u32 r = Math::Rand(60);
-        if (r == 0) {
-            if (alive)
-                SetCode(kCodeSlash);
-        } else if (r == 1) {
-            BackOff();
-        }
     }
 }
 
@@ -194,19 +169,6 @@ void SkeletonTunaObj::UpdateGoAround(s16 touch, s16 reach20) {
     }
 }
 
-void SkeletonTunaObj::UpdateBackOff(bool alive, s16 dx, s16 reach20) {
-    if (++m_stepCounter <= 24) {
-        m_object.SetVelocityX(static_cast<s16>(m_direction * -kSpeed), false);
-    } else if (dx <= reach20) {
-        SetCode(Math::Rand(5) == 0 && alive ? kCodeSlash : kCodeWait);
-    } else if (Math::Rand(10) != 0) {
-        SetCode(kCodeWait);
-    } else if (alive) {
-        // Without life it stays and draws again next update.
-        SetCode(kCodeLunge);
-    }
-}
-
 void SkeletonTunaObj::UpdateCodeState(EnemyAttackManager*, u16) {
     const bool alive = gGlobalUser.GetLife() != 0;
     const s16 dx = Abs(m_heroXOffset);
@@ -217,7 +179,7 @@ void SkeletonTunaObj::UpdateCodeState(EnemyAttackManager*, u16) {
         SetCode(kCodeWait);
         break;
     case kCodeWait:
-        UpdateWait(alive, dx, touch, reach20);
+        SwordsmanWait(kCodes, m_stepCounter, m_paused, m_direction, touch, reach20, Level());
         break;
     case kCodeApproach:
         UpdateApproach(dx, reach30, feetStep);
@@ -229,7 +191,7 @@ void SkeletonTunaObj::UpdateCodeState(EnemyAttackManager*, u16) {
         UpdateGoAround(touch, reach20);
         break;
     case kCodeBackOff:
-        UpdateBackOff(alive, dx, reach20);
+        SwordsmanBackOff(kCodes, m_stepCounter, m_direction, reach20);
         break;
     case kCodeSlash:
     case kCodeLunge:

@@ -45,10 +45,7 @@ public:
 private:
     s16 Touch() const { return static_cast<s16>(m_ownHalfWidth + m_heroHalfWidth); }
     bool Level() const { return Abs(m_heroFootOffset) <= 4; }
-    void BackOff();
-    void UpdateWait(bool alive, s16 dx, s16 touch, s16 reach20);
     void UpdateApproach(s16 dx, s16 reach30, s16 feetStep);
     void UpdateCloseIn(bool alive, s16 dx, s16 reach20, s16 reach30, s16 feetStep);
     void UpdateGoAround(s16 touch, s16 reach20);
-    void UpdateBackOff(bool alive, s16 dx, s16 reach20);
 };

@@ -47,6 +47,5 @@ public:
 private:
     s16 Touch() const { return static_cast<s16>(m_ownHalfWidth + m_heroHalfWidth); }
     bool Level() const { return Abs(m_heroFootOffset) <= 4; }
-    void BackOff();
     void StartSwing(u8 code);
 };
