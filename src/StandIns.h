@@ -95,28 +95,6 @@ public:
     CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
 };
 
-// A jellyfish: its zap flag stays up for a while after each attack.
-template <class T>
-class ZappingEnemy : public ListEnemy<T> {
-public:
-    enum : u8 { kZapUpdates = 15 };
-    ZappingEnemy(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
-        : ListEnemy<T>(type, anim, x, y, layer, gravity, index), m_zap(0), m_zapLeft(0) {}
-    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
-        if (this->m_body.Update(scroll, hero, manager, this->m_remove))
-            m_zapLeft = kZapUpdates;
-        else if (m_zapLeft)
-            --m_zapLeft;
-        m_zap = m_zapLeft ? 1 : 0;
-    }
-    CommonBgCollideObject* GetObjectPtr() { return &this->m_object; }
-
-    u8 m_zap;
-
-private:
-    u8 m_zapLeft;
-};
-
 }  // namespace StandIn
 
 // The anchovy's object is addressed directly: it has no GetObjectPtr.
@@ -134,19 +112,6 @@ public:
 class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
 public:
     using SlotTaker::SlotTaker;
-};
-class SkeletonTunaObj : public StandIn::SlotTaker<SkeletonTunaObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
-class WillieObj : public StandIn::SlotTaker<WillieObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
-
-class JellyfishGhostObj : public StandIn::ZappingEnemy<JellyfishGhostObj> {
-public:
-    using ZappingEnemy::ZappingEnemy;
 };
 
 

@@ -77,9 +77,6 @@ const AnimDef kAnims[] = {
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
     {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
     {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
-    {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
-    {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
-    {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
@@ -399,10 +396,11 @@ Bytes BuildAnim(const AnimDef& def) {
 // level with it; rect 2 the attack box on the frames an attack plays.
 
 enum class Pose { Stand, Walk, Punch, Hurt, Fall, Lie };
-// Where rect 2 lies: nowhere to speak of, in front, under the body (a jump
-// lands there), round the body (a zap reaches out of it), at the mouth (a
-// bite or a grab; bubbles start there), or far in front (a long arm).
-enum class Strike { None, Front, Under, Around, Mouth, Reach };
+// Where rect 2 lies: nowhere to speak of, in front, far in front (a blade
+// that strikes from a step away), under the body (a jump lands there),
+// round the body (a zap reaches out of it), at the mouth (a bite or a grab;
+// bubbles start there), or further in front (a long arm).
+enum class Strike { None, Front, Long, Under, Around, Mouth, Reach };
 
 struct PoseRange {
     int first, last;
@@ -420,6 +418,7 @@ struct EnemyAnimDef {
     int width, height;
     uint16_t colour;  // BGR555
     std::vector<PoseRange> ranges;
+    int hover = 0;  // pixels the picture and the body float above the feet
 };
 
 // clang-format off
@@ -437,7 +436,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {46, 49, Pose::Lie, Strike::Around},
         {50, 54, Pose::Punch, Strike::Front},
         {55, 64, Pose::Walk, Strike::None},
-    }},
+    }, 0},
     {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
         {0, 5, Pose::Punch, Strike::Front},
         {6, 8, Pose::Stand, Strike::None},
@@ -448,7 +447,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {34, 40, Pose::Fall, Strike::None},
         {41, 45, Pose::Lie, Strike::None},
         {46, 53, Pose::Walk, Strike::None},
-    }},
+    }, 0},
     {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
         {0, 11, Pose::Punch, Strike::Front},
         {12, 15, Pose::Hurt, Strike::None},
@@ -534,6 +533,30 @@ const EnemyAnimDef kEnemyAnims[] = {
         {60, 69, Pose::Walk, Strike::None},
         {70, 79, Pose::Punch, Strike::Front},
     }},
+    {"willie.anm", "WILLIE", 52, 32, 48, 0x2E8B, {
+        {0, 11, Pose::Punch, Strike::Long},
+        {12, 15, Pose::Hurt, Strike::None},
+        {16, 32, Pose::Stand, Strike::None},
+        {33, 37, Pose::Fall, Strike::None},
+        {38, 43, Pose::Lie, Strike::None},
+        {44, 51, Pose::Walk, Strike::None},
+    }, 10},
+    {"jellyfish.anm", "JELLY", 35, 40, 48, 0x7D7F, {
+        {0, 8, Pose::Stand, Strike::Around},
+        {9, 14, Pose::Hurt, Strike::None},
+        {15, 19, Pose::Stand, Strike::None},
+        {20, 24, Pose::Fall, Strike::None},
+        {25, 28, Pose::Lie, Strike::None},
+        {29, 34, Pose::Walk, Strike::None},
+    }, 10},
+    {"skeleton_tuna.anm", "TUNA", 48, 40, 48, 0x6B5A, {
+        {0, 16, Pose::Punch, Strike::Long},
+        {17, 20, Pose::Hurt, Strike::None},
+        {21, 27, Pose::Stand, Strike::None},
+        {28, 35, Pose::Fall, Strike::None},
+        {36, 39, Pose::Lie, Strike::None},
+        {40, 47, Pose::Walk, Strike::None},
+    }, 0},
 };
 // clang-format on
 
@@ -606,24 +629,37 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     const Strike strike = range ? range->strike : Strike::None;
     const Picture p = DrawEnemyPose(def, pose, frame);
     const int16_t w = int16_t(def.width), h = int16_t(def.height);
-    const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h), -1};
+    // A floating enemy's picture, body and attack lift off the feet line;
+    // its feet box stays on it.
+    const int16_t up = int16_t(def.hover);
+    const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h - up), int16_t(-1 - up)};
     AnimRect attack{0, 0, 0, 0};
     switch (strike) {
     case Strike::None: break;
-    case Strike::Front: attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
-    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2), 0}; break;
-    case Strike::Around: attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4), 4}; break;
-    case Strike::Mouth: attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), -40, -24}; break;
-    case Strike::Reach: attack = {-90, int16_t(-w / 4), int16_t(-h * 3 / 4), int16_t(-h / 4)}; break;
+    case Strike::Front:
+        attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
+        break;
+    case Strike::Long:
+        attack = {int16_t(-w / 2 - 24), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
+        break;
+    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2 - up), int16_t(-up)}; break;
+    case Strike::Around:
+        attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4 - up), int16_t(4 - up)};
+        break;
+    case Strike::Mouth: attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), int16_t(-40 - up), int16_t(-24 - up)}; break;
+    case Strike::Reach:
+        attack = {-90, int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
+        break;
     }
     if (range && range->reach > 0) {
         if (strike == Strike::Front)
             attack.left = int16_t(-range->reach);
         else if (strike == Strike::Around)
-            attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4), 4};
+            attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4 - up),
+                      int16_t(4 - up)};
     }
     const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
-    return CellBlock(p, Origin{-w / 2, -h}, rects);
+    return CellBlock(p, Origin{-w / 2, -h - up}, rects);
 }
 
 Bytes BuildEnemyAnim(const EnemyAnimDef& def) {

@@ -1,6 +1,7 @@
 #include "EnemyObj.h"
 
 #include "GlobalUser.h"
+#include "Math.h"
 #include "platformer/EnemyAttackManager.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
@@ -18,7 +19,7 @@ const s16 kScreenW = 320, kScreenH = 240;
 }  // namespace
 
 EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                   u16 autostartIndex)
+                   u16 autostartIndex, bool shadow)
     : m_remove(0),
       m_heroXOffset(0),
       m_heroFootOffset(0),
@@ -41,7 +42,8 @@ EnemyObj::EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, S
     m_object.m_autoStartIndex = autostartIndex;
     m_object.SetHardwarePriority(1);
     m_hitPoints = gGlobalUser.GetDifficulty() == 1 ? traits.hitPointsSuperHero : traits.hitPointsHero;
-    m_shadow = new ShadowObj(kShadowAnim, 0, 0, 0);
+    if (shadow)
+        m_shadow = new ShadowObj(kShadowAnim, 0, 0, 0);
 }
 
 EnemyObj::~EnemyObj() { delete m_shadow; }
@@ -82,6 +84,18 @@ void EnemyObj::GetHeroCoords(WembitObj* hero) {
     m_heroFootOffset = static_cast<s16>(c.heroBottom - m_object.GetCollisionRectBottom(1));
     m_ownHalfWidth = c.halfSizes[0];
     m_heroHalfWidth = c.halfSizes[2];
+}
+
+void EnemyObj::GetHeroCoordsByPosition(WembitObj* hero, u8& ownHalfHeight, u8& heroHalfHeight) {
+    exchange::HeroCoords c;
+    exchange::MeasureHero(m_object, hero, c);
+    const CommonBgCollideObject* h = hero->GetHeroObject();
+    m_heroXOffset = static_cast<s16>(h->GetX() - m_object.GetX());
+    m_heroFootOffset = static_cast<s16>(h->GetY() - m_object.GetY());
+    m_ownHalfWidth = c.halfSizes[0];
+    ownHalfHeight = c.halfSizes[1];
+    m_heroHalfWidth = c.halfSizes[2];
+    heroHalfHeight = c.halfSizes[3];
 }
 
 bool EnemyObj::HitTest(WembitObj* hero) {
@@ -145,6 +159,47 @@ void EnemyObj::TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8&
     }
 }
 
+void EnemyObj::SwordsmanWait(const SWORDSMAN_CODES& codes, u16& stepCounter, u8& paused, s16& direction, s16 touch,
+                             s16 reach20, bool level) {
+    if (paused) {
+        if (++stepCounter < 65)
+            return;
+        paused = 0;
+        stepCounter = 0;
+    }
+    const s16 dx = Abs(m_heroXOffset);
+    if (!((dx <= reach20 || dx >= 150) && level) && m_attackReply != 3) {
+        SetCode(codes.approach);
+        return;
+    }
+    if (dx <= touch) {
+        StartBackOff(codes.backOff, stepCounter, direction);
+    } else if (dx <= reach20 && level) {
+        const u32 r = Math::Rand(60);
+        if (r == 0) {
+            if (gGlobalUser.GetLife() != 0)
+                SetCode(codes.swing);
+        } else if (r == 1) {
+            StartBackOff(codes.backOff, stepCounter, direction);
+        }
+    }
+}
+
+void EnemyObj::SwordsmanBackOff(const SWORDSMAN_CODES& codes, u16& stepCounter, s16 direction, s16 reach20) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    const s16 speed = 50;
+    if (++stepCounter <= 24) {
+        m_object.SetVelocityX(static_cast<s16>(direction * -speed), false);
+    } else if (Abs(m_heroXOffset) <= reach20) {
+        SetCode(Math::Rand(5) == 0 && alive ? codes.swing : codes.wait);
+    } else if (Math::Rand(10) != 0) {
+        SetCode(codes.wait);
+    } else if (alive) {
+        // Without life it stays and draws again next update.
+        SetCode(codes.lunge);
+    }
+}
+
 void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {
     m_object.Update(camera, false);
     const u16 masks = m_traits.followHills ? 1 : 0;
@@ -153,9 +208,14 @@ void EnemyObj::Move(Vec2D* camera, const Vec2D* drawCamera) {
     m_object.SetScreenCoords(drawCamera);
 }
 
+void EnemyObj::MoveFree(Vec2D* camera, const Vec2D* drawCamera) {
+    m_object.Update(camera, false);
+    m_object.SetScreenCoords(drawCamera);
+}
+
 void EnemyObj::DrawWithShadow(Vec2D* camera) {
     m_object.Draw();
-    if (!IsKnockedOut()) {
+    if (m_shadow && !IsKnockedOut()) {
         const s16 x = m_traits.shadowAtX ? m_object.GetX() : m_object.GetObjectCenterX();
         m_shadow->Update(camera, m_traits.shadowSize, static_cast<u16>(x),
                          static_cast<u16>(m_object.GetObjectBottomY()), m_object.GetSoftPriority(), true);
@@ -194,8 +254,17 @@ void EnemyObj::ClampToScreen(const Vec2D* drawCamera) {
     m_object.SetScreenCoords(drawCamera);
 }
 
+void EnemyObj::KeepInsideOutward(const Vec2D* drawCamera) {
+    const s16 vx = m_object.GetVelocityX();
+    const s32 sx = m_object.GetScreenX() >> 12;
+    if ((vx > 0 && sx > kScreenW) || (vx < 0 && sx < 0)) {
+        m_object.SetX(m_object.GetLastX());
+        m_object.SetScreenCoords(drawCamera);
+    }
+}
+
 void EnemyObj::Draw(Vec2D*) {
     m_object.Draw();
-    if (!IsKnockedOut())
+    if (m_shadow && !IsKnockedOut())
         m_shadow->GetObject().Draw();
 }

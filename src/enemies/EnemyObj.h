@@ -31,6 +31,12 @@ struct ENEMY_TRAITS {
     bool alwaysSide1;  // else side 1 only while the hero is straight above or below
 };
 
+// The codes of a walking swordsman (the yoush, the tuna) that its wait and
+// its back-off choose between.
+struct SWORDSMAN_CODES {
+    u8 wait, approach, backOff, swing, lunge;
+};
+
 // The list links the enemy pools keep, first in every listed class.
 template <class T>
 struct EnemyLinks {
@@ -43,8 +49,9 @@ public:
     // Sequence frame delay of the enemies' simple sequences, in 60-Hz ticks.
     enum : u16 { kSeqDelay = 4 };
 
+    // Without a shadow (shadow false) the class draws none.
     EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-             u16 autostartIndex);
+             u16 autostartIndex, bool shadow = true);
     ~EnemyObj();
     EnemyObj(const EnemyObj&) = delete;
     EnemyObj& operator=(const EnemyObj&) = delete;
@@ -66,6 +73,9 @@ protected:
     // Token, side preference and attack slot.
     void TakeTurn(Vec2D* camera, EnemyAttackManager* manager);
     void GetHeroCoords(WembitObj* hero);
+    // For the floating classes: the offsets between the two object
+    // positions rather than the bodies, and the bodies' half heights.
+    void GetHeroCoordsByPosition(WembitObj* hero, u8& ownHalfHeight, u8& heroHalfHeight);
     // The hero's attacks against the body (rect 1); true on a hit, which
     // sets the three guards and asks for the hurt code.
     bool HitTest(WembitObj* hero);
@@ -79,10 +89,14 @@ protected:
         DrawWithShadow(camera);
     }
     void Move(Vec2D* camera, const Vec2D* drawCamera);
+    // The floating classes' motion: no level collision.
+    void MoveFree(Vec2D* camera, const Vec2D* drawCamera);
     void DrawWithShadow(Vec2D* camera);
     void Damp();
     // Back inside the screen by the position drawn; not while knocked out.
     void ClampToScreen(const Vec2D* drawCamera);
+    // Walking outward past a side edge it goes back to where it stood.
+    void KeepInsideOutward(const Vec2D* drawCamera);
 
     // The exit of the state left and the entries of the states changed
     // since the last update, then the code state's update.
@@ -111,15 +125,27 @@ protected:
             SetCode(code);
     }
     // Lying still after the knock-out: the remove flag once the count
-    // before this update passed 60.
-    void LieStill(u16& counter) {
-        if (counter > 60)
+    // before this update passed limit.
+    void LieStill(u16& counter, u16 limit = 60) {
+        if (counter > limit)
             m_remove = 1;
         ++counter;
     }
     // Level with the hero and near: round the hero to the side granted, or
     // straight in when it stands on that side already; refused, it waits.
     void TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8& stage, u8 firstStage);
+    // Its wait: out of the pause, toward the hero unless level and in reach
+    // (or far), backing off from a touch, now and then a swing or a
+    // back-off. Without life it does not swing.
+    void SwordsmanWait(const SWORDSMAN_CODES& codes, u16& stepCounter, u8& paused, s16& direction, s16 touch,
+                       s16 reach20, bool level);
+    // Its back-off: 24 frames away, then a swing, a lunge or the wait.
+    void SwordsmanBackOff(const SWORDSMAN_CODES& codes, u16& stepCounter, s16 direction, s16 reach20);
+    void StartBackOff(u8 backOffCode, u16& stepCounter, s16& direction) {
+        SetCode(backOffCode);
+        direction = m_heroXOffset > 0 ? 1 : -1;
+        stepCounter = 0;
+    }
     // The hit points taken by the hit in the record, the score for it, and
     // on a knock-out the slot freed, the knock-out code asked for and its
     // score and special energy. takesDamage false: the moment ignores hits
@@ -138,6 +164,11 @@ protected:
     // +step toward the hero's foot line.
     s16 TowardFeet(s16 step) const { return m_heroFootOffset > 0 ? step : static_cast<s16>(-step); }
     static s16 Abs(s16 v) { return static_cast<s16>(v < 0 ? -v : v); }
+    // A cool-down's step: it stops at 0 rather than wrapping round.
+    static void CountDown(u32& frames) {
+        if (frames)
+            --frames;
+    }
 
 public:
     // The shared data, read by the pools and the tests.

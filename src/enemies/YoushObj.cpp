@@ -16,6 +16,10 @@ const ENEMY_TRAITS kYoush = {
 const s16 kSpeed = 50;  // pixels a second
 const s16 kScreenW = 320, kScreenH = 240;
 
+const SWORDSMAN_CODES kCodes = {
+    YoushObj::kCodeWait, YoushObj::kCodeApproach, YoushObj::kCodeBackOff, YoushObj::kCodeSwing1, YoushObj::kCodeSwing2,
+};
+
 const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
@@ -66,29 +70,14 @@ void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manage
     m_drawCamera.x = camera->x + m_drawOffset.x;
     m_drawCamera.y = camera->y + m_drawOffset.y;
     Move(camera, &m_drawCamera);
-    KeepInside(&m_drawCamera);
+    KeepInsideOutward(&m_drawCamera);
     DrawWithShadow(camera);
     Damp();
-}
-
-void YoushObj::KeepInside(const Vec2D* camera) {
-    const s16 vx = m_object.GetVelocityX();
-    const s32 sx = m_object.GetScreenX() >> 12;
-    if ((vx > 0 && sx > kScreenW) || (vx < 0 && sx < 0)) {
-        m_object.SetX(m_object.GetLastX());
-        m_object.SetScreenCoords(camera);
-    }
 }
 
 bool YoushObj::IsEnemyOnScreen() const {
     const s32 sx = m_object.GetScreenX() >> 12, sy = m_object.GetScreenY() >> 12;
     return sx <= kScreenW && sy >= 0 && sy <= kScreenH;
-}
-
-void YoushObj::BackOff() {
-    SetCode(kCodeBackOff);
-    m_direction = m_heroXOffset > 0 ? 1 : -1;
-    m_stepCounter = 0;
 }
 
 void YoushObj::StartSwing(u8 code) {
@@ -134,7 +123,6 @@ void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
 }
 
 void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
-    const bool alive = gGlobalUser.GetLife() != 0;
     const s16 dx = Abs(m_heroXOffset);
     const s16 touch = Touch(), reach20 = static_cast<s16>(touch + 20), reach30 = static_cast<s16>(touch + 30);
     const s16 feetStep = Level() ? 0 : TowardFeet(kSpeed);
@@ -143,27 +131,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         SetCode(kCodeWait);
         break;
     case kCodeWait:
-        if (m_paused) {
-            if (++m_stepCounter < 65)
-                break;
-            m_paused = 0;
-            m_stepCounter = 0;
-        }
-        if (!((dx <= reach20 || dx >= 150) && Level()) && m_attackReply != 3) {
-            SetCode(kCodeApproach);
-            break;
-        }
-        if (dx <= touch) {
-            BackOff();
-        } else if (dx <= reach20 && Level()) {
-            const u32 r = Math::Rand(60);
-            if (r == 0) {
-                if (alive)
-                    SetCode(kCodeSwing1);
-            } else if (r == 1) {
-                BackOff();
-            }
-        }
+        SwordsmanWait(kCodes, m_stepCounter, m_paused, m_direction, touch, reach20, Level());
         break;
     case kCodeApproach:
         if (Math::Rand(60) == 0) {
@@ -227,17 +195,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
             SetCode(kCodeWait);
         break;
     case kCodeBackOff:
-        if (++m_stepCounter <= 24) {
-            m_object.SetVelocityX(static_cast<s16>(m_direction * -kSpeed), false);
-        } else if (dx <= reach20) {
-            SetCode(Math::Rand(5) == 0 && alive ? kCodeSwing1 : kCodeWait);
-        } else if (Math::Rand(10) == 0) {
-            // Without life it stays and draws again next update.
-            if (alive)
-                SetCode(kCodeSwing2);
-        } else {
-            SetCode(kCodeWait);
-        }
+        SwordsmanBackOff(kCodes, m_stepCounter, m_direction, reach20);
         break;
     case kCodeSwing1:
     case kCodeSwing2:

@@ -47,8 +47,5 @@ public:
 private:
     s16 Touch() const { return static_cast<s16>(m_ownHalfWidth + m_heroHalfWidth); }
     bool Level() const { return Abs(m_heroFootOffset) <= 4; }
-    void BackOff();
     void StartSwing(u8 code);
-    // Walking outward past a side edge it goes back to where it stood.
-    void KeepInside(const Vec2D* camera);
 };

@@ -14,7 +14,10 @@
 #include "Math.h"
 #include "SpBgTileset.h"
 #include "enemies/EelObj.h"
+#include "enemies/JellyfishGhostObj.h"
 #include "enemies/RedSnapperObj.h"
+#include "enemies/SkeletonTunaObj.h"
+#include "enemies/WillieObj.h"
 #include "enemies/YoushObj.h"
 #include "platformer/EnemyAttackManager.h"
 #include "platformer/WembitObj.h"
@@ -95,6 +98,26 @@ TEST_F(EnemyOverLevel, AYoushInItsSwingMatchesTheCompositor) {
     YoushObj yoush(52, "yoush.anm", 250, 185, nullptr, &gravity_, 0);
     yoush.m_object.ChangeCodeState(YoushObj::kCodeSwing2);
     Show(yoush, [&] { return yoush.m_object.GetFrameNumber() == 7; });
+}
+
+// The floating two hover over their feet line; the tuna lunges.
+TEST_F(EnemyOverLevel, AWillieInItsSwingMatchesTheCompositor) {
+    WillieObj willie(51, "willie.anm", 150, 185, nullptr, &gravity_, 0);
+    willie.m_startDelay = 0;
+    willie.m_object.ChangeCodeState(WillieObj::kCodeSwing2);
+    Show(willie, [&] { return willie.m_object.GetFrameNumber() == 9; });
+}
+
+TEST_F(EnemyOverLevel, AZappingGhostMatchesTheCompositor) {
+    JellyfishGhostObj ghost(35, "jellyfish.anm", 170, 180, nullptr, &gravity_, 0);
+    ghost.m_object.ChangeCodeState(JellyfishGhostObj::kCodeZap);
+    Show(ghost, [&] { return ghost.m_zap && ghost.m_object.GetFrameNumber() == 4; });
+}
+
+TEST_F(EnemyOverLevel, ALungingTunaMatchesTheCompositor) {
+    SkeletonTunaObj tuna(46, "skeleton_tuna.anm", 120, 190, nullptr, &gravity_, 0);
+    tuna.m_object.ChangeCodeState(SkeletonTunaObj::kCodeLunge);
+    Show(tuna, [&] { return tuna.m_object.GetFrameNumber() == 12; });
 }
 
 }  // namespace

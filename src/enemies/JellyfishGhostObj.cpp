@@ -1,0 +1,200 @@
+#include "JellyfishGhostObj.h"
+
+#include "GlobalUser.h"
+#include "Math.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kJellyfish = {
+    35, 6, 40, 6, 4,
+    JellyfishGhostObj::kCodeHurt, JellyfishGhostObj::kCodeKnockedOut, JellyfishGhostObj::kCodeKnockedOut,
+    0, false, false, true,
+};
+// clang-format on
+
+const s16 kDrift = 31;  // pixels a second
+
+typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+const SEQUENCE seqJellyfishGhostWalkBackwards[] = {
+    {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
+    {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
+    {CommonSimpleObject::kSeqHold, 0},
+};
+const SEQUENCE seqJellyfishGhostAttack[] = {
+    {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
+    {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
+    {CommonSimpleObject::kSeqHold, 0},
+};
+
+s16 Sign(s16 v) { return v > 0 ? 1 : -1; }
+
+}  // namespace
+
+const ENEMY_TRAITS JellyfishGhostObj::kTraits = kJellyfish;
+
+JellyfishGhostObj::JellyfishGhostObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
+                                     u16 index)
+    : EnemyObj(kJellyfish, anim, x, y, layer, gravity, index, false),
+      m_approachDelay(0),
+      m_coolDown(0),
+      m_knockOutCounter(0),
+      m_ownHalfHeight(0),
+      m_heroHalfHeight(0),
+      m_zap(0),
+      m_drawCamera{0, 0},
+      m_drawOffset{0, 0} {}
+
+void JellyfishGhostObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
+    TakeTurn(camera, manager);
+    GetHeroCoordsByPosition(hero, m_ownHalfHeight, m_heroHalfHeight);
+    RunCodeStates(*this, hero, manager);
+    const u8 code = m_object.m_codeState;
+    if (code != kCodeStart && code != kCodeZap && !InCodes(11, 13))
+        HitTest(hero);
+    if (code == kCodeZap) {
+        m_zap = 1;
+        Attack(hero, 1, WembitObj::kAttackStagger);
+    }
+    m_object.SetFlipH(m_object.GetVelocityX() > 0);
+    m_drawCamera.x = camera->x + m_drawOffset.x;
+    m_drawCamera.y = camera->y + m_drawOffset.y;
+    MoveFree(camera, &m_drawCamera);
+    m_object.Draw();
+    Damp();
+}
+
+void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
+    switch (m_object.m_codeState) {
+    case kCodeHover:
+        SetSeq(1);
+        m_approachDelay = 0;
+        m_object.SetVelocityXY(0, 0, false);
+        break;
+    case kCodeApproach:
+        SetSeq(2);
+        break;
+    case kCodeDriftOff:
+        SetSeq(3);
+        break;
+    case kCodeZap:
+        SetSeq(4);
+        break;
+    case kCodeHurt: {
+        const bool alive = ResolveHurt(manager, hero, true);
+        // Every hit, the last one too.
+        Sound("A_SX_SmallEnemyGetHit_6.ogg");
+        if (alive)
+            SetSeq(6);
+        break;
+    }
+    case kCodeKnockedOut:
+        SetSeq(7);
+        break;
+    default:
+        break;
+    }
+}
+
+void JellyfishGhostObj::UpdateHover(bool alive) {
+    if (!InTouch() || !InLine()) {
+        if (m_attackReply != 3 && m_approachDelay++ > 5)
+            SetCode(kCodeApproach);
+        return;
+    }
+    const u32 r = Math::Rand(60);
+    if (m_coolDown == 0 && alive) {
+        SetCode(kCodeZap);
+        return;
+    }
+    if (r > 49 && m_attackReply != 3)
+        return;
+    const s16 s = Sign(m_heroXOffset);
+    // One of the four diagonals, by the hero's side.
+    const s16 drift = static_cast<s16>(kDrift * s);
+    static const s8 kDiagonals[4][2] = {{1, -1}, {-1, 1}, {1, 1}, {-1, -1}};
+    const s8* d = kDiagonals[Math::Rand(4)];
+    SetCode(kCodeDriftOff);
+    m_object.SetVelocityXY(static_cast<s16>(d[0] * drift), static_cast<s16>(d[1] * drift), false);
+}
+
+void JellyfishGhostObj::UpdateApproach() {
+    if (m_attackReply == 3 || (InTouch() && InLine())) {
+        m_object.SetVelocityXY(0, 0, false);
+        SetCode(kCodeHover);
+        return;
+    }
+    if (!InLine())
+        m_object.SetVelocityY(static_cast<s16>(kDrift * (m_heroFootOffset / 10 + Sign(m_heroFootOffset))), false);
+    if (!InTouch())
+        m_object.SetVelocityX(static_cast<s16>(kDrift * (m_heroXOffset / 30 + Sign(m_heroXOffset))), false);
+}
+
+void JellyfishGhostObj::UpdateCodeState(EnemyAttackManager*, u16) {
+    const u8 code = m_object.m_codeState;
+    const s16 vx = m_object.GetVelocityX();
+    if (code != kCodeDriftOff && (vx > 30 || vx < -30))
+        m_object.SetVelocityXY(0, 0, false);
+    switch (code) {
+    case kCodeStart:
+        SetCode(kCodeHover);
+        break;
+    case kCodeHover:
+        UpdateHover(gGlobalUser.GetLife() != 0);
+        break;
+    case kCodeApproach:
+        UpdateApproach();
+        break;
+    case kCodeDriftOff:
+        AfterSequence(kCodeHover);
+        break;
+    case kCodeZap:
+    case kCodeHurt:
+        if (m_object.IsSequenceDone()) {
+            if (code == kCodeZap)
+                m_zap = 0;
+            else
+                m_hurtGuard = 0;
+            m_coolDown = kCoolDown;
+            SetCode(kCodeHover);
+        }
+        break;
+    case kCodeKnockedOut:
+        LieStill(m_knockOutCounter, 30);
+        break;
+    default:
+        break;
+    }
+    CountDown(m_coolDown);
+}
+
+void JellyfishGhostObj::EndCodeState() {
+    if (m_object.m_prevCodeState == kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void JellyfishGhostObj::StartSeqState() {
+    m_object.SetVisible(true);
+    switch (m_object.m_seqState) {
+    case 1:
+        Frames(15, 19, true);
+        break;
+    case 2:
+        Frames(29, 34, true);
+        break;
+    case 3:
+        m_object.InitCustomSequence(seqJellyfishGhostWalkBackwards);
+        break;
+    case 4:
+        m_object.InitCustomSequence(seqJellyfishGhostAttack);
+        break;
+    case 6:
+        Frames(9, 14, false, 8);
+        break;
+    case 7:
+        Frames(20, 28, false, 20);
+        break;
+    default:
+        break;
+    }
+}
