@@ -178,10 +178,6 @@ public:
         m_body.Update(scroll, hero, manager, m_remove);
     }
 };
-class CarpObj : public StandIn::SlotTaker<CarpObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
 public:
     using SlotTaker::SlotTaker;

@@ -70,7 +70,6 @@ const AnimDef kAnims[] = {
     {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
     {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
-    {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
     {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
     {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
     {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
@@ -450,6 +449,15 @@ const EnemyAnimDef kEnemyAnims[] = {
         {33, 37, Pose::Fall, Strike::None},
         {38, 43, Pose::Lie, Strike::None},
         {44, 51, Pose::Walk, Strike::None},
+    }},
+    {"carp.anm", "CARP", 49, 40, 40, 0x02BF, {
+        {0, 7, Pose::Punch, Strike::Front},
+        {8, 10, Pose::Stand, Strike::None},
+        {11, 14, Pose::Hurt, Strike::None},
+        {15, 20, Pose::Stand, Strike::None},
+        {21, 34, Pose::Fall, Strike::None},
+        {35, 40, Pose::Lie, Strike::None},
+        {41, 48, Pose::Walk, Strike::None},
     }},
 };
 // clang-format on

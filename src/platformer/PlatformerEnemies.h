@@ -12,6 +12,7 @@
 #include "FishHookObj.h"
 #include "LevelLockObj.h"
 #include "StandIns.h"
+#include "enemies/CarpObj.h"
 #include "enemies/EelObj.h"
 #include "enemies/RedSnapperObj.h"
 #include "enemies/YoushObj.h"
