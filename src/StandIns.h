@@ -170,18 +170,6 @@ private:
 
 }  // namespace StandIn
 
-// The anchovy's object is addressed directly: it has no GetObjectPtr.
-class AnchovyPunkObj : public StandIn::ListEnemy<AnchovyPunkObj> {
-public:
-    using ListEnemy::ListEnemy;
-    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
-        m_body.Update(scroll, hero, manager, m_remove);
-    }
-};
-class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 class SkeletonTunaObj : public StandIn::SlotTaker<SkeletonTunaObj> {
 public:
     using SlotTaker::SlotTaker;

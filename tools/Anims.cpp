@@ -69,8 +69,6 @@ const AnimDef kAnims[] = {
     {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body},
     {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
-    {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
-    {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
     {"jellyfish.anm", 2, 2, 40, 48, Look::Blob, 0x7D7F},
     {"skeleton_tuna.anm", 2, 2, 40, 48, Look::Blob, 0x6B5A},
     {"willie.anm", 2, 2, 32, 48, Look::Blob, 0x2E8B},
@@ -458,6 +456,24 @@ const EnemyAnimDef kEnemyAnims[] = {
         {21, 34, Pose::Fall, Strike::None},
         {35, 40, Pose::Lie, Strike::None},
         {41, 48, Pose::Walk, Strike::None},
+    }},
+    {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
+        {0, 10, Pose::Punch, Strike::Front},
+        {11, 14, Pose::Hurt, Strike::None},
+        {15, 31, Pose::Stand, Strike::None},
+        {32, 36, Pose::Fall, Strike::None},
+        {37, 42, Pose::Lie, Strike::None},
+        {43, 50, Pose::Walk, Strike::None},
+    }},
+    {"anchovy_punk.anm", "PUNK", 66, 32, 48, 0x4A52, {
+        {0, 7, Pose::Stand, Strike::None},
+        {8, 11, Pose::Hurt, Strike::None},
+        {12, 17, Pose::Stand, Strike::None},
+        {18, 26, Pose::Punch, Strike::Front},
+        {27, 37, Pose::Fall, Strike::None},
+        {38, 50, Pose::Lie, Strike::None},
+        {51, 57, Pose::Punch, Strike::Front},
+        {58, 65, Pose::Walk, Strike::None},
     }},
 };
 // clang-format on

@@ -12,8 +12,10 @@
 #include "FishHookObj.h"
 #include "LevelLockObj.h"
 #include "StandIns.h"
+#include "enemies/AnchovyPunkObj.h"
 #include "enemies/CarpObj.h"
 #include "enemies/EelObj.h"
+#include "enemies/IkuzoObj.h"
 #include "enemies/RedSnapperObj.h"
 #include "enemies/YoushObj.h"
 
