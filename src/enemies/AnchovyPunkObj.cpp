@@ -20,11 +20,6 @@ const s16 kWalkSpeed = 80, kDodgeSpeed = 50;  // pixels a second
 const s16 kNearSide = 40, kFarSide = 80;      // the waiting point off the hero's centre
 const u8 kMostDodged = 7;
 const u32 kLieStillFrames = 59;
-const s32 kRisingSlow = -16384, kFallingFast = 16384;
-// Standing, the jump axis's speed keeps growing by the gravity; held here,
-// where it no longer matters, so it cannot overflow. Every jump sets its
-// own take-off speed.
-const s32 kGroundSpeedCap = -AnchovyPunkObj::kTakeOffSpeed;
 const s16 kScreenW = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
@@ -157,15 +152,7 @@ void AnchovyPunkObj::TryToAttack() {
 }
 
 void AnchovyPunkObj::StepJumpAxis() {
-    m_verticalSpeed += kJumpGravity;
-    if (m_verticalSpeed != 0) {
-        m_jumpHeight += m_verticalSpeed;
-        if (m_jumpHeight > 0)
-            m_jumpHeight = 0;
-    }
-    if (m_jumpHeight == 0 && m_verticalSpeed > kGroundSpeedCap)
-        m_verticalSpeed = kGroundSpeedCap;
-    m_drawOffset.y = m_jumpHeight >> 16;
+    StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset);
 }
 
 void AnchovyPunkObj::TripRule() {
@@ -350,30 +337,5 @@ void AnchovyPunkObj::StartSeqState() {
 }
 
 void AnchovyPunkObj::UpdateSeqState() {
-    switch (m_object.m_seqState) {
-    case 4:
-        if (m_object.IsSequenceDone()) {
-            m_verticalSpeed = kTakeOffSpeed;
-            SetSeq(5);
-        }
-        break;
-    case 5:
-        if (m_verticalSpeed > kRisingSlow)
-            SetSeq(6);
-        break;
-    case 6:
-        if (m_verticalSpeed > kFallingFast)
-            SetSeq(7);
-        break;
-    case 7:
-        if (m_jumpHeight == 0)
-            SetSeq(8);
-        break;
-    case 8:
-        if (m_object.IsSequenceDone())
-            SetCode(kCodeWait);
-        break;
-    default:
-        break;
-    }
+    FollowJump(4, kCodeWait, m_verticalSpeed, m_jumpHeight);
 }

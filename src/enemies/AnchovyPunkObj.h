@@ -23,7 +23,6 @@ public:
         kCodeLieStill = 11,
         kCodeGone = 12,
     };
-    enum : s32 { kJumpGravity = 12288, kTakeOffSpeed = -327680 };
     static const ENEMY_TRAITS kTraits;
 
     AnchovyPunkObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

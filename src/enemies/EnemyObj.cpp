@@ -14,6 +14,11 @@ const u16 kHillMaskA = 1, kHillMaskB = 16;
 // Object IDs of the hero's two attackers that score apart.
 const u16 kSidekickID = WembitObj::kObjIDSidekick, kHeroID = WembitObj::kObjIDHero;
 const s16 kScreenW = 320, kScreenH = 240;
+const s32 kRisingSlow = -16384, kFallingFast = 16384;
+// Standing, the jump axis's speed keeps growing by the gravity; held here,
+// where it no longer matters, so it cannot overflow. Every jump sets its
+// own take-off speed.
+const s32 kGroundSpeedCap = -EnemyObj::kTakeOffSpeed;
 
 }  // namespace
 
@@ -142,6 +147,39 @@ void EnemyObj::TakeGrantedSide(u8 closeInCode, u8 goAroundCode, u8 waitCode, u8&
         stage = firstStage;
     } else {
         SetCode(closeInCode);
+    }
+}
+
+void EnemyObj::StepJump(s32& speed, s32& height, Vec2D& drawOffset) {
+    speed += kJumpGravity;
+    if (speed != 0) {
+        height += speed;
+        if (height > 0)
+            height = 0;
+    }
+    if (height == 0 && speed > kGroundSpeedCap)
+        speed = kGroundSpeedCap;
+    drawOffset.y = height >> 16;
+}
+
+void EnemyObj::FollowJump(u8 first, u8 landedCode, s32& speed, s32 height) {
+    const u8 seq = m_object.m_seqState;
+    if (seq == first) {
+        if (m_object.IsSequenceDone()) {
+            speed = kTakeOffSpeed;
+            SetSeq(static_cast<u8>(first + 1));
+        }
+    } else if (seq == first + 1) {
+        if (speed > kRisingSlow)
+            SetSeq(static_cast<u8>(first + 2));
+    } else if (seq == first + 2) {
+        if (speed > kFallingFast)
+            SetSeq(static_cast<u8>(first + 3));
+    } else if (seq == first + 3) {
+        if (height == 0)
+            SetSeq(static_cast<u8>(first + 4));
+    } else if (seq == first + 4) {
+        AfterSequence(landedCode);
     }
 }
 

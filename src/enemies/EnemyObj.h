@@ -42,6 +42,8 @@ class EnemyObj {
 public:
     // Sequence frame delay of the enemies' simple sequences, in 60-Hz ticks.
     enum : u16 { kSeqDelay = 4 };
+    // The jump axis, 16.16 pixels an update, negative above the ground.
+    enum : s32 { kJumpGravity = 12288, kTakeOffSpeed = -327680 };
 
     EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
              u16 autostartIndex);
@@ -104,6 +106,18 @@ protected:
         }
         self.UpdateCodeState(manager, m_attackToken);
     }
+
+    // ---- The jump axis ----
+    // An enemy that jumps rises on an axis of its own (kJumpGravity and
+    // kTakeOffSpeed above), drawn that far up while collision, the on-screen
+    // test and the shadow stay on the ground.
+    // One update: the speed grows by the gravity, the height follows it and
+    // stops on the ground, and the draw offset's y is the whole pixels.
+    static void StepJump(s32& speed, s32& height, Vec2D& drawOffset);
+    // The jump's five sequences from first: the crouch ends in the take-off,
+    // then rising, the turn, falling, and the landing, whose end asks for
+    // landedCode.
+    void FollowJump(u8 first, u8 landedCode, s32& speed, s32 height);
 
     // ---- Used by the states ----
     void AfterSequence(u8 code) {

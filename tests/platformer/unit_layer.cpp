@@ -322,13 +322,14 @@ TEST_F(LayerTest, ArenaEnemiesWaitForALockAndActOneFrameAfterItsRelease) {
     Frame();
     EXPECT_EQ(enemies_->m_locks.head, nullptr);
     EXPECT_EQ(enemies_->GetLockCount(), 1);
-    const s16 before = arena->m_object.GetX();
+    // Its state frames count its updates.
+    const u32 before = arena->m_stateFrames;
     Frame();
-    EXPECT_NE(arena->m_object.GetX(), before);
-    const s16 idle = arena->m_object.GetX();
+    EXPECT_NE(arena->m_stateFrames, before);
+    const u32 idle = arena->m_stateFrames;
     Frame();
     Frame();
-    EXPECT_EQ(arena->m_object.GetX(), idle);
+    EXPECT_EQ(arena->m_stateFrames, idle);
 }
 
 TEST_F(LayerTest, ALevelEndLockCompletesTheLevelOnceNoEnemyIsCounted) {
@@ -349,6 +350,8 @@ TEST_F(LayerTest, ALevelEndLockCompletesTheLevelOnceNoEnemyIsCounted) {
 
 TEST_F(LayerTest, EnemiesCountFromScreenXZeroTo320) {
     Start({Anchovy(200, 190)});
+    // Past its first state, so its state frames count every update.
+    Frame();
     Frame();
     AnchovyPunkObj* a = enemies_->m_anchovies.head;
     ASSERT_NE(a, nullptr);
@@ -358,10 +361,11 @@ TEST_F(LayerTest, EnemiesCountFromScreenXZeroTo320) {
     } cases[] = {{-1, 0}, {0, 1}, {320, 1}, {321, 0}};
     for (const auto& c : cases) {
         PlaceOnScreen(&a->m_object, c.sx, 190);
+        const u32 updates = a->m_stateFrames;
         testsupport::RunEngineFrame([&] { enemies_->Update(&scroll_, layer_.get(), false); });
         EXPECT_EQ(enemies_->GetActiveCount(), c.counted) << c.sx;
         ASSERT_EQ(enemies_->m_anchovies.head, a) << c.sx;
-        EXPECT_NE(a->m_object.GetScreenX() / 4096, c.sx) << c.sx << ": updated, so it moved";
+        EXPECT_NE(a->m_stateFrames, updates) << c.sx << ": updated all the same";
     }
 }
 
