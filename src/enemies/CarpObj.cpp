@@ -210,17 +210,11 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
             SetCode(kCodeApproach);
         break;
     case kCodeFallOver:
-        if (m_object.GetSequenceTrigger(0)) {
-            Sound("A_SX_Collapse_6.ogg");
-            m_object.ClearSequenceTrigger(0);
-        }
+        SoundOnTrigger("A_SX_Collapse_6.ogg");
         AfterSequence(kCodeBackAway);
         break;
     case kCodeKnockedOut:
-        if (m_object.GetSequenceTrigger(0)) {
-            Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
-            m_object.ClearSequenceTrigger(0);
-        }
+        SoundOnTrigger("A_SX_LargeEnemyKnockedDown_6.ogg");
         AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:

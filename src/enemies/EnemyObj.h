@@ -124,6 +124,13 @@ protected:
         if (m_object.IsSequenceDone())
             SetCode(code);
     }
+    // The sequence's trigger 0 (a fall reaching the ground) plays name once.
+    void SoundOnTrigger(const char* name) {
+        if (m_object.GetSequenceTrigger(0)) {
+            Sound(name);
+            m_object.ClearSequenceTrigger(0);
+        }
+    }
     // Lying still after the knock-out: the remove flag once the count
     // before this update passed 60.
     void LieStill(u16& counter) {

@@ -250,10 +250,7 @@ void IkuzoObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeKnockedOut:
-        if (m_object.GetSequenceTrigger(0)) {
-            Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
-            m_object.ClearSequenceTrigger(0);
-        }
+        SoundOnTrigger("A_SX_LargeEnemyKnockedDown_6.ogg");
         AfterSequence(kCodeLieStill);
         break;
     case kCodeLieStill:
