@@ -127,12 +127,7 @@ void AnchovyPunkObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* 
 }
 
 void AnchovyPunkObj::HitTest(WembitObj* hero, EnemyAttackManager* manager) {
-    exchange::FillRecord(m_attack, m_object, 1, 0, m_attack.kind);
-    if (!HeroSwinging(hero))
-        m_swingGuard = 0;
-    if (!hero->GetSidekick())
-        m_sidekickGuard = 0;
-    if (m_hurtGuard || m_swingGuard || m_sidekickGuard || !hero->CharacterAttackEnemy(&m_attack))
+    if (!HitLands(hero))
         return;
     if (Math::Rand(3) == 0 && exchange::RecordDamage(m_attack) <= kMostDodged) {
         SetCode(kCodeDodge);

@@ -89,13 +89,17 @@ void EnemyObj::GetHeroCoords(WembitObj* hero) {
     m_heroHalfWidth = c.halfSizes[2];
 }
 
-bool EnemyObj::HitTest(WembitObj* hero) {
+bool EnemyObj::HitLands(WembitObj* hero) {
     exchange::FillRecord(m_attack, m_object, 1, 0, m_attack.kind);
     if (!HeroSwinging(hero))
         m_swingGuard = 0;
     if (!hero->GetSidekick())
         m_sidekickGuard = 0;
-    if (m_hurtGuard || m_swingGuard || m_sidekickGuard || !hero->CharacterAttackEnemy(&m_attack))
+    return !m_hurtGuard && !m_swingGuard && !m_sidekickGuard && hero->CharacterAttackEnemy(&m_attack);
+}
+
+bool EnemyObj::HitTest(WembitObj* hero) {
+    if (!HitLands(hero))
         return false;
     m_hurtGuard = m_swingGuard = m_sidekickGuard = 1;
     SetCode(m_traits.hurtCode);

@@ -71,6 +71,9 @@ protected:
     // The hero's attacks against the body (rect 1); true on a hit, which
     // sets the three guards and asks for the hurt code.
     bool HitTest(WembitObj* hero);
+    // The hero's attacks against the body with the guards as they stand;
+    // true when a hit lands (the caller sets the guards).
+    bool HitLands(WembitObj* hero);
     // The enemy's own attack with rect 2 of the frame; true when it landed.
     bool Attack(WembitObj* hero, s16 damage, u8 kind);
     // Motion, level collision, screen position under drawCamera (the camera
