@@ -97,22 +97,6 @@ public:
 
 }  // namespace StandIn
 
-// The anchovy's object is addressed directly: it has no GetObjectPtr.
-class AnchovyPunkObj : public StandIn::ListEnemy<AnchovyPunkObj> {
-public:
-    using ListEnemy::ListEnemy;
-    void Update(Vec2D* scroll, WembitObj* hero, EnemyAttackManager* manager, u16) {
-        m_body.Update(scroll, hero, manager, m_remove);
-    }
-};
-class CarpObj : public StandIn::SlotTaker<CarpObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
-class IkuzoObj : public StandIn::SlotTaker<IkuzoObj> {
-public:
-    using SlotTaker::SlotTaker;
-};
 
 
 // ==== END OF TEMPORARY STAND-INS ============================================

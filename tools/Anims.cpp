@@ -74,9 +74,6 @@ const AnimDef kAnims[] = {
     {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body, 32},
     {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body, 40},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
-    {"anchovy_punk.anm", 2, 2, 32, 48, Look::Blob, 0x4A52},
-    {"carp.anm", 2, 2, 40, 40, Look::Blob, 0x02BF},
-    {"ikuzo.anm", 2, 2, 32, 48, Look::Blob, 0x5C0F},
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
@@ -557,6 +554,33 @@ const EnemyAnimDef kEnemyAnims[] = {
         {36, 39, Pose::Lie, Strike::None},
         {40, 47, Pose::Walk, Strike::None},
     }, 0},
+    {"carp.anm", "CARP", 49, 40, 40, 0x02BF, {
+        {0, 7, Pose::Punch, Strike::Front},
+        {8, 10, Pose::Stand, Strike::None},
+        {11, 14, Pose::Hurt, Strike::None},
+        {15, 20, Pose::Stand, Strike::None},
+        {21, 34, Pose::Fall, Strike::None},
+        {35, 40, Pose::Lie, Strike::None},
+        {41, 48, Pose::Walk, Strike::None},
+    }},
+    {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
+        {0, 10, Pose::Punch, Strike::Front},
+        {11, 14, Pose::Hurt, Strike::None},
+        {15, 31, Pose::Stand, Strike::None},
+        {32, 36, Pose::Fall, Strike::None},
+        {37, 42, Pose::Lie, Strike::None},
+        {43, 50, Pose::Walk, Strike::None},
+    }},
+    {"anchovy_punk.anm", "PUNK", 66, 32, 48, 0x4A52, {
+        {0, 7, Pose::Stand, Strike::None},
+        {8, 11, Pose::Hurt, Strike::None},
+        {12, 17, Pose::Stand, Strike::None},
+        {18, 26, Pose::Punch, Strike::Front},
+        {27, 37, Pose::Fall, Strike::None},
+        {38, 50, Pose::Lie, Strike::None},
+        {51, 57, Pose::Punch, Strike::Front},
+        {58, 65, Pose::Walk, Strike::None},
+    }},
 };
 // clang-format on
 

@@ -15,6 +15,11 @@ const u16 kHillMaskA = 1, kHillMaskB = 16;
 // Object IDs of the hero's two attackers that score apart.
 const u16 kSidekickID = WembitObj::kObjIDSidekick, kHeroID = WembitObj::kObjIDHero;
 const s16 kScreenW = 320, kScreenH = 240;
+const s32 kRisingSlow = -16384, kFallingFast = 16384;
+// Standing, the jump axis's speed keeps growing by the gravity; held here,
+// where it no longer matters, so it cannot overflow. Every jump sets its
+// own take-off speed.
+const s32 kGroundSpeedCap = -EnemyObj::kTakeOffSpeed;
 
 }  // namespace
 
@@ -98,13 +103,17 @@ void EnemyObj::GetHeroCoordsByPosition(WembitObj* hero, u8& ownHalfHeight, u8& h
     heroHalfHeight = c.halfSizes[3];
 }
 
-bool EnemyObj::HitTest(WembitObj* hero) {
+bool EnemyObj::HitLands(WembitObj* hero) {
     exchange::FillRecord(m_attack, m_object, 1, 0, m_attack.kind);
     if (!HeroSwinging(hero))
         m_swingGuard = 0;
     if (!hero->GetSidekick())
         m_sidekickGuard = 0;
-    if (m_hurtGuard || m_swingGuard || m_sidekickGuard || !hero->CharacterAttackEnemy(&m_attack))
+    return !m_hurtGuard && !m_swingGuard && !m_sidekickGuard && hero->CharacterAttackEnemy(&m_attack);
+}
+
+bool EnemyObj::HitTest(WembitObj* hero) {
+    if (!HitLands(hero))
         return false;
     m_hurtGuard = m_swingGuard = m_sidekickGuard = 1;
     SetCode(m_traits.hurtCode);
@@ -197,6 +206,39 @@ void EnemyObj::SwordsmanBackOff(const SWORDSMAN_CODES& codes, u16& stepCounter, 
     } else if (alive) {
         // Without life it stays and draws again next update.
         SetCode(codes.lunge);
+    }
+}
+
+void EnemyObj::StepJump(s32& speed, s32& height, Vec2D& drawOffset) {
+    speed += kJumpGravity;
+    if (speed != 0) {
+        height += speed;
+        if (height > 0)
+            height = 0;
+    }
+    if (height == 0 && speed > kGroundSpeedCap)
+        speed = kGroundSpeedCap;
+    drawOffset.y = height >> 16;
+}
+
+void EnemyObj::FollowJump(u8 first, u8 landedCode, s32& speed, s32 height) {
+    const u8 seq = m_object.m_seqState;
+    if (seq == first) {
+        if (m_object.IsSequenceDone()) {
+            speed = kTakeOffSpeed;
+            SetSeq(static_cast<u8>(first + 1));
+        }
+    } else if (seq == first + 1) {
+        if (speed > kRisingSlow)
+            SetSeq(static_cast<u8>(first + 2));
+    } else if (seq == first + 2) {
+        if (speed > kFallingFast)
+            SetSeq(static_cast<u8>(first + 3));
+    } else if (seq == first + 3) {
+        if (height == 0)
+            SetSeq(static_cast<u8>(first + 4));
+    } else if (seq == first + 4) {
+        AfterSequence(landedCode);
     }
 }
 

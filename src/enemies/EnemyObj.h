@@ -48,6 +48,8 @@ class EnemyObj {
 public:
     // Sequence frame delay of the enemies' simple sequences, in 60-Hz ticks.
     enum : u16 { kSeqDelay = 4 };
+    // The jump axis, 16.16 pixels an update, negative above the ground.
+    enum : s32 { kJumpGravity = 12288, kTakeOffSpeed = -327680 };
 
     // Without a shadow (shadow false) the class draws none.
     EnemyObj(const ENEMY_TRAITS& traits, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
@@ -79,6 +81,9 @@ protected:
     // The hero's attacks against the body (rect 1); true on a hit, which
     // sets the three guards and asks for the hurt code.
     bool HitTest(WembitObj* hero);
+    // The hero's attacks against the body with the guards as they stand;
+    // true when a hit lands (the caller sets the guards).
+    bool HitLands(WembitObj* hero);
     // The enemy's own attack with rect 2 of the frame; true when it landed.
     bool Attack(WembitObj* hero, s16 damage, u8 kind);
     // Motion, level collision, screen position under drawCamera (the camera
@@ -119,10 +124,29 @@ protected:
         self.UpdateCodeState(manager, m_attackToken);
     }
 
+    // ---- The jump axis ----
+    // An enemy that jumps rises on an axis of its own (kJumpGravity and
+    // kTakeOffSpeed above), drawn that far up while collision, the on-screen
+    // test and the shadow stay on the ground.
+    // One update: the speed grows by the gravity, the height follows it and
+    // stops on the ground, and the draw offset's y is the whole pixels.
+    static void StepJump(s32& speed, s32& height, Vec2D& drawOffset);
+    // The jump's five sequences from first: the crouch ends in the take-off,
+    // then rising, the turn, falling, and the landing, whose end asks for
+    // landedCode.
+    void FollowJump(u8 first, u8 landedCode, s32& speed, s32 height);
+
     // ---- Used by the states ----
     void AfterSequence(u8 code) {
         if (m_object.IsSequenceDone())
             SetCode(code);
+    }
+    // The sequence's trigger 0 (a fall reaching the ground) plays name once.
+    void SoundOnTrigger(const char* name) {
+        if (m_object.GetSequenceTrigger(0)) {
+            Sound(name);
+            m_object.ClearSequenceTrigger(0);
+        }
     }
     // Lying still after the knock-out: the remove flag once the count
     // before this update passed limit.

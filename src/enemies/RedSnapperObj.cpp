@@ -15,11 +15,6 @@ const ENEMY_TRAITS kRedSnapper = {
 
 const s16 kStepX = 5, kStepY = 2;  // pixels an update
 const s16 kJumpSpeedX = 45;        // pixels a second, toward the hero
-const s32 kRisingSlow = -16384, kFallingFast = 16384;
-// Standing, the jump axis's speed keeps growing by the gravity; held here,
-// where it no longer matters, so it cannot overflow. Every jump sets its
-// own take-off speed.
-const s32 kGroundSpeedCap = -RedSnapperObj::kTakeOffSpeed;
 
 const char* const kSwipeSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
@@ -69,15 +64,7 @@ void RedSnapperObj::BackOff() {
 void RedSnapperObj::DoAttack() { SetCode(Math::Rand(2) == 0 ? kCodeSwipe : kCodeJump); }
 
 void RedSnapperObj::StepJumpAxis() {
-    m_verticalSpeed += kJumpGravity;
-    if (m_verticalSpeed != 0) {
-        m_jumpHeight += m_verticalSpeed;
-        if (m_jumpHeight > 0)
-            m_jumpHeight = 0;
-    }
-    if (m_jumpHeight == 0 && m_verticalSpeed > kGroundSpeedCap)
-        m_verticalSpeed = kGroundSpeedCap;
-    m_drawOffset.y = m_jumpHeight >> 16;
+    StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset);
 }
 
 void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
@@ -291,29 +278,5 @@ void RedSnapperObj::StartSeqState() {
 }
 
 void RedSnapperObj::UpdateSeqState() {
-    switch (m_object.m_seqState) {
-    case 6:
-        if (m_object.IsSequenceDone()) {
-            m_verticalSpeed = kTakeOffSpeed;
-            SetSeq(7);
-        }
-        break;
-    case 7:
-        if (m_verticalSpeed > kRisingSlow)
-            SetSeq(8);
-        break;
-    case 8:
-        if (m_verticalSpeed > kFallingFast)
-            SetSeq(9);
-        break;
-    case 9:
-        if (m_jumpHeight == 0)
-            SetSeq(10);
-        break;
-    case 10:
-        AfterSequence(kCodeWait);
-        break;
-    default:
-        break;
-    }
+    FollowJump(6, kCodeWait, m_verticalSpeed, m_jumpHeight);
 }

@@ -25,7 +25,6 @@ public:
     // Go-around stages.
     enum : u8 { kStageUp = 5, kStageAcross = 6, kStageDown = 7 };
     // The jump axis, 16.16 pixels an update.
-    enum : s32 { kJumpGravity = 12288, kTakeOffSpeed = -327680 };
     static const ENEMY_TRAITS kTraits;
 
     RedSnapperObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

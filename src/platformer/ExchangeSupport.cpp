@@ -18,10 +18,10 @@ u8 RecordDamage(const WembitObj::ATTACK_INFO& info) {
     return low > 127 ? 127 : low;
 }
 
-void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& out) {
+void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& out, u8 rect) {
     s16 l, r, t, b, hl, hr, ht, hb;
-    self.GetCollisionRect(1, &l, &r, &t, &b, true);
-    hero->GetHeroObject()->GetCollisionRect(1, &hl, &hr, &ht, &hb, true);
+    self.GetCollisionRect(rect, &l, &r, &t, &b, true);
+    hero->GetHeroObject()->GetCollisionRect(rect, &hl, &hr, &ht, &hb, true);
     out.dx = static_cast<s16>((hl + hr) / 2 - (l + r) / 2);
     out.dy = static_cast<s16>((ht + hb) / 2 - (t + b) / 2);
     out.halfSizes[0] = static_cast<u8>((r - l) / 2);

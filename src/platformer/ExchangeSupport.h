@@ -19,7 +19,8 @@ struct HeroCoords {
     u8 halfSizes[4];  // the caller's half width and height, then the hero's
     s16 heroBottom;   // bottom of the hero's body
 };
-void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& out);
+// Measured on collision rect `rect` of both objects.
+void MeasureHero(const CommonSimpleObject& self, WembitObj* hero, HeroCoords& out, u8 rect = 1);
 
 // An effect at the player's effects volume.
 void PlaySound(const char* name);

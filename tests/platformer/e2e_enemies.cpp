@@ -13,7 +13,10 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SpBgTileset.h"
+#include "enemies/AnchovyPunkObj.h"
+#include "enemies/CarpObj.h"
 #include "enemies/EelObj.h"
+#include "enemies/IkuzoObj.h"
 #include "enemies/JellyfishGhostObj.h"
 #include "enemies/RedSnapperObj.h"
 #include "enemies/SkeletonTunaObj.h"
@@ -118,6 +121,26 @@ TEST_F(EnemyOverLevel, ALungingTunaMatchesTheCompositor) {
     SkeletonTunaObj tuna(46, "skeleton_tuna.anm", 120, 190, nullptr, &gravity_, 0);
     tuna.m_object.ChangeCodeState(SkeletonTunaObj::kCodeLunge);
     Show(tuna, [&] { return tuna.m_object.GetFrameNumber() == 12; });
+}
+
+// ---- The carp, the ikuzo and the anchovy punk ----
+
+TEST_F(EnemyOverLevel, ACarpInItsChargeMatchesTheCompositor) {
+    CarpObj carp(22, "carp.anm", 120, 190, nullptr, &gravity_, 0);
+    carp.m_object.ChangeCodeState(CarpObj::kCodeCharge);
+    Show(carp, [&] { return carp.m_object.GetFrameNumber() == 3; });
+}
+
+TEST_F(EnemyOverLevel, AnIkuzoInItsDashPunchMatchesTheCompositor) {
+    IkuzoObj ikuzo(34, "ikuzo.anm", 140, 185, nullptr, &gravity_, 0);
+    ikuzo.m_object.ChangeCodeState(IkuzoObj::kCodeDashPunch);
+    Show(ikuzo, [&] { return ikuzo.m_object.GetFrameNumber() == 7; });
+}
+
+TEST_F(EnemyOverLevel, AnAnchovyPunkInItsDodgeMatchesTheCompositor) {
+    AnchovyPunkObj punk(4, "anchovy_punk.anm", 150, 200, nullptr, &gravity_, 0);
+    punk.m_object.ChangeCodeState(AnchovyPunkObj::kCodeDodge);
+    Show(punk, [&] { return punk.m_drawOffset.y <= -30; });
 }
 
 }  // namespace

@@ -323,13 +323,14 @@ TEST_F(LayerTest, ArenaEnemiesWaitForALockAndActOneFrameAfterItsRelease) {
     Frame();
     EXPECT_EQ(enemies_->m_locks.head, nullptr);
     EXPECT_EQ(enemies_->GetLockCount(), 1);
-    const s16 before = arena->m_object.GetX();
+    // Its state frames count its updates.
+    const u32 before = arena->m_stateFrames;
     Frame();
-    EXPECT_NE(arena->m_object.GetX(), before);
-    const s16 idle = arena->m_object.GetX();
+    EXPECT_NE(arena->m_stateFrames, before);
+    const u32 idle = arena->m_stateFrames;
     Frame();
     Frame();
-    EXPECT_EQ(arena->m_object.GetX(), idle);
+    EXPECT_EQ(arena->m_stateFrames, idle);
 }
 
 TEST_F(LayerTest, ALevelEndLockCompletesTheLevelOnceNoEnemyIsCounted) {
@@ -350,6 +351,8 @@ TEST_F(LayerTest, ALevelEndLockCompletesTheLevelOnceNoEnemyIsCounted) {
 
 TEST_F(LayerTest, EnemiesCountFromScreenXZeroTo320) {
     Start({Anchovy(200, 190)});
+    // Past its first state, so its state frames count every update.
+    Frame();
     Frame();
     AnchovyPunkObj* a = enemies_->m_anchovies.head;
     ASSERT_NE(a, nullptr);
@@ -359,10 +362,11 @@ TEST_F(LayerTest, EnemiesCountFromScreenXZeroTo320) {
     } cases[] = {{-1, 0}, {0, 1}, {320, 1}, {321, 0}};
     for (const auto& c : cases) {
         PlaceOnScreen(&a->m_object, c.sx, 190);
+        const u32 updates = a->m_stateFrames;
         testsupport::RunEngineFrame([&] { enemies_->Update(&scroll_, layer_.get(), false); });
         EXPECT_EQ(enemies_->GetActiveCount(), c.counted) << c.sx;
         ASSERT_EQ(enemies_->m_anchovies.head, a) << c.sx;
-        EXPECT_NE(a->m_object.GetScreenX() / 4096, c.sx) << c.sx << ": updated, so it moved";
+        EXPECT_NE(a->m_stateFrames, updates) << c.sx << ": updated all the same";
     }
 }
 
@@ -561,29 +565,31 @@ TEST_F(LayerTest, TheZapSoundPlaysWhileAHurtEelLiesZapping) {
     EXPECT_FALSE(AmbrelSound::IsSoundPlaying(static_cast<u32>(zap->value("id", -1LL))));
 }
 
-// The stand-ins' shared body: beaten by a hit of the hero (the cheat chord
-// hits for 100), it gives its attack slot back, blinks 30 updates and goes
-// for good.
-TEST_F(LayerTest, ABeatenStandInGivesItsSlotBackBlinksAndStaysGone) {
+// A beaten enemy: knocked out by a hit of the hero (the cheat chord hits for
+// 100, which the punk never dodges), it gives its attack slot back, falls,
+// lies still and goes for good.
+TEST_F(LayerTest, ABeatenEnemyGivesItsSlotBackAndStaysGone) {
     Start({Anchovy(200, 120)});
     Frame();
     Frame();
     AnchovyPunkObj* a = enemies_->m_anchovies.head;
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->m_body.GetHitPoints(), 3);
+    EXPECT_EQ(a->GetHitPoints(), gGlobalUser.GetDifficulty() == 1 ? 3 : 2);
     EXPECT_EQ(enemies_->GetAttackManager()->GetSideCount(0) + enemies_->GetAttackManager()->GetSideCount(1), 1);
     gGlobalUser.SetCanCheat(true);
     held_ = PAD_KEY_UP | PAD_KEY_DOWN;
     Frame();
     held_ = 0;
-    EXPECT_EQ(a->m_body.GetHitPoints(), 0);
+    EXPECT_EQ(a->GetHitPoints(), 0);
     EXPECT_EQ(enemies_->GetAttackManager()->GetSideCount(0) + enemies_->GetAttackManager()->GetSideCount(1), 0);
-    int frames = 0;
-    while (enemies_->m_anchovies.head && frames++ < 40)
+    int frames = 0, lying = 0;
+    while (enemies_->m_anchovies.head && frames++ < 100) {
+        if (enemies_->m_anchovies.head->m_object.m_codeState == AnchovyPunkObj::kCodeLieStill)
+            ++lying;
         Frame();
-    // The remove flag comes with the 30th update after the hit; the pools
-    // delete it at the next pass.
-    EXPECT_EQ(frames, 31);
+    }
+    EXPECT_FALSE(enemies_->m_anchovies.head);
+    EXPECT_EQ(lying, 31);
     EXPECT_FALSE(layer_->GetAutoStartRestartState(0));
 }
 

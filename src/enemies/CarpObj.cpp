@@ -1,0 +1,264 @@
+#include "CarpObj.h"
+
+#include "GlobalUser.h"
+#include "platformer/ExchangeSupport.h"
+#include "platformer/ShadowObj.h"
+
+namespace {
+
+// clang-format off
+const ENEMY_TRAITS kCarp = {
+    22, 2, 30, 6, 4,
+    CarpObj::kCodeHurt, CarpObj::kCodeKnockedOut, CarpObj::kCodeLieStill,
+    1, false, false, true,
+};
+// clang-format on
+
+const s8 kWalkStep = 2, kChargeStep = 3;
+const u32 kChargeTime = 121, kGuardTime = 60, kBackAwayTime = 50;
+const u32 kLieStillUpdates = 68;
+const s16 kArenaWidth = 320;
+
+typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+const SEQUENCE seqCarpBlock[] = {
+    {4, 8}, {4, 9}, {CommonSimpleObject::kSeqRestart, 0},
+};
+// Trigger 0 when it hits the ground.
+const SEQUENCE seqCarpKnockdown[] = {
+    {4, 21}, {4, 22}, {4, 23}, {CommonSimpleObject::kSeqSetTrigger, 0},
+    {4, 24}, {4, 25}, {4, 26}, {4, 27}, {4, 28}, {4, 29}, {CommonSimpleObject::kSeqHold, 0},
+};
+const SEQUENCE seqCarpKnockout[] = {
+    {4, 30}, {4, 31}, {4, 32}, {CommonSimpleObject::kSeqSetTrigger, 0},
+    {4, 33}, {4, 34}, {CommonSimpleObject::kSeqHold, 0},
+};
+
+}  // namespace
+
+const ENEMY_TRAITS CarpObj::kTraits = kCarp;
+
+CarpObj::CarpObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
+    : EnemyObj(kCarp, anim, x, y, layer, gravity, index),
+      m_stateFrames(0),
+      m_drawCamera{0, 0},
+      m_drawOffset{0, 0},
+      m_chargeLanded(0),
+      m_step(0),
+      m_knockOutCounter(0) {}
+
+void CarpObj::GetHeroCoords(WembitObj* hero) {
+    exchange::HeroCoords c;
+    exchange::MeasureHero(m_object, hero, c, 0);
+    m_heroXOffset = c.dx;
+    m_heroFootOffset = static_cast<s16>(c.heroBottom - m_object.GetCollisionRectBottom(0));
+    m_ownHalfWidth = c.halfSizes[0];
+    m_heroHalfWidth = c.halfSizes[2];
+}
+
+void CarpObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
+    TakeTurn(camera, manager);
+    GetHeroCoords(hero);
+    const u8 code = m_object.m_codeState;
+    if (code == kCodeIdle)
+        m_object.SetFlipH(m_heroXOffset > 0);
+    else if (InCodes(kCodeApproach, kCodeCharge))
+        m_object.SetFlipH(m_step > 0);
+    RunCodeStates(*this, hero, manager);
+    ++m_stateFrames;
+    if (InCodes(kCodeIdle, kCodeWait))
+        HitTest(hero);
+    if (m_object.m_codeState == kCodeCharge)
+        m_chargeLanded = Attack(hero, 2, WembitObj::kAttackHit) ? 1 : 0;
+    m_drawCamera.x = camera->x + m_drawOffset.x;
+    m_drawCamera.y = camera->y + m_drawOffset.y;
+    Move(camera, &m_drawCamera);
+    // Lying still it keeps its shadow; only the fall hides it.
+    m_object.Draw();
+    if (m_object.m_codeState != kCodeKnockedOut)
+        m_shadow->Update(camera, m_traits.shadowSize, static_cast<u16>(m_object.GetObjectCenterX()),
+                         static_cast<u16>(m_object.GetObjectBottomY()), m_object.GetSoftPriority(), true);
+    Damp();
+    ClampToScreen(&m_drawCamera);
+}
+
+bool CarpObj::StepInArena() {
+    m_object.ChangeX(m_step);
+    // Kept: a level with no left wall never moves the arena's left limit, so
+    // there the carp stays in the first 320 pixels of the level whatever the
+    // view shows; the levels' arenas are laid out for it.
+    const s16 left = static_cast<s16>(gGlobalUser.m_leftLimit + m_ownHalfWidth);
+    const s16 right = static_cast<s16>(gGlobalUser.m_leftLimit + kArenaWidth - m_ownHalfWidth);
+    const s16 x = m_object.GetObjectCenterX();
+    if (m_step < 0 && x <= left) {
+        m_object.ChangeX(static_cast<s16>(left - x));
+        return true;
+    }
+    if (m_step > 0 && x >= right) {
+        m_object.ChangeX(static_cast<s16>(right - x));
+        return true;
+    }
+    return false;
+}
+
+void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
+    const u8 code = m_object.m_codeState;
+    m_stateFrames = 0;
+    switch (code) {
+    case kCodeIdle:
+    case kCodeWait:
+        SetSeq(1);
+        break;
+    case kCodeApproach:
+        m_step = static_cast<s8>(Toward(kWalkStep));
+        SetSeq(2);
+        break;
+    case kCodeBackAway:
+        m_step = static_cast<s8>(-Toward(kWalkStep));
+        SetSeq(2);
+        break;
+    case kCodeCharge:
+        m_step = static_cast<s8>(Toward(kChargeStep));
+        m_chargeLanded = 0;
+        SetSeq(3);
+        break;
+    case kCodeHurt:
+        Sound("A_SX_LargeEnemyGetHit_6.ogg");
+        if (ResolveHurt(manager, hero, true)) {
+            if (m_hitPoints == 1)
+                SetCode(kCodeFallOver);
+            else
+                SetSeq(4);
+        }
+        break;
+    case kCodeGuard:
+        SetSeq(5);
+        break;
+    case kCodeFallOver:
+        SetSeq(6);
+        break;
+    case kCodeKnockedOut:
+        SetSeq(7);
+        break;
+    case kCodeLieStill:
+        SetSeq(8);
+        m_knockOutCounter = 0;
+        break;
+    default:
+        break;
+    }
+    if (code != kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
+    const bool alive = gGlobalUser.GetLife() != 0;
+    const s16 dx = Abs(m_heroXOffset);
+    const s16 touch = Touch();
+    const u32 t = StateTime();
+    switch (m_object.m_codeState) {
+    case kCodeStart:
+        SetCode(kCodeIdle);
+        break;
+    case kCodeIdle:
+        if (dx <= touch + 20)
+            SetCode(kCodeBackAway);
+        else if (Abs(m_heroFootOffset) <= 39 && dx < touch + 120)
+            SetCode(kCodeApproach);
+        break;
+    case kCodeApproach:
+        if (Abs(m_heroFootOffset) > 4)
+            m_object.ChangeY(TowardFeet(1));
+        if (dx > touch + 40 && dx < touch + 120)
+            StepInArena();
+        if (dx <= touch + 40) {
+            if (m_attackReply == 3)
+                SetCode(kCodeWait);
+            else if (alive)
+                SetCode(kCodeCharge);
+        } else if (dx >= touch + 120) {
+            SetCode(kCodeIdle);
+        }
+        break;
+    case kCodeBackAway: {
+        const bool edge = StepInArena();
+        if (t >= kChargeTime || (t > kBackAwayTime && dx > touch + 80) || edge)
+            SetCode(kCodeIdle);
+        break;
+    }
+    case kCodeCharge: {
+        bool edge = false;
+        if (t < kChargeTime && !m_chargeLanded)
+            edge = StepInArena();
+        if (edge)
+            SetCode(kCodeIdle);
+        else if (t >= kChargeTime || m_chargeLanded)
+            SetCode(kCodeBackAway);
+        break;
+    }
+    case kCodeWait:
+        if (m_attackReply != 3 && alive)
+            SetCode(kCodeCharge);
+        break;
+    case kCodeHurt:
+        if (m_object.IsSequenceDone()) {
+            m_hurtGuard = 0;
+            SetCode(kCodeGuard);
+        }
+        break;
+    case kCodeGuard:
+        if (t >= kGuardTime)
+            SetCode(kCodeApproach);
+        break;
+    case kCodeFallOver:
+        SoundOnTrigger("A_SX_Collapse_6.ogg");
+        AfterSequence(kCodeBackAway);
+        break;
+    case kCodeKnockedOut:
+        SoundOnTrigger("A_SX_LargeEnemyKnockedDown_6.ogg");
+        AfterSequence(kCodeLieStill);
+        break;
+    case kCodeLieStill:
+        if (m_knockOutCounter >= kLieStillUpdates)
+            m_remove = 1;
+        ++m_knockOutCounter;
+        break;
+    default:
+        break;
+    }
+}
+
+void CarpObj::EndCodeState() {
+    if (m_object.m_prevCodeState == kCodeHurt)
+        m_hurtGuard = 0;
+}
+
+void CarpObj::StartSeqState() {
+    switch (m_object.m_seqState) {
+    case 1:
+        Frames(15, 20, true);
+        break;
+    case 2:
+        Frames(41, 48, true);
+        break;
+    case 3:
+        Frames(0, 7, true);
+        break;
+    case 4:
+        Frames(11, 14, false);
+        break;
+    case 5:
+        m_object.InitCustomSequence(seqCarpBlock);
+        break;
+    case 6:
+        m_object.InitCustomSequence(seqCarpKnockdown);
+        break;
+    case 7:
+        m_object.InitCustomSequence(seqCarpKnockout);
+        break;
+    case 8:
+        Frames(36, 40, true);
+        break;
+    default:
+        break;
+    }
+}
