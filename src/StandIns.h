@@ -16,9 +16,8 @@ namespace StandIn {
 // something switches away.
 class IdleScreen : public Screen {};
 
-// The menus of ids 2, 3 and 4 (bonus content, badges, training room): the
-// standard menu background with the menu's title; B returns to the main menu,
-// and Y does too, as in every menu.
+// The menu of id 2 (bonus content): the standard menu background with the
+// menu's title; B returns to the main menu, and Y does too, as in every menu.
 class PlaceholderMenu : public menu::BasicMenu {
 public:
     explicit PlaceholderMenu(u32 titleText);

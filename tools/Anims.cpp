@@ -360,13 +360,17 @@ Bytes BuildAnim(const AnimDef& def) {
 // position (centred unless its offset says otherwise), and rect 0 of each
 // frame is the box the menus' touch tests use; here the box is the picture.
 
-enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, Back, Blank };
+enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Back, Blank, Slider, Ring, Device };
 
 struct MenuFrame {
     MenuLook look;
     int16_t left, top;  // the picture's top-left about the position
     int w, h;           // multiples of 8
     bool pressed;       // drawn darker
+    int steps = 0;      // a slider's filled steps
+    // The touch box when it is not the picture (right and bottom inclusive).
+    bool ownBox = false;
+    AnimRect box = {0, 0, 0, 0};
 };
 
 struct MenuAnimDef {
@@ -382,8 +386,56 @@ const MenuFrame kChoiceLit{MenuLook::LitPlate, -56, -20, 112, 40, false};
 const MenuFrame kDifficultyPlain{MenuLook::Plate, -64, -20, 128, 40, false};
 const MenuFrame kDifficultyLit{MenuLook::LitPlate, -64, -20, 128, 40, false};
 
+const MenuFrame kSubjectPlain{MenuLook::Plate, -100, -16, 200, 32, false};
+const MenuFrame kSubjectLit{MenuLook::LitPlate, -100, -16, 200, 32, false};
+const MenuFrame kSmallBlank{MenuLook::Blank, -8, -8, 16, 16, false};
+
+// The sound page's slider with n of its nine steps filled; its box is what
+// the touch turns into a volume (x 130-250 at the page's x 190).
+MenuFrame Slider(int n) {
+    MenuFrame f{MenuLook::Slider, -64, -12, 128, 24, false, n, true};
+    f.box = {-60, 60, -12, 12};
+    return f;
+}
+
+// A ring round one control of the console picture, w x h about its centre.
+MenuFrame Ring(int w, int h) { return {MenuLook::Ring, int16_t(-w / 2), int16_t(-h / 2), w, h, false}; }
+
+// The console picture about the controls page's (152, 193): two halves of
+// 88 x 56 pixels, the controls where the page puts its highlights.
+const int kDeviceTop = -120, kDeviceHalfW = 88, kDeviceH = 56;
+
 const MenuAnimDef kMenuAnims[] = {
     {"std_menusign4.anm", 0x4900, 0x0EBF, {kRowPlain, kRowLit}},
+    {"std_menusign2.anm", 0x4D08, 0x0EBF, {kRowPlain, kRowLit}},
+    {"std_menusign3.anm", 0x5104, 0x0EBF, {kSubjectPlain, kSubjectLit}},
+    {"std_menu.anm", 0x4D20, 0x0EBF,
+     {kSmallBlank, kSmallBlank, kSmallBlank, kSmallBlank,
+      {MenuLook::ArrowLeft, -16, -16, 32, 32, false}, {MenuLook::ArrowLeft, -16, -16, 32, 32, true},
+      {MenuLook::ArrowRight, -16, -16, 32, 32, false}, {MenuLook::ArrowRight, -16, -16, 32, 32, true}}},
+    {"audiomenu.anm", 0x3D08, 0x03FF,
+     {Slider(0), Slider(1), Slider(2), Slider(3), Slider(4), Slider(5), Slider(6), Slider(7), Slider(8), Slider(9)}},
+    // Highlights by frame: 0 A, 1 B, 2 the pad, 3 the hint button, 4 the menu
+    // button, 5 L, 7 freeze, 8 R; 6 and 9 the paging arrows.
+    {"controlsmenu.anm", 0x4D20, 0x03FF,
+     {Ring(16, 16), Ring(16, 16), Ring(24, 24), Ring(8, 8), Ring(16, 8), Ring(32, 8),
+      {MenuLook::ArrowLeft, -12, -12, 24, 24, false}, Ring(8, 8), Ring(32, 8),
+      {MenuLook::ArrowRight, -12, -12, 24, 24, false}}},
+    // The badges list: 0-1 the down arrow, 2-3 the up arrow, 4 a badge not
+    // earned, 5 an earned one (both standing on the row's baseline).
+    {"badgesmenu.anm", 0x4D20, 0x03FF,
+     {{MenuLook::ArrowDown, -8, -8, 16, 16, false}, {MenuLook::ArrowDown, -8, -8, 16, 16, true},
+      {MenuLook::ArrowUp, -8, -8, 16, 16, false}, {MenuLook::ArrowUp, -8, -8, 16, 16, true},
+      {MenuLook::Ring, -8, -16, 16, 16, false}, {MenuLook::LitPlate, -8, -16, 16, 16, false}}},
+    // The pause menu's badges page: 0-1 a row's panel in two halves, 2-3 the
+    // bottom panel's, 4 the title panel.
+    {"badgesoverlay.anm", 0x3D08, 0x0EBF,
+     {{MenuLook::Panel, -144, -24, 144, 24, false}, {MenuLook::Panel, 0, -24, 144, 24, false},
+      {MenuLook::Panel, -80, -64, 80, 56, false}, {MenuLook::Panel, 0, -64, 80, 56, false},
+      {MenuLook::Panel, -96, -16, 192, 32, false}}},
+    {"controls.anm", 0x5294, 0x1084,
+     {{MenuLook::Device, -kDeviceHalfW, kDeviceTop, kDeviceHalfW, kDeviceH, false},
+      {MenuLook::Device, 0, kDeviceTop, kDeviceHalfW, kDeviceH, false}}},
     {"binarymenu.anm", 0x3D08, 0x0EBF, {kChoicePlain, kChoiceLit, {MenuLook::Panel, -120, -48, 240, 96, false}}},
     {"std_menusign.anm", 0x5D45, 0x0EBF, {kDifficultyPlain, kDifficultyLit, kDifficultyPlain, kDifficultyLit}},
     {"playgamemenu.anm", 0x4D20, 0x0EBF,
@@ -413,6 +465,46 @@ std::vector<uint16_t> MenuPalette(const MenuAnimDef& def) {
         pal[kMenuLitShades + i] = scaled(def.light, 16 + i, 40);
     }
     return pal;
+}
+
+// One half of the console picture, in coordinates about the page's picture
+// position: a body with rounded ends, a screen, the pad, A and B, three small
+// buttons and the shoulders, each centred where the page's highlight is.
+void DrawDeviceHalf(const MenuFrame& f, Picture& p) {
+    const int body = kMenuPlainShades + kShades / 2, dark = kOutline, light = kMenuLitShades + kShades - 1;
+    auto inBody = [](int x, int y) {
+        const int top = kDeviceTop + 8, bottom = kDeviceTop + kDeviceH - 1;
+        if (y < top || y > bottom || x < -kDeviceHalfW || x >= kDeviceHalfW)
+            return false;
+        const int end = 20;  // rounded ends
+        const int dx = x < 0 ? x + kDeviceHalfW : kDeviceHalfW - 1 - x;
+        if (dx >= end)
+            return true;
+        const int cy = (top + bottom) / 2, ry = (bottom - top) / 2;
+        const int ddx = end - dx, ddy = y - cy;
+        return ddx * ddx * ry * ry + ddy * ddy * end * end <= end * end * ry * ry;
+    };
+    auto box = [](int x, int y, int cx, int cy, int hw, int hh) {
+        return x >= cx - hw && x < cx + hw && y >= cy - hh && y < cy + hh;
+    };
+    auto round = [](int x, int y, int cx, int cy, int r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    for (int py = 0; py < p.h; ++py)
+        for (int px = 0; px < p.w; ++px) {
+            const int x = f.left + px, y = f.top + py;
+            uint8_t c = kClear;
+            if (box(x, y, -51, -113, 14, 3) || box(x, y, 58, -113, 14, 3))
+                c = uint8_t(dark);  // the shoulders
+            if (inBody(x, y)) {
+                c = uint8_t(body);
+                if (box(x, y, 0, -94, 22, 20))
+                    c = uint8_t(light);  // the screen
+                if (box(x, y, -44, -83, 10, 3) || box(x, y, -44, -83, 3, 10) || round(x, y, 37, -87, 5) ||
+                    round(x, y, 49, -90, 5) || box(x, y, -32, -99, 6, 2) || box(x, y, 41, -102, 3, 2) ||
+                    box(x, y, 48, -102, 3, 2))
+                    c = uint8_t(dark);
+            }
+            p.at(px, py) = c;
+        }
 }
 
 Picture DrawMenuFrame(const MenuFrame& f) {
@@ -474,6 +566,19 @@ Picture DrawMenuFrame(const MenuFrame& f) {
         fill([&](int x, int y) { return arrow(right, x, y); });
         break;
     }
+    case MenuLook::ArrowUp:
+    case MenuLook::ArrowDown: {
+        // The same triangles turned a quarter.
+        const bool down = f.look == MenuLook::ArrowDown;
+        fill([&](int x, int y) {
+            if (x < 4 || x >= w - 4 || y < 4 || y >= h - 4)
+                return false;
+            const int along = down ? h - 5 - y : y - 4;
+            const int half = along * (w - 8) / (2 * (h - 8));
+            return x - w / 2 >= -half - 1 && x - w / 2 <= half;
+        });
+        break;
+    }
     case MenuLook::Back:
         // A round button with a white arrow pointing back.
         fill([&](int x, int y) {
@@ -490,13 +595,39 @@ Picture DrawMenuFrame(const MenuFrame& f) {
     case MenuLook::Blank:
         p.at(w / 2, h / 2) = kOutline;
         break;
+    case MenuLook::Slider: {
+        // A trough with nine steps; the filled ones in the light colour.
+        fill(plate);
+        for (int i = 0; i < 9; ++i) {
+            const int x0 = 6 + 13 * i;
+            for (int y = 6; y < h - 6; ++y)
+                for (int x = x0; x < x0 + 11; ++x)
+                    p.at(x, y) = i < f.steps ? static_cast<uint8_t>(kMenuLitShades + kShades - 1 - (y - 6) * 2)
+                                             : uint8_t(kOutline);
+        }
+        break;
+    }
+    case MenuLook::Ring:
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2)
+                    p.at(x, y) = static_cast<uint8_t>(kMenuLitShades + kShades - 1);
+        break;
+    case MenuLook::Device:
+        DrawDeviceHalf(f, p);
+        break;
     }
     return p;
 }
 
+// Rect 0 of a menu frame: its own box, or the picture.
+AnimRect TouchBox(const MenuFrame& f) {
+    return f.ownBox ? f.box : AnimRect{f.left, int16_t(f.left + f.w - 1), f.top, int16_t(f.top + f.h - 1)};
+}
+
 AnimFrameBlock BuildMenuFrame(const MenuFrame& f) {
     const Picture p = DrawMenuFrame(f);
-    const AnimRect box{f.left, int16_t(f.left + f.w - 1), f.top, int16_t(f.top + f.h - 1)};
+    const AnimRect box = TouchBox(f);
     const AnimRect rects[3] = {box, box, box};
     AnimFrameBlock block;
     std::vector<AnimCell> cells;
@@ -559,8 +690,9 @@ void CheckAnims(const Layout& layout, Report& report) {
         for (size_t i = 0; i < def.frames.size(); ++i) {
             const MenuFrame& f = def.frames[i];
             AnimRect box;
-            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || box.left != f.left || box.top != f.top ||
-                box.right != f.left + f.w - 1 || box.bottom != f.top + f.h - 1)
+            const AnimRect want = TouchBox(f);
+            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || box.left != want.left || box.top != want.top ||
+                box.right != want.right || box.bottom != want.bottom)
                 report.Problem(path, "frame " + std::to_string(i) + ": touch box is not the menu's");
         }
     }

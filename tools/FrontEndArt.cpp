@@ -335,6 +335,17 @@ void DrawStandardMenu(FT_Library, Page& page, Report&) {
     c.Rect(8, kHeight - 9, kWidth - 8, kHeight - 8, kFrameLight);
 }
 
+// The badges menu's background: the standard stripes with a dark band
+// behind each of the list's four rows and behind the page line.
+void DrawBadgesMenu(FT_Library ft, Page& page, Report& report) {
+    DrawStandardMenu(ft, page, report);
+    enum : uint8_t { kBand = 5 };
+    page.palette[kBand] = Colour(16, 32, 72);
+    for (int baseline : {73, 101, 129, 156})
+        page.canvas.Rect(16, baseline - 20, kWidth - 16, baseline + 4, kBand);
+    page.canvas.Rect(112, 162, 224, 186, kBand);
+}
+
 // The level select's colours for the standard background: the same picture
 // in greens.
 Palette LevelSelectColours(const Palette& p) {
@@ -346,26 +357,44 @@ Palette LevelSelectColours(const Palette& p) {
     return q;
 }
 
+// A further scene of a page: its name and its colours (the page's own when
+// colours is null).
+struct ExtraScene {
+    const char* name = nullptr;
+    Palette (*colours)(const Palette&) = nullptr;
+};
+
+// The training room's colours for the standard background: the same picture
+// in purples.
+Palette TrainingRoomColours(const Palette& p) {
+    Palette q = p;
+    q[1] = Colour(72, 40, 112);
+    q[2] = Colour(92, 56, 140);
+    q[3] = Colour(36, 16, 60);
+    q[4] = Colour(210, 170, 250);
+    return q;
+}
+
 struct PageDef {
-    const char* scene;       // the scene with both colour sets
-    const char* bgScene;     // a second scene (the same colours unless bgColours), or null
+    const char* scene;  // the scene with both colour sets
     const char* layer;
-    const char* tileset;     // as the resource name table spells it
+    const char* tileset;  // as the resource name table spells it
     void (*draw)(FT_Library, Page&, Report&);
-    // The second scene's colours, when they differ from the page's.
-    Palette (*bgColours)(const Palette&) = nullptr;
+    // Further scenes for the same layer.
+    ExtraScene extra[2] = {};
 };
 const PageDef kPages[] = {
-    {"legal_start.scn", nullptr, "legaltext_bg.lyr", "legaltext.ts8", DrawLegal},
-    {"kvt_logo.scn", nullptr, "kvt_logo_bg.lyr", "kvt_logo.ts8", DrawLicensorLogo},
-    {"qvtlogo_start.scn", nullptr, "qvtlogo_bg.lyr", "quorvantlogo.ts8", DrawDeveloperLogo},
+    {"legal_start.scn", "legaltext_bg.lyr", "legaltext.ts8", DrawLegal},
+    {"kvt_logo.scn", "kvt_logo_bg.lyr", "kvt_logo.ts8", DrawLicensorLogo},
+    {"qvtlogo_start.scn", "qvtlogo_bg.lyr", "quorvantlogo.ts8", DrawDeveloperLogo},
     // The title takes its sprite colours from one scene and its background
     // colours from the other; both carry the title's colours.
-    {"title.scn", "wemvmz_start.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle},
-    {"mainmenu.scn", nullptr, "mainmenu_bg.lyr", "mainmenu.ts8", DrawMainMenu},
-    // Both other menus show the standard background, each in its own colours.
-    {"difficultymenu.scn", "playgamemenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
-     LevelSelectColours},
+    {"title.scn", "wemvmz_title_bg.lyr", "wemvmz_title.ts8", DrawTitle, {{"wemvmz_start.scn"}}},
+    {"mainmenu.scn", "mainmenu_bg.lyr", "mainmenu.ts8", DrawMainMenu},
+    {"badgesmenu.scn", "badgesmenu_bg.lyr", "badgesmenu.ts8", DrawBadgesMenu},
+    // The other menus show the standard background, each in its own colours.
+    {"difficultymenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
+     {{"playgamemenu.scn", LevelSelectColours}, {"curriculummenu.scn", TrainingRoomColours}}},
 };
 
 // ---- Files ----------------------------------------------------------------------------
@@ -422,9 +451,10 @@ void WriteFrontEndArt(const Layout& layout, Report& report) {
                            std::to_string(tiles.CharCount()) + " characters, more than 1023");
         const Bytes scene = BuildScene(PageScene(page.palette));
         WriteFile(DataPath(layout, def.scene), scene, report);
-        if (def.bgScene)
-            WriteFile(DataPath(layout, def.bgScene),
-                      def.bgColours ? BuildScene(PageScene(def.bgColours(page.palette))) : scene, report);
+        for (const ExtraScene& extra : def.extra)
+            if (extra.name)
+                WriteFile(DataPath(layout, extra.name),
+                          extra.colours ? BuildScene(PageScene(extra.colours(page.palette))) : scene, report);
         WriteFile(DataPath(layout, def.layer), layer, report);
         WriteFile(DataPath(layout, def.tileset), tiles.Build(), report);
     }
@@ -467,7 +497,7 @@ bool ReadPicture(const Layout& layout, const PageDef& def, std::vector<uint8_t>&
 
 void CheckFrontEndArt(const Layout& layout, Report& report) {
     for (const PageDef& def : kPages) {
-        for (const char* scene : {def.scene, def.bgScene}) {
+        for (const char* scene : {def.scene, def.extra[0].name, def.extra[1].name}) {
             Bytes b;
             if (scene && ReadDataFile(layout, scene, b, report))
                 CheckScene(DataPath(layout, scene), b, report);

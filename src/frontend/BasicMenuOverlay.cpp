@@ -41,14 +41,30 @@ void PlaySound(const char* name) {
     AmbrelSound::PlayUniversalSystemSound(name, gGlobalUser.GetSFXVolume(), kSoundPriority, 0, 0);
 }
 
-bool BackButtonDue(s32& delay) {
+DelayDue CountDownDelay(s32& delay) {
     if (delay == 0)
-        return false;
+        return kDelayIdle;
     --delay;
+    if (delay == 0)
+        return kDelaySelect;
     if (delay != 2)
-        return false;
+        return kDelayIdle;
     delay = 0;
-    return true;
+    return kDelayBack;
+}
+
+bool BackButtonDue(s32& delay) { return CountDownDelay(delay) == kDelayBack; }
+
+void InitBackButton(Anim& button) {
+    button.Init(kBackButtonFile, 303, 235, 0, 1);
+    button.m_loop = 1;
+    button.SetSpeed(60);
+    button.Play();
+}
+
+void PressBackButton(Anim& button) {
+    button.Stop();
+    button.m_frame = 2;
 }
 
 // ---- BasicMenuOverlay ------------------------------------------------------------

@@ -47,6 +47,18 @@ const u32 kFontShade = 0xBCA664;
 // 0).
 bool BackButtonDue(s32& delay);
 
+// The one delay of a menu whose touched item acts two frames later (set to
+// 2) and whose back button acts two frames after its touch (set to 4),
+// counted down once a frame: which of the two is due now.
+enum DelayDue { kDelayIdle, kDelaySelect, kDelayBack };
+DelayDue CountDownDelay(s32& delay);
+
+class Anim;
+// The back button in the corner of every menu and page, blinking.
+void InitBackButton(Anim& button);
+// A touched back button: stopped, showing its pressed frame.
+void PressBackButton(Anim& button);
+
 // The input half of a menu: once a frame it turns the pad and the touch
 // screen into at most one button action and at most one touch action.
 class BasicMenuOverlay {

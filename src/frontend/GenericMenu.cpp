@@ -1,5 +1,7 @@
 #include "GenericMenu.h"
 
+#include "BadgesMenu.h"
+#include "CurriculumMenu.h"
 #include "MMDifficultyMenu.h"
 #include "MMMainMenu.h"
 #include "ResourcesFiles.h"
@@ -100,10 +102,10 @@ void GenericMenu::CreateMenu(int id) {
         m_menu = new StandIn::PlaceholderMenu(21);
         break;
     case kMenuBadges:
-        m_menu = new StandIn::PlaceholderMenu(5);
+        m_menu = new BadgesMenu();
         break;
     case kMenuTrainingRoom:
-        m_menu = new StandIn::PlaceholderMenu(22);
+        m_menu = new CurriculumMenu();
         break;
     case kMenuDifficulty:
         m_menu = new DifficultyMenu();

@@ -5,7 +5,6 @@
 using menu::PlaySound;
 
 namespace {
-using menu::kBackButtonFile;
 using menu::kTextFontFile;
 using menu::kTitleFontFile;
 
@@ -18,19 +17,8 @@ const u8 kFirstLevel = 6;
 const s32 kTouchDelay = 2;
 const s32 kBackTouchDelay = 4;
 
-// The back button in the corner: looping its blink.
-void InitBackButton(menu::Anim& button) {
-    button.Init(kBackButtonFile, 303, 235, 0, 1);
-    button.m_loop = 1;
-    button.SetSpeed(60);
-    button.Play();
-}
-
-// Shows frame 2 (pressed) of a touched back button.
-void PressBackButton(menu::Anim& button) {
-    button.Stop();
-    button.m_frame = 2;
-}
+using menu::InitBackButton;
+using menu::PressBackButton;
 
 void SetMenuPalettes() {
     menu::Font::SetPaletteColor(menu::kTitleColour, menu::kTitlePalette, 0);
@@ -65,14 +53,15 @@ DifficultyMenu::DifficultyMenu() : BasicMenu("difficultymenu.scn", kMenuBackgrou
 }
 
 bool DifficultyMenu::Update() {
-    if (m_delay != 0) {
-        --m_delay;
-        if (m_delay == 0) {
-            DoSelect();
-        } else if (m_delay == 2) {
-            m_delay = 0;
-            DoBack();
-        }
+    switch (menu::CountDownDelay(m_delay)) {
+    case menu::kDelaySelect:
+        DoSelect();
+        break;
+    case menu::kDelayBack:
+        DoBack();
+        break;
+    case menu::kDelayIdle:
+        break;
     }
     BasicMenu::Update();
     m_title.Draw();

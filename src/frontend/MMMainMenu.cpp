@@ -6,12 +6,10 @@ using menu::PlaySound;
 
 namespace {
 
-using menu::kBackButtonFile;
 using menu::kTextFontFile;
 using menu::kTitleFontFile;
 
 const char kRowSign[] = "std_menusign4.anm";
-const char kQuestionArt[] = "binarymenu.anm";
 
 const int kRowX = 160;
 // clang-format off
@@ -30,103 +28,16 @@ enum : int { kRowNewGame = 0, kRowContinue, kRowBonus, kRowBadges, kRowTraining,
 // progress to lose.
 const u8 kOpeningLevel = 5;
 const s32 kTouchDelay = 2;
-const s32 kBackTouchDelay = 4;
 
 }  // namespace
 
 // ---- The questions -----------------------------------------------------------------
 
-ConfirmOverlay::ConfirmOverlay() {
-    m_title.Init(kQuestionArt, 160, 83, 2, 2);
-    m_yes.Init(kQuestionArt, 88, 168, 0, 1);
-    m_no.Init(kQuestionArt, 232, 168, 0, 1);
-    m_yes.m_frame = 0;
-    m_no.m_frame = 1;
-    m_backButton.Init(kBackButtonFile, 303, 235, 0, 1);
-    m_backButton.m_loop = 1;
-    m_backButton.SetSpeed(60);
-    m_backButton.Play();
-}
-
-void ConfirmOverlay::SetTitle(const char* text, const menu::Font& font) {
-    m_title.SetText(text, font, menu::kTitlePalette);
-    m_title.m_mainLine.m_offsetY = -24;
-}
-
-bool ConfirmOverlay::Update() {
-    if (menu::BackButtonDue(m_backDelay))
-        DoBack();
-    BasicMenuOverlay::Update();
-    GetInput();
-    m_title.Draw();
-    m_no.Draw();
-    m_yes.Draw();
-    m_backButton.Draw();
-    return m_done != 0;
-}
-
-void ConfirmOverlay::HighlightChoice(int n) {
-    if (n != 0 && n != 1)
-        return;
-    m_no.m_frame = n == 0 ? 1 : 0;
-    m_yes.m_frame = n == 1 ? 1 : 0;
-    m_choice = n;
-}
-
-void ConfirmOverlay::DoBack() {
-    m_choice = 0;
-    m_done = 1;
-    PlaySound(menu::kBackSfx);
-}
-
-void ConfirmOverlay::DoTouch(int x, int y) {
-    const short tx = static_cast<short>(x), ty = static_cast<short>(y);
-    if (m_no.CollideWith(tx, ty)) {
-        HighlightChoice(0);
-        DoSelect();
-    } else if (m_yes.CollideWith(tx, ty)) {
-        HighlightChoice(1);
-        DoSelect();
-    }
-    if (m_backButton.CollideWith(tx, ty)) {
-        m_backButton.Stop();
-        m_backButton.m_frame = 2;
-        m_backDelay = kBackTouchDelay;
-    }
-}
-
-namespace {
-// "Yes" and "No" in the title font, centred on their signs.
-void LabelChoices(ConfirmOverlay& q, const menu::Font& font) {
-    q.m_yes.SetText(mmTxData[27], font, menu::kTitlePalette);
-    q.m_no.SetText(mmTxData[28], font, menu::kTitlePalette);
-    q.m_yes.PositionText();
-    q.m_no.PositionText();
-}
-}  // namespace
-
 NewGameConfirm::NewGameConfirm(menu::Font& title, menu::Font& text) {
     SetTitle(mmTxData[23], title);
     m_title.SetBodyLines(&mmTxData[24], 3, text, 15);
     m_title.PositionText();
-    LabelChoices(*this, title);
-}
-
-QuitConfirm::QuitConfirm(menu::Font& font) {
-    SetTitle(mmTxData[108], font);
-    m_title.PositionText();
-    LabelChoices(*this, font);
-}
-
-void ConfirmQuestion::DoSelect() {
-    ConfirmOverlay::DoSelect();
-    PlaySound(menu::kMenuSelectSfx);
-}
-
-void ConfirmQuestion::HighlightChoice(int n) {
-    ConfirmOverlay::HighlightChoice(n);
-    if (n == 0 || n == 1)
-        PlaySound(menu::kDefaultClickSfx);
+    LabelChoices(title);
 }
 
 // ---- The main menu -----------------------------------------------------------------

@@ -2,43 +2,12 @@
 // new-game question over an advanced save and the quit question.
 #pragma once
 #include "GenericMenu.h"
+#include "Question.h"
 
-// A yes-or-no question drawn over a menu: a title sign, "Yes" on the left,
-// "No" on the right (highlighted when it opens) and the back button.
-class ConfirmOverlay : public menu::BasicMenuOverlay {
-public:
-    ConfirmOverlay();
-    // Runs the back button's delay, counts the frame, takes input and draws
-    // the question; returns done.
-    bool Update() override;
-    void DoSelect() override { m_done = 1; }
-    void DoLeft() override { HighlightChoice(1); }
-    void DoRight() override { HighlightChoice(0); }
-    void DoBack() override;
-    void DoTouch(int x, int y) override;
-    // 0 "No", 1 "Yes"; other values change nothing.
-    virtual void HighlightChoice(int n);
+// The front end's question base.
+class ConfirmOverlay : public menu::Question<menu::ChoiceOverlay> {};
 
-    s32 m_choice = 0;
-    u8 m_done = 0;
-    menu::Sign m_title;
-    menu::Sign m_no;
-    menu::Sign m_yes;
-    menu::Anim m_backButton;
-    s32 m_backDelay = 0;
-
-protected:
-    // The title sign with its text in palette 9.
-    void SetTitle(const char* text, const menu::Font& font);
-};
-
-// What both questions of the front end add: the select sound on an answer
-// and a click when the highlight moves.
-class ConfirmQuestion : public ConfirmOverlay {
-public:
-    void DoSelect() override;
-    void HighlightChoice(int n) override;
-};
+class ConfirmQuestion : public menu::SpokenQuestion<ConfirmOverlay> {};
 
 // "File Delete": whether to delete the saved game and start a new one.
 class NewGameConfirm : public ConfirmQuestion {
@@ -49,7 +18,7 @@ public:
 // "Exit Game": whether to quit to the console.
 class QuitConfirm : public ConfirmQuestion {
 public:
-    explicit QuitConfirm(menu::Font& font);
+    explicit QuitConfirm(menu::Font& font) { AskQuit(font); }
 };
 
 class MainMenu : public menu::BasicMenu {

@@ -10,6 +10,13 @@ namespace menutest {
 long TitleTick() { return titletest::ExpectedBoot().title; }
 long MainMenuTick() { return TitleTick() + 11; }
 
+std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps) {
+    std::vector<std::string> out;
+    for (const auto& s : steps)
+        out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+
 std::vector<std::string> Press(long tick, const std::string& buttons) {
     return {"tick " + std::to_string(tick) + " press " + buttons,
             "tick " + std::to_string(tick + 1) + " release " + buttons};
@@ -40,7 +47,7 @@ std::string SaveFile(const std::string& profiles) {
 }  // namespace
 
 MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save,
-                 const std::vector<std::string>& extra) {
+                 const std::vector<std::string>& extra, const std::string& titleDir) {
     std::vector<std::string> lines = Press(MainMenuTick() - 1, "A");
     lines.insert(lines.end(), script.begin(), script.end());
     std::vector<std::string> options = {"--player", "1"};
@@ -57,7 +64,7 @@ MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Byte
     options.push_back("--profile-dir");
     options.push_back(profiles);
     MenuRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, lines, options);
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, lines, options, titleDir);
     r.profiles = profiles;
     std::error_code ec;
     if (std::filesystem::exists(SaveFile(profiles), ec)) {

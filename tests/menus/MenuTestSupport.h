@@ -3,6 +3,7 @@
 // presses and touches on the menu's ticks, and the save left afterwards.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ typedef std::vector<uint8_t> Bytes;
 long TitleTick();
 long MainMenuTick();
 
+// Script lines of several steps joined.
+std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps);
+
 // Script lines: a press in tick t released in the next, or a touch.
 std::vector<std::string> Press(long tick, const std::string& buttons);
 std::vector<std::string> Touch(long tick, int x, int y);
@@ -30,9 +34,10 @@ struct MenuRun : titletest::TitleRun {
 Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
 
 // Runs player 1 for frames ticks: the title's A, then script; save (a block
-// without its check value, empty for none) is written first.
+// without its check value, empty for none) is written first. titleDir as
+// RunTitle takes it.
 MenuRun RunMenus(long frames, const std::vector<std::string>& script, const Bytes& save = {},
-                 const std::vector<std::string>& extra = {});
+                 const std::vector<std::string>& extra = {}, const std::string& titleDir = "");
 
 // The ticks and files of the interface sounds started from tick from on.
 std::vector<std::pair<long, std::string>> SoundsFrom(const MenuRun& run, long from);

@@ -29,7 +29,10 @@
 #include "SpObjAnim.h"
 #include "Transition.h"
 #include "VBlankDma.h"
+#include "frontend/BadgesMenu.h"
+#include "frontend/InGameMenu.h"
 #include "frontend/MMDifficultyMenu.h"
+#include "frontend/PauseOptions.h"
 #include "frontend/MMMainMenu.h"
 
 using namespace rendertest;
@@ -123,7 +126,7 @@ protected:
     // Runs the menu until it has faded in and returns its frame, checked
     // against the compositor; the text shows in its palettes.
     Image Check(Screen& menu, const Sp::BgLayer* layer, const std::vector<FontUse>& fonts,
-                const std::function<void()>& afterFirstFrame = nullptr) {
+                const std::function<void()>& afterFirstFrame = nullptr, int minSpritePixels = 3000) {
         const Sp::BgTileset* ts = layer->GetTileset();
         EXPECT_NE(ts, nullptr);
         if (!ts)
@@ -172,7 +175,7 @@ protected:
             spritePixels += background.pixels[i] == withoutText.pixels[i] ? 0 : 1;
         }
         EXPECT_GT(textPixels, 300);
-        EXPECT_GT(spritePixels, 3000);
+        EXPECT_GT(spritePixels, minSpritePixels);
         return actual;
     }
 
@@ -220,6 +223,71 @@ TEST_F(MenuFrames, LevelSelectMatchesTheCompositor) {
     Check(*menu, menu->m_layer0,
           {{&menu->m_titleFont, "Splash20.dsfont", menu::kTitleColour},
            {&menu->m_textFont, "Splash14.dsfont", menu::kTitleColour}});
+}
+
+// A frozen level under a pause page: the standard background, the pause
+// menu's fonts made by its controller, and one page run each frame.
+class PausedLevel : public menu::BasicMenuScreen {
+public:
+    enum Page { kMenu, kControls };
+    explicit PausedLevel(Page page)
+        : BasicMenuScreen("difficultymenu.scn", "standard_menu_bg.lyr", nullptr), m_ctrl(new InGameMenuCtrl()) {
+        if (page == kControls)
+            m_controls.reset(new ControlsMenu());
+    }
+    ~PausedLevel() override {
+        m_controls.reset();
+        m_ctrl.reset();
+        InGameMenuCtrl::DeleteFonts();
+    }
+    bool Update() override {
+        BasicMenuScreen::Update();
+        // The menu button that opened the menu is still down in its first
+        // frame.
+        Input::g_padStateDown = m_frames++ == 0 ? u32(PAD_BUTTON_Y) : 0u;
+        if (m_controls)
+            m_controls->Update();
+        else
+            m_ctrl->Update();
+        Input::g_padStateDown = 0;
+        return false;
+    }
+    std::unique_ptr<InGameMenuCtrl> m_ctrl;
+    std::unique_ptr<ControlsMenu> m_controls;
+    int m_frames = 0;
+};
+
+// The pause menu as it opens: "Badges" highlighted.
+TEST_F(MenuFrames, ThePauseMenuOpensOnBadgesAndMatchesTheCompositor) {
+    PausedLevel level(PausedLevel::kMenu);
+    Check(level, level.m_layer0, {{InGameMenuCtrl::BigFontPtr, "Splash20.dsfont", menu::kTitleColour}});
+    ASSERT_NE(level.m_ctrl->m_page, nullptr);
+    EXPECT_EQ(level.m_ctrl->m_page->m_choice, InGameMenu::kBadges);
+    auto* menu = dynamic_cast<InGameMenu*>(level.m_ctrl->m_page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_items[1].ShownFrame(), 1);
+    EXPECT_EQ(menu->m_items[0].ShownFrame(), 0);
+}
+
+// The controls page after a touch on the freeze button's highlight: drawn
+// 8 pixels right of its place, with that control's one line.
+TEST_F(MenuFrames, AControlTouchedOnTheControlsPageMatchesTheCompositor) {
+    PausedLevel level(PausedLevel::kControls);
+    ControlsMenu& page = *level.m_controls;
+    const int x = page.m_highlights[1].m_x;
+    Check(level, level.m_layer0, {{InGameMenuCtrl::LittleFontPtr, "Splash14.dsfont", menu::kBodyColour}},
+          [&] { page.DoTouch(x, page.m_highlights[1].m_y); });
+    EXPECT_EQ(page.m_choice, 1);
+    EXPECT_EQ(page.m_highlights[1].m_x, x + 8);
+}
+
+// The badges menu on its first page with two badges earned.
+TEST_F(MenuFrames, TheBadgesMenuMatchesTheCompositor) {
+    gGlobalUser.SetSpecialBadge(0);
+    gGlobalUser.SetSpecialBadge(2);
+    std::unique_ptr<BadgesMenu> menu(new BadgesMenu());
+    // Small sprites: the icons, the arrows and the back button.
+    Check(*menu, menu->m_layer0, {{&menu->m_font, "Splash14.dsfont", menu::kBodyColour}}, nullptr, 1000);
 }
 
 }  // namespace

@@ -19,13 +19,6 @@ const char kBack[] = "A_KROX_BackSfx_6.ogg";
 
 typedef std::vector<std::pair<long, std::string>> Sounds;
 
-// Script lines of several steps joined.
-std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> steps) {
-    std::vector<std::string> out;
-    for (const auto& s : steps)
-        out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
 
 // The areas the run's CGameAreaStart records name, with their ticks.
 std::vector<std::pair<long, std::string>> AreaStarts(const MenuRun& r) {

@@ -13,6 +13,7 @@
 #include "AmbrelBaseGlue.h"
 #include "AmbrelFS.h"
 #include "EngineFrame.h"
+#include "MenuMachine.h"
 #include "File.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
@@ -25,41 +26,12 @@
 #include "Transition.h"
 #include "VBlankDma.h"
 #include "VRamBank.h"
+#include "frontend/CurriculumMenu.h"
 #include "frontend/GenericMenu.h"
 #include "frontend/MMDifficultyMenu.h"
 #include "frontend/MMMainMenu.h"
 
 namespace {
-
-// The machine as power-on leaves it with the engine's frame modules started,
-// and the file cache reading the generated title's data.
-class MenuMachine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testsupport::ResetMachine();
-        Input::Init();
-        Transition::Init();
-        GfxRegs::Init();
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        Oam::Init();
-        HwPalette::Init();
-        VBlankDma::Init();
-        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
-        FileManager::Init();
-        gGlobalUser = GlobalUser();
-        Input::g_padStateDown = Input::g_padStateHeld = 0;
-        gAmbrelBase.m_penTouched = 0;
-    }
-    void TearDown() override {
-        Input::g_padStateDown = Input::g_padStateHeld = 0;
-        gAmbrelBase.m_penTouched = 0;
-        // Frames drawn here are still held for the screen; they go before
-        // their files do.
-        Sp::ObjFrame::DropAllHolds();
-        FileManager::Shutdown();
-    }
-};
 
 // ---- Input dispatch ------------------------------------------------------------------
 
@@ -172,6 +144,8 @@ Built BuildMenuState() {
         b.menu = "difficulty";
     else if (dynamic_cast<PlayGameMenu*>(s))
         b.menu = "level select";
+    else if (dynamic_cast<CurriculumMenu*>(s))
+        b.menu = "training room";
     else if (dynamic_cast<StandIn::PlaceholderMenu*>(s))
         b.menu = "stand-in";
     return b;
@@ -205,7 +179,7 @@ TEST_F(MenuIds, RequestsBuildTheirMenusAndRecordTheIds) {
         SCOPED_TRACE("the training room once, then the main menu");
         menu::GenericMenu::SetNextMenu(4);
         Game::SetState(kStateMenu);
-        ExpectBuilt(BuildMenuState(), "stand-in", 4, 0);
+        ExpectBuilt(BuildMenuState(), "training room", 4, 0);
         ExpectBuilt(BuildMenuState(), "main", 0, 4);
     }
     {

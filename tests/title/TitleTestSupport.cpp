@@ -39,7 +39,8 @@ std::vector<json> ReadJsonLines(const std::string& path) {
 }
 }  // namespace
 
-TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra) {
+TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra,
+                  const std::string& titleDir) {
     TitleRun r;
     r.dir = testsupport::MakeTempDir("title");
     r.profiles = r.dir + "/profiles";
@@ -56,7 +57,7 @@ TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std
         args.push_back(r.dir + "/input.txt");
     }
     args.insert(args.end(), extra.begin(), extra.end());
-    args.push_back(BRINEHOLD_TITLE_DIR);
+    args.push_back(titleDir.empty() ? std::string(BRINEHOLD_TITLE_DIR) : titleDir);
     r.console = testsupport::RunConsole(args);
     r.audio = ReadJsonLines(r.dir + "/audio.jsonl");
     r.log = ReadJsonLines(r.dir + "/log.jsonl");

@@ -33,8 +33,10 @@ struct TitleRun {
 };
 
 // Runs the title headless for `frames` ticks with the given input script
-// lines (empty: none) and further options, in a fresh temporary folder.
-TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra = {});
+// lines (empty: none) and further options, in a fresh temporary folder; the
+// build's title unless titleDir names another (a test copy of the module).
+TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std::vector<std::string>& extra = {},
+                  const std::string& titleDir = "");
 
 // The audio log's StartAudio records of a file name (the end of its path).
 std::vector<nlohmann::json> StartsOf(const TitleRun& run, const std::string& file);
