@@ -8,6 +8,7 @@
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/LanternGameScreen.h"
 
 namespace {
 GameState::StateMaker s_stateMaker = nullptr;
@@ -37,8 +38,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<menu::GenericMenu>();
     case kStatePlatformer:  // PlatformerGame::PlatformerScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateRuzidadAvedir:  // LanternGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRuzidadAvedir:
+        return new SimpleGameState<LanternGameScreen>();
     case kStateRudazIvuvu:  // PPGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDereruvaVerezede:  // SSGameScreen

@@ -315,18 +315,9 @@ std::vector<Cell> Cover(int w, int h) {
     return cells;
 }
 
-AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
-    Picture p = Draw(def, picture);
-    const Origin origin = TopLeftOf(def, picture);
-    // Collision rects about the origin at the bottom centre: 0 the feet (never
-    // empty), 1 the body, 2 the attack box.
-    const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
-    AnimRect attack{int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)};
-    if (def.hit == HitBox::Body)
-        attack = body;
-    else if (def.hit == HitBox::Point)
-        attack = {body.left, body.right, -8, -1};
-    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+// A picture's frame block: its cells placed with the picture's top-left at
+// origin about the frame's origin, and the three collision rects.
+AnimFrameBlock BuildBlock(const Picture& p, const Origin& origin, const AnimRect (&rects)[3]) {
     AnimFrameBlock f;
     std::vector<AnimCell> cells;
     for (const Cell& c : Cover(p.w, p.h)) {
@@ -337,11 +328,25 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
             for (int cx = 0; cx < cw / 8; ++cx)
                 for (int row = 0; row < 8; ++row)
                     for (int col = 0; col < 8; ++col)
-                        f.chars.push_back(p.at(c.x + cx * 8 + col, c.y + cy * 8 + row));
+                        f.chars.push_back(p.px[static_cast<size_t>(c.y + cy * 8 + row) * p.w + c.x + cx * 8 + col]);
         cells.push_back({int16_t(c.x + origin.x), int16_t(c.y + origin.y), c.index, offset});
     }
     f.data = AnimFrameData(rects, cells);
     return f;
+}
+
+AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
+    Picture p = Draw(def, picture);
+    // Collision rects about the origin at the bottom centre: 0 the feet (never
+    // empty), 1 the body, 2 the attack box.
+    const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
+    AnimRect attack{int16_t(p.w / 4), int16_t(p.w / 2 + 7), int16_t(-p.h * 3 / 4), int16_t(-p.h / 4)};
+    if (def.hit == HitBox::Body)
+        attack = body;
+    else if (def.hit == HitBox::Point)
+        attack = {body.left, body.right, -8, -1};
+    const AnimRect rects[3] = {{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), -6, -1}, body, attack};
+    return BuildBlock(p, TopLeftOf(def, picture), rects);
 }
 
 Bytes BuildAnim(const AnimDef& def) {
@@ -352,6 +357,84 @@ Bytes BuildAnim(const AnimDef& def) {
     for (int f = 0; f < def.frames; ++f)
         recordBlocks.push_back(size_t(f % def.pictures));
     return AssembleAnim(Palette(def), blocks, recordBlocks);
+}
+
+// ---- The Gadgets' sprites ------------------------------------------------------
+//
+// Pictures whose frames move their art and rects about a fixed origin, so one
+// object can hang, swing and fall in place.
+
+struct PlacedFrame {
+    int w, h;            // the picture, multiples of 8
+    int fillW, fillH;    // the filled part from its top-left; the rest clear
+    Origin topLeft;      // the picture's top-left about the origin
+    AnimRect rects[3];
+    bool label;          // the frame number on it
+};
+
+struct PlacedAnimDef {
+    const char* name;
+    uint16_t colour;
+    std::vector<PlacedFrame> frames;
+};
+
+// The lantern hangs with its origin 70 pixels above the ground line it is
+// told of. Frame 5 is up; 5 to 9 lower it by 40 pixels, 10 to 12 shake it
+// while down and 13 to 17 raise it again. Its body (rect 1) ends low enough
+// when down (frame 9) for a standing hero's kick to reach its lowest 40
+// pixels, and high enough when up for no kick to reach them; its feet
+// (rect 0) end 7 pixels below the ground line, within a standing hero's feet
+// reach, and the answer under the lantern is written from their bottom.
+const int kLanternDrop[18] = {0, 0, 0, 0, 0, 0, 10, 20, 30, 40, 40, 40, 40, 40, 30, 20, 10, 0};
+const int kLanternShake[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 2, 0, 0, 0, 0, 0};
+
+PlacedFrame LanternFrame(int f) {
+    const int d = kLanternDrop[f], x = -16 + kLanternShake[f];
+    PlacedFrame p{32, 40, 32, 40, {x, d - 30}, {}, true};
+    p.rects[0] = {-8, 7, 72, 77};
+    p.rects[1] = {int16_t(x), int16_t(x + 31), int16_t(d - 30), int16_t(d + 9)};
+    p.rects[2] = p.rects[1];
+    return p;
+}
+
+std::vector<PlacedFrame> LanternFrames() {
+    std::vector<PlacedFrame> v;
+    for (int f = 0; f < 18; ++f)
+        v.push_back(LanternFrame(f));
+    return v;
+}
+
+// The two lower banners, each placed by its top-left: frame 0 the question
+// panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
+PlacedFrame BannerFrame(int w, int fillW) {
+    PlacedFrame p{w, 80, fillW, 80, {0, 0}, {}, false};
+    const AnimRect box{0, int16_t(fillW - 1), 0, 79};
+    p.rects[0] = p.rects[1] = p.rects[2] = box;
+    return p;
+}
+
+const PlacedAnimDef kPlacedAnims[] = {
+    {"lantern.anm", 0x03FF, LanternFrames()},
+    {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
+};
+
+Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
+    AnimDef look{def.name, 1, 1, 8, 8, Look::Panel, def.colour};
+    std::vector<AnimFrameBlock> blocks;
+    std::vector<size_t> records;
+    for (size_t i = 0; i < def.frames.size(); ++i) {
+        const PlacedFrame& f = def.frames[i];
+        Picture p;
+        p.w = f.w;
+        p.h = f.h;
+        p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
+        FillShape(p, int(i), [&](int x, int y) { return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH; });
+        if (f.label)
+            DrawText(p, std::to_string(i), f.fillW / 2, f.fillH / 2, 2);
+        blocks.push_back(BuildBlock(p, f.topLeft, f.rects));
+        records.push_back(i);
+    }
+    return AssembleAnim(Palette(look), blocks, records);
 }
 
 // ---- The menus' sprites ---------------------------------------------------------
@@ -665,6 +748,8 @@ void WriteAnims(const Layout& layout, Report& report) {
         WriteFile(DataPath(layout, def.name), BuildAnim(def), report);
     for (const MenuAnimDef& def : kMenuAnims)
         WriteFile(DataPath(layout, def.name), BuildMenuAnim(def), report);
+    for (const PlacedAnimDef& def : kPlacedAnims)
+        WriteFile(DataPath(layout, def.name), BuildPlacedAnim(def), report);
 }
 
 void CheckAnims(const Layout& layout, Report& report) {
@@ -695,6 +780,27 @@ void CheckAnims(const Layout& layout, Report& report) {
                 box.right != want.right || box.bottom != want.bottom)
                 report.Problem(path, "frame " + std::to_string(i) + ": touch box is not the menu's");
         }
+    }
+    // The Gadgets' sprites: every frame's rects as the Gadgets expect them.
+    for (const PlacedAnimDef& def : kPlacedAnims) {
+        Bytes file;
+        if (!ReadDataFile(layout, def.name, file, report))
+            continue;
+        const std::string path = DataPath(layout, def.name);
+        const std::string problem = CheckAnimFile(file, uint32_t(def.frames.size()));
+        if (!problem.empty()) {
+            report.Problem(path, problem);
+            continue;
+        }
+        for (size_t i = 0; i < def.frames.size(); ++i)
+            for (int r = 0; r < 3; ++r) {
+                AnimRect got;
+                const AnimRect& want = def.frames[i].rects[r];
+                if (!ReadAnimFrameRect(file, uint32_t(i), r, got) || got.left != want.left || got.right != want.right ||
+                    got.top != want.top || got.bottom != want.bottom)
+                    report.Problem(path, "frame " + std::to_string(i) + ": rect " + std::to_string(r) +
+                                             " is not the Gadget's");
+            }
     }
 }
 

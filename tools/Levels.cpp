@@ -52,6 +52,37 @@ const Box kRooms[2] = {{0, 0, 608, 240}, {640, 0, 1280, 240}};
 // Start rects standing on the floor, one in each room.
 const Box kRects[2] = {{32, 160, 95, 207}, {672, 160, 735, 207}};
 
+// ---- The Gadget arena -----------------------------------------------------------
+//
+// The layers of the Gadget records (ids 39 to 43) hold the Gadget's arena in
+// room 1: exactly a screen, so the camera rests on it, with the start rect
+// centred 160 pixels right of its left and 150 below its top, where the hero
+// stands above the lower banners. Nothing solid lies where the Gadgets let
+// the hero walk (x -160 to +130, y -55 to +60 of the start). The platformer
+// levels that share these files keep to room 0.
+const int kGadgetFirst = 39, kGadgetLast = 43;
+const Box kGadgetRoom{640, 0, 960, 240};
+const Box kGadgetStart{780, 140, 820, 160};
+const int kGadgetWalkLeft = -160, kGadgetWalkRight = 130, kGadgetWalkTop = -55, kGadgetWalkBottom = 60;
+
+bool IsGadgetLayer(const std::string& file) {
+    for (int i = 0; i < kZadaduLevelCount; ++i) {
+        const ZadaduLevelRecord& r = Zadadu_Level_List[i];
+        if (r.id >= kGadgetFirst && r.id <= kGadgetLast && (file == r.layer0 || file == r.layer1))
+            return true;
+    }
+    return false;
+}
+
+Box GadgetWalkArea() {
+    const int x = (kGadgetStart.left + kGadgetStart.right) / 2, y = (kGadgetStart.top + kGadgetStart.bottom) / 2;
+    return {x + kGadgetWalkLeft, y + kGadgetWalkTop, x + kGadgetWalkRight, y + kGadgetWalkBottom};
+}
+
+// In the arena's columns only the floor's lower rows stay: the hero walks
+// over the floor's surface row as on open ground.
+bool InGadgetArenaColumns(int col) { return col >= kGadgetRoom.left / 16 && col < kGadgetRoom.right / 16; }
+
 
 // ---- Which look and tileset each level uses -----------------------------------
 
@@ -178,6 +209,12 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     layer.rooms.assign(kRooms, kRooms + 2);
     if (plan.playfield)
         layer.rects.assign(kRects, kRects + 2);
+    const bool gadget = IsGadgetLayer(plan.file);
+    if (gadget) {
+        layer.rooms[1] = kGadgetRoom;
+        if (plan.playfield)
+            layer.rects[1] = kGadgetStart;
+    }
     layer.typeSet = plan.playfield ? kResourcesTypeSet : 0;
     layer.tileset = ResourceIndex(plan.tileset->name);
     // Backdrops of one look start at different places of the same scenery.
@@ -187,8 +224,12 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
             CellPicture p;
             int type = 0;
             if (plan.playfield) {
-                const CellKind k = PlayfieldCell(plan.seed, col, row);
+                CellKind k = PlayfieldCell(plan.seed, col, row);
+                if (gadget && InGadgetArenaColumns(col) && row <= kFloorRow)
+                    k = row == kFloorRow ? CellKind::GroundTop : CellKind::Empty;
                 type = TypeOf(k);
+                if (gadget && InGadgetArenaColumns(col) && row <= kFloorRow)
+                    type = 0;
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
                         p[y * 16 + x] = CellPixel(plan.tileset->look, k, col, row, x, y);
@@ -283,7 +324,7 @@ namespace {
 // least a screen each, inside the map and apart; a play-field keeps its types
 // in its cells, uses "types.typ" and has two start rects standing on a floor,
 // rect 1 inside room 1.
-void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playfield, Report& report) {
+void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playfield, bool gadget, Report& report) {
     const int mapW = 256 * static_cast<int>(layer.Width()), mapH = 256 * static_cast<int>(layer.Height());
     Box room[2] = {};
     if (layer.Rooms() < 2) {
@@ -299,6 +340,10 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
             room[1].top <= room[0].bottom)
             report.Problem(path, "rooms 0 and 1 overlap");
     }
+    if (gadget && layer.Rooms() >= 2 &&
+        (room[1].left != kGadgetRoom.left || room[1].top != kGadgetRoom.top || room[1].right != kGadgetRoom.right ||
+         room[1].bottom != kGadgetRoom.bottom))
+        report.Problem(path, "room 1 is not the Gadget arena of exactly one screen");
     if (!playfield)
         return;
     if (layer.TypeSet() != kResourcesTypeSet)
@@ -318,13 +363,28 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
             const int t = layer.TypeAt(x, box.bottom + 1);
             floor = floor || t == kSolid || t == kOneWay;
         }
-        if (!floor)
+        // The Gadget's start rect stands on open ground (the Gadgets walk
+        // without gravity); its place and the walk area are checked below.
+        if (!floor && !(gadget && r == 1))
             report.Problem(path, "rect " + std::to_string(r) + " does not stand on a floor");
         if (r == 1 && layer.Rooms() >= 2 &&
             (box.left < room[1].left || box.right > room[1].right || box.top < room[1].top ||
              box.bottom > room[1].bottom))
             report.Problem(path, "rect 1 is not inside room 1");
     }
+    if (!gadget)
+        return;
+    const Box start = layer.Rect(1);
+    if ((start.left + start.right) / 2 != kGadgetRoom.left + 160 || (start.top + start.bottom) / 2 != kGadgetRoom.top + 150)
+        report.Problem(path, "the Gadget's start rect is not centred at (160, 150) of room 1");
+    const Box walk = GadgetWalkArea();
+    for (int y = walk.top; y <= walk.bottom; ++y)
+        for (int x = walk.left; x <= walk.right; ++x)
+            if (layer.TypeAt(x, y) != 0) {
+                report.Problem(path, "collision cell at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                         ") where the Gadget's hero walks");
+                return;
+            }
 }
 
 }  // namespace
@@ -364,7 +424,7 @@ void CheckLevels(const Layout& layout, Report& report) {
             const std::string path = DataPath(layout, names[l]);
             if (!ReadDataFile(layout, names[l], file, report) || !layer.Read(path, file, report))
                 continue;
-            CheckLevelLayer(path, layer, l == 0, report);
+            CheckLevelLayer(path, layer, l == 0, IsGadgetLayer(names[l]), report);
             Bytes tilesetFile;
             TilesetView tileset;
             const char* tilesetName = ResourcesFiles[layer.Tileset()];
