@@ -17,7 +17,7 @@ class CommonSimpleObject;
 class GadgetLayer {
 public:
     // Loads both layers of the level record. A play field without the
-    // record's start room or start rect, or without a collision type set,
+    // record's start room or start rect, or a backdrop without a room 1,
     // stops on the fatal error screen naming the file.
     GadgetLayer(const GlobalUser::LEVEL_ID* level, const FileRef<SCENE>& scene);
     ~GadgetLayer() {}

@@ -6,8 +6,8 @@
 #include "AmbrelGlue.h"
 #include "AmbrelSound.h"
 #include "File.h"
-#include "GameState.h"
 #include "GadgetLayer.h"
+#include "GameState.h"
 #include "HwPalette.h"
 #include "Panic.h"
 #include "ResourcesFiles.h"
@@ -115,13 +115,12 @@ GadgetRound::GadgetRound()
       m_heroStartX(0),
       m_heroStartY(0),
       m_clipCount(0),
-      m_logText{} {
+      m_logText{},
+      m_messageLine{} {
     gGlobalUser.GetCurriculumLevelInfo(&m_level);
     m_font = ObjFont::Load(0, FileManager::MakeRef<DsFont>(kFontFile));
+    // A play field without a type set stops here, naming the file.
     m_collision.Load(FileManager::MakeRef<LAYER>(m_level.layer0));
-    // The hero's collision and every answer object's run on this type set.
-    if (m_collision.GetTypeSet().IsNull())
-        Panicf("Layer \"%s\": a Gadget's play field needs a collision type set", m_level.layer0);
 }
 
 GadgetRound::~GadgetRound() {
@@ -391,6 +390,7 @@ const char* GadgetRound::LogText() {
 }
 
 void GadgetRound::SetMessage(const char* text) {
+    snprintf(m_messageLine, sizeof m_messageLine, "%s", text);
     m_message.InitN(text, ObjText::kNoLimit, m_font, kMessageBox, kAlignLeft | kAlignTop, 0, 0);
 }
 

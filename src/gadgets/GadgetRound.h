@@ -63,7 +63,7 @@ class GadgetRound {
 public:
     // Steps 1-5 of a world's construction: the level record, the font, the
     // counters, the collision layer (a play field without a type set is
-    // fatal, naming the file). The world then builds its layer, hero and
+    // fatal in the collision layer's load, naming the file). The world then builds its layer, hero and
     // objects and calls Finish.
     GadgetRound();
     ~GadgetRound();
@@ -111,6 +111,9 @@ public:
     // The log text of the current question: its text, then its picture label.
     const char* LogText();
     void SetMessage(const char* text);
+    // The text last laid out in the message (the title, "Correct!", the
+    // summary line), as the player reads it.
+    const char* GetMessage() const { return m_messageLine; }
     u8 CountEliminated() const;
 
     // ---- Members ----
@@ -152,4 +155,5 @@ private:
     void LayAnswer(u8 slot, const CurManager::ANSWER_DATA& answer);
     // Question text (256) and picture label (255) together, and the NUL.
     char m_logText[256 + 255 + 1];
+    char m_messageLine[64];
 };

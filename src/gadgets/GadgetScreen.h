@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "GlobalUser.h"
 #include "Input.h"
+#include "Panic.h"
 #include "ResourcesFiles.h"
 #include "Screen.h"
 #include "SpScene.h"
@@ -24,6 +25,10 @@ public:
     GadgetScreen() : m_level{}, m_world(nullptr), m_objBank(GX_VRAM_OBJ_128_B), m_bgBank(GX_VRAM_BG_256_CD) {
         SetVostixFilenames(ResourcesFiles);
         gGlobalUser.GetCurriculumLevelInfo(&m_level);
+        // Without a Gadget record made the curriculum level there is no
+        // level to load: say so rather than fail on an empty file name.
+        if (!m_level.scene[0])
+            Panicf("A Gadget's screen was started with no Gadget level set");
         m_scene = FileManager::MakeRef<SCENE>(m_level.scene);
         Sp::LoadSceneBgPalette(0, m_scene.Get());
         Sp::LoadSceneObjPalette(0, m_scene.Get());

@@ -271,15 +271,14 @@ TEST(LanternRound, HintRepeatsThenStartsTheLessonAndTheQuestionComesBack) {
     // The same update of the play state: its first comes three ticks after
     // the restart (ask entry, ask, play entry).
     const long before = kPlay + 7, after = back + 3 + 7;
-    const GadgetRun r = RunGadget(
-        STORY_TITLE_DIR, after + 2,
-        [&] {
-            std::vector<std::string> s = PressAt(first, "HINT");
-            for (const auto& p : {PressAt(second, "HINT"), PressAt(quit, "A")})
-                s.insert(s.end(), p.begin(), p.end());
-            return s;
-        }(),
-        {before, after});
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, after + 2,
+                                  [&] {
+                                      std::vector<std::string> s = PressAt(first, "HINT");
+                                      for (const auto& p : {PressAt(second, "HINT"), PressAt(quit, "A")})
+                                          s.insert(s.end(), p.begin(), p.end());
+                                      return s;
+                                  }(),
+                                  {before, after});
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
     const auto hints = Starts(r, kHint);
     ASSERT_EQ(hints.size(), 2u);

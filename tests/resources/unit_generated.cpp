@@ -49,7 +49,13 @@ TEST_F(GeneratedLevels, EveryLevelLoadsWithFloorsUnderItsStartRects) {
             EXPECT_STREQ(collision.GetTypeSet().Name(), "types.typ");
 
             // Every layer has two rooms; the play-field's rects stand on a
-            // solid or one-way floor, rect 1 inside room 1.
+            // solid or one-way floor, rect 1 inside room 1. The layers of
+            // the Gadget records keep the Gadget's arena in room 1 instead:
+            // one screen, the start rect centred 160 right of its left and
+            // 150 below its top, on open ground.
+            bool gadget = false;
+            for (const ZadaduLevelRecord* g : levels)
+                gadget = gadget || (g->id >= 39 && g->id <= 43 && std::strcmp(g->layer0, r->layer0) == 0);
             for (const Sp::BgLayer* l : {&playfield, &backdrop}) {
                 const Sp::LayerInfo& info = l->GetInfo();
                 ASSERT_GE(info.rooms, 2);
@@ -65,9 +71,17 @@ TEST_F(GeneratedLevels, EveryLevelLoadsWithFloorsUnderItsStartRects) {
                     const int t = collision.GetTypeID(x, bottom + 1);
                     floor = floor || t == Sp::kCollisionSolid || t == Sp::kCollisionOneWay;
                 }
+                const u8* room = d + info.roomsAt + 8;
+                if (gadget && i == 1) {
+                    const int top = Read16(rect + 2);
+                    EXPECT_EQ(Read16(room + 4) - Read16(room), 320);
+                    EXPECT_EQ(Read16(room + 6) - Read16(room + 2), 240);
+                    EXPECT_EQ((left + right) / 2, Read16(room) + 160);
+                    EXPECT_EQ((top + bottom) / 2, Read16(room + 2) + 150);
+                    continue;
+                }
                 EXPECT_TRUE(floor) << "rect " << i;
                 if (i == 1) {
-                    const u8* room = d + info.roomsAt + 8;
                     EXPECT_GE(left, Read16(room));
                     EXPECT_LE(right, Read16(room + 4));
                 }

@@ -6,6 +6,7 @@
 #include "AmbrelFS.h"
 #include "File.h"
 #include "GameState.h"
+#include "GlobalUser.h"
 #include "ShellTestSupport.h"
 #include "ShellTrace.h"
 #include "StandIns.h"
@@ -17,6 +18,9 @@ TEST(GameStateTable, EveryValidIdBuildsAState) {
     StartFrameModulesOnce();
     std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
     FileManager::Init();
+    // A Gadget's screen is built only once a Gadget record is the
+    // curriculum level; its files come from the generated data.
+    gGlobalUser.SetCurriculumLevel(39);
     const GameStateId valid[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
     for (GameStateId id : valid) {
         Game::State* state = GameState::Create(id);
