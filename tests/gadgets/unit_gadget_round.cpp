@@ -374,62 +374,36 @@ TEST_F(LanternWorldTest, WrongPicksSpreadTheRestOrEndTheQuestion) {
 // the progression step's save has the round's points, the bonus of 50 comes
 // after it and reaches a later save.
 TEST_F(LanternWorldTest, RoundsAreRatedScoredAndLeft) {
+    typedef u8 GlobalUser::*Flag;
+    const Flag best = &GlobalUser::m_gadgetRatingBest, second = &GlobalUser::m_gadgetRatingSecond,
+               third = &GlobalUser::m_gadgetRatingThird, lowest = &GlobalUser::m_gadgetRatingLowest,
+               none = &GlobalUser::m_gadgetNoFirstTryRight;
+    const u8 story = GlobalUser::kPlayModeStory, practice = GlobalUser::kPlayModePractice;
     const struct {
         const char* name;
-        int wrong[6];
+        int wrong[6];  // wrong picks before each question's end
         u8 playMode;
-        const char* line;
-        u8 GlobalUser::*flag;
-        u32 score;     // after the exit
-        u8 nextLevel;  // the current level after the exit
+        const char* line;  // the summary
+        Flag flag;
+        u32 score;      // after the exit
+        u8 nextLevel;   // the current level after the exit
+        u8 multiplier;  // the score's, in quarters
     } cases[] = {
-        {"six first tries",
-         {0, 0, 0, 0, 0, 0},
-         GlobalUser::kPlayModeStory,
-         "Perfect! 6/6",
-         &GlobalUser::m_gadgetRatingBest,
-         110,
-         7},
-        {"one wrong pick",
-         {0, 1, 0, 0, 0, 0},
-         GlobalUser::kPlayModeStory,
-         "Excellent! 5/6",
-         &GlobalUser::m_gadgetRatingSecond,
-         60,
-         7},
-        {"three first tries",
-         {0, 1, 2, 0, 1, 0},
-         GlobalUser::kPlayModeStory,
-         "Well Done! 3/6",
-         &GlobalUser::m_gadgetRatingThird,
-         60,
-         7},
-        {"one first try",
-         {1, 1, 1, 1, 1, 0},
-         GlobalUser::kPlayModeStory,
-         "1/6",
-         &GlobalUser::m_gadgetRatingLowest,
-         60,
-         7},
-        {"none right at once",
-         {1, 1, 1, 1, 1, 1},
-         GlobalUser::kPlayModeStory,
-         "0/6",
-         &GlobalUser::m_gadgetNoFirstTryRight,
-         60,
-         6},
-        {"practice",
-         {0, 0, 0, 0, 0, 0},
-         GlobalUser::kPlayModePractice,
-         "Perfect! 6/6",
-         &GlobalUser::m_gadgetRatingBest,
-         0,
-         39},
+        // clang-format off
+        {"six first tries",            {0, 0, 0, 0, 0, 0}, story,    "Perfect! 6/6",   best,   110,          7,  4},
+        {"six first tries, x1.5",      {0, 0, 0, 0, 0, 0}, story,    "Perfect! 6/6",   best,   6 * 15 + 75,  7,  6},
+        {"one wrong pick",             {0, 1, 0, 0, 0, 0}, story,    "Excellent! 5/6", second, 60,           7,  4},
+        {"three first tries",          {0, 1, 2, 0, 1, 0}, story,    "Well Done! 3/6", third,  60,           7,  4},
+        {"one first try",              {1, 1, 1, 1, 1, 0}, story,    "1/6",            lowest, 60,           7,  4},
+        {"none right at once",         {1, 1, 1, 1, 1, 1}, story,    "0/6",            none,   60,           6,  4},
+        {"practice",                   {0, 0, 0, 0, 0, 0}, practice, "Perfect! 6/6",   best,   0,            39, 4},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        gGlobalUser.SetScoreMultiplier(c.multiplier);
         MakeWorld(c.playMode);
         bool over = false;
         for (int q = 0; q < 6; ++q)
@@ -446,11 +420,11 @@ TEST_F(LanternWorldTest, RoundsAreRatedScoredAndLeft) {
             EXPECT_EQ(Sounds().back(), "A_KROX_StartMenuSfx_6.ogg");
             continue;
         }
-        if (c.wrong[0] == 0 && c.wrong[1] == 0 && c.wrong[5] == 0 && c.score == 110) {
+        if (std::string(c.line) == "Perfect! 6/6") {
             // The best level rose: that save was written before the bonus.
-            EXPECT_EQ(ScoreOf(SavedFile()), 60u);
+            EXPECT_EQ(ScoreOf(SavedFile()), 6u * 10 * c.multiplier / 4);
             gGlobalUser.SaveSaveGame();
-            EXPECT_EQ(ScoreOf(SavedFile()), 110u);
+            EXPECT_EQ(ScoreOf(SavedFile()), c.score);
         }
     }
 }
