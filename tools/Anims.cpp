@@ -365,11 +365,11 @@ Bytes BuildAnim(const AnimDef& def) {
 // object can hang, swing and fall in place.
 
 struct PlacedFrame {
-    int w, h;            // the picture, multiples of 8
-    int fillW, fillH;    // the filled part from its top-left; the rest clear
-    Origin topLeft;      // the picture's top-left about the origin
+    int w, h;          // the picture, multiples of 8
+    int fillW, fillH;  // the filled part from its top-left; the rest clear
+    Origin topLeft;    // the picture's top-left about the origin
     AnimRect rects[3];
-    bool label;          // the frame number on it
+    bool label;        // the frame number on it
 };
 
 struct PlacedAnimDef {
@@ -752,54 +752,53 @@ void WriteAnims(const Layout& layout, Report& report) {
         WriteFile(DataPath(layout, def.name), BuildPlacedAnim(def), report);
 }
 
+namespace {
+
+// Reads an animation and checks its format and frame count; false (with the
+// problem reported) when the file is missing or damaged.
+bool ReadCheckedAnim(const Layout& layout, const char* name, size_t frames, Bytes& file, Report& report) {
+    if (!ReadDataFile(layout, name, file, report))
+        return false;
+    const std::string problem = CheckAnimFile(file, uint32_t(frames));
+    if (!problem.empty())
+        report.Problem(DataPath(layout, name), problem);
+    return problem.empty();
+}
+
+bool SameRect(const AnimRect& a, const AnimRect& b) {
+    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+
+}  // namespace
+
 void CheckAnims(const Layout& layout, Report& report) {
     for (const AnimDef& def : kAnims) {
         Bytes file;
-        if (!ReadDataFile(layout, def.name, file, report))
-            continue;
-        const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
-        if (!problem.empty())
-            report.Problem(DataPath(layout, def.name), problem);
+        ReadCheckedAnim(layout, def.name, size_t(def.frames), file, report);
     }
     // The menus' touch boxes: rect 0 of every frame as the menus expect it.
     for (const MenuAnimDef& def : kMenuAnims) {
         Bytes file;
-        if (!ReadDataFile(layout, def.name, file, report))
+        if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
             continue;
-        const std::string path = DataPath(layout, def.name);
-        const std::string problem = CheckAnimFile(file, uint32_t(def.frames.size()));
-        if (!problem.empty()) {
-            report.Problem(path, problem);
-            continue;
-        }
         for (size_t i = 0; i < def.frames.size(); ++i) {
-            const MenuFrame& f = def.frames[i];
             AnimRect box;
-            const AnimRect want = TouchBox(f);
-            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || box.left != want.left || box.top != want.top ||
-                box.right != want.right || box.bottom != want.bottom)
-                report.Problem(path, "frame " + std::to_string(i) + ": touch box is not the menu's");
+            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || !SameRect(box, TouchBox(def.frames[i])))
+                report.Problem(DataPath(layout, def.name),
+                               "frame " + std::to_string(i) + ": touch box is not the menu's");
         }
     }
     // The Gadgets' sprites: every frame's rects as the Gadgets expect them.
     for (const PlacedAnimDef& def : kPlacedAnims) {
         Bytes file;
-        if (!ReadDataFile(layout, def.name, file, report))
+        if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
             continue;
-        const std::string path = DataPath(layout, def.name);
-        const std::string problem = CheckAnimFile(file, uint32_t(def.frames.size()));
-        if (!problem.empty()) {
-            report.Problem(path, problem);
-            continue;
-        }
         for (size_t i = 0; i < def.frames.size(); ++i)
             for (int r = 0; r < 3; ++r) {
                 AnimRect got;
-                const AnimRect& want = def.frames[i].rects[r];
-                if (!ReadAnimFrameRect(file, uint32_t(i), r, got) || got.left != want.left || got.right != want.right ||
-                    got.top != want.top || got.bottom != want.bottom)
-                    report.Problem(path, "frame " + std::to_string(i) + ": rect " + std::to_string(r) +
-                                             " is not the Gadget's");
+                if (!ReadAnimFrameRect(file, uint32_t(i), r, got) || !SameRect(got, def.frames[i].rects[r]))
+                    report.Problem(DataPath(layout, def.name), "frame " + std::to_string(i) + ": rect " +
+                                                                   std::to_string(r) + " is not the Gadget's");
             }
     }
 }

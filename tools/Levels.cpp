@@ -375,7 +375,8 @@ void CheckLevelLayer(const std::string& path, const LayerView& layer, bool playf
     if (!gadget)
         return;
     const Box start = layer.Rect(1);
-    if ((start.left + start.right) / 2 != kGadgetRoom.left + 160 || (start.top + start.bottom) / 2 != kGadgetRoom.top + 150)
+    if ((start.left + start.right) / 2 != kGadgetRoom.left + 160 ||
+        (start.top + start.bottom) / 2 != kGadgetRoom.top + 150)
         report.Problem(path, "the Gadget's start rect is not centred at (160, 150) of room 1");
     const Box walk = GadgetWalkArea();
     for (int y = walk.top; y <= walk.bottom; ++y)

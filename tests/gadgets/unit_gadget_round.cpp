@@ -72,17 +72,13 @@ protected:
         ASSERT_TRUE(Host::Init(o));
         AmbrelSound::Init();
         testsupport::ResetMachine();
-        GfxRegs::Init();
+        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
+        // Start-up leaves both engines blanked in both buffers; two finished
+        // frames later nothing is.
         GfxRegs::EndFrame();
         GfxRegs::EndFrame();
-        Oam::Init();
-        HwPalette::Init();
-        VBlankDma::Init();
         objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
         bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
-        FS_Init(3);
-        FileManager::Init();
         SetVostixFilenames(ResourcesFiles);
         gGlobalUser = GlobalUser();
         gGlobalUser.LoadSaveGame();  // none yet: a new one, and the curriculum set up
