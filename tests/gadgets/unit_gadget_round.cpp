@@ -453,3 +453,18 @@ TEST_F(LanternWorldTest, ALevelWithoutItsArenaStopsNamingTheFile) {
             ::testing::ExitedWithCode(1), c.message);
     }
 }
+
+// The draw order follows the lantern's height on screen, and a lantern hung
+// low on the screen keeps to the front of the order instead of leaving it.
+TEST_F(LanternWorldTest, ALanternLowOnTheScreenStaysInTheDrawOrder) {
+    MakeWorld();
+    LanternObj* l = world_->m_lanterns[0];
+    Step();
+    // Up at screen y 80: 29 - (80 + 60) / 8.
+    EXPECT_EQ(l->GetSoftPriority(), 12u);
+    l->SetY(static_cast<s16>(world_->m_heroStartY + 80));
+    l->ChangeCodeState(LanternObj::kLow);
+    Step();
+    EXPECT_EQ(l->GetScreenY() >> FX32_SHIFT, 230);
+    EXPECT_EQ(l->GetSoftPriority(), 0u);
+}
