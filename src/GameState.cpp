@@ -10,6 +10,7 @@
 #include "frontend/LogoScreen.h"
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/LanternGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
 namespace {
@@ -40,8 +41,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<menu::GenericMenu>();
     case kStatePlatformer:
         return new SimpleGameState<PlatformerGame::PlatformerScreen>();
-    case kStateRuzidadAvedir:  // LanternGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRuzidadAvedir:
+        return new SimpleGameState<LanternGameScreen>();
     case kStateRudazIvuvu:  // PPGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDereruvaVerezede:  // SSGameScreen

@@ -358,7 +358,7 @@ AnimFrameBlock CellBlock(const Picture& p, Origin origin, const AnimRect (&rects
 }
 
 AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
-    const Picture p = Draw(def, picture);
+    Picture p = Draw(def, picture);
     // Collision rects about the origin at the bottom centre: 0 the feet (never
     // empty), 1 the body, 2 the attack box.
     const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
@@ -697,6 +697,84 @@ Bytes BuildEnemyAnim(const EnemyAnimDef& def) {
     return AssembleAnim(Palette(look), blocks, records);
 }
 
+// ---- The Gadgets' sprites ------------------------------------------------------
+//
+// Pictures whose frames move their art and rects about a fixed origin, so one
+// object can hang, swing and fall in place.
+
+struct PlacedFrame {
+    int w, h;          // the picture, multiples of 8
+    int fillW, fillH;  // the filled part from its top-left; the rest clear
+    Origin topLeft;    // the picture's top-left about the origin
+    AnimRect rects[3];
+    bool label;        // the frame number on it
+};
+
+struct PlacedAnimDef {
+    const char* name;
+    uint16_t colour;
+    std::vector<PlacedFrame> frames;
+};
+
+// The lantern hangs with its origin 70 pixels above the ground line it is
+// told of. Frame 5 is up; 5 to 9 lower it by 40 pixels, 10 to 12 shake it
+// while down and 13 to 17 raise it again. Its body (rect 1) ends low enough
+// when down (frame 9) for a standing hero's kick to reach its lowest 40
+// pixels, and high enough when up for no kick to reach them; its feet
+// (rect 0) end 7 pixels below the ground line, within a standing hero's feet
+// reach, and the answer under the lantern is written from their bottom.
+const int kLanternDrop[18] = {0, 0, 0, 0, 0, 0, 10, 20, 30, 40, 40, 40, 40, 40, 30, 20, 10, 0};
+const int kLanternShake[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 2, 0, 0, 0, 0, 0};
+
+PlacedFrame LanternFrame(int f) {
+    const int d = kLanternDrop[f], x = -16 + kLanternShake[f];
+    PlacedFrame p{32, 40, 32, 40, {x, d - 30}, {}, true};
+    p.rects[0] = {-8, 7, 72, 77};
+    p.rects[1] = {int16_t(x), int16_t(x + 31), int16_t(d - 30), int16_t(d + 9)};
+    p.rects[2] = p.rects[1];
+    return p;
+}
+
+std::vector<PlacedFrame> LanternFrames() {
+    std::vector<PlacedFrame> v;
+    for (int f = 0; f < 18; ++f)
+        v.push_back(LanternFrame(f));
+    return v;
+}
+
+// The two lower banners, each placed by its top-left: frame 0 the question
+// panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
+PlacedFrame BannerFrame(int w, int fillW) {
+    PlacedFrame p{w, 80, fillW, 80, {0, 0}, {}, false};
+    const AnimRect box{0, int16_t(fillW - 1), 0, 79};
+    p.rects[0] = p.rects[1] = p.rects[2] = box;
+    return p;
+}
+
+const PlacedAnimDef kPlacedAnims[] = {
+    {"lantern.anm", 0x03FF, LanternFrames()},
+    {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
+};
+
+Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
+    AnimDef look{def.name, 1, 1, 8, 8, Look::Panel, def.colour};
+    std::vector<AnimFrameBlock> blocks;
+    std::vector<size_t> records;
+    for (size_t i = 0; i < def.frames.size(); ++i) {
+        const PlacedFrame& f = def.frames[i];
+        Picture p;
+        p.w = f.w;
+        p.h = f.h;
+        p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
+        FillShape(p, int(i), [&](int x, int y) { return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH; });
+        if (f.label)
+            DrawText(p, std::to_string(i), f.fillW / 2, f.fillH / 2, 2);
+        blocks.push_back(CellBlock(p, f.topLeft, f.rects));
+        records.push_back(i);
+    }
+    return AssembleAnim(Palette(look), blocks, records);
+}
+
 // ---- The menus' sprites ---------------------------------------------------------
 //
 // Unlike the game objects' art, a menu picture stands about the sprite's
@@ -1010,16 +1088,33 @@ void WriteAnims(const Layout& layout, Report& report) {
         WriteFile(DataPath(layout, def.name), BuildMenuAnim(def), report);
     for (const EnemyAnimDef& def : kEnemyAnims)
         WriteFile(DataPath(layout, def.name), BuildEnemyAnim(def), report);
+    for (const PlacedAnimDef& def : kPlacedAnims)
+        WriteFile(DataPath(layout, def.name), BuildPlacedAnim(def), report);
 }
+
+namespace {
+
+// Reads an animation and checks its format and frame count; false (with the
+// problem reported) when the file is missing or damaged.
+bool ReadCheckedAnim(const Layout& layout, const char* name, size_t frames, Bytes& file, Report& report) {
+    if (!ReadDataFile(layout, name, file, report))
+        return false;
+    const std::string problem = CheckAnimFile(file, uint32_t(frames));
+    if (!problem.empty())
+        report.Problem(DataPath(layout, name), problem);
+    return problem.empty();
+}
+
+bool SameRect(const AnimRect& a, const AnimRect& b) {
+    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+
+}  // namespace
 
 void CheckAnims(const Layout& layout, Report& report) {
     for (const AnimDef& def : kAnims) {
         Bytes file;
-        if (!ReadDataFile(layout, def.name, file, report))
-            continue;
-        const std::string problem = CheckAnimFile(file, uint32_t(def.frames));
-        if (!problem.empty())
-            report.Problem(DataPath(layout, def.name), problem);
+        ReadCheckedAnim(layout, def.name, size_t(def.frames), file, report);
     }
     // The enemies: every frame their classes play, each standing on its feet.
     for (const EnemyAnimDef& def : kEnemyAnims) {
@@ -1043,22 +1138,27 @@ void CheckAnims(const Layout& layout, Report& report) {
     // The menus' touch boxes: rect 0 of every frame as the menus expect it.
     for (const MenuAnimDef& def : kMenuAnims) {
         Bytes file;
-        if (!ReadDataFile(layout, def.name, file, report))
+        if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
             continue;
-        const std::string path = DataPath(layout, def.name);
-        const std::string problem = CheckAnimFile(file, uint32_t(def.frames.size()));
-        if (!problem.empty()) {
-            report.Problem(path, problem);
-            continue;
-        }
         for (size_t i = 0; i < def.frames.size(); ++i) {
-            const MenuFrame& f = def.frames[i];
             AnimRect box;
-            const AnimRect want = TouchBox(f);
-            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || box.left != want.left || box.top != want.top ||
-                box.right != want.right || box.bottom != want.bottom)
-                report.Problem(path, "frame " + std::to_string(i) + ": touch box is not the menu's");
+            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || !SameRect(box, TouchBox(def.frames[i])))
+                report.Problem(DataPath(layout, def.name),
+                               "frame " + std::to_string(i) + ": touch box is not the menu's");
         }
+    }
+    // The Gadgets' sprites: every frame's rects as the Gadgets expect them.
+    for (const PlacedAnimDef& def : kPlacedAnims) {
+        Bytes file;
+        if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
+            continue;
+        for (size_t i = 0; i < def.frames.size(); ++i)
+            for (int r = 0; r < 3; ++r) {
+                AnimRect got;
+                if (!ReadAnimFrameRect(file, uint32_t(i), r, got) || !SameRect(got, def.frames[i].rects[r]))
+                    report.Problem(DataPath(layout, def.name), "frame " + std::to_string(i) + ": rect " +
+                                                                   std::to_string(r) + " is not the Gadget's");
+            }
     }
 }
 
