@@ -238,7 +238,10 @@ TEST_F(WorldTest, TheCreditsLevelHasNoDisplayAndEndsInTheMenus) {
     World().GetCredits()->Update(true);
     EXPECT_EQ(World().GetCredits()->m_topLine, line);
     EXPECT_EQ(World().GetCredits()->m_frames, counted);
-    while (!menuSoundPlayed() && frames < 6000) {
+    // The whole list's roll is the credits' own test; here the world only
+    // has to carry the last lines off and hand on to the menus.
+    World().GetCredits()->m_topLine = PlatformerGame::Credits::kLineCount - 2;
+    while (!menuSoundPlayed() && frames < 200) {
         Frame();
         ++frames;
     }
