@@ -164,8 +164,12 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const long play = kPlay + 1;
     const GadgetRun r = RunGadget(STORY_TITLE_DIR, 1600, KickWhateverIsDown(1500), {play});
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
-    // The Gadget volume of the player's 255, looping at priority 240.
-    EXPECT_EQ(Starts(r, kSong), (std::vector<Start>{{kBuilt, 59, 240, 2}}));
+    // The Gadget volume of the player's 255, looping at priority 240; the
+    // song starts again only in the level the story goes on to, at full
+    // volume.
+    const std::vector<Start> songs = Starts(r, kSong);
+    ASSERT_FALSE(songs.empty());
+    EXPECT_EQ(songs.front(), (Start{kBuilt, 59, 240, 2}));
 
     const std::vector<Asked> asked = Questions(r);
     ASSERT_EQ(asked.size(), 6u);
@@ -189,6 +193,10 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const auto areas = Records(r, {"CGameAreaStart"});
     ASSERT_FALSE(areas.empty());
     EXPECT_EQ(TickOf(areas.front()), TickOf(exits.front()));
+    for (size_t i = 1; i < songs.size(); ++i) {
+        EXPECT_GT(songs[i].tick, TickOf(exits.front()));
+        EXPECT_EQ(songs[i].volume, 255);
+    }
 
     // The save of the progression step: the best level rose to 7 and the
     // score is 10 a right answer (no bonus without six first tries).

@@ -272,16 +272,16 @@ TEST_F(LanternWorldTest, LanternsHangInARowAndComeDownInTurn) {
     }
     EXPECT_EQ(down, 30);
 
-    // The camera rests on the arena: the start rect's centre (800, 150) at
+    // The camera rests on the arena: the start rect's centre (2784, 150) at
     // (160, 120) would scroll y by -30, which the room's top holds at 0; the
     // backdrop shows its room 1 at the same offset.
     s16 hx, hy;
     world_->m_layer->GetHeroStart(&hx, &hy);
-    EXPECT_EQ(hx, 800);
+    EXPECT_EQ(hx, 2784);
     EXPECT_EQ(hy, 150);
-    EXPECT_EQ(world_->m_scroll.x, -640);
+    EXPECT_EQ(world_->m_scroll.x, -2624);
     EXPECT_EQ(world_->m_scroll.y, 0);
-    EXPECT_EQ(world_->m_layer->GetBackdropScroll().x, -640);
+    EXPECT_EQ(world_->m_layer->GetBackdropScroll().x, -2624);
     EXPECT_EQ(world_->m_layer->GetBackdropScroll().y, 0);
     const Vec2D scroll = world_->m_scroll;
     for (int i = 0; i < 20; ++i)
