@@ -8,6 +8,7 @@
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/BBGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
 
 namespace {
@@ -46,8 +47,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateVurodiDaziri:  // BBGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateVurodiDaziri:
+        return new SimpleGameState<BBGameScreen>();
     case kStateStoryCutScene:           // WemCutScenePlayer
     case kStateGadgetTutorialCutScene:  // WemCutScenePlayer (the same state)
         return new SimpleGameState<StandIn::IdleScreen>();
