@@ -232,10 +232,11 @@ TEST_F(BubbleWorldTest, BubblesDriftingTooFarAreTurnedBack) {
             EXPECT_GE(d, c.lo) << c.name << " update " << i;
             EXPECT_LE(d, c.hi) << c.name << " update " << i;
         }
-        if (c.x > 0)
+        if (c.x > 0) {
             EXPECT_LT(B(0)->GetVelocityX(), 0) << c.name;
-        else if (c.x < 0)
+        } else if (c.x < 0) {
             EXPECT_GT(B(0)->GetVelocityX(), 0) << c.name;
+        }
     }
 }
 
