@@ -185,8 +185,8 @@ TEST_F(BubbleWorldTest, BouncesSwapSpeedsOnlyWhenLeftsAreMoreThan40Apart) {
             Math::s_randContext = seed;
             B(0)->SetXY(static_cast<s16>(StartX() + c.leftA + 28), static_cast<s16>(StartY() - 40));
             B(1)->SetXY(static_cast<s16>(StartX() + c.leftB + 28), static_cast<s16>(StartY() - 40));
-            B(2)->SetXY(static_cast<s16>(StartX() + 60), static_cast<s16>(StartY() - 40));
-            B(3)->SetXY(static_cast<s16>(StartX() + 130), static_cast<s16>(StartY() - 40));
+            B(2)->SetXY(static_cast<s16>(StartX() + 100), static_cast<s16>(StartY() - 40));
+            B(3)->SetXY(static_cast<s16>(StartX() + 170), static_cast<s16>(StartY() - 40));
             for (int s = 0; s < 4; ++s) {
                 B(s)->SetVelocityXY(0, 0, false);
                 B(s)->m_height = -80 * kPx;
@@ -240,19 +240,27 @@ TEST_F(BubbleWorldTest, BubblesDriftingTooFarAreTurnedBack) {
     }
 }
 
-// Asked, the bubbles start 135 pixels above their shadows, spread 80 pixels
-// apart from the hero start - 160 (plus up to 24), and sink by 0 or 1 pixel
-// an update until they are less than 70 pixels above them.
+// Asked, the bubbles start 135 pixels above their shadows (sinking at most a
+// pixel in the ask's own update), spread 320 / answers pixels apart from the
+// hero start - 160 (plus up to 24, and at most a pixel of drift), and sink by
+// 0 or 1 pixel an update until they are less than 70 pixels above them.
 TEST_F(BubbleWorldTest, BubblesStartHighSpreadAndSinkToJustBelow70) {
     StartPlay();
     EXPECT_EQ(world_->m_hero->m_moveDisableMask, 0x9C);
     EXPECT_EQ(world_->m_chosenSlot, W::kNoSlot);
+    const int step = 320 / (4 - world_->m_eliminatedCount);
+    int n = 0;
     for (int s = 0; s < 4; ++s) {
-        const int x = B(s)->GetX() - (StartX() - 160 + 80 * s);
-        EXPECT_GE(x, 0) << s;
-        EXPECT_LE(x, 24) << s;
+        if (world_->m_eliminated[s]) {
+            EXPECT_FALSE(B(s)->GetVisible()) << s;
+            continue;
+        }
+        const int x = B(s)->GetX() - (StartX() - 160 + step * n++);
+        EXPECT_GE(x, -1) << s;
+        EXPECT_LE(x, 25) << s;
         EXPECT_EQ(B(s)->GetY(), StartY() - 40) << s;
-        EXPECT_EQ(B(s)->m_height, -135 * kPx) << s;
+        EXPECT_GE(B(s)->m_height, -135 * kPx) << s;
+        EXPECT_LE(B(s)->m_height, -134 * kPx) << s;
         EXPECT_TRUE(B(s)->GetVisible()) << s;
     }
     s32 last[4];
@@ -328,11 +336,18 @@ TEST_F(BubbleWorldTest, OnlyAJumpPopsAndTheHeroReactsAndWalksBack) {
 // bubbles spread 106 pixels apart, the popped one hidden.
 TEST_F(BubbleWorldTest, AWrongPopBringsTheQuestionBackWithoutThePoppedAnswer) {
     StartPlay();
+    // The sample level asks with three answers: the empty slot made a
+    // fourth (it is never popped here), as a four-answer question has it.
+    for (u8 q = 0; q < 4; ++q)
+        if (world_->m_eliminated[q]) {
+            world_->m_eliminated[q] = false;
+            world_->m_slotKind[q] = Gadget::kKindText;
+            B(q)->SetVisible(true);
+        }
+    world_->m_eliminatedCount = 0;
     int wrong = 0;
-    while (wrong == world_->m_rightSlot)
+    while (wrong == world_->m_rightSlot || world_->m_wrongAnswers[world_->m_wrongAnswerIndex[wrong]].kind == 0)
         ++wrong;
-    for (bool e : world_->m_eliminated)
-        ASSERT_FALSE(e) << "a question with four answers";
     const std::string question = world_->m_question.text;
     ASSERT_TRUE(PopWithJump(wrong));
     StepUntil(W::kAsk, 400);
