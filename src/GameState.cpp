@@ -10,6 +10,7 @@
 #include "frontend/LogoScreen.h"
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/BBGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
@@ -49,8 +50,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateVurodiDaziri:  // BBGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateVurodiDaziri:
+        return new SimpleGameState<BBGameScreen>();
     case kStateStoryCutScene:
     case kStateGadgetTutorialCutScene:  // the same player decides what to show
         return new SimpleGameState<WemCutScenePlayer>();

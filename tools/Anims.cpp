@@ -708,6 +708,7 @@ struct PlacedFrame {
     Origin topLeft;    // the picture's top-left about the origin
     AnimRect rects[3];
     bool label;        // the frame number on it
+    bool round = false;  // the filled part an ellipse rather than a box
 };
 
 struct PlacedAnimDef {
@@ -742,6 +743,32 @@ std::vector<PlacedFrame> LanternFrames() {
     return v;
 }
 
+// The bubble floats with its origin on the ground point under it, drawn
+// lifted by its height, which the world reads when judging a jump into it.
+// Frames 0 to 3 float (the same ball), 4 to 9 burst (a ball that swells
+// from two thirds of its size back to full). Its body (rect 1) is 56 pixels
+// wide, so two bubbles can touch while their left edges are more than 40
+// apart, and reaches from 24 pixels above the origin to 7 below: sunk to 70
+// pixels above its shadow it meets a hero jumping from the hero start (apex
+// 57 pixels) or from under its own ground point, and never a standing hero
+// in either place; at its starting height of 135 pixels no jump reaches it.
+// Its feet (rect 0) end at the ground point, where the shadow lies.
+PlacedFrame BubbleFrame(int f) {
+    const int shrink = f < 4 ? 0 : 9 - f;
+    PlacedFrame p{56, 32, 56 - 4 * shrink, 32 - 2 * shrink, {-28, -24}, {}, true, true};
+    p.rects[0] = {-8, 7, -4, -1};
+    p.rects[1] = {-28, 27, -24, 7};
+    p.rects[2] = p.rects[1];
+    return p;
+}
+
+std::vector<PlacedFrame> BubbleFrames() {
+    std::vector<PlacedFrame> v;
+    for (int f = 0; f < 10; ++f)
+        v.push_back(BubbleFrame(f));
+    return v;
+}
+
 // The two lower banners, each placed by its top-left: frame 0 the question
 // panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
 PlacedFrame BannerFrame(int w, int fillW) {
@@ -753,6 +780,7 @@ PlacedFrame BannerFrame(int w, int fillW) {
 
 const PlacedAnimDef kPlacedAnims[] = {
     {"lantern.anm", 0x03FF, LanternFrames()},
+    {"bubble.anm", 0x7E8C, BubbleFrames()},
     {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
 };
 
@@ -766,7 +794,13 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
         p.w = f.w;
         p.h = f.h;
         p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
-        FillShape(p, int(i), [&](int x, int y) { return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH; });
+        if (f.round)
+            FillShape(p, int(i), [&](int x, int y) {
+                const double dx = (x + 0.5) / f.fillW * 2 - 1, dy = (y + 0.5) / f.fillH * 2 - 1;
+                return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH && dx * dx + dy * dy <= 1;
+            });
+        else
+            FillShape(p, int(i), [&](int x, int y) { return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH; });
         if (f.label)
             DrawText(p, std::to_string(i), f.fillW / 2, f.fillH / 2, 2);
         blocks.push_back(CellBlock(p, f.topLeft, f.rects));

@@ -17,6 +17,10 @@
 #ifndef GADGET_PROBE_PRACTICE
 #define GADGET_PROBE_PRACTICE 0
 #endif
+// The Gadget's game state to start (Ruzidad Avedir unless told).
+#ifndef GADGET_PROBE_STATE
+#define GADGET_PROBE_STATE kStateRuzidadAvedir
+#endif
 #ifndef GADGET_PROBE_CHEATS
 #define GADGET_PROBE_CHEATS 0
 #endif
@@ -38,7 +42,7 @@ public:
             gGlobalUser.SetCurrentLevel(6);
             gGlobalUser.StartNextLevel();
         }
-        Game::SetState(kStateRuzidadAvedir);
+        Game::SetState(GADGET_PROBE_STATE);
         return false;
     }
 };
