@@ -8,6 +8,7 @@
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/KarateGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
 
 namespace {
@@ -40,8 +41,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateRuzidadAvedir:
         return new SimpleGameState<LanternGameScreen>();
-    case kStateRudazIvuvu:  // PPGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRudazIvuvu:
+        return new SimpleGameState<KarateGameScreen>();
     case kStateDereruvaVerezede:  // SSGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen
