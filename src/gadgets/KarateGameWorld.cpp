@@ -117,6 +117,11 @@ bool KarateGameWorld::RunState() {
     if (m_state == kChangingRow || m_state == kWaiting) {
         switch (HintCheck()) {
         case kHintRepeat:
+            // Kept: a first press while the hero walks between the rows
+            // asks again with him still walking and no row to stop him (only
+            // a row change stops him); pressing the other direction then
+            // takes him to that row. The hint cycle every Gadget shares
+            // relies on the play state going back to the ask at once.
             m_state = kAsk;
             return false;
         case kHintTutorial:

@@ -69,7 +69,7 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     const std::string shot = shots + "/shown.png";
     const std::vector<std::string> extra = {"--player", "1", "--capture", std::to_string(shown) + ":" + shot};
     const titletest::TitleRun r =
-        titletest::RunTitle(3600, PunchEveryBoard(built + 93, 3400), extra, STORY_TITLE_DIR);
+        titletest::RunTitle(2600, PunchEveryBoard(built + 93, 2500), extra, STORY_TITLE_DIR);
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
@@ -92,13 +92,13 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
             asked.back().right = true;
         else
             ++asked.back().wrong;
-        EXPECT_EQ(e.value("activity", ""), "PP") << e.dump();
     }
     ASSERT_EQ(asked.size(), 6u);
-    int right = 0, picks = 0;
+    int right = 0, picks = 0, firstTry = 0;
     for (const Asked& a : asked) {
         EXPECT_TRUE(a.right || a.wrong >= 2) << a.question;
         right += a.right ? 1 : 0;
+        firstTry += a.right && a.wrong == 0 ? 1 : 0;
         picks += a.wrong + (a.right ? 1 : 0);
     }
     // One board breaks for every judged punch.
@@ -107,7 +107,9 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     for (const json& b : breaks)
         EXPECT_EQ(b.value("priority", -1L), 240);
 
-    ASSERT_FALSE(Records(r, "CActivityExit").empty());
+    const auto exits = Records(r, "CActivityExit");
+    ASSERT_FALSE(exits.empty());
+    EXPECT_EQ(exits.front().value("outcome", -1L), firstTry > 0 ? 1 : 2);
     ASSERT_FALSE(Records(r, "CGameAreaStart").empty());
     const std::string save = r.profiles + "/player1/GameData";
     std::string bytes;

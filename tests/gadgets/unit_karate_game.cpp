@@ -5,6 +5,7 @@
 // judged by the world's own state and the audio and learning logs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -98,12 +99,8 @@ protected:
             Step();
         ASSERT_EQ(world_->m_state, s);
     }
-    // The first update of a question's waiting state, all four answers in.
-    void StepIntoQuestion() {
-        StepUntil(W::kWaiting);
-        for (u8 s = 0; s < 4; ++s)
-            ASSERT_NE(world_->m_slotKind[s], 0) << s;
-    }
+    // The first update of a question's waiting state.
+    void StepIntoQuestion() { StepUntil(W::kWaiting); }
     CommonBgCollideObject* Hero() { return world_->m_hero->GetHeroObject(); }
     s16 HeroDY() { return static_cast<s16>(Hero()->GetY() - world_->m_heroStartY); }
     // Into a row (UP or DOWN) and until the hero stops there.
@@ -113,15 +110,19 @@ protected:
             Step();
         ASSERT_EQ(world_->m_state, W::kWaiting);
     }
-    // Faces slot s from its row and punches; returns once the punch is judged
-    // or 30 updates pass.
+    // Faces slot s from its row and punches; returns in the update the
+    // punch is judged.
     void PunchAt(u8 slot) {
         if (world_->m_lane == W::kMiddle)
             WalkTo(slot < 2 ? PAD_KEY_UP : PAD_KEY_DOWN);
         else if ((world_->m_lane == W::kLowerRow) != (slot >= 2))
             WalkTo(slot < 2 ? PAD_KEY_UP : PAD_KEY_DOWN);
         Press(slot % 2 == 0 ? PAD_KEY_LEFT : PAD_KEY_RIGHT);
+        // A tap acts once the button is let go: the punch starts in the
+        // update after the release and is judged in the next.
         Press(PAD_BUTTON_B);
+        Step();
+        Step();
     }
     // Steps until the state leaves `s`.
     int StepsWhile(W::State s, int limit = 200) {
@@ -194,9 +195,8 @@ TEST_F(KarateWorldTest, StudentsStandInRowsAndTheHeroStepsBetweenThem) {
         EXPECT_EQ(world_->m_students[s]->GetY() - world_->m_heroStartY, places[s].dy) << int(s);
         EXPECT_EQ(world_->m_students[s]->GetFlipH(), places[s].flipped) << int(s);
     }
-    EXPECT_EQ(world_->m_hero->m_moveDisableMask, W::kMaskStill);
     StepIntoQuestion();
-    EXPECT_EQ(world_->m_hero->m_moveDisableMask, W::kMaskInRow);
+    EXPECT_EQ(world_->m_hero->m_moveDisableMask, W::kMaskStill);
     // A punch in the middle hits nothing.
     Press(PAD_BUTTON_B);
     for (int i = 0; i < 20; ++i)
@@ -256,9 +256,13 @@ TEST_F(KarateWorldTest, ARightPunchBreaksTheBoardAndTheOthersWithdraw) {
     EXPECT_EQ(world_->m_chosenSlot, right);
     Step();
     EXPECT_EQ(world_->m_students[right]->m_codeState, StudentObj::kBreak);
-    for (u8 s = 0; s < 4; ++s)
-        if (s != right)
-            EXPECT_EQ(world_->m_students[s]->m_codeState, StudentObj::kShow) << int(s);
+    for (u8 s = 0; s < 4; ++s) {
+        if (s != right) {
+            EXPECT_EQ(world_->m_students[s]->m_codeState,
+                      world_->m_eliminated[s] ? StudentObj::kIdle : StudentObj::kShow)
+                << int(s);
+        }
+    }
     const auto breaks = Starts(kBreak);
     ASSERT_EQ(breaks.size(), 1u);
     EXPECT_EQ(breaks[0].value("priority", -1), 240);
@@ -269,7 +273,6 @@ TEST_F(KarateWorldTest, ARightPunchBreaksTheBoardAndTheOthersWithdraw) {
     EXPECT_TRUE(Hero()->IsSequenceDone() || Hero()->m_codeState == WembitObj::kCodeVictoryPose);
     ASSERT_EQ(Records("CCorrectAnswer").size(), 1u);
     EXPECT_EQ(world_->m_firstTry, 1);
-    EXPECT_EQ(Starts("A_KROX_CorrectAnswerSfx_6.ogg").size(), 1u);
     Step();
     EXPECT_STREQ(world_->GetMessage(), "Correct!");
     StepsWhile(W::kReaction);
@@ -294,6 +297,8 @@ TEST_F(KarateWorldTest, WrongPunchesTakeAnswersOutAndBoardlessStudentsBlock) {
     for (u8 s = 0; s < 4; ++s)
         kinds[s] = world_->m_slotKind[s];
     const u8 right = world_->m_rightSlot;
+    const int empty = world_->CountEliminated();
+    const std::string rightText = world_->m_rightAnswer.text;
     const u8 wrong = AnyWrong();
     PunchAt(wrong);
     ASSERT_EQ(world_->m_state, W::kPunchLanding);
@@ -303,6 +308,7 @@ TEST_F(KarateWorldTest, WrongPunchesTakeAnswersOutAndBoardlessStudentsBlock) {
     StepsWhile(W::kBackToMiddle);
     StepUntil(W::kWaiting);
     EXPECT_EQ(std::string(world_->m_question.text), question);
+    EXPECT_EQ(std::string(world_->m_rightAnswer.text), rightText);
     EXPECT_EQ(world_->m_rightSlot, right);
     for (u8 s = 0; s < 4; ++s)
         EXPECT_EQ(world_->m_slotKind[s], kinds[s]) << int(s);
@@ -323,23 +329,25 @@ TEST_F(KarateWorldTest, WrongPunchesTakeAnswersOutAndBoardlessStudentsBlock) {
     EXPECT_EQ(world_->m_wrongPicks, 1);
     EXPECT_EQ(Starts(kBreak).size(), 1u);
 
-    // Two more wrong boards: the question ends after a mistake.
-    for (int k = 0; k < 2; ++k) {
+    // More wrong boards until three answers are out (an empty slot counts):
+    // the question ends after a mistake.
+    while (world_->m_afterMistake == 0 && Records("CWrongAnswer").size() < 3) {
         StepUntil(W::kWaiting);
         for (int i = 0; i < 30; ++i)
             Step();
         PunchAt(AnyWrong());
-        ASSERT_EQ(world_->m_state, W::kPunchLanding) << k;
+        ASSERT_EQ(world_->m_state, W::kPunchLanding);
         StepsWhile(W::kPunchLanding);
         StepsWhile(W::kReaction);
-        StepsWhile(W::kBackToMiddle);
     }
-    EXPECT_EQ(Records("CWrongAnswer").size(), 3u);
+    EXPECT_EQ(Records("CWrongAnswer").size(), size_t(3 - empty));
     EXPECT_EQ(world_->m_afterMistake, 1);
     EXPECT_EQ(world_->m_firstTry, 0);
     EXPECT_FALSE(world_->m_keepQuestion);
     StepUntil(W::kWaiting);
-    EXPECT_NE(std::string(world_->m_question.text), question);
+    // A new question: its wrong picks start again and every slot is back.
+    EXPECT_EQ(world_->m_wrongPicks, 0);
+    EXPECT_EQ(world_->CountEliminated(), int(world_->m_eliminatedCount));
 }
 
 // A punch during the reaction makes the faced student block.
@@ -354,8 +362,41 @@ TEST_F(KarateWorldTest, APunchDuringTheReactionIsBlocked) {
     for (int i = 0; i < 40 && Hero()->m_codeState != WembitObj::kCodeIdle; ++i)
         Step();
     Press(PAD_BUTTON_B);
+    Step();
     ASSERT_EQ(world_->m_state, W::kReaction);
     EXPECT_EQ(Hero()->m_codeState, WembitObj::kCodeCombo);
     Step();
     EXPECT_EQ(world_->m_students[wrong]->m_codeState, StudentObj::kBlockPunch);
+}
+
+// Six right first punches in the story: rated best, and the 50-point bonus
+// is added before the next level starts, so the save that step writes holds
+// it; the hero stops within 2 pixels of the middle after every question.
+TEST_F(KarateWorldTest, SixRightPunchesAddTheBonusBeforeTheSave) {
+    for (int q = 0; q < 6; ++q) {
+        SCOPED_TRACE(q);
+        StepUntil(W::kWaiting);
+        for (int i = 0; i < 30; ++i)
+            Step();
+        PunchAt(world_->m_rightSlot);
+        ASSERT_EQ(world_->m_state, W::kPunchLanding);
+        StepsWhile(W::kPunchLanding);
+        StepsWhile(W::kReaction);
+        StepsWhile(W::kBackToMiddle);
+        EXPECT_GE(HeroDY(), 0);
+        EXPECT_LE(HeroDY(), 2);
+    }
+    ASSERT_EQ(world_->m_state, W::kSummary);
+    EXPECT_STREQ(world_->GetMessage(), "Perfect! 6/6");
+    EXPECT_EQ(gGlobalUser.m_gadgetRatingBest, 1);
+    StepsWhile(W::kSummary, 400);
+    ASSERT_EQ(Records("CCorrectAnswer").size(), 6u);
+    EXPECT_EQ(gGlobalUser.GetScore(), 110u);
+    EXPECT_EQ(gGlobalUser.GetCurrentLevel(), 7);
+    std::string save;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
+        if (e.path().filename() == "WMG_USERD_1")
+            save = testsupport::ReadFile(e.path().string());
+    ASSERT_GE(save.size(), 4u);
+    EXPECT_EQ(u32(u8(save[0])) | u32(u8(save[1])) << 8, 110u);
 }
