@@ -17,6 +17,7 @@
 #include "GlobalUser.h"
 #include "HostRuntime.h"
 #include "Input.h"
+#include "Oam.h"
 #include "PlatformPump.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
@@ -399,4 +400,40 @@ TEST_F(KarateWorldTest, SixRightPunchesAddTheBonusBeforeTheSave) {
             save = testsupport::ReadFile(e.path().string());
     ASSERT_GE(save.size(), 4u);
     EXPECT_EQ(u32(u8(save[0])) | u32(u8(save[1])) << 8, 110u);
+}
+
+namespace {
+
+// The sprite-table entries the last frame left on engine 0.
+int SpritesShown() {
+    const GXOamAttr* t = Oam::GetScreenTable(Oam::GetRenderBufferIndex(), 0);
+    int n = 0;
+    while (n < 128 && !(t[n].attr0 == 0x200 && t[n].attr2 == 0x200))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+// While paused the students are drawn without their shadows and no text is
+// drawn: at least the four shadows and every answer glyph's five copies
+// (four outline, one fill) go from the sprite table, and they come back on
+// resuming.
+TEST_F(KarateWorldTest, PausedFramesDrawNoShadowsOrTexts) {
+    StepIntoQuestion();
+    for (int i = 0; i < 30; ++i)
+        Step();
+    Step();
+    const int shown = SpritesShown();
+    int glyphs = 0;
+    for (u8 s = 0; s < 4; ++s)
+        if (!world_->m_eliminated[s])
+            glyphs += static_cast<int>(world_->m_answerTexts[s].GetUsed());
+    ASSERT_GT(glyphs, 0);
+    Step(0, true);
+    Step(0, true);
+    EXPECT_LE(SpritesShown(), shown - 4 - 5 * glyphs);
+    Step();
+    Step();
+    EXPECT_EQ(SpritesShown(), shown);
 }
