@@ -16,7 +16,7 @@ const s16 kUpperRowY = -15, kLowerRowY = 30;
 // Back in the middle when this close below the hero start.
 const s16 kMiddleReach = 2;
 const s32 kResultUpdates = 90;
-const u16 kSkyBlue = 0x001F;
+const u16 kBackColour = 0x001F;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ KarateGameWorld::KarateGameWorld(const FileRef<SCENE>& scene)
         m_students[s] = st;
     }
     // Both palettes of the answers' and banners' sprites are this Gadget's
-    // own: 0 a ramp from white to black, 1 all white; the sky is blue.
+    // own: 0 a ramp from white to black, 1 all white; and its own back colour.
     Finish(0xFFFFFF, 0xFFFFFF, 0, 29, 1);
-    HwPalette::SetBgColors(0, 0, &kSkyBlue, 1);
+    HwPalette::SetBgColors(0, 0, &kBackColour, 1);
     HwPalette::CreateObjPalette16(0, 0, 0xFFFFFF, 0x000000, 1);
 }
 
