@@ -11,6 +11,7 @@
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
 #include "gadgets/BBGameScreen.h"
+#include "gadgets/KarateGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
@@ -44,8 +45,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<PlatformerGame::PlatformerScreen>();
     case kStateRuzidadAvedir:
         return new SimpleGameState<LanternGameScreen>();
-    case kStateRudazIvuvu:  // PPGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRudazIvuvu:
+        return new SimpleGameState<KarateGameScreen>();
     case kStateDereruvaVerezede:  // SSGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen

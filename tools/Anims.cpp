@@ -769,6 +769,17 @@ std::vector<PlacedFrame> BubbleFrames() {
     return v;
 }
 
+// A karate student stands on his origin at his feet: 41 frames of one size,
+// 0 to 5 holding his board up, 6 to 12 presenting it (or reaching for one),
+// 13 to 19 the board breaking, 20 to 24 withdrawing it, 25 to 30 idle and 31
+// to 40 blocking. Rect 0 is his feet, rects 1 and 2 his body.
+PlacedFrame StudentFrame() {
+    PlacedFrame p{32, 48, 32, 48, {-16, -48}, {}, true};
+    p.rects[0] = {-8, 7, -6, -1};
+    p.rects[1] = p.rects[2] = {-16, 15, -48, -1};
+    return p;
+}
+
 // The two lower banners, each placed by its top-left: frame 0 the question
 // panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
 PlacedFrame BannerFrame(int w, int fillW) {
@@ -781,6 +792,7 @@ PlacedFrame BannerFrame(int w, int fillW) {
 const PlacedAnimDef kPlacedAnims[] = {
     {"lantern.anm", 0x03FF, LanternFrames()},
     {"bubble.anm", 0x7E8C, BubbleFrames()},
+    {"karate_fish.anm", 0x029F, std::vector<PlacedFrame>(41, StudentFrame())},
     {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
 };
 

@@ -8,8 +8,9 @@
 //                                    then state 8 in place of its random draw;
 //   practice (1)                     what the training room does: play mode 1,
 //                                    curriculum level 39, fractions, state 8.
-// Cheats are allowed when GADGET_PROBE_CHEATS is 1. Every later state is the
-// game's own.
+// Cheats are allowed when GADGET_PROBE_CHEATS is 1. GADGET_PROBE_STATE names
+// another Gadget's game state to start in place of state 8. Every later state
+// is the game's own.
 #include "GameState.h"
 #include "GlobalUser.h"
 #include "curriculum/CurManager.h"
