@@ -9,6 +9,7 @@
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
 #include "gadgets/LanternGameScreen.h"
+#include "gadgets/ShurikenGameScreen.h"
 
 namespace {
 GameState::StateMaker s_stateMaker = nullptr;
@@ -42,8 +43,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<LanternGameScreen>();
     case kStateRudazIvuvu:  // PPGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateDereruvaVerezede:  // SSGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDereruvaVerezede:
+        return new SimpleGameState<ShurikenGameScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateVurodiDaziri:  // BBGameScreen
