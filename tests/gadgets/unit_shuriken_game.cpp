@@ -100,11 +100,15 @@ protected:
             Step();
         ASSERT_EQ(world_->m_state, s);
     }
-    // In play with all four answers standing.
-    void ToPlay() {
-        StepUntil(W::kPlay);
-        for (u8 i = 0; i < 4; ++i)
-            ASSERT_FALSE(world_->m_eliminated[i]);
+    void ToPlay() { StepUntil(W::kPlay); }
+    // The nth slot whose answer still stands (the tables give three answers
+    // to some questions: the fourth slot is out from the start).
+    u8 Standing(int nth) const {
+        int n = 0;
+        for (u8 s = 0; s < 4; ++s)
+            if (!world_->m_eliminated[s] && n++ == nth)
+                return s;
+        return 255;
     }
     CommonBgCollideObject* Hero() { return world_->m_hero->GetHeroObject(); }
     // The hero beside the star of `slot` (left of it, facing right), his
@@ -208,16 +212,23 @@ TEST_F(ShurikenWorldTest, TheBandTakesAStrikeOnlyNearTheGround) {
         bool hits;
     } cases[] = {{0, true}, {10, true}, {-10, true}, {20, false}, {-20, false}};
     ToPlay();
+    const u8 slot = Standing(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dy);
-        const s16 sx = world_->m_shurikens[1]->GetX();
-        const int got = StrikeFrom(1, c.dy);
-        EXPECT_EQ(got == 1, c.hits) << got;
-        EXPECT_EQ(world_->m_shurikens[1]->GetVelocityX(), 0);
-        EXPECT_EQ(world_->m_shurikens[1]->GetX(), sx);
-        // Judged but not yet given: back to play for the next case.
+        const s16 sx = world_->m_shurikens[slot]->GetX();
+        const int got = StrikeFrom(slot, c.dy);
+        EXPECT_EQ(got == slot, c.hits) << got;
+        EXPECT_EQ(world_->m_shurikens[slot]->GetVelocityX(), 0);
+        EXPECT_EQ(world_->m_shurikens[slot]->GetX(), sx);
+        // Judged but not yet given: back to play for the next case, the
+        // strike played out away from every star.
         world_->m_state = W::kPlay;
         world_->m_hero->m_moveDisableMask = W::kMaskPlay;
+        for (int i = 0; i < 20; ++i) {
+            Hero()->SetXY(world_->m_heroStartX, static_cast<s16>(world_->m_heroStartY + 60));
+            Step();
+        }
+        ASSERT_EQ(world_->m_state, W::kPlay);
     }
 }
 
@@ -225,22 +236,25 @@ TEST_F(ShurikenWorldTest, TheBandTakesAStrikeOnlyNearTheGround) {
 // standing; eliminated and hidden ones never count.
 TEST_F(ShurikenWorldTest, TwoStarsStruckCountTheLowerStandingSlot) {
     ToPlay();
-    // Slots 0 and 1 side by side.
-    ShurikenObj* a = world_->m_shurikens[0];
-    ShurikenObj* b = world_->m_shurikens[1];
-    b->SetXY(static_cast<s16>(a->GetX() + 4), a->GetY());
-    EXPECT_EQ(StrikeFrom(0, 0), 0);
+    // Two standing stars side by side, the higher slot nearer the hero.
+    const u8 lo = Standing(0), hi = Standing(1);
+    ShurikenObj* a = world_->m_shurikens[lo];
+    world_->m_shurikens[hi]->SetXY(static_cast<s16>(a->GetX() - 4), a->GetY());
+    EXPECT_EQ(StrikeFrom(lo, 0), lo);
 }
 
 TEST_F(ShurikenWorldTest, EliminatedAndHiddenStarsTakeNoStrike) {
     ToPlay();
-    world_->m_eliminated[0] = true;
-    ShurikenObj* a = world_->m_shurikens[0];
-    world_->m_shurikens[2]->SetXY(static_cast<s16>(a->GetX() + 4), a->GetY());
-    world_->m_shurikens[2]->SetVisible(false);
-    EXPECT_EQ(StrikeFrom(0, 0), -1);
-    world_->m_shurikens[1]->SetXY(static_cast<s16>(a->GetX() + 4), a->GetY());
-    EXPECT_EQ(StrikeFrom(0, 0), 1);
+    // The first standing star taken out, the second hidden beside it.
+    const u8 out = Standing(0), hidden = Standing(1), last = Standing(2);
+    world_->m_eliminated[out] = true;
+    ShurikenObj* a = world_->m_shurikens[out];
+    world_->m_shurikens[hidden]->SetXY(static_cast<s16>(a->GetX() + 4), a->GetY());
+    world_->m_shurikens[hidden]->SetVisible(false);
+    EXPECT_EQ(StrikeFrom(out, 0), -1);
+    // A standing star beside them takes the strike.
+    world_->m_shurikens[last]->SetXY(static_cast<s16>(a->GetX() + 4), a->GetY());
+    EXPECT_EQ(StrikeFrom(out, 0), last);
 }
 
 // A right hit clanks and smokes the other three away; a wrong one breaks,
@@ -249,7 +263,7 @@ TEST_F(ShurikenWorldTest, EliminatedAndHiddenStarsTakeNoStrike) {
 TEST_F(ShurikenWorldTest, RightAndWrongHitsSmokeTheStars) {
     ToPlay();
     const u8 right = world_->m_rightSlot;
-    const u8 wrong = static_cast<u8>((right + 1) % 4);
+    const u8 wrong = Standing(0) == right ? Standing(1) : Standing(0);
     const std::string question = world_->m_question.text;
     ASSERT_EQ(StrikeFrom(wrong, 0), wrong);
     Step();  // the verdict
@@ -290,6 +304,8 @@ TEST_F(ShurikenWorldTest, AFirstHintThrowsAgain) {
     const u8 right = world_->m_rightSlot;
     gGlobalUser.m_hintRequested = 0;
     Step(PAD_BUTTON_SELECT);
+    EXPECT_EQ(world_->m_state, W::kThrow);
+    Step();
     EXPECT_EQ(world_->m_state, W::kPresent);
     EXPECT_EQ(world_->m_rightSlot, right);
     EXPECT_LT(world_->m_shurikens[0]->GetY(), world_->m_landY[0] - 100);

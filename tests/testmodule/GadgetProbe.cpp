@@ -20,6 +20,10 @@
 #ifndef GADGET_PROBE_CHEATS
 #define GADGET_PROBE_CHEATS 0
 #endif
+// The Gadget's game state (GADGET_PROBE_STATE, Ruzidad Avedir's unless set).
+#ifndef GADGET_PROBE_STATE
+#define GADGET_PROBE_STATE kStateRuzidadAvedir
+#endif
 
 namespace {
 
@@ -38,7 +42,7 @@ public:
             gGlobalUser.SetCurrentLevel(6);
             gGlobalUser.StartNextLevel();
         }
-        Game::SetState(kStateRuzidadAvedir);
+        Game::SetState(GADGET_PROBE_STATE);
         return false;
     }
 };
