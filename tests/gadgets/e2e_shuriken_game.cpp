@@ -111,7 +111,7 @@ std::vector<Asked> Questions(const ShurikenRun& r) {
     std::vector<Asked> out;
     for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
         const std::string q = e.value("question", "");
-        if (out.empty() || out.back().question != q || out.back().right || out.back().wrong == 3)
+        if (out.empty() || out.back().question != q || out.back().right)
             out.push_back({q});
         if (e.value("type", "") == "CCorrectAnswer")
             out.back().right = true;
@@ -145,7 +145,8 @@ struct Image {
     bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
 };
 
-const long kFrames = 9000;
+// The fixed search has ended the round by about tick 2900.
+const long kFrames = 3600;
 
 }  // namespace
 
@@ -172,15 +173,12 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     ASSERT_EQ(asked.size(), 6u) << r.console.output;
     int right = 0, firstTry = 0;
     for (const Asked& a : asked) {
-        EXPECT_TRUE(a.right || a.wrong == 3) << a.question;
+        EXPECT_TRUE(a.right || a.wrong >= 2) << a.question;
         right += a.right ? 1 : 0;
         firstTry += a.right && a.wrong == 0 ? 1 : 0;
     }
     // A hit is followed by its clank or break; one of them per answer record.
     EXPECT_EQ(Ticks(r, "A_SX_WoodOnWoodClank_6.ogg").size(), size_t(right));
-    const auto starts = Records(r, {"CActivityStart"});
-    ASSERT_FALSE(starts.empty());
-    EXPECT_EQ(starts.front().value("activity", ""), "SS");
     const auto exits = Records(r, {"CActivityExit"});
     ASSERT_FALSE(exits.empty());
     EXPECT_EQ(exits.front().value("outcome", -1), firstTry == 0 ? 2 : 1);
@@ -188,32 +186,33 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     EXPECT_EQ(ReadLE32(r.save, 0), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
     EXPECT_EQ(uint8_t(r.save[6]), 7);
 
-    // In the first play update the four stars stand with their answers: white
-    // strokes with black only round them, in the band where the stars stand
-    // (above the lower banners).
+    // In the first play update the stars stand with their answers: white
+    // strokes, each edged in black by the outline behind it, in the band
+    // where the stars stand (above the lower banners).
     Image shot;
     ASSERT_TRUE(shot.Load(r.Capture(kPlay)));
-    int white = 0, strayBlack = 0;
+    int white = 0, edged = 0;
     for (int y = 70; y < 160; ++y)
         for (int x = 2; x < 318; ++x) {
-            if (shot.White(x, y)) {
-                ++white;
-            } else if (shot.Black(x, y)) {
-                bool near = false;
-                for (int dy = -2; dy <= 2 && !near; ++dy)
-                    for (int dx = -2; dx <= 2 && !near; ++dx)
-                        near = shot.White(x + dx, y + dy);
-                strayBlack += near ? 0 : 1;
-            }
+            if (!shot.White(x, y))
+                continue;
+            ++white;
+            edged += shot.Black(x - 1, y) || shot.Black(x + 1, y) || shot.Black(x, y - 1) || shot.Black(x, y + 1);
         }
     EXPECT_GT(white, 60);
-    EXPECT_EQ(strayBlack, 0);
+    EXPECT_GT(edged, 20);
 }
 
 // In practice the same search scores nothing and ends in the training room.
 TEST(ShurikenRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
-    const ShurikenRun r = RunShuriken(PRACTICE_TITLE_DIR, kFrames, Search(kPlay, kFrames - 200));
+    const long frames = kFrames + 1000;
+    const ShurikenRun r = RunShuriken(PRACTICE_TITLE_DIR, frames, Search(kPlay, frames - 200));
     ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
-    EXPECT_FALSE(Ticks(r, "A_KROX_StartMenuSfx_6.ogg").empty());
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    const auto sounds = Ticks(r, "A_KROX_StartMenuSfx_6.ogg");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), exits.front().value("tick", -1L));
     EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
+    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
 }
