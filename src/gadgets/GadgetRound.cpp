@@ -224,6 +224,9 @@ void GadgetRound::AskStep() {
             m_answerPictureShown[s] = false;
             m_answerTexts[s].InitN("", ObjText::kNoLimit, m_font, kAnswerBox, kAlignLeft, 0, kAnswerPriority);
         }
+        // A question without text (a picture only, or none to be had) shows
+        // none, not the text of the question before.
+        m_questionText.Clear();
         if (gCurManager.GetQuestion(&m_question)) {
             if (m_question.kind != Gadget::kQuestionPictureOnly)
                 m_questionText.InitN(m_question.text, ObjText::kNoLimit, m_font, kQuestionBox, kAlignLeft | kAlignTop,
