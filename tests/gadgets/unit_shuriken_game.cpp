@@ -4,6 +4,7 @@
 // and the audio log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -324,4 +325,22 @@ TEST_F(ShurikenWorldTest, TheHeroKeepsToHisArea) {
         EXPECT_EQ(Hero()->GetX() - world_->m_heroStartX, c.wantX);
         EXPECT_EQ(Hero()->GetY() - world_->m_heroStartY, c.wantY);
     }
+}
+
+// Six first-try answers in the story: the 50-point bonus is in the score
+// before the next level starts, so the save that step writes holds it.
+TEST_F(ShurikenWorldTest, TheBonusIsInTheSaveTheNextLevelWrites) {
+    const u32 before = gGlobalUser.GetScore();
+    world_->m_firstTry = 6;
+    world_->m_state = W::kSummary;
+    world_->m_timer = 1;
+    Step();
+    EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
+    std::string save;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
+        if (e.path().filename() == "WMG_USERD_1")
+            save = testsupport::ReadFile(e.path().string());
+    ASSERT_GE(save.size(), 4u);
+    const u32 saved = u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
+    EXPECT_EQ(saved, before + 50);
 }
