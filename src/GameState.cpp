@@ -13,6 +13,7 @@
 #include "gadgets/BBGameScreen.h"
 #include "gadgets/KarateGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
+#include "gadgets/ShurikenGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
 namespace {
@@ -47,8 +48,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<LanternGameScreen>();
     case kStateRudazIvuvu:
         return new SimpleGameState<KarateGameScreen>();
-    case kStateDereruvaVerezede:  // SSGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDereruvaVerezede:
+        return new SimpleGameState<ShurikenGameScreen>();
     case kStateDoruvodUzaruda:  // SFGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateVurodiDaziri:

@@ -780,6 +780,24 @@ PlacedFrame StudentFrame() {
     return p;
 }
 
+// The throwing star stands with its origin at its point in the ground.
+// Frames 0 to 2 spin (and each is one stuck look), 3 to 9 are its smoke. Its
+// feet (rect 0) end level with a hero standing beside it, and its body
+// (rect 1) ends 24 pixels up, at the middle of the hero's attack box, so the
+// band about that bottom is reached by a strike from beside it with the
+// hero's feet within a few pixels of the point, and not from 20 above or below.
+std::vector<PlacedFrame> ShurikenFrames() {
+    std::vector<PlacedFrame> v;
+    for (int f = 0; f < 10; ++f) {
+        PlacedFrame p{32, 32, 32, 32, {-16, -32}, {}, true};
+        p.rects[0] = {-4, 3, -6, -1};
+        p.rects[1] = {-16, 15, -32, -24};
+        p.rects[2] = p.rects[1];
+        v.push_back(p);
+    }
+    return v;
+}
+
 // The two lower banners, each placed by its top-left: frame 0 the question
 // panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
 PlacedFrame BannerFrame(int w, int fillW) {
@@ -793,6 +811,7 @@ const PlacedAnimDef kPlacedAnims[] = {
     {"lantern.anm", 0x03FF, LanternFrames()},
     {"bubble.anm", 0x7E8C, BubbleFrames()},
     {"karate_fish.anm", 0x029F, std::vector<PlacedFrame>(41, StudentFrame())},
+    {"Shuriken.anm", 0x4210, ShurikenFrames()},
     {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
 };
 

@@ -25,6 +25,10 @@
 #ifndef GADGET_PROBE_CHEATS
 #define GADGET_PROBE_CHEATS 0
 #endif
+// The Gadget's game state (GADGET_PROBE_STATE, Ruzidad Avedir's unless set).
+#ifndef GADGET_PROBE_STATE
+#define GADGET_PROBE_STATE kStateRuzidadAvedir
+#endif
 
 namespace {
 
