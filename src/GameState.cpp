@@ -9,6 +9,7 @@
 #include "frontend/LogoScreen.h"
 #include "frontend/TitleScreen.h"
 #include "gadgets/LanternGameScreen.h"
+#include "gadgets/ScallopGameScreen.h"
 
 namespace {
 GameState::StateMaker s_stateMaker = nullptr;
@@ -44,8 +45,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateDereruvaVerezede:  // SSGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateDoruvodUzaruda:  // SFGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDoruvodUzaruda:
+        return new SimpleGameState<ScallopGameScreen>();
     case kStateVurodiDaziri:  // BBGameScreen
         return new SimpleGameState<StandIn::IdleScreen>();
     case kStateStoryCutScene:           // WemCutScenePlayer

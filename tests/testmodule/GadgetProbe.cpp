@@ -8,7 +8,8 @@
 //                                    then state 8 in place of its random draw;
 //   practice (1)                     what the training room does: play mode 1,
 //                                    curriculum level 39, fractions, state 8.
-// Cheats are allowed when GADGET_PROBE_CHEATS is 1. Every later state is the
+// Cheats are allowed when GADGET_PROBE_CHEATS is 1; GADGET_PROBE_STATE names
+// another Gadget's state. Every later state is the
 // game's own.
 #include "GameState.h"
 #include "GlobalUser.h"
@@ -19,6 +20,10 @@
 #endif
 #ifndef GADGET_PROBE_CHEATS
 #define GADGET_PROBE_CHEATS 0
+#endif
+// The Gadget's game state (Ruzidad Avedir unless a copy names another).
+#ifndef GADGET_PROBE_STATE
+#define GADGET_PROBE_STATE kStateRuzidadAvedir
 #endif
 
 namespace {
@@ -38,7 +43,7 @@ public:
             gGlobalUser.SetCurrentLevel(6);
             gGlobalUser.StartNextLevel();
         }
-        Game::SetState(kStateRuzidadAvedir);
+        Game::SetState(GADGET_PROBE_STATE);
         return false;
     }
 };
