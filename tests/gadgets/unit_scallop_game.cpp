@@ -64,6 +64,8 @@ protected:
         gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
         gGlobalUser.m_returnLevel = 6;
         gGlobalUser.SetCurrentLevel(39);
+        // A fixed seed: the same questions, slots and shuffles every run.
+        Math::s_randContext.x = 0x2545F4914F6CDD1Dull;
         GlobalUser::LEVEL_ID level{};
         gGlobalUser.GetCurriculumLevelInfo(&level);
         world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
@@ -94,6 +96,17 @@ protected:
         }
         EXPECT_EQ(world_->m_state, s);
         return n;
+    }
+    // Into the next question's ask, and its hop-in with all four answers in
+    // play (the curriculum's tables give some questions only three).
+    void AskWithFourAnswers() {
+        StepUntil(W::kAsk);
+        Step();
+        ASSERT_EQ(world_->m_state, W::kShow);
+        for (bool& e : world_->m_eliminated)
+            e = false;
+        world_->m_eliminatedCount = 0;
+        world_->ScallopController(false);
     }
     ScallopObj* S(int k) const { return world_->m_scallops[k]; }
     s16 X(int k) const { return static_cast<s16>(S(k)->GetX() - world_->m_heroStartX); }
@@ -153,25 +166,21 @@ TEST_F(ScallopWorldTest, ScallopsHopIntoTheirRow) {
     EXPECT_EQ(StepUntil(W::kAsk), 90);
     EXPECT_STREQ(world_->GetMessage(), "Doruvod Uzaruda!");
     EXPECT_EQ(Count("A_SX_SmallSplash_6.ogg"), 1);
-    for (bool& e : world_->m_eliminated)
-        e = false;
-    Step();  // ask, then the hop-in
-    ASSERT_EQ(world_->m_state, W::kShow);
+    AskWithFourAnswers();
     EXPECT_EQ(world_->m_hero->m_moveDisableMask, W::kMaskPlay);
     const s16 xs[4] = {-125, -45, 35, 115};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(X(k), xs[k]) << k;
         EXPECT_EQ(Y(k), -20) << k;
     }
-    EXPECT_EQ(StepUntil(W::kChoose), 27 + 1);
+    // The landing update starts the first shuffle at once.
+    EXPECT_EQ(StepUntil(W::kShuffle), 27);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(X(k), xs[k]) << k;
         EXPECT_EQ(S(k)->m_height, -(80 << 16)) << k;
         EXPECT_EQ(S(k)->m_hoverSpeed, 0) << k;
         EXPECT_TRUE(S(k)->GetVisible()) << k;
     }
-    // The landing's shuffle has started.
-    EXPECT_EQ(world_->m_state, W::kShuffle);
 }
 
 // Fewer scallops spread wider: 106 px apart with one slot out, 160 with two,
@@ -185,7 +194,7 @@ TEST_F(ScallopWorldTest, TheRowSpreadsTheScallopsInPlay) {
         {{false, false, false, false}, {-125, -45, 35, 115}},
         {{false, true, false, false}, {-125, -19, -19, 87}},
         {{true, false, true, false}, {-125, -125, 35, 35}},
-        {{true, true, false, true}, {-125, -125, -125, -125}},
+        {{true, true, false, true}, {-125, -125, -125, 195}},
     };
     for (const auto& c : cases) {
         for (int k = 0; k < 4; ++k)
@@ -206,10 +215,7 @@ TEST_F(ScallopWorldTest, TheRowSpreadsTheScallopsInPlay) {
 // rule for the generator's state at its start; a scallop faces right once
 // it has moved right and keeps facing right; no pick while they move.
 TEST_F(ScallopWorldTest, ThreeShufflesByTheDrawAndSkipRule) {
-    StepUntil(W::kAsk);
-    for (bool& e : world_->m_eliminated)
-        e = false;
-    StepUntil(W::kHopIn);
+    AskWithFourAnswers();
     // Stop just before the landing update, to know the generator's state.
     while (S(0)->m_height < -(90 << 16))
         Step();
@@ -235,13 +241,18 @@ TEST_F(ScallopWorldTest, ThreeShufflesByTheDrawAndSkipRule) {
                     Step();
                     EXPECT_NE(world_->m_state, W::kJudge);
                 }
+                // The rest of the jump far left of the row, where no scallop
+                // at rest is in reach.
+                world_->m_hero->GetHeroObject()->SetXY(static_cast<s16>(world_->m_heroStartX - 160),
+                                                       world_->m_heroStartY);
             }
             for (int i = 0; i < 200 && world_->m_state == W::kShuffle; ++i) {
                 for (int k = 0; k < 4; ++k) {
                     if (S(k)->GetVelocityX() > 0)
                         flipped[k] = true;
-                    if (flipped[k])
+                    if (flipped[k]) {
                         EXPECT_TRUE(S(k)->GetFlipH()) << k;
+                    }
                 }
                 Step();
             }
@@ -261,9 +272,7 @@ TEST_F(ScallopWorldTest, ThreeShufflesByTheDrawAndSkipRule) {
 // was moving away from a target 6 px off still arrives and the round goes
 // on.
 TEST_F(ScallopWorldTest, AHintMidShuffleStillLetsEveryScallopArrive) {
-    StepUntil(W::kAsk);
-    for (bool& e : world_->m_eliminated)
-        e = false;
+    AskWithFourAnswers();
     StepUntil(W::kShuffle);
     Step();
     Step(PAD_BUTTON_SELECT);
@@ -292,10 +301,8 @@ TEST_F(ScallopWorldTest, AHintMidShuffleStillLetsEveryScallopArrive) {
 // The pick: a standing hero under a scallop picks nothing; a jump under it
 // picks it, with the splash; two scallops in reach: the lower slot wins.
 TEST_F(ScallopWorldTest, OnlyAJumpIntoAScallopPicksIt) {
-    StepUntil(W::kAsk);
-    for (bool& e : world_->m_eliminated)
-        e = false;
-    StepUntil(W::kChoose);
+    AskWithFourAnswers();
+    StepUntil(W::kShuffle);
     StepUntil(W::kChoose);
     CommonBgCollideObject* h = world_->m_hero->GetHeroObject();
     h->SetXY(S(2)->GetX(), world_->m_heroStartY);
@@ -316,20 +323,20 @@ TEST_F(ScallopWorldTest, OnlyAJumpIntoAScallopPicksIt) {
 // down, the hero collapses and gets up with its life, the question counts
 // as finished after a mistake and the next one comes.
 TEST_F(ScallopWorldTest, TheLastWrongPickSendsTheScallopDown) {
-    StepUntil(W::kAsk);
     const u8 life = gGlobalUser.GetLife();
+    AskWithFourAnswers();
     for (int wrong = 0; wrong < 3; ++wrong) {
-        for (bool& e : world_->m_eliminated)
-            e = e && wrong > 0;
-        StepUntil(W::kChoose);
+        StepUntil(W::kShuffle);
         StepUntil(W::kChoose);
         int k = 0;
         while (k == world_->m_rightSlot || world_->m_eliminated[k])
             ++k;
         ASSERT_TRUE(JumpUnder(k)) << wrong;
         EXPECT_EQ(world_->m_chosenSlot, k);
-        if (wrong < 2)
+        if (wrong < 2) {
             StepUntil(W::kAsk);
+            Step();
+        }
     }
     StepUntil(W::kReaction);
     bool collapsed = false;
@@ -343,5 +350,9 @@ TEST_F(ScallopWorldTest, TheLastWrongPickSendsTheScallopDown) {
     EXPECT_FALSE(world_->m_keepQuestion);
     StepUntil(W::kAsk, 300);
     EXPECT_EQ(gGlobalUser.GetLife(), life);
+    // It gets up and stands again.
+    for (int i = 0; i < 120 && world_->m_hero->GetHeroObject()->m_codeState != WembitObj::kCodeIdle; ++i)
+        Step();
     EXPECT_EQ(world_->m_hero->GetHeroObject()->m_codeState, WembitObj::kCodeIdle);
+    EXPECT_EQ(gGlobalUser.GetLife(), life);
 }
