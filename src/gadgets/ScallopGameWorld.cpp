@@ -417,10 +417,7 @@ bool ScallopGameWorld::GetCollisionResult() {
 }
 
 void ScallopGameWorld::DrawText() {
-    m_message.SetPalette(0);
-    m_questionText.SetPalette(0);
-    for (ObjText& t : m_answerTexts)
-        t.SetPalette(0);
+    ResetTextPalettes();
     const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
@@ -446,15 +443,7 @@ void ScallopGameWorld::DrawText() {
             x = 1;
         // Long answers on neighbouring places are staggered.
         const s32 y = m_scroll.y + o->GetY() + o->m_heightPx - (n > 6 && m_position[s] % 2 == 0 ? 30 : 10);
-        // A black outline one pixel round the white fill; the outline's
-        // priority lies behind the fill's.
-        text.SetPalette(0);
-        text.Draw(x + 1, y + 1, 1);
-        text.Draw(x - 1, y - 1, 1);
-        text.Draw(x + 1, y - 1, 1);
-        text.Draw(x - 1, y + 1, 1);
-        text.SetPalette(1);
-        text.Draw(x, y, 0);
+        DrawOutlined(text, x, y);
     }
     if (m_questionPictureShown && m_questionPicture.Get())
         m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 190 * FX32_ONE}, 0, 0, 0, 0);

@@ -237,6 +237,10 @@ TEST(TrainingRoomRun, RowsStagesAndAPracticeStart) {
         for (long t : {d1, d2, d3, l, r1, r2, r3, u1, u2, touchRight, touchLeft})
             expected.emplace_back(t, "A_KROX_DefaultClickSfx_6.ogg");
         expected.emplace_back(a, "A_KROX_MenuSelectSfx_6.ogg");
+        // Geometry's Gadget (game state 12) starts its level's music as its
+        // screen is built; its tutorial plays none.
+        if (played)
+            expected.emplace_back(a + 1, "A_SX_PortTownSong_6.ogg");
         EXPECT_EQ(SoundsFrom(r, kRoom), expected);
         const auto starts = RecordsOf(r, "CGameStart");
         ASSERT_EQ(starts.size(), 1u);
