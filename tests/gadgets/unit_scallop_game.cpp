@@ -356,3 +356,28 @@ TEST_F(ScallopWorldTest, TheLastWrongPickSendsTheScallopDown) {
     EXPECT_EQ(world_->m_hero->GetHeroObject()->m_codeState, WembitObj::kCodeIdle);
     EXPECT_EQ(gGlobalUser.GetLife(), life);
 }
+
+// While paused the timer stands and no round step runs, but the scallops
+// still settle: a shuffle that ends during a pause in the update after it
+// started at timer 240 is not started again while the timer stays at 240.
+TEST_F(ScallopWorldTest, APauseRepeatsNoShuffle) {
+    AskWithFourAnswers();
+    StepUntil(W::kShuffle);
+    StepUntil(W::kChoose);
+    while (world_->m_timer > 241)
+        Step();
+    Step();
+    ASSERT_EQ(world_->m_timer, 240);
+    ASSERT_EQ(world_->m_state, W::kShuffle);
+    for (int k = 0; k < 4; ++k)
+        S(k)->SetXY(S(k)->m_targetX, S(k)->m_targetY);
+    const Math::RandContext before = Math::s_randContext;
+    for (int i = 0; i < 5; ++i)
+        Step(0, true);
+    EXPECT_EQ(world_->m_state, W::kChoose);
+    EXPECT_EQ(world_->m_timer, 240);
+    EXPECT_EQ(Math::s_randContext.x, before.x);
+    Step();
+    EXPECT_EQ(world_->m_state, W::kChoose);
+    EXPECT_EQ(world_->m_timer, 239);
+}
