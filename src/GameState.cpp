@@ -3,7 +3,6 @@
 
 #include "Memory.h"
 #include "Panic.h"
-#include "StandIns.h"
 #include "frontend/CutScenes.h"
 #include "frontend/GenericMenu.h"
 #include "frontend/LegalScreen.h"
@@ -13,6 +12,7 @@
 #include "gadgets/BBGameScreen.h"
 #include "gadgets/KarateGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
+#include "gadgets/ScallopGameScreen.h"
 #include "gadgets/ShurikenGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
@@ -27,8 +27,6 @@ Game::State* GameState::Create(GameStateId id) {
     if (s_stateMaker)
         if (Game::State* state = s_stateMaker(id))
             return state;
-    // Screens that are not built yet are temporary stand-ins (StandIns.h);
-    // the comment names the screen each of those states will hold.
     switch (id) {
     case kStateDebugMenu:
         return new SimpleGameState<ScreenMenu>();
@@ -50,8 +48,8 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<KarateGameScreen>();
     case kStateDereruvaVerezede:
         return new SimpleGameState<ShurikenGameScreen>();
-    case kStateDoruvodUzaruda:  // SFGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateDoruvodUzaruda:
+        return new SimpleGameState<ScallopGameScreen>();
     case kStateVurodiDaziri:
         return new SimpleGameState<BBGameScreen>();
     case kStateStoryCutScene:

@@ -798,6 +798,29 @@ std::vector<PlacedFrame> ShurikenFrames() {
     return v;
 }
 
+// The scallop stands with its origin on the ground point under it (its
+// shadow, rect 0) and is drawn as high above it as the Gadget lifts it; its
+// body (rect 1) is the 32 by 24 pixels just above the origin. Hovering 80
+// pixels up from a ground point 20 pixels above a hero's feet, the body's
+// bottom is 101 pixels above those feet: a standing hero (48 high, reaching
+// 10 more) stays 43 pixels short, one at the top of its jump (about 57
+// pixels) reaches 14 into it. Frame 0 is the closed shell, 1 to 4 open it,
+// 5 to 9 flutter.
+PlacedFrame ScallopFrame(int f) {
+    PlacedFrame p{32, 24, 32, f == 0 ? 16 : 24, {-16, f == 0 ? -16 : -24}, {}, true};
+    p.rects[0] = {-8, 7, -2, 0};
+    p.rects[1] = {-16, 15, -24, -1};
+    p.rects[2] = p.rects[1];
+    return p;
+}
+
+std::vector<PlacedFrame> ScallopFrames() {
+    std::vector<PlacedFrame> v;
+    for (int f = 0; f < 10; ++f)
+        v.push_back(ScallopFrame(f));
+    return v;
+}
+
 // The two lower banners, each placed by its top-left: frame 0 the question
 // panel (251 pixels wide), frame 1 the picture panel (68 wide); 80 high.
 PlacedFrame BannerFrame(int w, int fillW) {
@@ -812,6 +835,7 @@ const PlacedAnimDef kPlacedAnims[] = {
     {"bubble.anm", 0x7E8C, BubbleFrames()},
     {"karate_fish.anm", 0x029F, std::vector<PlacedFrame>(41, StudentFrame())},
     {"Shuriken.anm", 0x4210, ShurikenFrames()},
+    {"scallop.anm", 0x5ADF, ScallopFrames()},
     {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
 };
 

@@ -397,6 +397,23 @@ void GadgetRound::SetMessage(const char* text) {
     m_message.InitN(text, ObjText::kNoLimit, m_font, kMessageBox, kAlignLeft | kAlignTop, 0, 0);
 }
 
+void GadgetRound::ResetTextPalettes() {
+    m_message.SetPalette(0);
+    m_questionText.SetPalette(0);
+    for (ObjText& t : m_answerTexts)
+        t.SetPalette(0);
+}
+
+void GadgetRound::DrawOutlined(ObjText& text, s32 x, s32 y) {
+    text.SetPalette(0);
+    text.Draw(x + 1, y + 1, 1);
+    text.Draw(x - 1, y - 1, 1);
+    text.Draw(x + 1, y - 1, 1);
+    text.Draw(x - 1, y + 1, 1);
+    text.SetPalette(1);
+    text.Draw(x, y, 0);
+}
+
 u8 GadgetRound::CountEliminated() const {
     u8 n = 0;
     for (bool e : m_eliminated)

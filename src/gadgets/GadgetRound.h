@@ -114,6 +114,11 @@ public:
     // The text last laid out in the message (the title, "Correct!", the
     // summary line), as the player reads it.
     const char* GetMessage() const { return m_messageLine; }
+    // Every text of the round back on palette 0 before a frame's drawing.
+    void ResetTextPalettes();
+    // White text with a black outline one pixel round it; the outline's
+    // priority lies behind the fill's.
+    static void DrawOutlined(ObjText& text, s32 x, s32 y);
     u8 CountEliminated() const;
 
     // ---- Members ----

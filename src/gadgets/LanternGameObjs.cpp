@@ -96,15 +96,7 @@ void LanternObj::DrawAnswer(const Vec2D* scroll, u8 slot) {
         s32 y = bottom - 10 + scroll->y - 12;
         if (n > 6 && slot % 2 == 0)
             y -= 20;
-        // A black outline one pixel round the white fill; the outline's
-        // priority lies behind the fill's.
-        m_answerText->SetPalette(0);
-        m_answerText->Draw(x + 1, y + 1, 1);
-        m_answerText->Draw(x - 1, y - 1, 1);
-        m_answerText->Draw(x + 1, y - 1, 1);
-        m_answerText->Draw(x - 1, y + 1, 1);
-        m_answerText->SetPalette(1);
-        m_answerText->Draw(x, y, 0);
+        GadgetRound::DrawOutlined(*m_answerText, x, y);
     }
     if (Sp::ObjFrame* picture = m_answerPicture.Get())
         picture->Draw(Vec2D{(centre + scroll->x) * FX32_ONE, (bottom - 23 + scroll->y) * FX32_ONE}, 0, 0, 1, 0);

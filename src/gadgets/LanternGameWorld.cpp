@@ -250,10 +250,7 @@ void LanternGameWorld::KickTest() {
 }
 
 void LanternGameWorld::DrawText() {
-    m_message.SetPalette(0);
-    m_questionText.SetPalette(0);
-    for (ObjText& t : m_answerTexts)
-        t.SetPalette(0);
+    ResetTextPalettes();
     const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
