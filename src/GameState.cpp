@@ -10,10 +10,10 @@
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
 #include "gadgets/BBGameScreen.h"
-#include "gadgets/KarateGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
-#include "gadgets/ScallopGameScreen.h"
-#include "gadgets/ShurikenGameScreen.h"
+#include "gadgets/PPGameScreen.h"
+#include "gadgets/SFGameScreen.h"
+#include "gadgets/SSGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
 namespace {
@@ -45,11 +45,11 @@ Game::State* GameState::Create(GameStateId id) {
     case kStateRuzidadAvedir:
         return new SimpleGameState<LanternGameScreen>();
     case kStateRudazIvuvu:
-        return new SimpleGameState<KarateGameScreen>();
+        return new SimpleGameState<PPGameScreen>();
     case kStateDereruvaVerezede:
-        return new SimpleGameState<ShurikenGameScreen>();
+        return new SimpleGameState<SSGameScreen>();
     case kStateDoruvodUzaruda:
-        return new SimpleGameState<ScallopGameScreen>();
+        return new SimpleGameState<SFGameScreen>();
     case kStateVurodiDaziri:
         return new SimpleGameState<BBGameScreen>();
     case kStateStoryCutScene:

@@ -41,7 +41,7 @@ BubbleRun RunBubbles(const std::string& title, long frames, const std::vector<st
         extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
     }
     BubbleRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, title);
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
     r.dir = shots;
     std::error_code ec;
     if (std::filesystem::exists(SaveFile(r.profiles), ec))

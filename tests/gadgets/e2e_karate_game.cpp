@@ -69,7 +69,7 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     const std::string shot = shots + "/shown.png";
     const std::vector<std::string> extra = {"--player", "1", "--capture", std::to_string(shown) + ":" + shot};
     const titletest::TitleRun r =
-        titletest::RunTitle(2600, PunchEveryBoard(built + 93, 2500), extra, STORY_TITLE_DIR);
+        titletest::RunTitle(2600, PunchEveryBoard(built + 93, 2500), extra, {}, STORY_TITLE_DIR);
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);

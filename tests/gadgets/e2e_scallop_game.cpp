@@ -73,7 +73,7 @@ uint32_t ReadLE32(const std::string& s, size_t at) {
 TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const long built = titletest::ExpectedBoot().licensor + 1;
     const titletest::TitleRun r =
-        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, STORY_TITLE_DIR);
+        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, {}, STORY_TITLE_DIR);
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);

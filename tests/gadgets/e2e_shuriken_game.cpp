@@ -38,7 +38,7 @@ ShurikenRun RunShuriken(const std::string& title, long frames, const std::vector
         extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
     }
     ShurikenRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, title);
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
     r.dir = shots;
     std::error_code ec;
     if (std::filesystem::exists(SaveFile(r.profiles), ec))

@@ -23,12 +23,12 @@
 #include "RunConsole.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
-#include "gadgets/KarateGameWorld.h"
+#include "gadgets/PPGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
-typedef KarateGameWorld W;
+typedef PPGameWorld W;
 
 const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";
 

@@ -21,12 +21,12 @@
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
-#include "gadgets/ScallopGameWorld.h"
+#include "gadgets/SFGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
-typedef ScallopGameWorld W;
+typedef SFGameWorld W;
 
 void SetPad(u32 now) {
     Input::g_padStateOld = Input::g_padState;

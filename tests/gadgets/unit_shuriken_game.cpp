@@ -22,12 +22,12 @@
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
-#include "gadgets/ShurikenGameWorld.h"
+#include "gadgets/SSGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
-typedef ShurikenGameWorld W;
+typedef SSGameWorld W;
 
 void SetPad(u32 now) {
     Input::g_padStateOld = Input::g_padState;

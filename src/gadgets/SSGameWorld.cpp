@@ -1,4 +1,4 @@
-#include "ShurikenGameWorld.h"
+#include "SSGameWorld.h"
 
 #include <cstdlib>
 
@@ -26,7 +26,7 @@ s32 Whole(s32 fx) { return fx >> FX32_SHIFT; }
 
 }  // namespace
 
-ShurikenGameWorld::ShurikenGameWorld(const FileRef<SCENE>& scene)
+SSGameWorld::SSGameWorld(const FileRef<SCENE>& scene)
     : m_layer(nullptr),
       m_shurikens{},
       m_landX{},
@@ -36,7 +36,7 @@ ShurikenGameWorld::ShurikenGameWorld(const FileRef<SCENE>& scene)
       m_throwOffset(0),
       m_hit{} {
     m_timer = kTitleUpdates;
-    m_layer = new ShurikenGameLayer(&m_level, scene);
+    m_layer = new SSGameLayer(&m_level, scene);
     InitWem();
     m_hero->m_moveDisableMask = kMaskStill;
     for (ShurikenObj*& s : m_shurikens) {
@@ -47,7 +47,7 @@ ShurikenGameWorld::ShurikenGameWorld(const FileRef<SCENE>& scene)
     Finish(0x000000, 0xFFFFFF, kBannerY, kBannerSoft, kBannerHard);
 }
 
-ShurikenGameWorld::~ShurikenGameWorld() {
+SSGameWorld::~SSGameWorld() {
     delete m_layer;
     m_layer = nullptr;
     for (ShurikenObj*& s : m_shurikens) {
@@ -57,9 +57,9 @@ ShurikenGameWorld::~ShurikenGameWorld() {
     TearDown();
 }
 
-void ShurikenGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
+void SSGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
-void ShurikenGameWorld::Update(bool paused) {
+void SSGameWorld::Update(bool paused) {
     // Back from a tutorial (which stopped all audio), or the music stopped
     // for another reason: the same question thrown again at a new hero.
     if (!AmbrelSound::IsMusicPlaying()) {
@@ -92,7 +92,7 @@ void ShurikenGameWorld::Update(bool paused) {
     DrawText();
 }
 
-bool ShurikenGameWorld::StateWork() {
+bool SSGameWorld::StateWork() {
     switch (m_state) {
     case kTitle:
         if (m_timer == kTitleAt)
@@ -145,7 +145,7 @@ bool ShurikenGameWorld::StateWork() {
     return false;
 }
 
-void ShurikenGameWorld::ShurikenIntroAnim() {
+void SSGameWorld::ShurikenIntroAnim() {
     if (m_state == kTitle || m_state == kThrow) {
         for (ShurikenObj* s : m_shurikens)
             s->ChangeCodeState(ShurikenObj::kThrown);
@@ -194,7 +194,7 @@ void ShurikenGameWorld::ShurikenIntroAnim() {
     }
 }
 
-void ShurikenGameWorld::GetQuestion() {
+void SSGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
         SetMessage(kTitleText);
@@ -215,7 +215,7 @@ void ShurikenGameWorld::GetQuestion() {
     }
 }
 
-void ShurikenGameWorld::Present() {
+void SSGameWorld::Present() {
     Narrate();
     for (u8 i = 0; i < Gadget::kSlots; ++i)
         m_shurikens[i]->SetVisible(m_slotKind[i] != Gadget::kKindNone && !m_eliminated[i]);
@@ -228,7 +228,7 @@ void ShurikenGameWorld::Present() {
     PlayEffect(kFlyingSound);
 }
 
-void ShurikenGameWorld::HitTest() {
+void SSGameWorld::HitTest() {
     if (!m_hero)
         return;
     int chosen = -1;
@@ -257,7 +257,7 @@ void ShurikenGameWorld::HitTest() {
     m_hero->m_moveDisableMask = kMaskStill;
 }
 
-void ShurikenGameWorld::VerdictStep() {
+void SSGameWorld::VerdictStep() {
     Verdict(m_chosenSlot, true);
     const bool right = PickWasRight();
     if (m_hero)
@@ -269,7 +269,7 @@ void ShurikenGameWorld::VerdictStep() {
     m_timer = kResultUpdates;
 }
 
-void ShurikenGameWorld::ReactionStep() {
+void SSGameWorld::ReactionStep() {
     if (m_timer == kResultAt)
         GetQuestion();
     if (m_timer == 0) {
@@ -278,7 +278,7 @@ void ShurikenGameWorld::ReactionStep() {
     }
 }
 
-void ShurikenGameWorld::WalkBack() {
+void SSGameWorld::WalkBack() {
     if (!m_hero)
         return;
     CommonBgCollideObject* o = m_hero->GetHeroObject();
@@ -299,7 +299,7 @@ void ShurikenGameWorld::WalkBack() {
         m_state = kThrow;
 }
 
-void ShurikenGameWorld::DrawText() {
+void SSGameWorld::DrawText() {
     m_message.SetPalette(0);
     m_questionText.SetPalette(0);
     for (ObjText& t : m_answerTexts)
@@ -332,7 +332,7 @@ void ShurikenGameWorld::DrawText() {
     }
 }
 
-void ShurikenGameWorld::DrawAnswer(u8 slot) {
+void SSGameWorld::DrawAnswer(u8 slot) {
     ObjText& t = m_answerTexts[slot];
     const ShurikenObj* s = m_shurikens[slot];
     const s32 n = static_cast<s32>(t.GetUsed());

@@ -7,13 +7,13 @@
 #include "File.h"
 #include "GadgetLayer.h"
 #include "GadgetRound.h"
-#include "ScallopGameObjs.h"
+#include "SFGameObjs.h"
 #include "platformer/WembitObj.h"
 
 struct SCENE;
 
 // The shared layer with the screen-edge queries of this Gadget's room.
-class ScallopGameLayer : public GadgetLayer {
+class SFGameLayer : public GadgetLayer {
 public:
     using GadgetLayer::GadgetLayer;
     u16 GetScreenLeft() const { return static_cast<u16>(m_playfieldRoom.left + 55); }
@@ -22,7 +22,7 @@ public:
     u16 GetScreenCenterY() const { return static_cast<u16>(m_playfieldRoom.top + 120); }
 };
 
-class ScallopGameWorld : public GadgetRound {
+class SFGameWorld : public GadgetRound {
 public:
     enum State : u8 {
         kTitle = 0,
@@ -53,10 +53,10 @@ public:
         kSwoopSink = 5 << ScallopObj::kFixShift
     };
 
-    explicit ScallopGameWorld(const FileRef<SCENE>& scene);
-    ~ScallopGameWorld();
-    ScallopGameWorld(const ScallopGameWorld&) = delete;
-    ScallopGameWorld& operator=(const ScallopGameWorld&) = delete;
+    explicit SFGameWorld(const FileRef<SCENE>& scene);
+    ~SFGameWorld();
+    SFGameWorld(const SFGameWorld&) = delete;
+    SFGameWorld& operator=(const SFGameWorld&) = delete;
 
     void Update(bool paused);
     void InitWem();
@@ -71,7 +71,7 @@ public:
     // rule; the order of its Math::Rand calls is the game's.
     void Shuffle();
 
-    ScallopGameLayer* m_layer;
+    SFGameLayer* m_layer;
     ScallopObj* m_scallops[Gadget::kSlots];
     u8 m_state;
     u8 m_position[Gadget::kSlots];

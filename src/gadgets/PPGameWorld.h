@@ -5,18 +5,18 @@
 #include "File.h"
 #include "GadgetLayer.h"
 #include "GadgetRound.h"
-#include "KarateGameObjs.h"
+#include "PPGameObjs.h"
 #include "platformer/WembitObj.h"
 
 struct SCENE;
 
 // Rudaz Ivuvu's layer: the shared body unchanged.
-class KarateGameLayer : public GadgetLayer {
+class PPGameLayer : public GadgetLayer {
 public:
     using GadgetLayer::GadgetLayer;
 };
 
-class KarateGameWorld : public GadgetRound {
+class PPGameWorld : public GadgetRound {
 public:
     enum State : u8 {
         kTitle = 0,
@@ -36,10 +36,10 @@ public:
     // between them (pixels per second).
     enum : s16 { kUpperStop = -15, kLowerStop = 30, kRowSpeed = 120 };
 
-    explicit KarateGameWorld(const FileRef<SCENE>& scene);
-    ~KarateGameWorld();
-    KarateGameWorld(const KarateGameWorld&) = delete;
-    KarateGameWorld& operator=(const KarateGameWorld&) = delete;
+    explicit PPGameWorld(const FileRef<SCENE>& scene);
+    ~PPGameWorld();
+    PPGameWorld(const PPGameWorld&) = delete;
+    PPGameWorld& operator=(const PPGameWorld&) = delete;
 
     void Update(bool paused);
     void InitWem();
@@ -52,7 +52,7 @@ public:
     // How far an answer of n glyphs is moved left of its student.
     static s32 TextShift(s32 n, bool leftColumn);
 
-    KarateGameLayer* m_layer;
+    PPGameLayer* m_layer;
     StudentObj* m_students[Gadget::kSlots];
     s32 m_updateCount;
     State m_state;

@@ -1,4 +1,4 @@
-#include "ScallopGameObjs.h"
+#include "SFGameObjs.h"
 
 #include "Math.h"
 #include "platformer/ShadowObj.h"

@@ -1,4 +1,4 @@
-#include "ScallopGameWorld.h"
+#include "SFGameWorld.h"
 
 #include <cstdlib>
 
@@ -33,9 +33,9 @@ s16 CentreX(const CommonSimpleObject* o, s16* top = nullptr, s16* bottom = nullp
 
 }  // namespace
 
-ScallopGameWorld::ScallopGameWorld(const FileRef<SCENE>& scene)
+SFGameWorld::SFGameWorld(const FileRef<SCENE>& scene)
     : m_layer(nullptr), m_scallops{}, m_state(kTitle), m_position{}, m_reactionStarted(false), m_knockedDown(false) {
-    m_layer = new ScallopGameLayer(&m_level, scene);
+    m_layer = new SFGameLayer(&m_level, scene);
     InitWem();
     m_hero->m_moveDisableMask = kMaskStill;
     for (u8 s = 0; s < Gadget::kSlots; ++s) {
@@ -50,7 +50,7 @@ ScallopGameWorld::ScallopGameWorld(const FileRef<SCENE>& scene)
     Finish(0x000000, 0xFFFFFF, kBannerY, 1, 0);
 }
 
-ScallopGameWorld::~ScallopGameWorld() {
+SFGameWorld::~SFGameWorld() {
     delete m_layer;
     m_layer = nullptr;
     // The round's teardown deletes the hero, banners and HUD, then stops the
@@ -62,9 +62,9 @@ ScallopGameWorld::~ScallopGameWorld() {
     TearDown();
 }
 
-void ScallopGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
+void SFGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
-void ScallopGameWorld::Update(bool paused) {
+void SFGameWorld::Update(bool paused) {
     // Back from a tutorial (which stopped all audio), or the music stopped
     // for another reason: the same question again with a new hero.
     if (!AmbrelSound::IsMusicPlaying()) {
@@ -98,7 +98,7 @@ void ScallopGameWorld::Update(bool paused) {
     DrawText();
 }
 
-bool ScallopGameWorld::StateStep() {
+bool SFGameWorld::StateStep() {
     switch (m_state) {
     case kTitle:
         if (m_timer == 88)
@@ -182,7 +182,7 @@ bool ScallopGameWorld::StateStep() {
     return false;
 }
 
-void ScallopGameWorld::WalkBack() {
+void SFGameWorld::WalkBack() {
     m_reactionStarted = false;
     if (!m_hero)
         return;
@@ -204,7 +204,7 @@ void ScallopGameWorld::WalkBack() {
         m_state = kAsk;
 }
 
-void ScallopGameWorld::GetQuestion() {
+void SFGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
         SetMessage(kTitleText);
@@ -223,7 +223,7 @@ void ScallopGameWorld::GetQuestion() {
     }
 }
 
-void ScallopGameWorld::ScallopController(bool paused) {
+void SFGameWorld::ScallopController(bool paused) {
     switch (m_state) {
     case kShow:
         if (!m_keepQuestion && !paused)
@@ -248,7 +248,7 @@ void ScallopGameWorld::ScallopController(bool paused) {
     }
 }
 
-void ScallopGameWorld::HopIn() {
+void SFGameWorld::HopIn() {
     const s32 n = m_eliminatedCount < Gadget::kSlots ? m_eliminatedCount : Gadget::kSlots - 1;
     s32 c = 0;
     for (u8 k = 0; k < Gadget::kSlots; ++k) {
@@ -266,7 +266,7 @@ void ScallopGameWorld::HopIn() {
     }
 }
 
-void ScallopGameWorld::Land() {
+void SFGameWorld::Land() {
     bool landed = false;
     for (ScallopObj* s : m_scallops)
         landed = landed || s->m_height >= -(80 << ScallopObj::kFixShift);
@@ -281,7 +281,7 @@ void ScallopGameWorld::Land() {
     Shuffle();
 }
 
-void ScallopGameWorld::Shuffle() {
+void SFGameWorld::Shuffle() {
     // A hint press mid-shuffle leaves scallops moving; a scallop close to
     // its next target would get no new velocity and drift on past it for
     // good. Every shuffle starts from rest.
@@ -319,7 +319,7 @@ void ScallopGameWorld::Shuffle() {
     m_state = kShuffle;
 }
 
-void ScallopGameWorld::Arrive() {
+void SFGameWorld::Arrive() {
     u8 visible = 0, arrived = 0;
     for (ScallopObj* s : m_scallops) {
         if (!s->GetVisible())
@@ -341,7 +341,7 @@ void ScallopGameWorld::Arrive() {
         m_state = kChoose;
 }
 
-void ScallopGameWorld::Flights() {
+void SFGameWorld::Flights() {
     const bool right = PickWasRight();
     if (m_timer == kResultTimer && m_chosenSlot < Gadget::kSlots) {
         m_scallops[m_chosenSlot]->ChangeCodeState(ScallopObj::kOpen);
@@ -393,7 +393,7 @@ void ScallopGameWorld::Flights() {
     }
 }
 
-bool ScallopGameWorld::GetCollisionResult() {
+bool SFGameWorld::GetCollisionResult() {
     if (!m_hero)
         return false;
     CommonBgCollideObject* hero = m_hero->GetHeroObject();
@@ -416,7 +416,7 @@ bool ScallopGameWorld::GetCollisionResult() {
     return false;
 }
 
-void ScallopGameWorld::DrawText() {
+void SFGameWorld::DrawText() {
     ResetTextPalettes();
     const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {

@@ -1,4 +1,4 @@
-#include "KarateGameWorld.h"
+#include "PPGameWorld.h"
 
 #include "AmbrelSound.h"
 #include "HwPalette.h"
@@ -20,9 +20,9 @@ const u16 kBackColour = 0x001F;
 
 }  // namespace
 
-KarateGameWorld::KarateGameWorld(const FileRef<SCENE>& scene)
+PPGameWorld::PPGameWorld(const FileRef<SCENE>& scene)
     : m_layer(nullptr), m_students{}, m_updateCount(0), m_state(kTitle), m_lane(kMiddle), m_narrationIndex(0) {
-    m_layer = new KarateGameLayer(&m_level, scene);
+    m_layer = new PPGameLayer(&m_level, scene);
     InitWem();
     m_hero->m_moveDisableMask = kMaskStill;
     const s16 x = Hero()->GetX(), y = m_heroStartY;
@@ -48,7 +48,7 @@ KarateGameWorld::KarateGameWorld(const FileRef<SCENE>& scene)
     HwPalette::CreateObjPalette16(0, 0, 0xFFFFFF, 0x000000, 1);
 }
 
-KarateGameWorld::~KarateGameWorld() {
+PPGameWorld::~PPGameWorld() {
     delete m_layer;
     m_layer = nullptr;
     for (StudentObj*& s : m_students) {
@@ -58,18 +58,18 @@ KarateGameWorld::~KarateGameWorld() {
     TearDown();
 }
 
-void KarateGameWorld::InitWem() {
+void PPGameWorld::InitWem() {
     GadgetRound::InitWem(m_layer);
     Hero()->ChangeCodeState(WembitObj::kCodeIdle);
     m_hero->m_moveDisableMask = kMaskInRow;
     m_lane = kMiddle;
 }
 
-u8 KarateGameWorld::TargetSlot(bool heroFlipped, u8 lane) {
+u8 PPGameWorld::TargetSlot(bool heroFlipped, u8 lane) {
     return static_cast<u8>((heroFlipped ? 0 : 1) + (lane == kLowerRow ? 2 : 0));
 }
 
-s32 KarateGameWorld::TextShift(s32 n, bool leftColumn) {
+s32 PPGameWorld::TextShift(s32 n, bool leftColumn) {
     if (n == 1)
         return -5;
     if (n == 3)
@@ -79,7 +79,7 @@ s32 KarateGameWorld::TextShift(s32 n, bool leftColumn) {
     return (leftColumn && n >= 7 ? 12 : 7) * (n / 2);
 }
 
-void KarateGameWorld::Update(bool paused) {
+void PPGameWorld::Update(bool paused) {
     // Back from a tutorial (which stopped all audio), or the music stopped
     // for another reason: the same question again with a new hero.
     if (!AmbrelSound::IsMusicPlaying()) {
@@ -111,7 +111,7 @@ void KarateGameWorld::Update(bool paused) {
     DrawText();
 }
 
-bool KarateGameWorld::RunState() {
+bool PPGameWorld::RunState() {
     if (!m_hero)
         return false;
     if (m_state == kChangingRow || m_state == kWaiting) {
@@ -193,7 +193,7 @@ bool KarateGameWorld::RunState() {
     return false;
 }
 
-void KarateGameWorld::GetQuestion() {
+void PPGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
         SetMessage(kTitleText);
@@ -214,7 +214,7 @@ void KarateGameWorld::GetQuestion() {
     }
 }
 
-void KarateGameWorld::PP_Input() {
+void PPGameWorld::PP_Input() {
     const u32 down = Input::g_padStateDown;
     CommonBgCollideObject* o = Hero();
     const auto startRowChange = [&](u8 lane, s16 velocity, bool needed) {
@@ -245,7 +245,7 @@ void KarateGameWorld::PP_Input() {
     }
 }
 
-void KarateGameWorld::LaneMovement() {
+void PPGameWorld::LaneMovement() {
     CommonBgCollideObject* o = Hero();
     const bool up = m_lane == kMovingUp && o->GetY() <= m_heroStartY + kUpperStop;
     const bool down = m_lane == kMovingDown && o->GetY() >= m_heroStartY + kLowerStop;
@@ -259,7 +259,7 @@ void KarateGameWorld::LaneMovement() {
     m_state = kWaiting;
 }
 
-void KarateGameWorld::PunchTest() {
+void PPGameWorld::PunchTest() {
     if (Hero()->m_codeState != WembitObj::kCodeCombo || m_state != kWaiting || m_lane == kMiddle)
         return;
     const u8 c = TargetSlot(Hero()->GetFlipH(), m_lane);
@@ -291,7 +291,7 @@ void KarateGameWorld::PunchTest() {
     }
 }
 
-void KarateGameWorld::BackToMiddle() {
+void PPGameWorld::BackToMiddle() {
     CommonBgCollideObject* o = Hero();
     if (m_timer == 0) {
         o->ChangeSeqCodeState(WembitObj::kSeqWalk);
@@ -315,7 +315,7 @@ void KarateGameWorld::BackToMiddle() {
     }
 }
 
-void KarateGameWorld::DrawAnswer(u8 slot) {
+void PPGameWorld::DrawAnswer(u8 slot) {
     const StudentObj* st = m_students[slot];
     ObjText& text = m_answerTexts[slot];
     const bool left = st->GetFlipH();
@@ -345,7 +345,7 @@ void KarateGameWorld::DrawAnswer(u8 slot) {
     text.Draw(x + toOutline / 2, y - 33, 0);
 }
 
-void KarateGameWorld::DrawText() {
+void PPGameWorld::DrawText() {
     m_message.SetPalette(0);
     m_questionText.SetPalette(0);
     for (ObjText& t : m_answerTexts)

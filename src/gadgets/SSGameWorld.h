@@ -7,21 +7,21 @@
 #include "File.h"
 #include "GadgetLayer.h"
 #include "GadgetRound.h"
-#include "ShurikenGameObjs.h"
+#include "SSGameObjs.h"
 #include "platformer/WembitObj.h"
 
 struct SCENE;
 
 // Dereruva Verezede's layer: the shared body, its screen box widened to
 // start 55 pixels in and end 55 pixels past the screen's right edge.
-class ShurikenGameLayer : public GadgetLayer {
+class SSGameLayer : public GadgetLayer {
 public:
     using GadgetLayer::GadgetLayer;
     u16 GetScreenLeft() const { return static_cast<u16>(m_playfieldRoom.left + 55); }
     u16 GetScreenRight() const { return static_cast<u16>(m_playfieldRoom.left + 375); }
 };
 
-class ShurikenGameWorld : public GadgetRound {
+class SSGameWorld : public GadgetRound {
 public:
     enum CodeState : u8 {
         kTitle = 0,
@@ -47,10 +47,10 @@ public:
     // above and below the body's bottom.
     enum : s16 { kBandHalf = 6 };
 
-    explicit ShurikenGameWorld(const FileRef<SCENE>& scene);
-    ~ShurikenGameWorld();
-    ShurikenGameWorld(const ShurikenGameWorld&) = delete;
-    ShurikenGameWorld& operator=(const ShurikenGameWorld&) = delete;
+    explicit SSGameWorld(const FileRef<SCENE>& scene);
+    ~SSGameWorld();
+    SSGameWorld(const SSGameWorld&) = delete;
+    SSGameWorld& operator=(const SSGameWorld&) = delete;
 
     void Update(bool paused);
     void InitWem();
@@ -59,7 +59,7 @@ public:
     void GetQuestion();
     void DrawText();
 
-    ShurikenGameLayer* m_layer;
+    SSGameLayer* m_layer;
     ShurikenObj* m_shurikens[Gadget::kSlots];
     s16 m_landX[Gadget::kSlots], m_landY[Gadget::kSlots];
     s32 m_updateCount;

@@ -1,4 +1,4 @@
-#include "KarateGameObjs.h"
+#include "PPGameObjs.h"
 
 #include "AmbrelSound.h"
 #include "GlobalUser.h"

@@ -1,4 +1,4 @@
-#include "ShurikenGameObjs.h"
+#include "SSGameObjs.h"
 
 #include "CommonSequences.h"
 #include "Math.h"
