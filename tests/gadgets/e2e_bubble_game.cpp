@@ -193,6 +193,9 @@ TEST(BubbleRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const auto sounds = titletest::StartsOf(r, kStartMenu);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
-    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
+    // The sweep goes on in the training room and may start another practice
+    // there; the round itself started no area.
+    for (const json& a : Records(r, {"CGameAreaStart"}))
+        EXPECT_GT(TickOf(a), TickOf(exits.front())) << a.dump();
     EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
 }

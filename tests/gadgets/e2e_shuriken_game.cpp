@@ -145,8 +145,8 @@ struct Image {
     bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
 };
 
-// The fixed search has ended the round by about tick 2900.
-const long kFrames = 3600;
+// The fixed search has ended the round by about tick 3700.
+const long kFrames = 4600;
 
 }  // namespace
 

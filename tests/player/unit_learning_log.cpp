@@ -137,6 +137,8 @@ TEST_F(LearningLog, AnExitForcedDuringAGadgetEndsItWithOutcome5) {
     gGlobalUser.SetCurrentLevel(40);
     Switch(7);
     Switch(15);
+    // A Gadget's screen loads the level its Gadget record names.
+    gGlobalUser.SetCurriculumLevel(39);
     Switch(12);
     gGlobalUser.m_gadgetRatingBest = 1;  // the forced exit takes precedence
     ForceLogMessage();
