@@ -21,6 +21,8 @@
 #include "Sounds.h"
 // The tutorial module's interface pictures.
 #include "TutorialArt.h"
+// The place-value screen's art.
+#include "OctoArt.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ const Unit kUnits[] = {
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
     // The tutorial module's interface pictures.
     {"tutorial art", DataGen::WriteTutorialArt, DataGen::CheckTutorialArt},
+    // The place-value screen's art.
+    {"octo art", DataGen::WriteOctoArt, DataGen::CheckOctoArt},
 };
 
 const char kUsage[] =
