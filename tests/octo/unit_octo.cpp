@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AmbrelFS.h"
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
@@ -523,6 +527,47 @@ TEST_F(Octo, ASumPast9999PassesTheTarget) {
     EXPECT_EQ(world_->m_sum, 10500);
     EXPECT_EQ(world_->m_sumBanner->m_number->GetValue(), 9500) << "the banner keeps what it can show";
     EXPECT_EQ(world_->m_state, W::kPassed);
+}
+
+// Every file the screen opens, missing, stops on the fatal error screen
+// naming it: a data folder of links to the build's files but one.
+TEST_F(Octo, AMissingFileStopsNamingIt) {
+    struct Case {
+        const char* file;  // as the game asks for it
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"temp_numbers.anm", [] { NumberObj n; }},
+        {"temp_message.anm", [] { MessageObj m; }},
+        {"large_banner.anm", [] { BannerObj b; }},
+        {"ZupaPropBold18.dsfont", [] { BannerObj b; }},
+        {"temp_block.anm", [] { W w; }},
+        {"temp_bag.anm", [] { W w; }},
+        {"temp_octopus.anm", [] { W w; }},
+        {"TEMP_OCTO.LYR", [] { W w; }},
+        {"TEMP_OCTO.SCN", [] { OctoGameScreen s; }},
+    };
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const std::string data = std::string(BRINEHOLD_TITLE_DIR) + "data/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string upper = c.file;
+        for (char& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const std::string folder = testsupport::MakeTempDir("octo-data") + "/";
+        for (const auto& e : std::filesystem::directory_iterator(data))
+            if (e.path().filename() != upper)
+                std::filesystem::create_symlink(e.path(), folder + e.path().filename().string());
+        const std::string message = "Could not open file \"(" + std::string(c.file) + "|" + upper + ")\"";
+        EXPECT_EXIT(
+            {
+                FileManager::Shutdown();
+                std::snprintf(g_pathprefix, sizeof g_pathprefix, "%s", folder.c_str());
+                FileManager::Init();
+                c.build();
+            },
+            ::testing::ExitedWithCode(1), message);
+    }
 }
 
 }  // namespace
