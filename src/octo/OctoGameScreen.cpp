@@ -32,6 +32,9 @@ OctoGameScreen::~OctoGameScreen() {
 
 bool OctoGameScreen::Update() {
     if (gGlobalUser.CanCheat() && (Input::g_padStateHeld & kDebugChord) == kDebugChord) {
+        // Kept: true after asking for the debug menu, so the state wrapper
+        // asks again in the same frame; every screen's wrapper relies on
+        // "true means the debug menu".
         Game::SetState(kStateDebugMenu);
         return true;
     }

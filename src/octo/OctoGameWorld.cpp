@@ -161,6 +161,7 @@ void OctoGameWorld::UpdateCodeState(CodeState state) {
         break;
     case kLeave:
         if (Transition::g_type[Transition::kTopScreen] == Transition::kNone) {
+            // No menu is chosen first: the menu screen shows the one set last.
             Game::SetState(kStateMenu);
             AmbrelSound::PlayUniversalSystemSound(kLeaveSound, gGlobalUser.GetSFXVolume(), 128, 0, 0);
         }

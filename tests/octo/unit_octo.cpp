@@ -568,6 +568,13 @@ TEST_F(Octo, AMissingFileStopsNamingIt) {
             },
             ::testing::ExitedWithCode(1), message);
     }
+    // No current level: said so, not an empty file name.
+    EXPECT_EXIT(
+        {
+            gGlobalUser.m_currentLevel = nullptr;
+            OctoGameScreen s;
+        },
+        ::testing::ExitedWithCode(1), "The place-value screen was started with no level set");
 }
 
 }  // namespace
