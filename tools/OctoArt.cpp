@@ -64,14 +64,15 @@ std::vector<OctoFrame> Digits() {
     return v;
 }
 
+// clang-format off
 const OctoAnimDef kOctoAnims[] = {
     {"temp_numbers.anm", 0x5A80, Digits()},
     {"temp_block.anm", 0x1E2F, {{OctoLook::Panel, 64, 32, -32, -32, kCell64x32, kPanelBox}}},
-    {"temp_message.anm", 0x4A52,
-     {{OctoLook::Tick, 128, 32, -64, -16, kCell64x32, {-64, 63, -16, 15}},
-      {OctoLook::Cross, 128, 32, -64, -16, kCell64x32, {-64, 63, -16, 15}}}},
+    {"temp_message.anm", 0x4A52, {{OctoLook::Tick, 128, 32, -64, -16, kCell64x32, {-64, 63, -16, 15}},
+                                  {OctoLook::Cross, 128, 32, -64, -16, kCell64x32, {-64, 63, -16, 15}}}},
     {"temp_bag.anm", 0x1597, {{OctoLook::Bag, 32, 32, -16, -32, kCell32x32, {-8, 7, -6, -1}}}},
 };
+// clang-format on
 
 // A thick line from (x0, y0) to (x1, y1), half-width r.
 bool NearSegment(int x, int y, int x0, int y0, int x1, int y1, int r) {
@@ -221,10 +222,10 @@ Bytes BuildOctoLayer(TilesetBuilder& tiles) {
                 const bool ring = OnRing(col, row), floor = row >= kFloorRow;
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
-                        p[y * 16 + x] = ring ? CellPixel(kLook, CellKind::Block, col, row, x, y)
-                                        : floor ? CellPixel(kLook, CellKind::Ground, col, row, x, y)
-                                                : BackdropPixel(kLook, 16 * (col - kShownLeft) + x,
-                                                                16 * (row - kShownTop) + y);
+                        p[y * 16 + x] =
+                            ring    ? CellPixel(kLook, CellKind::Block, col, row, x, y)
+                            : floor ? CellPixel(kLook, CellKind::Ground, col, row, x, y)
+                                    : BackdropPixel(kLook, 16 * (col - kShownLeft) + x, 16 * (row - kShownTop) + y);
                 matrix = tiles.Add(p);
                 type = ring ? kSolidType : 0;
             }

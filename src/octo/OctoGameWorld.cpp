@@ -41,9 +41,24 @@ u16 RandomTarget(u32 digits) {
 }  // namespace
 
 OctoGameWorld::OctoGameWorld()
-    : m_scroll{-256, -256}, m_layer(nullptr), m_hero(nullptr), m_octopus(nullptr), m_bag(nullptr), m_blocks(),
-      m_message(nullptr), m_sumBanner(nullptr), m_targetScroll(nullptr), m_level{}, m_triesLeft(kTries),
-      m_targetsReached(0), m_gravity(0), m_waitCount(0), m_endCount(0), m_hitPause(0), m_sum(0), m_state(kStart),
+    : m_scroll{-256, -256},
+      m_layer(nullptr),
+      m_hero(nullptr),
+      m_octopus(nullptr),
+      m_bag(nullptr),
+      m_blocks(),
+      m_message(nullptr),
+      m_sumBanner(nullptr),
+      m_targetScroll(nullptr),
+      m_level{},
+      m_triesLeft(kTries),
+      m_targetsReached(0),
+      m_gravity(0),
+      m_waitCount(0),
+      m_endCount(0),
+      m_hitPause(0),
+      m_sum(0),
+      m_state(kStart),
       m_prevState(kStart) {
     gGlobalUser.GetCurrentLevelInfo(&m_level);
     m_layer = new OctoGameLayer(&m_level);

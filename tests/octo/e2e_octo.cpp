@@ -95,8 +95,7 @@ const std::vector<std::string> kPunchScript = {"tick 41 press RIGHT", "tick 45 r
 TEST(OctoConsole, RunsFromTheFirstTickWithEveryNumberLegibleAndAPunchAddsToTheSum) {
     const std::string shots = testsupport::MakeTempDir("octo-captures");
     const std::string before = shots + "/before.png", after = shots + "/after.png";
-    const titletest::TitleRun r = RunProbe(
-        80, kPunchScript, {"--capture", "40:" + before, "--capture", "79:" + after});
+    const titletest::TitleRun r = RunProbe(80, kPunchScript, {"--capture", "40:" + before, "--capture", "79:" + after});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const std::vector<ProbeFrame> frames = ProbeFrames(r.console.output);
     ASSERT_EQ(frames.size(), 80u) << r.console.output;

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,8 +23,8 @@
 #include "File.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
-#include "ObjText.h"
 #include "Oam.h"
+#include "ObjText.h"
 #include "PadWords.h"
 #include "PlatformPump.h"
 #include "ResourcesFiles.h"
@@ -54,10 +54,14 @@ struct Lcg {
     uint32_t Target() {
         const uint32_t d = Next(4) + 1;
         switch (d) {
-        case 1: return Next(10);
-        case 2: return Next(90) + 10;
-        case 3: return Next(900) + 100;
-        default: return Next(9000) + 1000;
+        case 1:
+            return Next(10);
+        case 2:
+            return Next(90) + 10;
+        case 3:
+            return Next(900) + 100;
+        default:
+            return Next(9000) + 1000;
         }
     }
 };

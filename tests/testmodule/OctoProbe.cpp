@@ -29,8 +29,8 @@ public:
     bool Update() override {
         const bool done = OctoGameScreen::Update();
         const OctoGameWorld* w = GetWorld();
-        std::printf("OctoProbe: frame %ld, state %u, sum %u, target %u, tries %u\n", m_frames++,
-                    unsigned(w->m_state), unsigned(w->m_sum), unsigned(w->GetTarget()), unsigned(w->m_triesLeft));
+        std::printf("OctoProbe: frame %ld, state %u, sum %u, target %u, tries %u\n", m_frames++, unsigned(w->m_state),
+                    unsigned(w->m_sum), unsigned(w->GetTarget()), unsigned(w->m_triesLeft));
         std::fflush(stdout);
         return done;
     }
