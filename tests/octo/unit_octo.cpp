@@ -18,20 +18,17 @@
 #include <vector>
 
 #include "AmbrelFS.h"
-#include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
 #include "GlobalUser.h"
-#include "HostRuntime.h"
 #include "Oam.h"
 #include "ObjText.h"
 #include "PadWords.h"
 #include "PlatformPump.h"
-#include "ResourcesFiles.h"
 #include "RunConsole.h"
+#include "ScreenProcess.h"
 #include "SpObjAnim.h"
 #include "Transition.h"
-#include "VRamBank.h"
 #include "curriculum/CurDisplayObjs.h"
 #include "octo/OctoGameScreen.h"
 
@@ -107,24 +104,7 @@ class Octo : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = testsupport::MakeTempDir("octo");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
+        ASSERT_TRUE(process_.Start(dir_, BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR));
         gGlobalUser.m_currentLevel = &OctoLevel();
         platformertest::SetPadWord(0);
         platformertest::SetPadWord(0);
@@ -134,13 +114,7 @@ protected:
         testsupport::RunEngineFrame([] {});
         testsupport::RunEngineFrame([] {});
         EXPECT_EQ(testsupport::CachedFrames(), 0u) << "every drawn frame released";
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        process_.Stop();
     }
 
     // One frame in the game loop's order: the fades before the update.
@@ -192,7 +166,7 @@ protected:
     }
 
     std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
+    testsupport::ScreenProcess process_;
     std::unique_ptr<W> world_;
 };
 
