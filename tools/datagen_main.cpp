@@ -39,12 +39,12 @@ const Unit kUnits[] = {
     {"cur_shapes", DataGen::WriteCurShapes, DataGen::CheckCurShapes},
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
+    // The place-value screen's art; its layer names the levels' type set.
+    {"octo art", DataGen::WriteOctoArt, DataGen::CheckOctoArt},
     {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
     // The tutorial module's interface pictures.
     {"tutorial art", DataGen::WriteTutorialArt, DataGen::CheckTutorialArt},
-    // The place-value screen's art.
-    {"octo art", DataGen::WriteOctoArt, DataGen::CheckOctoArt},
 };
 
 const char kUsage[] =
