@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -71,16 +70,6 @@ const GlobalUser::LEVEL_ID& OctoLevel() {
         return l;
     }();
     return level;
-}
-
-std::vector<json> ReadJsonLines(const std::string& path) {
-    std::vector<json> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            out.push_back(json::parse(line));
-    return out;
 }
 
 // The sprite-table entries of the last finished frame of engine 0.
@@ -157,11 +146,13 @@ protected:
     }
     std::vector<std::string> Sounds() const {
         std::vector<std::string> out;
-        for (const json& e : ReadJsonLines(dir_ + "/audio.jsonl"))
-            if (e.value("call", "") == "StartAudio") {
+        for (const std::string& line : testsupport::ReadLines(dir_ + "/audio.jsonl")) {
+            const json e = line.empty() ? json() : json::parse(line);
+            if (e.is_object() && e.value("call", "") == "StartAudio") {
                 const std::string f = e.value("file", "");
                 out.push_back(f.substr(f.find_last_of('/') + 1));
             }
+        }
         return out;
     }
 
