@@ -61,8 +61,7 @@ struct AnimDef {
 // that every platformer level loads first.
 const AnimDef kAnims[] = {
     {"stop.an8", 2, 1, 48, 48, Look::Sign, 0x0C1B},
-    {"temp_numbers.anm", 10, 10, 32, 32, Look::Box, 0x5A80},
-    {"temp_block.anm", 1, 1, 64, 32, Look::Box, 0x1E2F},
+    // "temp_numbers.anm" and "temp_block.anm" are the place-value art's (OctoArt).
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
     // Props, pickups, hooks and the bosses' bubbles: every frame its own
     // numbered picture, so a capture shows which frame a state chose.
@@ -1249,6 +1248,41 @@ void CheckAnims(const Layout& layout, Report& report) {
                                                                    std::to_string(r) + " is not the Gadget's");
             }
     }
+}
+
+// ---- Drawing for the other art units (Anims.h) ---------------------------------
+
+static_assert(int(kAnimClear) == int(kClear) && int(kAnimOutline) == int(kOutline) && int(kAnimWhite) == int(kWhite) &&
+                  int(kAnimShadeFirst) == int(kShadeFirst) && int(kAnimShades) == int(kShades),
+              "the shared palette indexes are the animations' own");
+
+namespace {
+
+Picture AsPicture(const AnimPixels& pixels) {
+    Picture p;
+    p.w = pixels.w;
+    p.h = pixels.h;
+    p.px = pixels.px;
+    return p;
+}
+
+}  // namespace
+
+void AnimFillShape(AnimPixels& pixels, int shading, const std::function<bool(int, int)>& inside) {
+    Picture p = AsPicture(pixels);
+    FillShape(p, shading, inside);
+    pixels.px = p.px;
+}
+
+void AnimDrawText(AnimPixels& pixels, const std::string& text, int cx, int cy, int scale) {
+    Picture p = AsPicture(pixels);
+    DrawText(p, text, cx, cy, scale);
+    pixels.px = p.px;
+}
+
+std::vector<uint16_t> AnimColourPalette(uint16_t colour) {
+    const AnimDef look{"", 1, 1, 8, 8, Look::Panel, colour};
+    return Palette(look);
 }
 
 }  // namespace DataGen
