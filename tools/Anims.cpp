@@ -405,6 +405,12 @@ struct PoseRange {
     Strike strike;
     // In front: how far ahead of the centre the box reaches; round the body:
     // how far past it. 0 for the usual short reach.
+    // A class that strikes from a distance needs the box to reach the hero's
+    // near side from the farthest body-centre gap its states attack from,
+    // less the hero's half width (16): the punk from its waiting point 40
+    // (+5) px off the hero's centre, the yoush from touch + 20, the snapper
+    // from touch + 20, the eel from touch + 15, the ikuzo from touch + 30
+    // (touch is both half widths, 30 to 35 px).
     int reach = 0;
 };
 
@@ -423,7 +429,7 @@ const EnemyAnimDef kEnemyAnims[] = {
     {"eel.anm", "EEL", 65, 48, 32, 0x0AA5, {
         {0, 3, Pose::Hurt, Strike::None},
         {4, 9, Pose::Stand, Strike::None},
-        {10, 15, Pose::Punch, Strike::Front},
+        {10, 15, Pose::Punch, Strike::Front, 40},
         {16, 23, Pose::Stand, Strike::None},
         {24, 28, Pose::Fall, Strike::None},
         {29, 34, Pose::Lie, Strike::None},
@@ -431,11 +437,11 @@ const EnemyAnimDef kEnemyAnims[] = {
         {40, 40, Pose::Lie, Strike::None},
         {41, 45, Pose::Hurt, Strike::None},
         {46, 49, Pose::Lie, Strike::Around},
-        {50, 54, Pose::Punch, Strike::Front},
+        {50, 54, Pose::Punch, Strike::Front, 40},
         {55, 64, Pose::Walk, Strike::None},
     }, 0},
     {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
-        {0, 5, Pose::Punch, Strike::Front},
+        {0, 5, Pose::Punch, Strike::Front, 42},
         {6, 8, Pose::Stand, Strike::None},
         {9, 11, Pose::Punch, Strike::Under},
         {12, 14, Pose::Stand, Strike::None},
@@ -446,7 +452,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {46, 53, Pose::Walk, Strike::None},
     }, 0},
     {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
-        {0, 11, Pose::Punch, Strike::Front},
+        {0, 11, Pose::Punch, Strike::Front, 38},
         {12, 15, Pose::Hurt, Strike::None},
         {16, 32, Pose::Stand, Strike::None},
         {33, 37, Pose::Fall, Strike::None},
@@ -564,7 +570,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {41, 48, Pose::Walk, Strike::None},
     }},
     {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
-        {0, 10, Pose::Punch, Strike::Front},
+        {0, 10, Pose::Punch, Strike::Front, 48},
         {11, 14, Pose::Hurt, Strike::None},
         {15, 31, Pose::Stand, Strike::None},
         {32, 36, Pose::Fall, Strike::None},
@@ -575,10 +581,10 @@ const EnemyAnimDef kEnemyAnims[] = {
         {0, 7, Pose::Stand, Strike::None},
         {8, 11, Pose::Hurt, Strike::None},
         {12, 17, Pose::Stand, Strike::None},
-        {18, 26, Pose::Punch, Strike::Front},
+        {18, 26, Pose::Punch, Strike::Front, 34},
         {27, 37, Pose::Fall, Strike::None},
         {38, 50, Pose::Lie, Strike::None},
-        {51, 57, Pose::Punch, Strike::Front},
+        {51, 57, Pose::Punch, Strike::Front, 34},
         {58, 65, Pose::Walk, Strike::None},
     }},
 };
