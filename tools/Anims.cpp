@@ -83,11 +83,15 @@ const AnimDef kAnims[] = {
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
     // The hero in the four glove colours and in the power gloves, the called
     // sidekick and the hero's bubbles; every frame shows its own number.
-    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F},
-    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0},
-    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00},
-    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF},
-    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF},
+    // The hero walks on the collision layer, whose side tests sample the
+    // object's position first: its feet box ends on the position's row, or a
+    // hero pushed up out of the floor would find the floor at its position
+    // and be pushed back from every step along it.
+    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF, Anchor::BottomCentre, HitBox::Front, 1},
     {"dorvin_jumpin.anm", 10, 10, 48, 32, Look::Blob, 0x4A1F},
     {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
     // The bonus menu's box for a row with nothing unlocked: it stands on its
