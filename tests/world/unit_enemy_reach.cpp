@@ -37,20 +37,16 @@ protected:
     }
 
     // The updates until the hero first loses life (-1: not within limit),
-    // for an enemy starting dx right of the hero on its feet line; the
-    // enemy's body centre minus the hero's at that moment goes to gap.
+    // for an enemy starting dx right of the hero on its feet line.
     template <class T>
-    int UpdatesToFirstHurt(const char* anim, s16 dx, int& gap, int limit = 1500) {
+    int UpdatesToFirstHurt(const char* anim, s16 dx, int limit) {
         std::unique_ptr<T> e(new T(T::kTraits.objectID, anim, kHeroX, kHeroY, nullptr, &gravity_, 0));
         PlaceOnHero(e->m_object, 1);
         e->m_object.ChangeX(dx);
         for (int i = 1; i <= limit; ++i) {
             testsupport::RunEngineFrame([&] { e->Update(&camera_, &Hero(), manager_.get(), 0); });
-            if (gGlobalUser.GetLife() < 10) {
-                const Box own = RectOf(e->m_object, 1), hero = RectOf(HeroObj(), 1);
-                gap = (own.left + own.right) / 2 - (hero.left + hero.right) / 2;
+            if (gGlobalUser.GetLife() < 10)
                 return i;
-            }
         }
         return -1;
     }
@@ -69,7 +65,7 @@ protected:
 
 struct ReachCase {
     const char* name;
-    int (EnemyReach::*run)(const char*, s16, int&, int);
+    int (EnemyReach::*run)(const char*, s16, int);
     const char* anim;
 };
 
@@ -96,8 +92,7 @@ TEST_F(EnemyReach, EveryEnemyLeftToItselfHurtsAHeroStandingOnItsLine) {
         gGlobalUser.m_life = 10;
         Math::s_randContext.x = 12345;
         FreshHero();
-        int gap = 0;
-        const int n = (this->*c.run)(c.anim, 100, gap, 1500);
+        const int n = (this->*c.run)(c.anim, 100, 1500);
         EXPECT_GT(n, 0) << "never hurt";
     }
 }
