@@ -159,6 +159,38 @@ TEST(LevelRun, LevelSeventeensEelFallsToTheCheatsFirstHitWithoutAZap) {
     EXPECT_EQ(Starts(r, kFanfare).size(), 1u);
 }
 
+// Level 17 without the chord: into the first arena, then turning either way
+// and swinging at whoever comes. The first hit that leaves the eel standing
+// lays it down electrified, and the looped zap plays from then until it gets
+// up about 60 ticks later.
+TEST(LevelRun, LevelSeventeensEelHitWithoutTheCheatZapsForAboutSixtyTicks) {
+    const long start = kSelectA + 4;
+    const long end = start + 1300;
+    std::vector<std::string> script = StartLevel(17, start, "RIGHT");
+    script.push_back(Tick(start + 300) + "release RIGHT");
+    for (long t = start + 304; t + 32 <= end; t += 32) {
+        script.push_back(Tick(t) + "press RIGHT");
+        script.push_back(Tick(t + 6) + "release RIGHT");
+        script.push_back(Tick(t + 16) + "press LEFT");
+        script.push_back(Tick(t + 22) + "release LEFT");
+        for (const auto& p : {Press(t + 7, "B"), Press(t + 12, "B"), Press(t + 23, "B"), Press(t + 28, "B")})
+            script.insert(script.end(), p.begin(), p.end());
+    }
+    const MenuRun r = RunMenus(end, script, SaveBlock(17, 0, false), {"--cheats"});
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    const std::vector<Zap> zaps = Zaps(r);
+    ASSERT_FALSE(zaps.empty());
+    EXPECT_EQ(zaps[0].flags, 2);
+    ASSERT_GT(zaps[0].stop, 0);
+    EXPECT_GE(zaps[0].stop - zaps[0].start, 58);
+    EXPECT_LE(zaps[0].stop - zaps[0].start, 62);
+    // Its hurt, then the fall, then the zap.
+    const std::vector<long> hurt = Starts(r, "A_SX_LargeEnemyGetHit_6.ogg");
+    ASSERT_FALSE(hurt.empty());
+    EXPECT_LT(hurt[0], zaps[0].start);
+    EXPECT_GT(hurt[0], zaps[0].start - 40);
+}
+
 // Level 22: a hero standing still in the first arena is zapped by its
 // jellyfish ghost, the looped zap playing about 18 ticks a zap.
 TEST(LevelRun, LevelTwentyTwosGhostZapsAHeroStandingInTheFirstArena) {
