@@ -82,11 +82,15 @@ const AnimDef kAnims[] = {
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
     // The hero in the four glove colours and in the power gloves, the called
     // sidekick and the hero's bubbles; every frame shows its own number.
-    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F},
-    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0},
-    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00},
-    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF},
-    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF},
+    // The hero walks on the collision layer, whose side tests sample the
+    // object's position first: its feet box ends on the position's row, or a
+    // hero pushed up out of the floor would find the floor at its position
+    // and be pushed back from every step along it.
+    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF, Anchor::BottomCentre, HitBox::Front, 1},
     {"dorvin_jumpin.anm", 10, 10, 48, 32, Look::Blob, 0x4A1F},
     {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
     // The bonus menu's box for a row with nothing unlocked: it stands on its
@@ -404,6 +408,12 @@ struct PoseRange {
     Strike strike;
     // In front: how far ahead of the centre the box reaches; round the body:
     // how far past it. 0 for the usual short reach.
+    // A class that strikes from a distance needs the box to reach the hero's
+    // near side from the farthest body-centre gap its states attack from,
+    // less the hero's half width (16): the punk from its waiting point 40
+    // (+5) px off the hero's centre, the yoush from touch + 20, the snapper
+    // from touch + 20, the eel from touch + 15, the ikuzo from touch + 30
+    // (touch is both half widths, 30 to 35 px).
     int reach = 0;
 };
 
@@ -422,7 +432,7 @@ const EnemyAnimDef kEnemyAnims[] = {
     {"eel.anm", "EEL", 65, 48, 32, 0x0AA5, {
         {0, 3, Pose::Hurt, Strike::None},
         {4, 9, Pose::Stand, Strike::None},
-        {10, 15, Pose::Punch, Strike::Front},
+        {10, 15, Pose::Punch, Strike::Front, 40},
         {16, 23, Pose::Stand, Strike::None},
         {24, 28, Pose::Fall, Strike::None},
         {29, 34, Pose::Lie, Strike::None},
@@ -430,11 +440,11 @@ const EnemyAnimDef kEnemyAnims[] = {
         {40, 40, Pose::Lie, Strike::None},
         {41, 45, Pose::Hurt, Strike::None},
         {46, 49, Pose::Lie, Strike::Around},
-        {50, 54, Pose::Punch, Strike::Front},
+        {50, 54, Pose::Punch, Strike::Front, 40},
         {55, 64, Pose::Walk, Strike::None},
     }, 0},
     {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
-        {0, 5, Pose::Punch, Strike::Front},
+        {0, 5, Pose::Punch, Strike::Front, 42},
         {6, 8, Pose::Stand, Strike::None},
         {9, 11, Pose::Punch, Strike::Under},
         {12, 14, Pose::Stand, Strike::None},
@@ -445,7 +455,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {46, 53, Pose::Walk, Strike::None},
     }, 0},
     {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
-        {0, 11, Pose::Punch, Strike::Front},
+        {0, 11, Pose::Punch, Strike::Front, 38},
         {12, 15, Pose::Hurt, Strike::None},
         {16, 32, Pose::Stand, Strike::None},
         {33, 37, Pose::Fall, Strike::None},
@@ -563,7 +573,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {41, 48, Pose::Walk, Strike::None},
     }},
     {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
-        {0, 10, Pose::Punch, Strike::Front},
+        {0, 10, Pose::Punch, Strike::Front, 48},
         {11, 14, Pose::Hurt, Strike::None},
         {15, 31, Pose::Stand, Strike::None},
         {32, 36, Pose::Fall, Strike::None},
@@ -574,10 +584,10 @@ const EnemyAnimDef kEnemyAnims[] = {
         {0, 7, Pose::Stand, Strike::None},
         {8, 11, Pose::Hurt, Strike::None},
         {12, 17, Pose::Stand, Strike::None},
-        {18, 26, Pose::Punch, Strike::Front},
+        {18, 26, Pose::Punch, Strike::Front, 34},
         {27, 37, Pose::Fall, Strike::None},
         {38, 50, Pose::Lie, Strike::None},
-        {51, 57, Pose::Punch, Strike::Front},
+        {51, 57, Pose::Punch, Strike::Front, 34},
         {58, 65, Pose::Walk, Strike::None},
     }},
 };
