@@ -84,7 +84,7 @@ const Place kBlock0 = PanelNumber("block 0", 352, 404), kBlock1 = PanelNumber("b
 titletest::TitleRun RunProbe(long frames, const std::vector<std::string>& script, std::vector<std::string> extra = {},
                              const std::string& title = OCTO_TITLE_DIR) {
     extra.insert(extra.begin(), {"--player", "1"});
-    return titletest::RunTitle(frames, script, extra, title);
+    return titletest::RunTitle(frames, script, extra, {}, title);
 }
 
 // Walks right 4 ticks from tick 41 and taps B at tick 47: the hero's punch

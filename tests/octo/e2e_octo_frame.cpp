@@ -58,7 +58,8 @@ TEST_F(OctoFrame, ThePunchedBlocksScreenMatchesTheCompositorAndTheConsolesCaptur
     const std::string shot = testsupport::MakeTempDir("octo-frame") + "/capture.png";
     const titletest::TitleRun run =
         titletest::RunTitle(kCaptureTick + 1, kScript,
-                            {"--player", "1", "--capture", std::to_string(kCaptureTick) + ":" + shot}, OCTO_TITLE_DIR);
+                            {"--player", "1", "--capture", std::to_string(kCaptureTick) + ":" + shot}, {},
+                            OCTO_TITLE_DIR);
     ASSERT_EQ(run.console.exitStatus, 0) << run.console.output;
     std::smatch m;
     const std::regex frame1("OctoProbe: frame 1, state \\d+, sum \\d+, target (\\d+)");
