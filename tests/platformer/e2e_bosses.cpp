@@ -4,79 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "CommonScrollLayer.h"
-#include "EngineFrame.h"
-#include "EngineRenderTest.h"
-#include "GlobalUser.h"
-#include "Math.h"
-#include "SpBgTileset.h"
+#include "EnemyFrameFixture.h"
 #include "enemies/DuzodaZiveObj.h"
 #include "enemies/TicklerObj.h"
 #include "enemies/VoziObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"
 #include "platformer/EnemyAttackManager.h"
-#include "platformer/WembitObj.h"
 
 using namespace rendertest;
 
 namespace {
 
-class BossOverLevel : public EngineRenderTest {
+class BossOverLevel : public EnemyFrameTest {
 protected:
     void SetUp() override {
-        EngineRenderTest::SetUp();
-        gGlobalUser = GlobalUser();
-        gGlobalUser.m_maxLife = 10;
+        EnemyFrameTest::SetUp();
         gGlobalUser.m_leftLimit = 0;
-        Math::s_randContext.x = 4242;
-        // The hero is measured against, never drawn; it cannot be hurt, so
-        // the pose runs on whatever the boss swings.
-        hero_.reset(new WembitObj(nullptr, &gravity_, true));
+        // The hero cannot be hurt, so the pose runs on whatever the boss swings.
         hero_->GetHeroObject()->SetXY(90, 190);
         hero_->m_vulnerable = 0;
     }
-    void TearDown() override {
-        // Drawn frames are held for two frame ends: let them go before the files.
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        hero_.reset();
-        EngineRenderTest::TearDown();
-    }
 
-    // Updates the boss over the play-field until done says so (at most 150),
-    // then draws one frame more so the sprite table holds the last update.
+    // Updates the boss over its level's play-field until done says so (at
+    // most 150), then compares the frame drawn after it.
     template <class T>
     void Show(const char* playfield, T& boss, const std::function<void(Vec2D*)>& update,
               const std::function<bool()>& done) {
-        CommonScrollLayer layer(0, 0, playfield);
-        layer.SetPriority(2);
-        ASSERT_FALSE(layer.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-        NoteLayerTiles(0, layer.GetBgLayer().GetTileset());
-        Vec2D offset = {0, 0};
-        for (int i = 0; i < 150 && !done(); ++i)
-            testsupport::RunEngineFrame([&] {
-                gGlobalUser.m_life = 10;
-                layer.Update(&offset, true, true, false);
-                update(&offset);
-            });
-        ASSERT_TRUE(done());
-        testsupport::RunEngineFrame([&] {
-            layer.Update(&offset, true, true, false);
-            boss.Draw(&offset);
-        });
-        NoteResidentFrames();
-        const Shown shown = ExpectFrameMatches(0);
-        EXPECT_GT(shown.layerPixels, 320 * 32);
-        const CommonSimpleObject& o = *boss.GetObjectPtr();
-        EXPECT_GT(shown.spritePixels, (o.GetCollisionRectRight(1) - o.GetCollisionRectLeft(1)) *
-                                          (o.GetCollisionRectBottom(1) - o.GetCollisionRectTop(1)) / 4);
+        // The hero's life kept up: a fight pose may land hits on it.
+        const auto fight = [&](Vec2D* camera) {
+            gGlobalUser.m_life = 10;
+            update(camera);
+        };
+        ShowOver(playfield, {0, 0}, boss, fight, done, 150);
     }
-
-    s16 gravity_ = 0;
-    std::unique_ptr<WembitObj> hero_;
 };
 
 TEST_F(BossOverLevel, TheTicklerInItsSlashMatchesTheCompositor) {

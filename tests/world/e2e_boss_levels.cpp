@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 #include "../menus/MenuTestSupport.h"
@@ -152,5 +153,162 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
         EXPECT_GE(stop->second, roll.value("tick", -1L));
     }
 }
+
+// ---- Fought without cheats ---------------------------------------------------
+//
+// The fights played on Hero with scripted input (walking to the boss's line,
+// the ground combo, blocking while the Duzoda Zive is busy), followed through
+// the boss probe's copy of the module, which writes the boss's state after
+// every update. Each script takes its fight past the first change of phase
+// or mode.
+
+// One line of the probe: the boss and the hero after an update.
+struct ProbeLine {
+    long frame = 0;
+    std::string boss;
+    int code = -1, seq = -1, picture = -1, phase = -1, hp = -1, x = 0, y = 0, left = 0;
+};
+std::vector<ProbeLine> ProbeLines(const std::string& output) {
+    std::vector<ProbeLine> out;
+    size_t at = 0;
+    while ((at = output.find("BossProbe: frame ", at)) != std::string::npos) {
+        const size_t end = output.find('\n', at);
+        const std::string line = output.substr(at, end - at);
+        at = end;
+        ProbeLine p;
+        char boss[16] = "";
+        int heroX, heroY, heroCode, life;
+        unsigned score;
+        if (std::sscanf(line.c_str(),
+                        "BossProbe: frame %ld boss %15s code %d seq %d frame %d phase %d hp %d x %d y %d hero %d %d code "
+                        "%d life %d score %u left %d",
+                        &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &heroX, &heroY,
+                        &heroCode, &life, &score, &p.left) == 15) {
+            p.boss = boss;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+// Script lines "t press KEYS" / "t release KEYS" of a fixture, t counted from
+// the level's first tick.
+std::vector<std::string> FightScript(int level) {
+    std::vector<std::string> out;
+    for (const std::string& line :
+         testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/boss_fight_" + std::to_string(level) + ".txt")) {
+        long t = 0;
+        char rest[64];
+        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2)
+            out.push_back(Tick(kLevel + t) + rest);
+    }
+    return out;
+}
+
+struct Fight {
+    int level;
+    const char* boss;       // as the probe names it
+    int before, after;      // the phase (or Vozi's mode) before and after the change
+    int changeCode;         // the code that plays the change
+    int hitPointsAfter;     // once the change is over
+    const char* hurtSound;  // heard for every hit that lands
+    int hurtsBefore;        // at least this many before the change
+    long ticks;             // the run's length
+};
+
+// clang-format off
+const Fight kFights[] = {
+    {9,  "tickler",  17, 18, 14, 10, "A_SX_TicklerGetHit_6.ogg",     5, 320},
+    {14, "vozi",     0,  1,  12, 11, "A_SX_VoziCerviceGetHit_6.ogg", 5, 400},
+    {19, "zevovode", 0,  1,  9,  5,  "A_SX_LargeEnemyGetHit_6.ogg",  5, 330},
+    {24, "duzoda",   1,  2,  8,  10, "A_SX_RizeGetHit_6.ogg",        5, 420},
+    {30, "ziro",     0,  1,  8,  7,  "A_SX_ZiroGetHit_6.ogg",        7, 280},
+};
+// clang-format on
+
+void PrintTo(const Fight& f, std::ostream* os) { *os << f.boss << " in level " << f.level; }
+std::string FightName(const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); }
+
+class BossFightRun : public testing::TestWithParam<Fight> {};
+
+// The scripted fight: the boss is hurt again and again (its sound in the
+// audio log), plays its change (the probe's codes, two captured frames of the
+// change's sequence showing different pictures at the boss) and comes out of
+// it in the next phase with its new hit points.
+TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
+    const Fight& f = GetParam();
+    const std::vector<std::string> script = Steps({ToTheLastRow(), FightScript(f.level)});
+    ASSERT_GT(script.size(), 10u) << "the fixture's script";
+    const MenuRun r = RunMenus(kLevel + f.ticks, script, SaveAt(f.level, false), {}, BOSS_PROBE_TITLE_DIR);
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    const std::vector<ProbeLine> lines = ProbeLines(r.console.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().boss, f.boss);
+    EXPECT_EQ(lines.front().phase, f.before);
+
+    // The change: entered once, its sequence's pictures, then the new phase
+    // (set as the change starts, or once the boss has lost its hit points as
+    // it ends).
+    size_t start = 0, end = 0;
+    for (size_t i = 0; i < lines.size() && !end; ++i) {
+        if (!start && lines[i].code == f.changeCode && (lines[i].phase != f.before || lines[i].hp <= 0))
+            start = i;
+        if (start && lines[i].code != f.changeCode)
+            end = i;
+    }
+    ASSERT_GT(start, 0u) << "the change never came";
+    ASSERT_GT(end, start + 4) << "the change's sequence plays for a while";
+    EXPECT_EQ(lines[end].phase, f.after);
+    EXPECT_EQ(lines[end].hp, f.hitPointsAfter);
+    // The phase is raised no earlier than the hurt that leads into the change.
+    size_t raised = 0;
+    while (raised < lines.size() && lines[raised].phase == f.before)
+        ++raised;
+    EXPECT_LE(start, raised + 15) << "probe frame " << lines[raised].frame;
+    for (size_t i = start; i < end; ++i)
+        ASSERT_TRUE(lines[i].phase == f.before || lines[i].phase == f.after) << "probe frame " << lines[i].frame;
+
+    // Every hit heard: at least so many before the change, the last of them
+    // in the few ticks before it.
+    std::vector<long> hurts;
+    for (const auto& e : StartsOf(r, f.hurtSound))
+        hurts.push_back(e.value("tick", -1L) - kLevel);
+    const long changeTick = lines[start].frame;
+    long before = 0, last = -1000;
+    for (long t : hurts)
+        if (t <= changeTick) {
+            ++before;
+            last = t;
+        }
+    EXPECT_GE(before, f.hurtsBefore);
+    EXPECT_LE(changeTick - last, 40) << "the last hit before the change";
+
+    // Two frames of the change's sequence captured in a second, identical
+    // run: at the boss the pictures differ.
+    const size_t a = start + 2, b = start + (end - start) / 2;
+    ASSERT_NE(lines[a].picture, lines[b].picture);
+    const std::string dir = testsupport::MakeTempDir("boss-fight");
+    const auto when = [&](size_t i) { return std::to_string(kLevel + lines[i].frame - 1); };
+    const MenuRun shots = RunMenus(kLevel + lines[b].frame + 2, script, SaveAt(f.level, false),
+                                   {"--capture", when(a) + ":" + dir + "/a.png", "--capture", when(b) + ":" + dir + "/b.png"},
+                                   BOSS_PROBE_TITLE_DIR);
+    ASSERT_EQ(shots.console.exitStatus, 0) << shots.console.output;
+    int w = 0, h = 0, w2 = 0, h2 = 0;
+    std::vector<unsigned char> pa, pb;
+    ASSERT_TRUE(testsupport::ReadPng(dir + "/a.png", w, h, pa));
+    ASSERT_TRUE(testsupport::ReadPng(dir + "/b.png", w2, h2, pb));
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(w2, 320);
+    const int sx = lines[b].x - lines[b].left;
+    int differ = 0;
+    for (int y = std::max(0, lines[b].y - 120); y < std::min(h, lines[b].y + 10); ++y)
+        for (int x = std::max(0, sx - 48); x < std::min(w, sx + 48); ++x) {
+            const size_t k = (size_t(y) * w + x) * 4;
+            differ += (pa[k] != pb[k] || pa[k + 1] != pb[k + 1] || pa[k + 2] != pb[k + 2]) ? 1 : 0;
+        }
+    EXPECT_GT(differ, 40) << "the boss's pictures of the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossFightRun, testing::ValuesIn(kFights), FightName);
 
 }  // namespace
