@@ -166,7 +166,7 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 struct ProbeLine {
     long frame = 0;
     std::string boss;
-    int code = -1, seq = -1, picture = -1, phase = -1, hp = -1, x = 0, y = 0, left = 0;
+    int code = -1, seq = -1, picture = -1, phase = -1, hp = -1, x = 0, y = 0, left = 0, heroX = 0;
 };
 std::vector<ProbeLine> ProbeLines(const std::string& output) {
     std::vector<ProbeLine> out;
@@ -177,12 +177,12 @@ std::vector<ProbeLine> ProbeLines(const std::string& output) {
         at = end;
         ProbeLine p;
         char boss[16] = "";
-        int heroX, heroY, heroCode, life;
+        int heroY, heroCode, life;
         unsigned score;
         if (std::sscanf(line.c_str(),
                         "BossProbe: frame %ld boss %15s code %d seq %d frame %d phase %d hp %d x %d y %d hero %d %d code "
                         "%d life %d score %u left %d",
-                        &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &heroX, &heroY,
+                        &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &p.heroX, &heroY,
                         &heroCode, &life, &score, &p.left) == 15) {
             p.boss = boss;
             out.push_back(p);
@@ -203,6 +203,50 @@ std::vector<std::string> FightScript(int level) {
             out.push_back(Tick(kLevel + t) + rest);
     }
     return out;
+}
+
+// The generated sprites carry their picture's number in white 3 x 5 digits,
+// each pixel 2 x 2 on a tall boss and 1 x 1 on a flat one, a glyph column
+// apart; mirrored when the sprite is flipped. True when the number shows
+// within the box of the frame, away from the hero's own number (its sprite
+// is numbered too) at screen x heroX.
+struct Rgba {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool White(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return false;
+        const size_t k = (size_t(y) * w + x) * 4;
+        return px[k] >= 0xF0 && px[k + 1] >= 0xF0 && px[k + 2] >= 0xF0;
+    }
+};
+bool ShowsNumber(const Rgba& f, int number, int left, int top, int right, int bottom, int heroX) {
+    static const uint8_t kDigits[10][5] = {
+        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    };
+    const std::string text = std::to_string(number);
+    for (int scale = 1; scale <= 2; ++scale) {
+        const int w = int(text.size()) * 4 * scale - scale, h = 5 * scale;
+        // The mask, unflipped: lit(x, y) for 0 <= x < w, 0 <= y < h.
+        const auto lit = [&](int x, int y) {
+            const int glyph = x / (4 * scale), col = (x % (4 * scale)) / scale, row = y / scale;
+            return col < 3 && (kDigits[text[glyph] - '0'][row] & (4 >> col)) != 0;
+        };
+        for (int flip = 0; flip < 2; ++flip)
+            for (int y0 = top; y0 + h <= bottom; ++y0)
+                for (int x0 = left; x0 + w <= right; ++x0) {
+                    if (x0 < heroX + 24 && x0 + w > heroX - 24)
+                        continue;
+                    bool match = true;
+                    for (int y = 0; y < h && match; ++y)
+                        for (int x = 0; x < w && match; ++x)
+                            match = f.White(x0 + x, y0 + y) == lit(flip ? w - 1 - x : x, y);
+                    if (match)
+                        return true;
+                }
+    }
+    return false;
 }
 
 struct Fight {
@@ -284,29 +328,36 @@ TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
     EXPECT_LE(changeTick - last, 40) << "the last hit before the change";
 
     // Two frames of the change's sequence captured in a second, identical
-    // run: at the boss the pictures differ.
+    // run: each shows at the boss the number of a picture the change played,
+    // and the two differ.
     const size_t a = start + 2, b = start + (end - start) / 2;
     ASSERT_NE(lines[a].picture, lines[b].picture);
+    std::vector<int> played;
+    for (size_t i = start; i < end; ++i)
+        if (std::find(played.begin(), played.end(), lines[i].picture) == played.end())
+            played.push_back(lines[i].picture);
     const std::string dir = testsupport::MakeTempDir("boss-fight");
     const auto when = [&](size_t i) { return std::to_string(kLevel + lines[i].frame - 1); };
     const MenuRun shots = RunMenus(kLevel + lines[b].frame + 2, script, SaveAt(f.level, false),
                                    {"--capture", when(a) + ":" + dir + "/a.png", "--capture", when(b) + ":" + dir + "/b.png"},
                                    BOSS_PROBE_TITLE_DIR);
     ASSERT_EQ(shots.console.exitStatus, 0) << shots.console.output;
-    int w = 0, h = 0, w2 = 0, h2 = 0;
-    std::vector<unsigned char> pa, pb;
-    ASSERT_TRUE(testsupport::ReadPng(dir + "/a.png", w, h, pa));
-    ASSERT_TRUE(testsupport::ReadPng(dir + "/b.png", w2, h2, pb));
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(w2, 320);
-    const int sx = lines[b].x - lines[b].left;
-    int differ = 0;
-    for (int y = std::max(0, lines[b].y - 120); y < std::min(h, lines[b].y + 10); ++y)
-        for (int x = std::max(0, sx - 48); x < std::min(w, sx + 48); ++x) {
-            const size_t k = (size_t(y) * w + x) * 4;
-            differ += (pa[k] != pb[k] || pa[k + 1] != pb[k + 1] || pa[k + 2] != pb[k + 2]) ? 1 : 0;
+    for (size_t i : {a, b}) {
+        Rgba frame;
+        ASSERT_TRUE(testsupport::ReadPng(dir + (i == a ? "/a.png" : "/b.png"), frame.w, frame.h, frame.px));
+        ASSERT_EQ(frame.w, 320);
+        const int sx = lines[i].x - lines[i].left;
+        std::vector<int> shown;
+        for (int n : played)
+            if (ShowsNumber(frame, n, sx - 56, lines[i].y - 130, sx + 56, lines[i].y + 10, lines[i].heroX - lines[i].left))
+                shown.push_back(n);
+        SCOPED_TRACE(i == a ? "the first capture" : "the second capture");
+        ASSERT_FALSE(shown.empty()) << "no picture of the change at the boss";
+        if (i == b) {
+            const bool another = std::any_of(shown.begin(), shown.end(), [&](int n) { return n != lines[a].picture; });
+            EXPECT_TRUE(another) << "only the first capture's picture";
         }
-    EXPECT_GT(differ, 40) << "the boss's pictures of the change";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossFightRun, testing::ValuesIn(kFights), FightName);
