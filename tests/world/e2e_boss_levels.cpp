@@ -47,16 +47,17 @@ struct BossLevel {
     int next;                 // the furthest level saved once it is won
     std::vector<int> badges;  // set once it is won on either difficulty
     uint32_t heroScore, superHeroScore;
+    const char* knockedDown;  // the boss's sound as it falls beaten
 };
 
 // The level's boss badge; level 30 adds 9 and 33, and 20 on Hero or 21 on
 // Super Hero.
 const BossLevel kBossLevels[] = {
-    {9, "14", 10, {1}, 105, 140},
-    {14, "24", 15, {3}, 110, 150},
-    {19, "34", 20, {5}, 1085, 1085},
-    {24, "44", 25, {7}, 100, 135},
-    {30, "54", 31, {9, 33}, 1115, 1115},
+    {9, "14", 10, {1}, 105, 140, "A_SX_TicklerKnockedDown_6.ogg"},
+    {14, "24", 15, {3}, 110, 150, "A_SX_VoziCerviceKnockedDown_6.ogg"},
+    {19, "34", 20, {5}, 1085, 1085, "A_SX_LargeEnemyKnockedDown_6.ogg"},
+    {24, "44", 25, {7}, 100, 135, "A_SX_RizeKnockedDown_6.ogg"},
+    {30, "54", 31, {9, 33}, 1115, 1115, "A_SX_LargeEnemyKnockedDown_6.ogg"},
 };
 const int kHeroBadge30 = 20, kSuperHeroBadge30 = 21;
 
@@ -103,6 +104,13 @@ TEST_P(BossLevelRun, TheChordBeatsTheBossAndTheLevelEndsSaved) {
         if (exitTick < 0 && e.value("tick", -1L) > kLevel)
             exitTick = e.value("tick", -1L);
     EXPECT_GT(exitTick, kLevel) << "the level's area is closed";
+    // The boss falls beaten, then the hero's fanfare, then the area closes.
+    const auto falls = StartsOf(r, c.boss.knockedDown);
+    const auto fanfare = StartsOf(r, "A_SX_EndLvlCngrtltnFnfr_6.ogg");
+    ASSERT_FALSE(falls.empty());
+    ASSERT_EQ(fanfare.size(), 1u);
+    EXPECT_LT(falls.back().value("tick", -1L), fanfare[0].value("tick", -1L));
+    EXPECT_LT(fanfare[0].value("tick", -1L), exitTick);
 
     ASSERT_GE(r.saveAfter.size(), 172u);
     EXPECT_EQ(r.saveAfter[c.superHero ? 7 : 6], c.boss.next);
