@@ -1,7 +1,9 @@
 // The five boss levels in the console: each entered from the level select
 // with a save whose furthest level is that level, fought with the cheat chord
 // (UP and DOWN held, every landed hit worth 100) and judged by the save the
-// level's end leaves, the learning log and the audio log.
+// level's end leaves, the learning log and the audio log; and fought without
+// cheats from scripted input past the boss's first change, followed through
+// the boss probe and captured frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
