@@ -193,6 +193,9 @@ TEST(BubbleRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const auto sounds = titletest::StartsOf(r, kStartMenu);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
-    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
+    // The exit starts no area (the sweep goes on in the training room
+    // afterwards and may start one there).
+    for (const json& e : Records(r, {"CGameAreaStart"}))
+        EXPECT_GT(TickOf(e), TickOf(exits.front())) << e.dump();
     EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
 }

@@ -44,6 +44,29 @@ std::vector<std::string> PunchEveryBoard(long from, long until) {
     return s;
 }
 
+// Questions in order: consecutive records of one text are one question.
+struct Asked {
+    std::string question;
+    int wrong = 0;
+    bool right = false;
+};
+std::vector<Asked> Questions(const titletest::TitleRun& r) {
+    std::vector<Asked> asked;
+    for (const json& e : r.log) {
+        const std::string type = e.value("type", "");
+        if (type != "CCorrectAnswer" && type != "CWrongAnswer")
+            continue;
+        const std::string q = e.value("question", "");
+        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong >= 3)
+            asked.push_back({q});
+        if (type == "CCorrectAnswer")
+            asked.back().right = true;
+        else
+            ++asked.back().wrong;
+    }
+    return asked;
+}
+
 struct Image {
     int w = 0, h = 0;
     std::vector<unsigned char> px;
@@ -74,25 +97,7 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
 
-    // Questions in order: consecutive records of one text are one question.
-    struct Asked {
-        std::string question;
-        int wrong = 0;
-        bool right = false;
-    };
-    std::vector<Asked> asked;
-    for (const json& e : r.log) {
-        const std::string type = e.value("type", "");
-        if (type != "CCorrectAnswer" && type != "CWrongAnswer")
-            continue;
-        const std::string q = e.value("question", "");
-        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong >= 3)
-            asked.push_back({q});
-        if (type == "CCorrectAnswer")
-            asked.back().right = true;
-        else
-            ++asked.back().wrong;
-    }
+    const std::vector<Asked> asked = Questions(r);
     ASSERT_EQ(asked.size(), 6u);
     int right = 0, picks = 0, firstTry = 0;
     for (const Asked& a : asked) {
@@ -132,4 +137,26 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
                 ++(x < 160 ? left : rightSide);
     EXPECT_GT(left, 20);
     EXPECT_GT(rightSide, 20);
+}
+
+// In practice the same script scores nothing and ends in the training room,
+// its start-menu sound in the tick the Gadget is left.
+TEST(KarateRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const long built = titletest::ExpectedBoot().licensor + 1;
+    const titletest::TitleRun r =
+        titletest::RunTitle(2600, PunchEveryBoard(built + 93, 2500), {"--player", "1"}, {}, PRACTICE_TITLE_DIR);
+    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
+    const auto exits = Records(r, "CActivityExit");
+    ASSERT_FALSE(exits.empty());
+    const auto sounds = titletest::StartsOf(r, "A_KROX_StartMenuSfx_6.ogg");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front().value("tick", -1L), exits.front().value("tick", -2L));
+    EXPECT_EQ(sounds.front().value("priority", -1L), 128);
+    EXPECT_TRUE(Records(r, "CGameAreaStart").empty());
+    // No progression step and no points: a save, if any, holds no score.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(r.profiles + "/player1")) {
+        if (e.path().filename() == "WMG_USERD_1") {
+            EXPECT_EQ(testsupport::ReadFile(e.path().string()).substr(0, 4), std::string(4, '\0'));
+        }
+    }
 }

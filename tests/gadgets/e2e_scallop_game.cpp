@@ -64,6 +64,27 @@ uint32_t ReadLE32(const std::string& s, size_t at) {
            uint32_t(uint8_t(s[at + 3])) << 24;
 }
 
+struct Asked {
+    std::string question;
+    int wrong = 0;
+    bool right = false;
+};
+// Questions in order: consecutive records of one text are one question, and
+// a third wrong pick ends one.
+std::vector<Asked> Questions(const std::vector<json>& answers) {
+    std::vector<Asked> asked;
+    for (const json& e : answers) {
+        const std::string q = e.value("question", "");
+        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong == 3)
+            asked.push_back({q});
+        if (e.value("type", "") == "CCorrectAnswer")
+            asked.back().right = true;
+        else
+            ++asked.back().wrong;
+    }
+    return asked;
+}
+
 }  // namespace
 
 // Six questions, each ended by its right answer or by the third slot out;
@@ -78,22 +99,8 @@ TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
 
-    struct Asked {
-        std::string question;
-        int wrong = 0;
-        bool right = false;
-    };
-    std::vector<Asked> asked;
     const auto answers = Records(r, {"CCorrectAnswer", "CWrongAnswer"});
-    for (const json& e : answers) {
-        const std::string q = e.value("question", "");
-        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong == 3)
-            asked.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            asked.back().right = true;
-        else
-            ++asked.back().wrong;
-    }
+    const std::vector<Asked> asked = Questions(answers);
     ASSERT_EQ(asked.size(), 6u) << r.console.output;
     int right = 0, firstTry = 0, lost = 0;
     for (const Asked& a : asked) {
@@ -113,4 +120,27 @@ TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const std::string save = testsupport::ReadFile(SaveFile(r.profiles));
     ASSERT_EQ(save.size(), 176u);
     EXPECT_EQ(ReadLE32(save, 0), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
+}
+
+// In practice the same script scores nothing and ends in the training room,
+// its start-menu sound in the tick the Gadget is left.
+TEST(ScallopRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const long built = titletest::ExpectedBoot().licensor + 1;
+    const titletest::TitleRun r =
+        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, {}, PRACTICE_TITLE_DIR);
+    ASSERT_EQ(Questions(Records(r, {"CCorrectAnswer", "CWrongAnswer"})).size(), 6u) << r.console.output;
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    const auto sounds = titletest::StartsOf(r, "A_KROX_StartMenuSfx_6.ogg");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front().value("tick", -1L), exits.front().value("tick", -2L));
+    EXPECT_EQ(sounds.front().value("priority", -1L), 128);
+    // The exit starts no area (the script goes on in the training room
+    // afterwards and may start one there).
+    for (const json& e : Records(r, {"CGameAreaStart"}))
+        EXPECT_GT(e.value("tick", -1L), exits.front().value("tick", -1L)) << e.dump();
+    std::error_code ec;
+    if (std::filesystem::exists(SaveFile(r.profiles), ec)) {
+        EXPECT_EQ(ReadLE32(testsupport::ReadFile(SaveFile(r.profiles)), 0), 0u);
+    }
 }

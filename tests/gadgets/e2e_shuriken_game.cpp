@@ -145,8 +145,9 @@ struct Image {
     bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
 };
 
-// The fixed search has ended the round by about tick 2900.
-const long kFrames = 3600;
+// The fixed search has ended the round by about tick 3650 (six questions of
+// the new player's place-value tables, the last one right at tick 3453).
+const long kFrames = 4200;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // logs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -146,6 +147,17 @@ protected:
             Step();
         }
         return world_->m_state == W::kVerdict;
+    }
+
+    // The score in the player's save file (0 when there is none).
+    u32 SavedScore() const {
+        std::string save;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
+            if (e.path().filename() == "WMG_USERD_1")
+                save = testsupport::ReadFile(e.path().string());
+        if (save.size() < 4)
+            return 0;
+        return u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
     }
 
     std::string dir_;
@@ -396,4 +408,19 @@ TEST_F(BubbleWorldTest, APauseAfterTheResultStepRepeatsNothing) {
     EXPECT_EQ(reaction, 101);
     ASSERT_TRUE(gCurManager.GetQuestion(&next));
     EXPECT_EQ(std::string(next.text), after);
+}
+
+// Six first tries in the story: the 50-point bonus comes after the next
+// level has started, so the save that step writes lacks it and a later one
+// has it.
+TEST_F(BubbleWorldTest, TheBonusComesAfterTheSaveTheNextLevelWrites) {
+    const u32 before = gGlobalUser.GetScore();
+    world_->m_firstTry = 6;
+    world_->m_state = W::kSummary;
+    world_->m_timer = 1;
+    Step();
+    EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
+    EXPECT_EQ(SavedScore(), before);
+    gGlobalUser.SaveSaveGame();
+    EXPECT_EQ(SavedScore(), before + 50);
 }

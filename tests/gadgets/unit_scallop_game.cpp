@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -150,6 +151,17 @@ protected:
         }
         Math::s_randContext = saved;
         return place;
+    }
+
+    // The score in the player's save file (0 when there is none).
+    u32 SavedScore() const {
+        std::string save;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
+            if (e.path().filename() == "WMG_USERD_1")
+                save = testsupport::ReadFile(e.path().string());
+        if (save.size() < 4)
+            return 0;
+        return u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
     }
 
     std::string dir_;
@@ -380,4 +392,45 @@ TEST_F(ScallopWorldTest, APauseRepeatsNoShuffle) {
     Step();
     EXPECT_EQ(world_->m_state, W::kChoose);
     EXPECT_EQ(world_->m_timer, 239);
+}
+
+// Six first tries in the story: the 50-point bonus is in the score before
+// the next level starts, so the save that step writes holds it.
+TEST_F(ScallopWorldTest, TheBonusIsInTheSaveTheNextLevelWrites) {
+    const u32 before = gGlobalUser.GetScore();
+    world_->m_firstTry = 6;
+    world_->m_state = W::kSummary;
+    world_->m_timer = 1;
+    Step();
+    EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
+    EXPECT_EQ(SavedScore(), before + 50);
+}
+
+// The hint button counts only while the scallops wait or shuffle: pressed in
+// the title, during the hop-in or in the reaction it does nothing.
+TEST_F(ScallopWorldTest, TheHintCountsOnlyWhileTheScallopsWaitOrShuffle) {
+    const char kHint[] = "A_KROX_HintButtonSfx_6.ogg";
+    auto hint = [&] {
+        Step(PAD_BUTTON_SELECT);
+        Step();
+    };
+    hint();
+    EXPECT_EQ(world_->m_state, W::kTitle);
+    AskWithFourAnswers();
+    Step();
+    ASSERT_EQ(world_->m_state, W::kHopIn);
+    hint();
+    EXPECT_EQ(world_->m_state, W::kHopIn);
+    StepUntil(W::kShuffle);
+    StepUntil(W::kChoose);
+    ASSERT_TRUE(JumpUnder(world_->m_rightSlot));
+    StepUntil(W::kReaction);
+    hint();
+    EXPECT_EQ(world_->m_state, W::kReaction);
+    EXPECT_EQ(Count(kHint), 0);
+    // In the next question's wait it does.
+    StepUntil(W::kChoose, 600);
+    hint();
+    EXPECT_EQ(Count(kHint), 1);
+    EXPECT_EQ(world_->m_state, W::kShow);
 }
