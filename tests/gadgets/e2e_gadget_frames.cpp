@@ -187,10 +187,11 @@ protected:
         EngineRenderTest::TearDown();
     }
 
-    // The highest byte of sprite memory an animation frame's characters use.
+    // The bytes of an animation frame's characters.
     static u32 FrameBytes(const Sp::ObjFrame* f) {
         return u32(f->record[8] | f->record[9] << 8 | f->record[10] << 16 | u32(f->record[11]) << 24);
     }
+    // The end of the sprite memory the resident animation frames use.
     static u32 ArtTop() {
         u32 top = 0;
         for (const auto& bucket : Sp::ObjFrame::s_hashTable)

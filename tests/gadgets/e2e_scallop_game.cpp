@@ -4,27 +4,18 @@
 // log and the save file.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kSplash[] = "A_SX_SmallSplash_6.ogg";
 const char kCollapse[] = "A_SX_Collapse_6.ogg";
-
-std::string SaveFile(const std::string& profiles) {
-    char key[16];
-    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
-    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
-}
 
 void Hold(std::vector<std::string>& s, long from, long ticks, const std::string& button) {
     s.push_back("tick " + std::to_string(from) + " press " + button);
@@ -50,41 +41,6 @@ std::vector<std::string> JumpAtEveryColumn(long from, long until) {
     return s;
 }
 
-std::vector<json> Records(const titletest::TitleRun& r, std::initializer_list<const char*> types) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        for (const char* t : types)
-            if (e.value("type", "") == t)
-                out.push_back(e);
-    return out;
-}
-
-uint32_t ReadLE32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-           uint32_t(uint8_t(s[at + 3])) << 24;
-}
-
-struct Asked {
-    std::string question;
-    int wrong = 0;
-    bool right = false;
-};
-// Questions in order: consecutive records of one text are one question, and
-// a third wrong pick ends one.
-std::vector<Asked> Questions(const std::vector<json>& answers) {
-    std::vector<Asked> asked;
-    for (const json& e : answers) {
-        const std::string q = e.value("question", "");
-        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong == 3)
-            asked.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            asked.back().right = true;
-        else
-            ++asked.back().wrong;
-    }
-    return asked;
-}
-
 }  // namespace
 
 // Six questions, each ended by its right answer or by the third slot out;
@@ -93,14 +49,13 @@ std::vector<Asked> Questions(const std::vector<json>& answers) {
 // right answer (and the bonus, added before the save, for six first tries).
 TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const long built = titletest::ExpectedBoot().licensor + 1;
-    const titletest::TitleRun r =
-        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, {}, STORY_TITLE_DIR);
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, 6000, JumpAtEveryColumn(built + 130, 5900));
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
 
     const auto answers = Records(r, {"CCorrectAnswer", "CWrongAnswer"});
-    const std::vector<Asked> asked = Questions(answers);
+    const std::vector<Asked> asked = Questions(r);
     ASSERT_EQ(asked.size(), 6u) << r.console.output;
     int right = 0, firstTry = 0, lost = 0;
     for (const Asked& a : asked) {
@@ -115,32 +70,25 @@ TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const auto exits = Records(r, {"CActivityExit"});
     ASSERT_FALSE(exits.empty());
     EXPECT_FALSE(Records(r, {"CGameAreaStart"}).empty());
-    std::error_code ec;
-    ASSERT_TRUE(std::filesystem::exists(SaveFile(r.profiles), ec));
-    const std::string save = testsupport::ReadFile(SaveFile(r.profiles));
-    ASSERT_EQ(save.size(), 176u);
-    EXPECT_EQ(ReadLE32(save, 0), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
+    ASSERT_EQ(r.save.size(), 176u);
+    EXPECT_EQ(SavedScore(r.save), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
 }
 
 // In practice the same script scores nothing and ends in the training room,
 // its start-menu sound in the tick the Gadget is left.
 TEST(ScallopRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const long built = titletest::ExpectedBoot().licensor + 1;
-    const titletest::TitleRun r =
-        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, {}, PRACTICE_TITLE_DIR);
-    ASSERT_EQ(Questions(Records(r, {"CCorrectAnswer", "CWrongAnswer"})).size(), 6u) << r.console.output;
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 6000, JumpAtEveryColumn(built + 130, 5900));
+    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
     const auto exits = Records(r, {"CActivityExit"});
     ASSERT_FALSE(exits.empty());
     const auto sounds = titletest::StartsOf(r, "A_KROX_StartMenuSfx_6.ogg");
     ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front().value("tick", -1L), exits.front().value("tick", -2L));
+    EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
     EXPECT_EQ(sounds.front().value("priority", -1L), 128);
     // The exit starts no area (the script goes on in the training room
     // afterwards and may start one there).
     for (const json& e : Records(r, {"CGameAreaStart"}))
-        EXPECT_GT(e.value("tick", -1L), exits.front().value("tick", -1L)) << e.dump();
-    std::error_code ec;
-    if (std::filesystem::exists(SaveFile(r.profiles), ec)) {
-        EXPECT_EQ(ReadLE32(testsupport::ReadFile(SaveFile(r.profiles)), 0), 0u);
-    }
+        EXPECT_GT(TickOf(e), TickOf(exits.front())) << e.dump();
+    EXPECT_EQ(SavedScore(r.save), 0u);
 }
