@@ -468,3 +468,52 @@ TEST_F(LanternWorldTest, ALanternLowOnTheScreenStaysInTheDrawOrder) {
     EXPECT_EQ(l->GetScreenY() >> FX32_SHIFT, 230);
     EXPECT_EQ(l->GetSoftPriority(), 0u);
 }
+
+// The first hint press repeats the question and logs nothing; the second
+// logs the request, takes the hero away and ends the update at once, the
+// lesson stopping the audio. In the next update the music starts again at
+// the Gadget volume, a new hero stands at the start, and the same question
+// comes with the same answers on the same lanterns.
+TEST_F(LanternWorldTest, TheSecondHintRemovesTheHeroAndTheQuestionComesBack) {
+    MakeWorld();
+    StepIntoPlay();
+    // Each slot's answer, its glyph count and its lantern's place.
+    auto slots = [&] {
+        std::vector<std::string> out;
+        for (u8 s = 0; s < 4; ++s) {
+            const char* text = s == world_->m_rightSlot ? world_->m_rightAnswer.text
+                               : world_->m_slotKind[s] ? world_->m_wrongAnswers[world_->m_wrongAnswerIndex[s] % 3].text
+                                                       : "";
+            out.push_back(std::string(text) + "/" + std::to_string(world_->m_answerTexts[s].GetUsed()) + "@" +
+                          std::to_string(X(s)));
+        }
+        return out;
+    };
+    const u8 right = world_->m_rightSlot;
+    const std::vector<std::string> answers = slots();
+    const std::string question = world_->m_question.text;
+    Step(PAD_BUTTON_SELECT);
+    EXPECT_EQ(world_->m_state, W::kAsk);
+    EXPECT_TRUE(Records("CHintRequest").empty());
+    StepIntoPlay();
+    for (int i = 0; i < 4; ++i)
+        Step(PAD_KEY_LEFT);
+    ASSERT_LT(world_->m_hero->GetHeroObject()->GetX(), world_->m_heroStartX);
+    const size_t songs = SongStarts().size();
+    Step(PAD_BUTTON_SELECT);
+    ASSERT_EQ(Records("CHintRequest").size(), 1u);
+    EXPECT_EQ(Records("CHintRequest")[0].value("skill", 0L), long(world_->m_question.skillId));
+    EXPECT_EQ(world_->m_hero, nullptr);
+    EXPECT_FALSE(AmbrelSound::IsMusicPlaying());
+
+    Step();
+    ASSERT_EQ(SongStarts().size(), songs + 1);
+    EXPECT_EQ(SongStarts().back().value("volume", -1), Gadget::MusicVolume(gGlobalUser.GetMusicVolume()));
+    ASSERT_NE(world_->m_hero, nullptr);
+    EXPECT_EQ(world_->m_hero->GetHeroObject()->GetX(), world_->m_heroStartX);
+    EXPECT_EQ(world_->m_hero->GetHeroObject()->GetY(), world_->m_heroStartY);
+    StepIntoPlay();
+    EXPECT_EQ(std::string(world_->m_question.text), question);
+    EXPECT_EQ(world_->m_rightSlot, right);
+    EXPECT_EQ(slots(), answers);
+}
