@@ -2,6 +2,8 @@
 // with the player's save and captures, the learning log's records and the
 // questions they tell of, and a captured picture.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -90,6 +92,24 @@ inline std::vector<Asked> Questions(const titletest::TitleRun& r) {
             ++out.back().wrong;
     }
     return out;
+}
+
+// A practice round of six questions, left for the training room: the
+// start-menu sound at priority 128 in the tick the Gadget is left, no area
+// started by then (a script that goes on in the training room may start one
+// later), and no score saved.
+inline void ExpectPracticeRoundBackInTheTrainingRoom(const GadgetRun& r) {
+    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    const long exit = TickOf(exits.front());
+    const auto sounds = titletest::StartsOf(r, "A_KROX_StartMenuSfx_6.ogg");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(TickOf(sounds.front()), exit);
+    EXPECT_EQ(sounds.front().value("priority", -1L), 128);
+    for (const json& e : Records(r, {"CGameAreaStart"}))
+        EXPECT_GT(TickOf(e), exit) << e.dump();
+    EXPECT_EQ(SavedScore(r.save), 0u);
 }
 
 // A captured frame, 8-bit RGBA rows top-down.

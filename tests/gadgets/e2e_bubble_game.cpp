@@ -14,7 +14,6 @@ using namespace gadgettest;
 namespace {
 
 const char kPop[] = "A_SX_Smack1_6.ogg";
-const char kStartMenu[] = "A_KROX_StartMenuSfx_6.ogg";
 
 const long kBuilt = titletest::ExpectedBoot().licensor + 1;
 // The title's 90 updates from the screen's first, then the ask update: the
@@ -105,15 +104,5 @@ TEST(BubbleRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 TEST(BubbleRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 5200, SweepAndJump(kPlay + 1, 5000));
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
-    ASSERT_EQ(Questions(r).size(), 6u);
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const auto sounds = titletest::StartsOf(r, kStartMenu);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
-    // The exit starts no area (the sweep goes on in the training room
-    // afterwards and may start one there).
-    for (const json& e : Records(r, {"CGameAreaStart"}))
-        EXPECT_GT(TickOf(e), TickOf(exits.front())) << e.dump();
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

@@ -15,7 +15,6 @@ namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kHint[] = "A_KROX_HintButtonSfx_6.ogg";
-const char kStartMenu[] = "A_KROX_StartMenuSfx_6.ogg";
 
 // The boot's schedule: the probe stands in the licensor logo's tick and the
 // Gadget's screen is built in the tick after it.
@@ -154,18 +153,7 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 TEST(LanternRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 1600, KickWhateverIsDown(1500));
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
-    ASSERT_EQ(Questions(r).size(), 6u);
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const long exit = TickOf(exits.front());
-    // The start-menu sound in the tick the Gadget is left.
-    const auto sounds = Starts(r, kStartMenu);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front().tick, exit);
-    EXPECT_EQ(sounds.front().priority, 128);
-    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
-    // No progression step: no save.
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }
 
 namespace {

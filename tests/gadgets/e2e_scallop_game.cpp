@@ -79,16 +79,5 @@ TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 TEST(ScallopRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const long built = titletest::ExpectedBoot().licensor + 1;
     const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 6000, JumpAtEveryColumn(built + 130, 5900));
-    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const auto sounds = titletest::StartsOf(r, "A_KROX_StartMenuSfx_6.ogg");
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
-    EXPECT_EQ(sounds.front().value("priority", -1L), 128);
-    // The exit starts no area (the script goes on in the training room
-    // afterwards and may start one there).
-    for (const json& e : Records(r, {"CGameAreaStart"}))
-        EXPECT_GT(TickOf(e), TickOf(exits.front())) << e.dump();
-    EXPECT_EQ(SavedScore(r.save), 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

@@ -132,15 +132,5 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 TEST(ShurikenRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const long frames = kFrames + 1000;
     const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, frames, Search(kPlay, frames - 200));
-    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const auto sounds = Ticks(r, "A_KROX_StartMenuSfx_6.ogg");
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front(), exits.front().value("tick", -1L));
-    // The exit starts no area (the search goes on in the training room
-    // afterwards and may start one there).
-    for (const json& e : Records(r, {"CGameAreaStart"}))
-        EXPECT_GT(TickOf(e), TickOf(exits.front())) << e.dump();
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

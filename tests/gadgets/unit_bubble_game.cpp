@@ -22,75 +22,24 @@
 #include "RunConsole.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
+#include "GadgetWorldTest.h"
 #include "gadgets/BBGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 typedef BBGameWorld W;
 const s32 kPx = 65536;
 
-std::vector<json> ReadJsonLines(const std::string& path) {
-    std::vector<json> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            out.push_back(json::parse(line));
-    return out;
-}
-
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class BubbleWorldTest : public ::testing::Test {
+class BubbleWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("bubbles");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        StartHost("bubbles");
+        if (HasFatalFailure())
+            return;
+        MakeWorld();
     }
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
@@ -112,19 +61,7 @@ protected:
     BubbleObj* B(int s) { return world_->m_bubbles[s]; }
     s16 StartX() const { return world_->m_heroStartX; }
     s16 StartY() const { return world_->m_heroStartY; }
-    std::vector<json> Records(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : ReadJsonLines(dir_ + "/log.jsonl"))
-            if (e.value("type", "") == type)
-                out.push_back(e);
-        return out;
-    }
-    int SoundCount(const std::string& name) const {
-        int n = 0;
-        for (const json& e : ReadJsonLines(dir_ + "/audio.jsonl"))
-            n += e.value("call", "") == "StartAudio" && e.value("file", "").find(name) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int SoundCount(const std::string& name) const { return static_cast<int>(Starts(name).size()); }
     // Every bubble sunk low, at rest; the one of `slot` straight over the
     // hero, the others far apart from it and from each other.
     void LowBubbleOver(int slot, s32 height) {
@@ -149,20 +86,6 @@ protected:
         return world_->m_state == W::kVerdict;
     }
 
-    // The score in the player's save file (0 when there is none).
-    u32 SavedScore() const {
-        std::string save;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-            if (e.path().filename() == "WMG_USERD_1")
-                save = testsupport::ReadFile(e.path().string());
-        if (save.size() < 4)
-            return 0;
-        return u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
-    }
-
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
 };
 
 // The velocities BubbleCollisions leaves when the bubbles stand at `x` with

@@ -30,84 +30,22 @@
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
 #include "frontend/GenericMenu.h"
+#include "GadgetWorldTest.h"
 #include "gadgets/LanternGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 typedef LanternGameWorld W;
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 
-std::vector<json> ReadJsonLines(const std::string& path) {
-    std::vector<json> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            out.push_back(json::parse(line));
-    return out;
-}
-
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class LanternWorldTest : public ::testing::Test {
+class LanternWorldTest : public gadgettest::WorldTest<W> {
 protected:
-    void SetUp() override {
-        dir_ = testsupport::MakeTempDir("gadget");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        // Start-up leaves both engines blanked in both buffers; two finished
-        // frames later nothing is.
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();  // none yet: a new one, and the curriculum set up
-        SetPad(0);
-        SetPad(0);
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
-    }
+    void SetUp() override { StartHost("gadget"); }
 
-    // The story's way into the Gadget: level 6 remembered as the area
-    // before, record 39 current and curriculum level.
-    void MakeWorld(u8 playMode = GlobalUser::kPlayModeStory) {
-        gGlobalUser.m_playMode = playMode;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
     void Step(u32 pad = 0) {
         PlatformPumpTick();
         SetPad(pad);
@@ -156,13 +94,6 @@ protected:
         }
         return false;
     }
-    std::vector<json> Records(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : ReadJsonLines(dir_ + "/log.jsonl"))
-            if (e.value("type", "") == type)
-                out.push_back(e);
-        return out;
-    }
     std::vector<json> SongStarts() const {
         std::vector<json> out;
         for (const json& e : ReadJsonLines(dir_ + "/audio.jsonl"))
@@ -178,12 +109,6 @@ protected:
                 out.push_back(f.substr(f.find_last_of('/') + 1));
             }
         return out;
-    }
-    std::string SavedFile() const {
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-            if (e.path().filename() == "WMG_USERD_1")
-                return testsupport::ReadFile(e.path().string());
-        return "";
     }
     static u32 ScoreOf(const std::string& save) {
         return save.size() < 4
@@ -217,9 +142,6 @@ protected:
         return world_->Bookkeeping();
     }
 
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
     int updates_ = 0;
 };
 

@@ -22,66 +22,25 @@
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
+#include "GadgetWorldTest.h"
 #include "gadgets/SFGameWorld.h"
 
 namespace {
 
 using nlohmann::json;
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 typedef SFGameWorld W;
 
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class ScallopWorldTest : public ::testing::Test {
+class ScallopWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("scallops");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
+        StartHost("scallops");
+        if (HasFatalFailure())
+            return;
         // A fixed seed: the same questions, slots and shuffles every run.
         Math::s_randContext.x = 0x2545F4914F6CDD1Dull;
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        MakeWorld();
     }
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
@@ -112,18 +71,7 @@ protected:
     ScallopObj* S(int k) const { return world_->m_scallops[k]; }
     s16 X(int k) const { return static_cast<s16>(S(k)->GetX() - world_->m_heroStartX); }
     s16 Y(int k) const { return static_cast<s16>(S(k)->GetY() - world_->m_heroStartY); }
-    int Count(const std::string& sound) const {
-        int n = 0;
-        std::ifstream in(dir_ + "/audio.jsonl");
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                const json e = json::parse(line);
-                if (e.value("call", "") == "StartAudio" && e.value("file", "").find(sound) != std::string::npos)
-                    ++n;
-            }
-        return n;
-    }
+    int Count(const std::string& sound) const { return static_cast<int>(Starts(sound).size()); }
     // The hero under scallop k, then a jump; true when the pick came.
     bool JumpUnder(int k) {
         CommonBgCollideObject* h = world_->m_hero->GetHeroObject();
@@ -153,20 +101,6 @@ protected:
         return place;
     }
 
-    // The score in the player's save file (0 when there is none).
-    u32 SavedScore() const {
-        std::string save;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-            if (e.path().filename() == "WMG_USERD_1")
-                save = testsupport::ReadFile(e.path().string());
-        if (save.size() < 4)
-            return 0;
-        return u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
-    }
-
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
 };
 
 }  // namespace
