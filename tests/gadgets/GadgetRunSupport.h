@@ -33,8 +33,7 @@ inline std::string SaveFile(const std::string& profiles) {
 // capturing the given ticks; `song` is the level music whose first start
 // tells the tick the screen was built in.
 inline GadgetRun RunGadget(const std::string& title, long frames, const std::vector<std::string>& script,
-                           const std::vector<long>& captures = {},
-                           const std::string& song = "A_SX_FuzmireSong_6.ogg") {
+                           const std::vector<long>& captures = {}, const std::string& song = "A_SX_FuzmireSong_6.ogg") {
     const std::string shots = testsupport::MakeTempDir("gadget-captures");
     std::vector<std::string> extra = {"--player", "1"};
     for (long t : captures) {

@@ -13,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -22,14 +23,13 @@
 #include "RunConsole.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
-#include "GadgetWorldTest.h"
 #include "gadgets/BBGameWorld.h"
 
 namespace {
 
-using nlohmann::json;
 using gadgettest::ReadJsonLines;
 using gadgettest::SetPad;
+using nlohmann::json;
 typedef BBGameWorld W;
 const s32 kPx = 65536;
 
@@ -85,7 +85,6 @@ protected:
         }
         return world_->m_state == W::kVerdict;
     }
-
 };
 
 // The velocities BubbleCollisions leaves when the bubbles stand at `x` with

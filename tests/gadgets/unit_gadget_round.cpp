@@ -17,6 +17,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -30,14 +31,13 @@
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
 #include "frontend/GenericMenu.h"
-#include "GadgetWorldTest.h"
 #include "gadgets/LanternGameWorld.h"
 
 namespace {
 
-using nlohmann::json;
 using gadgettest::ReadJsonLines;
 using gadgettest::SetPad;
+using nlohmann::json;
 typedef LanternGameWorld W;
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
@@ -404,8 +404,8 @@ TEST_F(LanternWorldTest, TheSecondHintRemovesTheHeroAndTheQuestionComesBack) {
         std::vector<std::string> out;
         for (u8 s = 0; s < 4; ++s) {
             const char* text = s == world_->m_rightSlot ? world_->m_rightAnswer.text
-                               : world_->m_slotKind[s] ? world_->m_wrongAnswers[world_->m_wrongAnswerIndex[s] % 3].text
-                                                       : "";
+                               : world_->m_slotKind[s]  ? world_->m_wrongAnswers[world_->m_wrongAnswerIndex[s] % 3].text
+                                                        : "";
             out.push_back(std::string(text) + "/" + std::to_string(world_->m_answerTexts[s].GetUsed()) + "@" +
                           std::to_string(X(s)));
         }

@@ -13,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -23,14 +24,13 @@
 #include "RunConsole.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
-#include "GadgetWorldTest.h"
 #include "gadgets/PPGameWorld.h"
 
 namespace {
 
-using nlohmann::json;
 using gadgettest::ReadJsonLines;
 using gadgettest::SetPad;
+using nlohmann::json;
 typedef PPGameWorld W;
 
 const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";
@@ -99,7 +99,6 @@ protected:
                 return s;
         return 255;
     }
-
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -22,14 +23,13 @@
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "VRamBank.h"
-#include "GadgetWorldTest.h"
 #include "gadgets/SFGameWorld.h"
 
 namespace {
 
-using nlohmann::json;
 using gadgettest::ReadJsonLines;
 using gadgettest::SetPad;
+using nlohmann::json;
 typedef SFGameWorld W;
 
 class ScallopWorldTest : public gadgettest::WorldTest<W> {
@@ -100,7 +100,6 @@ protected:
         Math::s_randContext = saved;
         return place;
     }
-
 };
 
 }  // namespace
