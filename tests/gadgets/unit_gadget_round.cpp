@@ -212,6 +212,33 @@ TEST_F(LanternWorldTest, LanternsHangInARowAndComeDownInTurn) {
     EXPECT_EQ(world_->m_scroll.y, scroll.y);
 }
 
+// The backdrop shows the camera's offset into the play field's room at the
+// same offset into its own room 1, whatever the two rooms' places: a table
+// of rooms about the camera, which rests at x -2624 on the arena.
+TEST_F(LanternWorldTest, TheBackdropKeepsTheCamerasOffsetIntoItsRoom) {
+    MakeWorld();
+    const struct {
+        u16 playfieldLeft, backdropLeft;
+        s32 backdropX;
+    } cases[] = {
+        {2624, 0, 0},        // the camera at its room's left: the backdrop's room 1 at 0
+        {2624, 100, -100},   // the backdrop's room further right
+        {2304, 0, -320},     // the camera 320 px into its room
+        {2304, 640, -960},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playfieldLeft);
+        SCOPED_TRACE(c.backdropLeft);
+        world_->m_layer->m_playfieldRoom.left = c.playfieldLeft;
+        world_->m_layer->m_backdropRoom.left = c.backdropLeft;
+        Vec2D scroll{0, 0};
+        world_->m_layer->Update(&scroll, nullptr);
+        EXPECT_EQ(scroll.x, -2624);
+        EXPECT_EQ(world_->m_layer->GetBackdropScroll().x, c.backdropX);
+        EXPECT_EQ(world_->m_layer->GetBackdropScroll().y, 0);
+    }
+}
+
 // Only the current lantern takes a kick, and only while down; a kicked
 // lantern plays its hit frames, then rises, where it hung, and is not pushed.
 TEST_F(LanternWorldTest, OnlyTheLoweredLanternTakesAKick) {
