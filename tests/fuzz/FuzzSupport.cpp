@@ -162,7 +162,15 @@ Verdict RunIsolated(const std::function<void()>& body, const std::string& mustNa
         v.rejected = true;
         if (std::getenv("BRINEHOLD_FUZZ_VERBOSE"))
             std::printf("  stopped: %s\n", err.substr(0, err.find('\n')).c_str());
-        if (!mustName.empty() && err.find(mustName) == std::string::npos) {
+        bool named = mustName.empty();
+        for (size_t from = 0; !named && from <= mustName.size();) {
+            size_t bar = mustName.find('|', from);
+            if (bar == std::string::npos)
+                bar = mustName.size();
+            named = err.find(mustName.substr(from, bar - from)) != std::string::npos;
+            from = bar + 1;
+        }
+        if (!named) {
             v.ok = false;
             v.why = "fatal error not naming " + mustName;
         }

@@ -44,7 +44,7 @@ struct Verdict {
 
 // Runs body in a forked child with its standard output discarded. mustName,
 // when not empty, is a text a fatal error's message has to hold (the file's
-// name).
+// name), or several such texts separated by '|', any of which will do.
 Verdict RunIsolated(const std::function<void()>& body, const std::string& mustName, unsigned timeoutSeconds = 20);
 
 struct Target {
@@ -54,7 +54,7 @@ struct Target {
     // Writes the case's bytes where the loader finds them and runs the
     // loader as the game or the platform uses the file. Runs in the child.
     std::function<void(const Bytes&)> run;
-    // What a fatal message must name.
+    // What a fatal message must hold (see RunIsolated).
     std::string fileName;
 };
 

@@ -273,7 +273,10 @@ TEST(FuzzEngine, GeometryAnimations) {
 
 TEST(FuzzEngine, FontsWithALaidOutText) {
     Data();
-    Target t{"font", FilesEnding(GeneratedData(), {".dsfont"}, 4), false, nullptr, "fuzz.dsfont"};
+    // A glyph over 64 pixels is stopped by the sprite upload's own assertion
+    // (its message is the check's path and line, as the font tests expect).
+    Target t{"font", FilesEnding(GeneratedData(), {".dsfont"}, 4), false, nullptr,
+             "fuzz.dsfont|kresh/src/ObjFont, 301: (character.glyphWidth <= 64)"};
     t.run = [](const Bytes& b) {
         Data().Put("fuzz.dsfont", b);
         StartEngine();
