@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -403,6 +404,46 @@ TEST(FuzzEngine, InPlaceResources) {
     EXPECT_NO_FAULTS(FuzzTarget(text, kCases, 9));
     EXPECT_NO_FAULTS(FuzzTarget(world, kCases, 10));
     EXPECT_NO_FAULTS(FuzzTarget(children, kCases, 11));
+}
+
+}  // namespace
+
+// ---- Faults the fuzzing found, each as the smallest edit of a generated file -----
+
+namespace {
+
+TEST(FuzzFound, DamagedFilesStopNamingThem) {
+    Data();
+    struct Case {
+        const char* what;
+        const char* file;  // generated file the case edits
+        size_t at;         // the little-endian word rewritten
+        u32 value;
+        std::function<void()> load;
+        const char* message;
+    };
+    auto text = [] {
+        StartEngine();
+        ObjFont* font = ObjFont::Load(0, FileManager::MakeRef<DsFont>("fuzz.dsfont"));
+        ObjText line;
+        line.InitN("a b c", ObjText::kNoLimit, font, 10, 20, 0, 0, 0);
+    };
+    const Case cases[] = {
+        // The width of a line summed the space width in signed pixels and
+        // wrapped.
+        {"font space width", "SPLASH14.DSFONT", 24, 0x8451C614, text,
+         "Bad font file \"fuzz.dsfont\": a line height of 14 and a space width of 2219951636 pixels"},
+        {"font line height", "SPLASH14.DSFONT", 20, 0x80000000, text,
+         "Bad font file \"fuzz.dsfont\": a line height of 2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes b = ReadBytes(GeneratedData() + "/" + c.file);
+        ASSERT_GE(b.size(), c.at + 4);
+        Put32(b, c.at, c.value);
+        Data().Put("fuzz.dsfont", b);
+        EXPECT_EXIT(c.load(), ::testing::ExitedWithCode(1), c.message);
+    }
 }
 
 }  // namespace
