@@ -2,9 +2,11 @@
 // state the table builds is wrapped, and after each frame's vertical-blank
 // commits one line goes to standard output with the state id, the main
 // engine's display control (which backgrounds and whether sprites are on)
-// and the number of sprites the committed table shows. The frame benchmark's
-// check compares these with the scenes its cases draw.
+// the number of sprites the renderer draws and the monotonic clock in
+// milliseconds. The frame benchmark's check compares these with the scenes
+// its cases draw, and bench/real_screens times each screen's ticks by them.
 #include <cstdio>
+#include <ctime>
 
 #include "AmbrelGX.h"
 #include "GameState.h"
@@ -35,8 +37,11 @@ public:
     void Update() override { m_real->Update(); }
     void VBlank() override {
         m_real->VBlank();
-        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u\n", unsigned(m_id),
-                    unsigned(HW_RegRead32(REG_DISPCNT_OFFSET)), unsigned(ShownSprites()));
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u ms %.3f\n", unsigned(m_id),
+                    unsigned(HW_RegRead32(REG_DISPCNT_OFFSET)), unsigned(ShownSprites()),
+                    double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6);
     }
     void HBlank() override { m_real->HBlank(); }
     void Sleep() override { m_real->Sleep(); }
