@@ -104,6 +104,35 @@ struct MenuSample {
     unsigned long heap = 0;
 };
 
+// LeakSanitizer's reports in a run's output (sanitizer builds) whose stack
+// has a frame of ours, that is a frame symbolized to one of our sources
+// (everything we build has debug information). The system's GL driver is
+// unloaded before the report, so its frames stay unsymbolized, and the
+// sanitizer may even name a library of ours mapped beside it: by module
+// name alone a frame is not taken for ours.
+std::vector<std::string> LeaksOfOurs(const std::string& output) {
+    std::vector<std::string> ours;
+    size_t at = 0;
+    while ((at = output.find("leak of ", at)) != std::string::npos) {
+        size_t end = output.find("\n\n", at);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string report = output.substr(at, end - at);
+        std::istringstream frames(report);
+        bool mine = false;
+        for (std::string frame; std::getline(frames, frame) && !mine;)
+            mine = frame.find(" in ") != std::string::npos && frame.find(BRINEHOLD_SOURCE_DIR) != std::string::npos &&
+                   frame.find(BRINEHOLD_BINARY_DIR) == std::string::npos;
+        if (mine)
+            ours.push_back(report.substr(0, 1500));
+        at = end;
+    }
+    return ours;
+}
+
+// A run's exit status when LeakSanitizer found leaks and nothing else failed.
+const int kLeakStatus = 86;
+
 struct SoakResult {
     std::vector<MenuSample> menus;  // at each switch to the menu, in order
     std::vector<std::string> problems;
@@ -126,10 +155,18 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
         if (cheats)
             args.push_back("--cheats");
         args.push_back(SOAK_TITLE_DIR);
-        const testsupport::ConsoleRun c = testsupport::RunConsole(args);
-        if (c.exitStatus != 0)
+        // Every sanitizer report ends the run with kLeakStatus; the output tells
+        // leaks apart from the rest.
+        const testsupport::ConsoleRun c = testsupport::RunConsole(
+            args, {{"ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus)}});
+        const std::vector<std::string> leaks = LeaksOfOurs(c.output);
+        const bool onlyLeaks = c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
+        if (c.exitStatus != 0 && !onlyLeaks)
             r.problems.push_back("run " + std::to_string(run) + " ended with status " + std::to_string(c.exitStatus));
-        if (c.output.find("Sanitizer") != std::string::npos || c.output.find("runtime error:") != std::string::npos)
+        for (const std::string& leak : leaks)
+            r.problems.push_back("run " + std::to_string(run) + " leaks: " + leak);
+        if (c.output.find("ERROR: AddressSanitizer") != std::string::npos ||
+            c.output.find("runtime error:") != std::string::npos)
             r.problems.push_back("run " + std::to_string(run) + " has a sanitizer report");
         if (!r.problems.empty()) {
             r.problems.push_back(c.output.substr(c.output.size() > 3000 ? c.output.size() - 3000 : 0));
@@ -158,7 +195,7 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
 }
 
 void CheckSoak(unsigned seed, bool cheats) {
-    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", 3000));
+    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", 5000));
     seed = unsigned(EnvNumber("BRINEHOLD_SOAK_SEED", seed));
     SoakResult r = Soak(seed, cheats, ticks);
     for (const std::string& p : r.problems)
@@ -187,8 +224,10 @@ void CheckSoak(unsigned seed, bool cheats) {
                 << "seed " << seed << ": " << (k < 7 ? names[k] : "?") << " grew by return " << i << " to the menu";
 }
 
-TEST(Soak, RandomInput) { CheckSoak(1, false); }
-
-TEST(Soak, RandomInputWithCheats) { CheckSoak(2, true); }
+// Four seeds, run side by side by ctest; the odd ones without cheats.
+TEST(Soak, Seed1) { CheckSoak(1, false); }
+TEST(Soak, Seed2WithCheats) { CheckSoak(2, true); }
+TEST(Soak, Seed3) { CheckSoak(3, false); }
+TEST(Soak, Seed4WithCheats) { CheckSoak(4, true); }
 
 }  // namespace
