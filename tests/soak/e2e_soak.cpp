@@ -3,8 +3,10 @@
 // anywhere, HINT and PAUSE, with A and the pad weighted so that runs get past
 // the menus. Half the seeds run with cheats (never LEFT and DOWN held
 // together: that chord is the debug exit). Every run must end with status 0
-// (a fatal screen ends it with another), print no sanitizer report, and the
-// heap in use at each return to the menu must not grow after the first.
+// (a fatal screen ends it with another), print no sanitizer report and
+// leak nothing of ours, and what the engine holds at each return to the menu
+// must not grow after the first two. Each seed starts from a valid save
+// whose best level it picks.
 //
 // BRINEHOLD_SOAK_TICKS=N and BRINEHOLD_SOAK_SEED=S run longer or other
 // sequences (see HACKING.md).
@@ -17,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "../menus/MenuTestSupport.h"
+#include "GoldenSave.h"
 #include "RunConsole.h"
 
 namespace {
@@ -144,6 +150,13 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
     SoakResult r;
     std::mt19937 rng(seed);
     const std::string dir = testsupport::MakeTempDir("soak");
+    // A valid save whose best level (6 to 31) the seed picks.
+    char product[16];
+    std::snprintf(product, sizeof product, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
+    const std::string save = dir + "/profiles/player1/GameData/" + product + "/WMG_USERD_1";
+    std::filesystem::create_directories(std::filesystem::path(save).parent_path());
+    const menutest::Bytes block = playertest::WithCheckValue(menutest::SaveBlock(uint8_t(6 + rng() % 26), 0, false));
+    testsupport::WriteFile(save, std::string(block.begin(), block.end()));
     long done = 0;
     for (int run = 0; done < ticks && run < 50; ++run) {
         const long frames = ticks - done;
