@@ -1,7 +1,7 @@
 // The platform's and the tutorial module's file readers fed damaged copies of
 // the files they read: the title's meta.inf, a player's profile.json, the
-// console's input script, PNG pictures, Ogg sounds (the silent backend's
-// length reader) and the geometry lessons. These report errors instead of
+// console's input script, a player's word lists (pyl.json), PNG pictures,
+// Ogg sounds (the silent backend's length reader) and the geometry lessons. These report errors instead of
 // stopping; each case must end with the child returning.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "FuzzSupport.h"
 #include "HostRuntime.h"
 #include "LessonFixtures.h"
+#include "Milestones.h"
 #include "QRN.h"
 #include "RunConsole.h"
 
@@ -55,24 +56,29 @@ TEST(FuzzHost, MetaInf) {
     EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 21));
 }
 
+// The headless platform for player 1, whose folder holds only the file.
+bool StartPlayerWith(const std::string& file, const Bytes& b) {
+    const std::string profiles = Dir() + "/profiles";
+    testsupport::RunShell("rm -rf " + profiles + " && mkdir -p " + profiles + "/player1");
+    WriteBytes(profiles + "/player1/" + file, b);
+    Host::Options o;
+    o.headless = true;
+    o.titleDir = BRINEHOLD_TITLE_DIR;
+    o.profileDir = profiles;
+    o.platformDir = Dir() + "/platform";
+    o.player = 1;
+    return Host::Init(o);
+}
+
 TEST(FuzzHost, PlayerProfile) {
+    Dir();
     const std::vector<Bytes> seeds = Texts({
         R"({"name": "Ada", "grade": 2, "locale": "en-gb", "badges": [1, 5, 9], "milestones": ["M1", "M2"]})",
         R"({"name": "", "grade": -1, "badges": [], "milestones": [], "locale": "EN-GB"})",
     });
-    Dir();
     Target t{"profile.json", seeds, true, nullptr, ""};
     t.run = [](const Bytes& b) {
-        const std::string profiles = Dir() + "/profiles";
-        testsupport::RunShell("rm -rf " + profiles + " && mkdir -p " + profiles + "/player1");
-        WriteBytes(profiles + "/player1/profile.json", b);
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.profileDir = profiles;
-        o.platformDir = Dir() + "/platform";
-        o.player = 1;
-        if (!Host::Init(o))
+        if (!StartPlayerWith("profile.json", b))
             return;
         QRN::CPlayerProfile p(1);
         p.GetGrade();
@@ -80,9 +86,33 @@ TEST(FuzzHost, PlayerProfile) {
         p.GetLocale();
         p.GetBadges();
         p.AddBadge(3);
+        CMilestones::Instance()->Get();
         Host::Shutdown();
     };
     EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 22));
+}
+
+// The parent-made word lists.
+TEST(FuzzHost, PlayerLists) {
+    Dir();
+    const std::vector<Bytes> seeds = Texts({
+        R"({"lists": [{"type": 0, "id": "week 3", "items": [{"value": "cat", "status": 0}, {"value": "dog", "status": 1}]},)"
+        R"( {"type": 2, "id": "x", "items": []}]})",
+    });
+    Target t{"pyl.json", seeds, true, nullptr, ""};
+    t.run = [](const Bytes& b) {
+        if (!StartPlayerWith("pyl.json", b))
+            return;
+        for (int type = 0; type < 3; ++type) {
+            QRN::CPyl list(1, type);
+            list.GetID();
+            for (U32 i = 0; i <= list.GetSize(); ++i)
+                if (QRN::CPylItem* item = list.GetItem(i))
+                    item->GetValue();
+        }
+        Host::Shutdown();
+    };
+    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 27));
 }
 
 TEST(FuzzHost, InputScript) {
