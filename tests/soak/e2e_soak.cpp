@@ -237,6 +237,21 @@ void CheckSoak(unsigned seed, bool cheats) {
                 << "seed " << seed << ": " << (k < 7 ? names[k] : "?") << " grew by return " << i << " to the menu";
 }
 
+// The leak filter on two reports as LeakSanitizer writes them: one from the
+// unloaded GL driver, one through a frame of our sources.
+TEST(SoakLeaks, OnlyLeaksThroughOurSourcesCount) {
+    const std::string driver = "Indirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
+                               "    #0 0x7f in __interceptor_calloc ../../../../src/libsanitizer/asan/x.cpp:77\n"
+                               "    #1 0x7f  (" BRINEHOLD_BINARY_DIR "lib/libtessel.so+0xd8edd3)\n\n";
+    const std::string ours = "Direct leak of 24 byte(s) in 1 object(s) allocated from:\n"
+                             "    #0 0x7f in operator new(unsigned long) ../../../../src/libsanitizer/asan/y.cpp:95\n"
+                             "    #1 0x7f in Menu::Open() " BRINEHOLD_SOURCE_DIR "src/frontend/Menu.cpp:12\n\n";
+    EXPECT_TRUE(LeaksOfOurs(driver).empty());
+    const std::vector<std::string> found = LeaksOfOurs("header\n\n" + driver + ours + "SUMMARY");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("Menu::Open"), std::string::npos);
+}
+
 // Four seeds, run side by side by ctest; the odd ones without cheats.
 TEST(Soak, Seed1) { CheckSoak(1, false); }
 TEST(Soak, Seed2WithCheats) { CheckSoak(2, true); }
