@@ -243,16 +243,18 @@ TEST(FuzzEngine, SpriteAnimations) {
         StartEngine();
         FileRef<ANIM> file = FileManager::MakeRef<ANIM>("fuzz.anm");
         Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, file);
-        testsupport::RunEngineFrame([&] {
-            for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i) {
+        // One frame drawn per engine frame: a released frame's sprite memory
+        // comes back only at the frame's end, and a file whose frames are all
+        // large may honestly need more than the bank holds at once.
+        for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i)
+            testsupport::RunEngineFrame([&] {
                 s16 l, r, t, bt;
                 for (u32 rect = 0; rect < 3; ++rect)
                     anim->GetFrameRect(i, rect, &l, &r, &t, &bt);
                 Sp::ObjFrame* f = Sp::ObjFrame::Load(0, anim, i);
                 f->Draw(Vec2D{100 * 4096, 100 * 4096}, 0, (i & 1) ? u32(Sp::ObjFrame::kFlipH) : 0u, 0, 0);
                 f->Release();
-            }
-        });
+            });
         anim->Release();
     };
     EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 6));
