@@ -23,6 +23,7 @@
 #include "ObjFont.h"
 #include "SpBgTileset.h"
 #include "SpObjAnim.h"
+#include "TitleTestSupport.h"
 #include "curriculum/CurManager.h"
 #include "gadgets/BBGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
@@ -229,6 +230,21 @@ protected:
         scoreFont->Release();
     }
 
+    // Tells the compositor what the screen's frame shows: both layers'
+    // tiles, the resident animation frames, the fonts and the text tints.
+    void NoteShown(const Ready& r) {
+        GadgetLayer& field = *r.layer;
+        ASSERT_FALSE(field.m_playfield.GetBgLayer().GetTileset()->IsDynamicallyLoading());
+        ASSERT_FALSE(field.m_backdrop.GetBgLayer().GetTileset()->IsDynamicallyLoading());
+        NoteLayerTiles(0, field.m_playfield.GetBgLayer().GetTileset());
+        NoteLayerTiles(1, field.m_backdrop.GetBgLayer().GetTileset());
+        NoteResidentFrames();
+        NoteFonts(r.round->m_font);
+        for (int p = 0; p < 3; ++p)
+            for (int k = 0; k < 3; ++k)
+                ref_.tint[p][k] = kTints[p][k];
+    }
+
     std::unique_ptr<Screen> screen_;
 };
 
@@ -247,16 +263,7 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
     if (const BBGameScreen* bubbles = dynamic_cast<const BBGameScreen*>(screen_.get())) {
         EXPECT_EQ(bubbles->GetExtraText().GetUsed(), 0u);
     }
-    GadgetLayer& field = *r.layer;
-    ASSERT_FALSE(field.m_playfield.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-    ASSERT_FALSE(field.m_backdrop.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-    NoteLayerTiles(0, field.m_playfield.GetBgLayer().GetTileset());
-    NoteLayerTiles(1, field.m_backdrop.GetBgLayer().GetTileset());
-    NoteResidentFrames();
-    NoteFonts(r.round->m_font);
-    for (int p = 0; p < 3; ++p)
-        for (int k = 0; k < 3; ++k)
-            ref_.tint[p][k] = kTints[p][k];
+    NoteShown(r);
 
     const Shown shown = ExpectFrameMatches(0);
     EXPECT_GT(shown.layerPixels, 320 * 200);
@@ -325,6 +332,58 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
         EXPECT_GT(shadowPixels, heroShadow * (1 + r.objects)) << c.name;
     else
         EXPECT_GT(shadowPixels, 0) << c.name;
+}
+
+typedef GadgetFrame ConsoleGadgetFrame;
+
+// Ruzidad Avedir in the console, headless, started by the story's test copy
+// of the module, which draws from a fixed seed: its capture in play equals
+// the compositor's frame of the same screen built here after the same steps
+// (a new player's curriculum, the progression step past level 6, the seed,
+// the curriculum's start of play) and run for as many updates.
+TEST_F(ConsoleGadgetFrame, LanternsInPlayInTheConsoleMatchTheCompositor) {
+    // The screen is built in the tick after the probe's and updated in that
+    // tick too; the first play update comes 93 updates later.
+    const long built = titletest::ExpectedBoot().licensor + 1;
+    const long shot = built + 93 + 30;
+    const std::string dir = testsupport::MakeTempDir("gadget-console-frame");
+    const std::string png = dir + "/play.png";
+    const titletest::TitleRun run =
+        titletest::RunTitle(shot + 2, {}, {"--player", "1", "--capture", std::to_string(shot) + ":" + png}, {},
+                            STORY_TITLE_DIR);
+    const auto songs = titletest::StartsOf(run, "A_SX_FuzmireSong_6.ogg");
+    ASSERT_FALSE(songs.empty()) << run.console.output;
+    ASSERT_EQ(songs.front().value("tick", -1L), built);
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    ASSERT_TRUE(testsupport::ReadPng(png, w, h, rgba)) << run.console.output;
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    Image console;
+    console.width = w;
+    console.height = h;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        console.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+
+    gCurManager = CurManager();
+    gGlobalUser = GlobalUser();
+    gGlobalUser.FirstSaveGame();
+    gGlobalUser.SetCurrentLevel(6);
+    gGlobalUser.StartNextLevel();
+    Math::s_randContext.x = 4242;
+    gCurManager.Setup();
+    screen_.reset(new LanternGameScreen());
+    for (long t = built; t <= shot; ++t)
+        testsupport::RunEngineFrame([&] { screen_->Update(); });
+    const Ready r = LanternsReady(*screen_);
+    ASSERT_TRUE(r.ready);
+    // The seed's first question has one empty wrong answer: three lanterns.
+    EXPECT_EQ(r.objects, 3);
+    NoteShown(r);
+    const Shown shown = ExpectFrameMatches(0);
+    EXPECT_GT(shown.spritePixels, 1000);
+    const Difference d = Compare(Composite(ref_), console, 0);
+    EXPECT_EQ(d.pixelsOver, 0) << Describe(d);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveGadgets, GadgetFrame, ::testing::ValuesIn(kCases),

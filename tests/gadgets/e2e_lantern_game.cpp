@@ -4,6 +4,7 @@
 // by the learning log, the audio log, the save file and captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,7 +191,7 @@ TEST(LanternRound, HintRepeatsThenStartsTheLessonAndTheQuestionComesBack) {
                                           s.insert(s.end(), p.begin(), p.end());
                                       return s;
                                   }(),
-                                  {before, after});
+                                  {before, second + 1, quit, after});
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
     const auto hints = Starts(r, kHint);
     ASSERT_EQ(hints.size(), 2u);
@@ -207,6 +208,25 @@ TEST(LanternRound, HintRepeatsThenStartsTheLessonAndTheQuestionComesBack) {
     EXPECT_EQ(TickOf(requests[0]), second);
     EXPECT_GT(requests[0].value("skill", 0L), 0);
     EXPECT_NE(r.console.output.find("Calling tutorial"), std::string::npos);
+    // The game runs no frame while the lesson is on: every update of the
+    // round asks whether its music plays, and from the tick after the
+    // request to the lesson's end the game calls the audio not at all. The
+    // lesson's own screen is shown from that very tick.
+    std::vector<long> updates;
+    for (const json& e : r.audio) {
+        const long t = TickOf(e);
+        EXPECT_FALSE(t > second && t <= quit) << e.dump();
+        if (e.value("call", "") == "IsAudioPlaying" && (updates.empty() || updates.back() != t))
+            updates.push_back(t);
+    }
+    EXPECT_NE(std::find(updates.begin(), updates.end(), second), updates.end());
+    EXPECT_NE(std::find(updates.begin(), updates.end(), back), updates.end());
+    Image game, lessonStart, lessonEnd;
+    ASSERT_TRUE(game.Load(r.Capture(before)));
+    ASSERT_TRUE(lessonStart.Load(r.Capture(second + 1)));
+    ASSERT_TRUE(lessonEnd.Load(r.Capture(quit)));
+    EXPECT_EQ(lessonStart.px, lessonEnd.px);
+    EXPECT_NE(lessonStart.px, game.px);
     EXPECT_EQ(Starts(r, kSong), (std::vector<Start>{{kBuilt, 59, 240, 2}, {back, 59, 240, 2}}));
     Image a, b;
     ASSERT_TRUE(a.Load(r.Capture(before)));

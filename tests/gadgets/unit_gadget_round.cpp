@@ -30,6 +30,7 @@
 #include "VBlankDma.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
+#include "frontend/CurriculumMenu.h"
 #include "frontend/GenericMenu.h"
 #include "gadgets/LanternGameWorld.h"
 
@@ -372,6 +373,59 @@ TEST_F(LanternWorldTest, RoundsAreRatedScoredAndLeft) {
             EXPECT_EQ(ScoreOf(SavedFile()), c.score);
         }
     }
+}
+
+// Practice picked in the training room on the "Geometry" row at the third
+// stage: the round is played on that stage's Gadget record with that
+// subject, and the menu state built after it (the one the Gadget's way out
+// asks for) is the training room on the same row and stage, the row
+// highlighted and the stage named.
+TEST_F(LanternWorldTest, PracticeComesBackToTheRowAndStageItWasPickedOn) {
+    gGlobalUser.SetCurrentLevel(6);
+    // The screens keep their own banks, one screen at a time.
+    objBank_.reset();
+    bgBank_.reset();
+    {
+        menu::GenericMenu::SetNextMenu(kMenuTrainingRoom);
+        menu::GenericMenu state;
+        CurriculumMenu& room = dynamic_cast<CurriculumMenu&>(*state.GetScreen());
+        for (int i = 0; i < 3; ++i)
+            room.DoDown();
+        room.DoRight();
+        room.DoRight();
+        room.DoUp();
+        room.DoUp();
+        ASSERT_EQ(room.m_row, 1);
+        ASSERT_EQ(room.m_stage, 2);
+        room.DoSelect();
+    }
+    ASSERT_EQ(gGlobalUser.m_playMode, GlobalUser::kPlayModePractice);
+    GlobalUser::LEVEL_ID level{};
+    gGlobalUser.GetCurriculumLevelInfo(&level);
+    ASSERT_EQ(level.id, 41);
+    objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
+    bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
+    world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
+    bool over = false;
+    for (int q = 0; q < 6 && !over; ++q)
+        over = Question(q == 2 ? 1 : 0);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(gCurManager.GetCurType(), 2);
+    world_->Exit(true);
+    EXPECT_EQ(gGlobalUser.GetScore(), 0u);
+    world_.reset();
+    objBank_.reset();
+    bgBank_.reset();
+
+    menu::GenericMenu state;
+    const CurriculumMenu* back = dynamic_cast<const CurriculumMenu*>(state.GetScreen());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_row, 1);
+    EXPECT_EQ(back->m_stage, 2);
+    for (int row = 0; row < CurriculumMenu::kRows; ++row)
+        EXPECT_EQ(back->m_rows[row]->m_frame, row == 1 ? 1 : 0) << row;
+    EXPECT_STREQ(back->m_rows[CurriculumMenu::kStageRow]->m_mainLine.m_text, "Port Town");
+    EXPECT_EQ(gGlobalUser.m_playMode, GlobalUser::kPlayModeStory);
 }
 
 // A Gadget level whose play field lacks the start room, the start rect or a

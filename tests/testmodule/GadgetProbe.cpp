@@ -9,10 +9,14 @@
 //   practice (1)                     what the training room does: play mode 1,
 //                                    curriculum level 39, fractions, state 8.
 // Cheats are allowed when GADGET_PROBE_CHEATS is 1. GADGET_PROBE_STATE names
-// another Gadget's game state to start in place of state 8. Every later state
-// is the game's own.
+// another Gadget's game state to start in place of state 8. With
+// GADGET_PROBE_SEED the engine's random generator takes that value and the
+// curriculum starts play afresh from it (new orders and the first question),
+// so that a run's draws can be made again in a test's own process. Every
+// later state is the game's own.
 #include "GameState.h"
 #include "GlobalUser.h"
+#include "Math.h"
 #include "curriculum/CurManager.h"
 
 #ifndef GADGET_PROBE_PRACTICE
@@ -24,10 +28,6 @@
 #endif
 #ifndef GADGET_PROBE_CHEATS
 #define GADGET_PROBE_CHEATS 0
-#endif
-// The Gadget's game state (GADGET_PROBE_STATE, Ruzidad Avedir's unless set).
-#ifndef GADGET_PROBE_STATE
-#define GADGET_PROBE_STATE kStateRuzidadAvedir
 #endif
 
 namespace {
@@ -47,6 +47,10 @@ public:
             gGlobalUser.SetCurrentLevel(6);
             gGlobalUser.StartNextLevel();
         }
+#ifdef GADGET_PROBE_SEED
+        Math::s_randContext.x = GADGET_PROBE_SEED;
+        gCurManager.Setup();
+#endif
         Game::SetState(GADGET_PROBE_STATE);
         return false;
     }
