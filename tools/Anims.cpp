@@ -367,8 +367,12 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
         attack = body;
     else if (def.hit == HitBox::Point)
         attack = {body.left, body.right, -8, -1};
+    // The feet box takes in the origin's own row: the background collision
+    // tests the origin point beside the box's edges, and a point one row
+    // below the box stays inside a floor the box was just lifted out of
+    // (walking along a band's edge then snags on its side checks).
     const AnimRect feet{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), int16_t(-6 + def.feetBelow),
-                        int16_t(-1 + def.feetBelow)};
+                        int16_t(def.feetBelow)};
     const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, TopLeftOf(def, picture), rects);
 }
