@@ -195,8 +195,9 @@ TEST_F(Playthrough, TheLearningLogFollowsTheWholeCourse) {
             lesson.push_back(Type(e));
     EXPECT_EQ(lesson, (std::vector<std::string>{"CHintRequest", "CTutorialStart", "CTutorialExit"}));
     for (const json& e : r.log) {
-        if (Type(e) == "CTutorialStart")
+        if (Type(e) == "CTutorialStart") {
             EXPECT_FALSE(e.value("name", "").empty()) << e.dump();
+        }
     }
 
     // After the last boss's area starts: its exit, then the credits' exit and
