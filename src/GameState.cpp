@@ -3,13 +3,17 @@
 
 #include "Memory.h"
 #include "Panic.h"
-#include "StandIns.h"
 #include "frontend/CutScenes.h"
 #include "frontend/GenericMenu.h"
 #include "frontend/LegalScreen.h"
 #include "frontend/LogoScreen.h"
 #include "frontend/ScreenMenu.h"
 #include "frontend/TitleScreen.h"
+#include "gadgets/BBGameScreen.h"
+#include "gadgets/LanternGameScreen.h"
+#include "gadgets/PPGameScreen.h"
+#include "gadgets/SFGameScreen.h"
+#include "gadgets/SSGameScreen.h"
 #include "platformer/PlatformerScreen.h"
 
 namespace {
@@ -23,8 +27,6 @@ Game::State* GameState::Create(GameStateId id) {
     if (s_stateMaker)
         if (Game::State* state = s_stateMaker(id))
             return state;
-    // Screens that are not built yet are temporary stand-ins (StandIns.h);
-    // the comment names the screen each of those states will hold.
     switch (id) {
     case kStateDebugMenu:
         return new SimpleGameState<ScreenMenu>();
@@ -40,16 +42,16 @@ Game::State* GameState::Create(GameStateId id) {
         return new SimpleGameState<menu::GenericMenu>();
     case kStatePlatformer:
         return new SimpleGameState<PlatformerGame::PlatformerScreen>();
-    case kStateRuzidadAvedir:  // LanternGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateRudazIvuvu:  // PPGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateDereruvaVerezede:  // SSGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateDoruvodUzaruda:  // SFGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
-    case kStateVurodiDaziri:  // BBGameScreen
-        return new SimpleGameState<StandIn::IdleScreen>();
+    case kStateRuzidadAvedir:
+        return new SimpleGameState<LanternGameScreen>();
+    case kStateRudazIvuvu:
+        return new SimpleGameState<PPGameScreen>();
+    case kStateDereruvaVerezede:
+        return new SimpleGameState<SSGameScreen>();
+    case kStateDoruvodUzaruda:
+        return new SimpleGameState<SFGameScreen>();
+    case kStateVurodiDaziri:
+        return new SimpleGameState<BBGameScreen>();
     case kStateStoryCutScene:
     case kStateGadgetTutorialCutScene:  // the same player decides what to show
         return new SimpleGameState<WemCutScenePlayer>();

@@ -66,10 +66,11 @@ const int kLaneDepth = 24;   // kept free along the band's bottom
 
 // Start rects: rect 0 in room 0 near its left; rect 1 in the left third of
 // room 1 on the band, or for the Gadgets' field centred 160 px into the room
-// and about 110 px below its top.
+// and 150 px below its top: the hero stands at screen (160, 150), above the
+// Gadgets' lower banners, with room for their answer texts below the upper ones.
 const Box kRect0{32, kStartLine, 95, kBandBottom};
 const Box kRect1Band{2656, kStartLine, 2719, kBandBottom};
-const Box kRect1Gadget{2624 + 129, 100, 2624 + 191, 120};
+const Box kRect1Gadget{2624 + 129, 140, 2624 + 191, 160};
 const int kStartX = (kRect0.left + kRect0.right) / 2;
 
 // What room 1 of a play-field is for.
@@ -354,12 +355,15 @@ struct Cell {
 // solid blocks, one-way platforms and one hill above the start line, and
 // room 1 as its kind wants it.
 Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
+    const bool inRoom1 = col >= kRoomCols[1][0] && col < kRoomCols[1][1];
+    const bool gadgetField = inRoom1 && plan.room1 == RoomKind::Gadget;
+    // The Gadgets' hero walks up to 60 px below the start line, onto the
+    // floor's surface row: there it shows as floor but does not stop him.
     if (row == kFloorRow)
-        return {CellKind::GroundTop, kSolid};
+        return {CellKind::GroundTop, gadgetField ? 0 : kSolid};
     if (row > kFloorRow)
         return {CellKind::Ground, kSolid};
-    const bool inRoom1 = col >= kRoomCols[1][0] && col < kRoomCols[1][1];
-    if (inRoom1 && plan.room1 == RoomKind::Gadget)
+    if (gadgetField)
         return {CellKind::Empty, 0};  // the Gadgets' open field
     if (row == kCeilingRow)
         return {CellKind::Ground, kSolid};
@@ -705,14 +709,14 @@ void CheckBossRoom(const std::string& path, int level, const LayerView& layer, c
 }
 
 // Room 1 of a Gadget: rect 1 centred 160 px right of the room's left and
-// about 110 px below its top, nothing solid around it, no autostarts.
+// 150 px below its top, nothing solid where the hero may walk, no autostarts.
 void CheckGadgetRoom(const std::string& path, int level, const LayerView& layer, const Box& room,
                      const std::vector<AutoStart>& in, Report& report) {
     const std::string who = path + " (level " + std::to_string(level) + ")";
     const Box rect = layer.Rect(1);
     const int cx = (rect.left + rect.right + 1) / 2, cy = (rect.top + rect.bottom) / 2;
-    if (cx != room.left + 160 || cy < room.top + 100 || cy > room.top + 120)
-        report.Problem(who, "rect 1 not centred 160 px into the room and 110 px below its top");
+    if (cx != room.left + 160 || cy != room.top + 150)
+        report.Problem(who, "rect 1 not centred 160 px into the room and 150 px below its top");
     for (int y = cy - 55; y <= cy + 60; ++y)
         for (int x = cx - 160; x <= cx + 130; ++x)
             if (layer.TypeAt(x, y) == kSolid) {

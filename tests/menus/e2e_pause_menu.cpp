@@ -245,6 +245,10 @@ TEST(TrainingRoomRun, RowsStagesAndAPracticeStart) {
             EXPECT_EQ(got.back().first, a + 1);
             EXPECT_EQ(got.back().second.rfind("A_NA_", 0), 0u) << got.back().second;
             got.pop_back();
+        } else {
+            // Geometry's Gadget (game state 12) starts its level's music as
+            // its screen is built; its tutorial plays none.
+            expected.emplace_back(a + 1, "A_SX_PortTownSong_6.ogg");
         }
         EXPECT_EQ(got, expected);
         const auto starts = RecordsOf(r, "CGameStart");

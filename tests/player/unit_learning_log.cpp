@@ -137,6 +137,8 @@ TEST_F(LearningLog, AnExitForcedDuringAGadgetEndsItWithOutcome5) {
     gGlobalUser.SetCurrentLevel(40);
     Switch(7);
     Switch(15);
+    // A Gadget's screen loads the level its Gadget record names.
+    gGlobalUser.SetCurriculumLevel(39);
     Switch(12);
     gGlobalUser.m_gadgetRatingBest = 1;  // the forced exit takes precedence
     ForceLogMessage();
@@ -159,6 +161,8 @@ TEST_F(LearningLog, ActivityOutcomesAndChangesThatWriteNothing) {
     };
     const Case cases[] = {{"rated", 0, 1, 1}, {"no first-try right", 1, 1, 2}, {"left before the summary", 0, 0, 3}};
     gGlobalUser.m_playMode = GlobalUser::kPlayModePractice;
+    // A Gadget's screen loads the level its Gadget record names.
+    gGlobalUser.SetCurriculumLevel(39);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Switch(13);

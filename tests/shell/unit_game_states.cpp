@@ -19,6 +19,9 @@ TEST(GameStateTable, EveryValidIdBuildsAState) {
     std::snprintf(g_pathprefix, sizeof g_pathprefix, "%sdata/", BRINEHOLD_TITLE_DIR);
     FileManager::Init();
     gGlobalUser.SetCurrentLevel(6);  // the level state 7 plays
+    // A Gadget's screen is built only once a Gadget record is the
+    // curriculum level; its files come from the generated data.
+    gGlobalUser.SetCurriculumLevel(39);
     const GameStateId valid[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
     for (GameStateId id : valid) {
         Game::State* state = GameState::Create(id);

@@ -1,0 +1,91 @@
+#include "BBGameObjs.h"
+
+#include "platformer/ShadowObj.h"
+
+namespace {
+
+typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+// Durations in 60-Hz ticks.
+// clang-format off
+const SEQUENCE seqBBBubbleFloat[] = {
+    {36, 0}, {36, 1}, {36, 2}, {36, 3}, {54, 0}, {60, 1}, {48, 2}, {42, 3},
+    {60, 0}, {42, 1}, {36, 2}, {24, 3}, {CommonSimpleObject::kSeqRestart, 0},
+};
+const SEQUENCE seqBBBubbleExplode[] = {
+    {4, 4}, {4, 5}, {4, 6}, {4, 7}, {8, 8}, {8, 9}, {CommonSimpleObject::kSeqHold, 0},
+};
+// clang-format on
+
+const char kAnim[] = "bubble.anm";
+const char kShadowAnim[] = "Shadows.anm";
+
+}  // namespace
+
+BubbleObj::BubbleObj()
+    : m_sinkSpeed(0), m_height(kStartHeight), m_drawPos{}, m_heightPixels(0), m_shadow(new ShadowObj(kShadowAnim, 0, 0, 0)) {
+    StartObject(kObjID, kAnim, 64, 64);
+    InitCustomSequence(seqBBBubbleFloat);
+    m_codeState = kNew;
+    m_prevCodeState = kNew;
+    SetVisible(false);
+    SetSoftPriority(5);
+    SetVelocityXY(0, 0, false);
+    SetHardwarePriority(1);
+}
+
+BubbleObj::~BubbleObj() { delete m_shadow; }
+
+void BubbleObj::ChangeState(u8 state) {
+    switch (state) {
+    case kFloat:
+        InitCustomSequence(seqBBBubbleFloat);
+        break;
+    case kBurst:
+        InitCustomSequence(seqBBBubbleExplode);
+        break;
+    default:
+        break;
+    }
+}
+
+void BubbleObj::UpdateState(u8 state) {
+    switch (state) {
+    case kNew:
+        ChangeCodeState(kFloat);
+        break;
+    case kBurst:
+        if (IsSequenceDone()) {
+            SetVisible(false);
+            ChangeCodeState(kGone);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BubbleObj::Update(Vec2D* scroll) {
+    if (m_codeState != m_prevCodeState) {
+        m_prevCodeState = m_codeState;
+        ChangeState(m_codeState);
+    } else {
+        UpdateState(m_codeState);
+    }
+    CommonSimpleObject::Update(scroll, false);
+    m_heightPixels = m_height >> 16;
+    m_drawPos.x = scroll->x;
+    m_drawPos.y = scroll->y + m_heightPixels;
+    SetScreenCoords(&m_drawPos);
+    const s32 screenY = GetScreenY() >> FX32_SHIFT;
+    if (screenY >= 1 && screenY <= 239)
+        SetSoftPriority(static_cast<u32>(29 - screenY / 8));
+    Draw();
+    if (GetVisible())
+        m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),
+                         true);
+    if (m_sinkSpeed != 0) {
+        m_height += m_sinkSpeed;
+        if (m_height > 0)
+            m_height = 0;
+    }
+}

@@ -1,0 +1,379 @@
+// Ruzidad Avedir in the console, headless, with scripted input: test copies
+// of the module start it after a level-progression step (story) or as the
+// training room does (practice), see tests/testmodule/GadgetProbe.cpp. Judged
+// by the learning log, the audio log, the save file and captures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TitleTestSupport.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char kSong[] = "A_SX_FuzmireSong_6.ogg";
+const char kHint[] = "A_KROX_HintButtonSfx_6.ogg";
+const char kStartMenu[] = "A_KROX_StartMenuSfx_6.ogg";
+
+struct GadgetRun : titletest::TitleRun {
+    std::string save;  // the player's save file after the run ("" for none)
+    long built = -1;   // the tick the Gadget's screen was built in (its song's start)
+    std::string Capture(long tick) const { return dir + "/capture_" + std::to_string(tick) + ".png"; }
+};
+
+std::string SaveFile(const std::string& profiles) {
+    char key[16];
+    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
+    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
+}
+
+GadgetRun RunGadget(const std::string& title, long frames, const std::vector<std::string>& script,
+                    const std::vector<long>& captures = {}) {
+    const std::string shots = testsupport::MakeTempDir("gadget-captures");
+    std::vector<std::string> extra = {"--player", "1"};
+    for (long t : captures) {
+        extra.push_back("--capture");
+        extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
+    }
+    GadgetRun r;
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
+    r.dir = shots;
+    std::error_code ec;
+    if (std::filesystem::exists(SaveFile(r.profiles), ec))
+        r.save = testsupport::ReadFile(SaveFile(r.profiles));
+    const auto songs = titletest::StartsOf(r, kSong);
+    if (!songs.empty())
+        r.built = songs.front().value("tick", -1L);
+    return r;
+}
+
+// The boot's schedule: the probe stands in the licensor logo's tick and the
+// Gadget's screen is built in the tick after it.
+const long kBuilt = titletest::ExpectedBoot().licensor + 1;
+// The title shows for 90 updates from the screen's first; then the ask
+// state's entry, the ask update, the play state's entry, the first play
+// update (where the first lantern starts down).
+const long kPlay = kBuilt + 93;
+
+std::vector<std::string> PressAt(long tick, const std::string& button) {
+    return {"tick " + std::to_string(tick) + " press " + button,
+            "tick " + std::to_string(tick + 1) + " release " + button};
+}
+
+// Walks the hero from its start to the left, facing left, until its kick
+// reaches the lantern that hangs leftmost (the current lantern of every
+// question), then kicks every 16 ticks until `until`.
+std::vector<std::string> KickWhateverIsDown(long until) {
+    std::vector<std::string> s = {"tick " + std::to_string(kPlay + 2) + " press LEFT",
+                                  "tick " + std::to_string(kPlay + 38) + " release LEFT"};
+    for (long t = kPlay + 49; t < until; t += 16) {
+        const auto p = PressAt(t, "B");
+        s.insert(s.end(), p.begin(), p.end());
+    }
+    return s;
+}
+
+std::vector<json> Records(const GadgetRun& r, std::initializer_list<const char*> types) {
+    std::vector<json> out;
+    for (const json& e : r.log)
+        for (const char* t : types)
+            if (e.value("type", "") == t)
+                out.push_back(e);
+    return out;
+}
+
+std::vector<long> CallTicks(const GadgetRun& r, const std::string& call) {
+    std::vector<long> out;
+    for (const json& e : r.audio)
+        if (e.value("call", "") == call && (out.empty() || out.back() != e.value("tick", -1L)))
+            out.push_back(e.value("tick", -1L));
+    return out;
+}
+
+struct Start {
+    long tick, volume, priority, flags;
+    bool operator==(const Start& o) const {
+        return tick == o.tick && volume == o.volume && priority == o.priority && flags == o.flags;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Start& s) {
+    return os << "{tick " << s.tick << ", volume " << s.volume << ", priority " << s.priority << ", flags " << s.flags
+              << "}";
+}
+std::vector<Start> Starts(const GadgetRun& r, const std::string& file) {
+    std::vector<Start> out;
+    for (const json& e : titletest::StartsOf(r, file))
+        out.push_back({e.value("tick", -1L), e.value("volume", -1L), e.value("priority", -1L), e.value("flags", -1L)});
+    return out;
+}
+
+long TickOf(const json& e) { return e.value("tick", -1L); }
+
+uint32_t ReadLE32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
+           uint32_t(uint8_t(s[at + 3])) << 24;
+}
+
+// The questions of a run's answer records, in order: consecutive records of
+// one question text are one question.
+struct Asked {
+    std::string question;
+    int wrong = 0;
+    bool right = false;
+};
+std::vector<Asked> Questions(const GadgetRun& r) {
+    std::vector<Asked> out;
+    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
+        const std::string q = e.value("question", "");
+        if (out.empty() || out.back().question != q || out.back().right)
+            out.push_back({q});
+        if (e.value("type", "") == "CCorrectAnswer")
+            out.back().right = true;
+        else
+            ++out.back().wrong;
+    }
+    return out;
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool Load(const std::string& path) { return testsupport::ReadPng(path, w, h, px); }
+    bool Is(int x, int y, int r, int g, int b) const {
+        const size_t i = (size_t(y) * w + x) * 4;
+        return px[i] == r && px[i + 1] == g && px[i + 2] == b;
+    }
+    bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
+    bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
+};
+
+}  // namespace
+
+// A fixed script that kicks whatever lantern is down: six questions, each
+// ended by its right answer or by the wrong pick that leaves no choice; the
+// round is rated, the story goes on to the area after the one before the
+// Gadget, and the save it writes there holds 10 points a right answer.
+TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
+    // The first play update: the hero still at its start (screen x 160),
+    // every lantern still up.
+    const long play = kPlay + 1;
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, 1600, KickWhateverIsDown(1500), {play});
+    ASSERT_EQ(r.built, kBuilt) << r.console.output;
+    // The Gadget volume of the player's 255, looping at priority 240; the
+    // song starts again only in the level the story goes on to, at full
+    // volume.
+    const std::vector<Start> songs = Starts(r, kSong);
+    ASSERT_FALSE(songs.empty());
+    EXPECT_EQ(songs.front(), (Start{kBuilt, 59, 240, 2}));
+
+    const std::vector<Asked> asked = Questions(r);
+    ASSERT_EQ(asked.size(), 6u);
+    int right = 0, firstTry = 0;
+    for (const Asked& a : asked) {
+        // A question ends right or after the wrong picks of every wrong
+        // answer it has (two or three).
+        EXPECT_TRUE(a.right || a.wrong >= 2) << a.question;
+        right += a.right ? 1 : 0;
+        firstTry += a.right && a.wrong == 0 ? 1 : 0;
+    }
+    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
+        EXPECT_GT(e.value("skill", 0L), 0) << e.dump();
+        EXPECT_FALSE(e.value("answer", "").empty()) << e.dump();
+    }
+
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    // Rated (1), or "none right" (2) when no question was right at once.
+    EXPECT_EQ(exits.front().value("outcome", -1), firstTry == 0 ? 2 : 1);
+    const auto areas = Records(r, {"CGameAreaStart"});
+    ASSERT_FALSE(areas.empty());
+    EXPECT_EQ(TickOf(areas.front()), TickOf(exits.front()));
+    for (size_t i = 1; i < songs.size(); ++i) {
+        EXPECT_GT(songs[i].tick, TickOf(exits.front()));
+        EXPECT_EQ(songs[i].volume, 255);
+    }
+
+    // The save of the progression step: the best level rose to 7 and the
+    // score is 10 a right answer (no bonus without six first tries).
+    ASSERT_EQ(r.save.size(), 176u);
+    EXPECT_EQ(ReadLE32(r.save, 0), uint32_t(10 * right));
+    EXPECT_EQ(uint8_t(r.save[6]), 7);
+
+    // In play the answers are white with a black outline round them: the
+    // outline lies behind the fill, so bold strokes keep solid white blocks,
+    // and black shows only round white (two pixels out at most: the fill's
+    // soft edge lies between). The band of the answers under the
+    // lanterns, above their shadows, without the hero.
+    Image shot;
+    ASSERT_TRUE(shot.Load(r.Capture(play)));
+    int white = 0, blocks = 0, strayBlack = 0;
+    for (int y = 118; y < 142; ++y)
+        for (int x = 1; x < 319; ++x) {
+            if (x >= 136 && x <= 184)
+                continue;
+            if (shot.White(x, y)) {
+                ++white;
+                if (shot.White(x + 1, y) && shot.White(x, y + 1) && shot.White(x + 1, y + 1))
+                    ++blocks;
+            } else if (shot.Black(x, y)) {
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                        near = shot.White(x + dx, y + dy);
+                strayBlack += near ? 0 : 1;
+            }
+        }
+    EXPECT_GT(white, 30);
+    EXPECT_GT(blocks, 4);
+    EXPECT_EQ(strayBlack, 0);
+}
+
+// In practice the same script scores nothing and ends in the training room
+// with its sound.
+TEST(LanternRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 1600, KickWhateverIsDown(1500));
+    ASSERT_EQ(r.built, kBuilt) << r.console.output;
+    ASSERT_EQ(Questions(r).size(), 6u);
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    const long exit = TickOf(exits.front());
+    // The start-menu sound in the tick the Gadget is left.
+    const auto sounds = Starts(r, kStartMenu);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front().tick, exit);
+    EXPECT_EQ(sounds.front().priority, 128);
+    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
+    // No progression step: no save.
+    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+}
+
+namespace {
+
+// Two captures alike but for the box round the hero standing at its start.
+int DifferencesOutsideHero(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            if (x >= 130 && x <= 190 && y >= 90 && y <= 165)
+                continue;
+            const size_t i = (size_t(y) * a.w + x) * 4;
+            n += (a.px[i] != b.px[i] || a.px[i + 1] != b.px[i + 1] || a.px[i + 2] != b.px[i + 2]) ? 1 : 0;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The first hint press repeats the question (the hint sound, the narration
+// again) and logs nothing; the second logs the request and starts the
+// lesson. Back from it the song starts again at the Gadget volume and the
+// same question stands on the same lanterns as when it was first asked.
+TEST(LanternRound, HintRepeatsThenStartsTheLessonAndTheQuestionComesBack) {
+    const long first = kPlay + 14, second = kPlay + 44, quit = kPlay + 74;
+    const long back = quit + 1;  // the game's next tick
+    // The same update of the play state: its first comes three ticks after
+    // the restart (ask entry, ask, play entry).
+    const long before = kPlay + 7, after = back + 3 + 7;
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, after + 2,
+                                  [&] {
+                                      std::vector<std::string> s = PressAt(first, "HINT");
+                                      for (const auto& p : {PressAt(second, "HINT"), PressAt(quit, "A")})
+                                          s.insert(s.end(), p.begin(), p.end());
+                                      return s;
+                                  }(),
+                                  {before, after});
+    ASSERT_EQ(r.built, kBuilt) << r.console.output;
+    const auto hints = Starts(r, kHint);
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0].tick, first);
+    EXPECT_EQ(hints[1].tick, second);
+    // The narration starts on every entry into the ask state.
+    std::vector<long> narration;
+    for (const json& e : r.audio)
+        if (e.value("call", "") == "StartAudio" && e.value("file", "").find("/A_NA_") != std::string::npos)
+            narration.push_back(TickOf(e));
+    EXPECT_EQ(narration, (std::vector<long>{kPlay - 3, first + 1, back}));
+    const auto requests = Records(r, {"CHintRequest"});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(TickOf(requests[0]), second);
+    EXPECT_GT(requests[0].value("skill", 0L), 0);
+    EXPECT_NE(r.console.output.find("Calling tutorial"), std::string::npos);
+    EXPECT_EQ(Starts(r, kSong), (std::vector<Start>{{kBuilt, 59, 240, 2}, {back, 59, 240, 2}}));
+    Image a, b;
+    ASSERT_TRUE(a.Load(r.Capture(before)));
+    ASSERT_TRUE(b.Load(r.Capture(after)));
+    EXPECT_EQ(DifferencesOutsideHero(a, b), 0);
+}
+
+// Paused, the Gadget stands still under the pause menu; the menu button
+// again opens a fresh menu; resumed unchanged, the audio goes on. A music
+// volume changed on the sound page starts the song again at the new, full
+// volume. "Exit To Main Menu" leaves the Gadget with its menu still open.
+TEST(LanternRound, PauseMenuFreezesReopensResumesAndRestartsTheSong) {
+    const long p = kPlay + 10;
+    std::vector<std::string> s;
+    auto add = [&](long t, const char* b) {
+        const auto l = PressAt(t, b);
+        s.insert(s.end(), l.begin(), l.end());
+    };
+    add(p, "PAUSE");
+    add(p + 4, "PAUSE");
+    add(p + 8, "B");
+    const long q = p + 20;
+    const char* soundPage[] = {"PAUSE", "DOWN", "DOWN", "A", "DOWN", "LEFT", "B", "B"};
+    for (int i = 0; i < 8; ++i)
+        add(q + 2 * i, soundPage[i]);
+    const long resumed = q + 14;
+    const long e = q + 20;
+    const char* exitItems[] = {"PAUSE", "DOWN", "DOWN", "DOWN", "A"};
+    for (int i = 0; i < 5; ++i)
+        add(e + 2 * i, exitItems[i]);
+    const long exit = e + 8;
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, exit + 4, s, {p + 2, p + 3});
+    ASSERT_EQ(r.built, kBuilt) << r.console.output;
+    EXPECT_EQ(r.console.exitStatus, 0) << r.console.output;
+
+    Image a, b;
+    ASSERT_TRUE(a.Load(r.Capture(p + 2)));
+    ASSERT_TRUE(b.Load(r.Capture(p + 3)));
+    EXPECT_EQ(a.px, b.px);
+    const std::vector<long> pauses = CallTicks(r, "PauseAudio");
+    ASSERT_GE(pauses.size(), 3u);
+    EXPECT_EQ(pauses[0], p);
+    EXPECT_EQ(pauses[1], p + 4);
+    EXPECT_EQ(pauses[2], q);
+    // Resumed unchanged: the audio resumes; changed: the song starts again.
+    EXPECT_EQ(CallTicks(r, "ResumeAudio"), (std::vector<long>{p + 8}));
+    EXPECT_EQ(Starts(r, kSong), (std::vector<Start>{{kBuilt, 59, 240, 2}, {resumed, 229, 240, 2}}));
+    // Left from the pause menu in the tick of its choice.
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    EXPECT_EQ(TickOf(exits.front()), exit);
+}
+
+// The debug chord held (down in this tick and the last) with cheats allowed
+// leaves for the debug menu before the menu button going down in the same
+// tick is looked at; without cheats it does nothing.
+TEST(LanternRound, DebugChordLeavesOnlyWithCheats) {
+    const long t = kPlay + 10;
+    const std::vector<std::string> chord = {"tick " + std::to_string(t - 1) + " press LEFT DOWN",
+                                            "tick " + std::to_string(t) + " press PAUSE",
+                                            "tick " + std::to_string(t + 1) + " release LEFT DOWN PAUSE"};
+    const GadgetRun cheats = RunGadget(STORY_TITLE_DIR, t + 4, chord);
+    ASSERT_EQ(cheats.built, kBuilt) << cheats.console.output;
+    EXPECT_TRUE(CallTicks(cheats, "PauseAudio").empty());
+    const auto exits = Records(cheats, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    EXPECT_EQ(TickOf(exits.front()), t);
+
+    const GadgetRun none = RunGadget(PRACTICE_TITLE_DIR, t + 4, chord);
+    EXPECT_EQ(CallTicks(none, "PauseAudio"), (std::vector<long>{t}));
+    const auto stayed = Records(none, {"CActivityExit"});
+    ASSERT_FALSE(stayed.empty());
+    EXPECT_EQ(TickOf(stayed.front()), t + 3);  // the run's end
+}

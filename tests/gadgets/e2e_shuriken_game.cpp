@@ -1,0 +1,218 @@
+// Dereruva Verezede in the console, headless, with scripted input: test
+// copies of the module start it after a level-progression step (story) or as
+// the training room does (practice), see tests/testmodule/GadgetProbe.cpp.
+// Judged by the learning log, the audio log, the save file and captures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TitleTestSupport.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char kSong[] = "A_SX_FuzmireSong_6.ogg";
+
+struct ShurikenRun : titletest::TitleRun {
+    std::string save;
+    std::string Capture(long tick) const { return dir + "/capture_" + std::to_string(tick) + ".png"; }
+};
+
+std::string SaveFile(const std::string& profiles) {
+    char key[16];
+    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
+    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
+}
+
+ShurikenRun RunShuriken(const std::string& title, long frames, const std::vector<std::string>& script,
+                const std::vector<long>& captures = {}) {
+    const std::string shots = testsupport::MakeTempDir("shuriken-captures");
+    std::vector<std::string> extra = {"--player", "1"};
+    for (long t : captures) {
+        extra.push_back("--capture");
+        extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
+    }
+    ShurikenRun r;
+    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
+    r.dir = shots;
+    std::error_code ec;
+    if (std::filesystem::exists(SaveFile(r.profiles), ec))
+        r.save = testsupport::ReadFile(SaveFile(r.profiles));
+    return r;
+}
+
+// The screen is built in the tick after the probe's; 90 title updates, the
+// throw, the present step, 30 updates of flight, then play.
+const long kBuilt = titletest::ExpectedBoot().licensor + 1;
+const long kThrow = kBuilt + 90;
+const long kPlay = kBuilt + 122;
+
+// The script's moves: keys held for a number of ticks, or a strike.
+struct Move {
+    const char* keys;  // space-separated; "" waits
+    long ticks;
+};
+
+// One search of the arena, anchored each time in its upper-left corner
+// (where the hero's area stops him), so a search cut short by a verdict and
+// the walk back still finds its rows: the star above the start (from its
+// row, struck both ways), the one below, then the right and left ones from
+// two rows each. The hero walks 3 pixels an update.
+const Move kSearch[] = {
+    {"UP LEFT", 100}, {"RIGHT", 53}, {"DOWN", 12},                      // (start, start - 19)
+    {"RIGHT", 1},     {"B", 1},      {"", 14},    {"LEFT", 1}, {"B", 1}, {"", 14},
+    {"DOWN", 20},                                                       // start + 41
+    {"RIGHT", 1},     {"B", 1},      {"", 14},    {"LEFT", 1}, {"B", 1}, {"", 14},
+    {"UP", 17},       {"RIGHT", 30}, {"B", 1},    {"", 14},             // right star, row start - 10
+    {"DOWN", 7},      {"B", 1},      {"", 14},                          // row start + 10
+    {"LEFT", 65},     {"B", 1},      {"", 14},                          // left star, row start + 10
+    {"UP", 7},        {"B", 1},      {"", 14},                          // row start - 10
+};
+
+std::vector<std::string> Search(long from, long until) {
+    std::vector<std::string> s;
+    long t = from;
+    while (t < until)
+        for (const Move& m : kSearch) {
+            const std::string keys = m.keys;
+            size_t at = 0;
+            while (!keys.empty() && at != std::string::npos) {
+                const size_t end = keys.find(' ', at);
+                const std::string k = keys.substr(at, end == std::string::npos ? std::string::npos : end - at);
+                s.push_back("tick " + std::to_string(t) + " press " + k);
+                s.push_back("tick " + std::to_string(t + m.ticks) + " release " + k);
+                at = end == std::string::npos ? end : end + 1;
+            }
+            t += m.ticks;
+        }
+    return s;
+}
+
+std::vector<json> Records(const ShurikenRun& r, std::initializer_list<const char*> types) {
+    std::vector<json> out;
+    for (const json& e : r.log)
+        for (const char* t : types)
+            if (e.value("type", "") == t)
+                out.push_back(e);
+    return out;
+}
+
+struct Asked {
+    std::string question;
+    int wrong = 0;
+    bool right = false;
+};
+std::vector<Asked> Questions(const ShurikenRun& r) {
+    std::vector<Asked> out;
+    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
+        const std::string q = e.value("question", "");
+        if (out.empty() || out.back().question != q || out.back().right)
+            out.push_back({q});
+        if (e.value("type", "") == "CCorrectAnswer")
+            out.back().right = true;
+        else
+            ++out.back().wrong;
+    }
+    return out;
+}
+
+std::vector<long> Ticks(const ShurikenRun& r, const std::string& file) {
+    std::vector<long> out;
+    for (const json& e : titletest::StartsOf(r, file))
+        out.push_back(e.value("tick", -1L));
+    return out;
+}
+
+uint32_t ReadLE32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
+           uint32_t(uint8_t(s[at + 3])) << 24;
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool Load(const std::string& path) { return testsupport::ReadPng(path, w, h, px); }
+    bool Is(int x, int y, int r, int g, int b) const {
+        const size_t i = (size_t(y) * w + x) * 4;
+        return px[i] == r && px[i + 1] == g && px[i + 2] == b;
+    }
+    bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
+    bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
+};
+
+// The fixed search has ended the round by about tick 3700.
+const long kFrames = 4600;
+
+}  // namespace
+
+// A fixed search that strikes the stars in turn: six questions, each ended by
+// its right answer or by the wrong hit that leaves three answers out; the
+// story goes on, and the save holds 10 points a right answer.
+TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
+    const ShurikenRun r = RunShuriken(STORY_TITLE_DIR, kFrames, Search(kPlay, kFrames - 200), {kPlay});
+    const auto songs = Ticks(r, kSong);
+    ASSERT_FALSE(songs.empty()) << r.console.output;
+    ASSERT_EQ(songs.front(), kBuilt);
+
+    // Every throw: the flight starts in the present step and the thud of
+    // the first star's landing comes 11 updates later, once.
+    const auto flying = Ticks(r, "A_SX_Shuriken_flying.ogg");
+    const auto thuds = Ticks(r, "A_SX_SmallEnemyTrip_6.ogg");
+    ASSERT_FALSE(flying.empty());
+    EXPECT_EQ(flying.front(), kThrow + 1);
+    ASSERT_EQ(thuds.size(), flying.size());
+    for (size_t i = 0; i < flying.size(); ++i)
+        EXPECT_EQ(thuds[i] - flying[i], 11) << i;
+
+    const std::vector<Asked> asked = Questions(r);
+    ASSERT_EQ(asked.size(), 6u) << r.console.output;
+    int right = 0, firstTry = 0;
+    for (const Asked& a : asked) {
+        EXPECT_TRUE(a.right || a.wrong >= 2) << a.question;
+        right += a.right ? 1 : 0;
+        firstTry += a.right && a.wrong == 0 ? 1 : 0;
+    }
+    // A hit is followed by its clank or break; one of them per answer record.
+    EXPECT_EQ(Ticks(r, "A_SX_WoodOnWoodClank_6.ogg").size(), size_t(right));
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    EXPECT_EQ(exits.front().value("outcome", -1), firstTry == 0 ? 2 : 1);
+    ASSERT_EQ(r.save.size(), 176u);
+    EXPECT_EQ(ReadLE32(r.save, 0), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
+    EXPECT_EQ(uint8_t(r.save[6]), 7);
+
+    // In the first play update the stars stand with their answers: white
+    // strokes, each edged in black by the outline behind it, in the band
+    // where the stars stand (above the lower banners).
+    Image shot;
+    ASSERT_TRUE(shot.Load(r.Capture(kPlay)));
+    int white = 0, edged = 0;
+    for (int y = 70; y < 160; ++y)
+        for (int x = 2; x < 318; ++x) {
+            if (!shot.White(x, y))
+                continue;
+            ++white;
+            edged += shot.Black(x - 1, y) || shot.Black(x + 1, y) || shot.Black(x, y - 1) || shot.Black(x, y + 1);
+        }
+    EXPECT_GT(white, 60);
+    EXPECT_GT(edged, 20);
+}
+
+// In practice the same search scores nothing and ends in the training room.
+TEST(ShurikenRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const long frames = kFrames + 1000;
+    const ShurikenRun r = RunShuriken(PRACTICE_TITLE_DIR, frames, Search(kPlay, frames - 200));
+    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
+    const auto exits = Records(r, {"CActivityExit"});
+    ASSERT_FALSE(exits.empty());
+    const auto sounds = Ticks(r, "A_KROX_StartMenuSfx_6.ogg");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), exits.front().value("tick", -1L));
+    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
+    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+}
