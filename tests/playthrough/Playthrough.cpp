@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 
+#include "../player/GoldenSave.h"
+
 using nlohmann::json;
 
 namespace playthrough {
@@ -492,20 +494,13 @@ bool WriteSave(const std::string& title, const std::string& profiles, int level)
             product = line.substr(10);
     if (product.empty())
         return false;
-    std::string block(172, '\0');
-    block[6] = char(level);
+    playertest::Bytes block(172, 0);
+    block[6] = uint8_t(level);
     block[7] = 6;
     for (int i = 164; i < 170; ++i)
         block[i] = 1;  // the subjects' levels and sublevels
     block[170] = 2;    // the grade
-    uint32_t crc = 0;
-    for (char c : block) {
-        crc ^= uint8_t(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ ((crc & 1) ? 0xEDB88320u : 0u);
-    }
-    for (int i = 0; i < 4; ++i)
-        block += char(crc >> (8 * i));
+    const playertest::Bytes file = playertest::WithCheckValue(block);
     mkdir(profiles.c_str(), 0777);
     std::string dir = profiles;
     for (const std::string& part : {std::string("/player1"), std::string("/GameData"), "/" + product}) {
@@ -513,7 +508,7 @@ bool WriteSave(const std::string& title, const std::string& profiles, int level)
         mkdir(dir.c_str(), 0777);
     }
     std::ofstream save(dir + "/WMG_USERD_1", std::ios::binary | std::ios::trunc);
-    save << block;
+    save.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(save);
 }
 

@@ -16,6 +16,7 @@
 
 #include "Playthrough.h"
 #include "RunConsole.h"
+#include "../player/GoldenSave.h"
 
 using nlohmann::json;
 
@@ -38,17 +39,6 @@ std::string SaveOf(const std::string& profiles) {
         if (e.path().filename() == "WMG_USERD_1")
             return testsupport::ReadFile(e.path().string());
     return "";
-}
-
-// CRC-32 of the reflected polynomial, bit by bit, from 0, no final inversion.
-uint32_t Crc(const std::string& data, size_t n) {
-    uint32_t crc = 0;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= uint8_t(data[i]);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ ((crc & 1) ? 0xEDB88320u : 0u);
-    }
-    return crc;
 }
 
 uint32_t ReadLE32(const std::string& s, size_t at) {
@@ -218,7 +208,7 @@ TEST_F(Playthrough, TheSaveHoldsTheFinishedStoryAndItsBadges) {
     const Played& r = Run();
     ASSERT_TRUE(r.out.finished) << r.out.failure;
     ASSERT_EQ(r.save.size(), 176u);
-    EXPECT_EQ(ReadLE32(r.save, 172), Crc(r.save, 172));
+    EXPECT_EQ(ReadLE32(r.save, 172), playertest::Crc(reinterpret_cast<const uint8_t*>(r.save.data()), 172));
     EXPECT_EQ(uint8_t(r.save[6]), 31);
     EXPECT_EQ(uint8_t(r.save[119]) & 1, 0) << "Hero";
     for (int badge : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20})
