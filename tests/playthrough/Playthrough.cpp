@@ -159,6 +159,7 @@ unsigned RoutineHeld(const Routine& r, long at) {
 const char kStartMenuSound[] = "A_KROX_StartMenuSfx_6.ogg";  // the title gives way to the main menu
 const char kCreditsSong[] = "A_SX_KelpForestBossBattleSong_6.ogg";
 const char kNarrationPrefix[] = "A_NA_";
+const char kCollapseSound[] = "A_SX_Collapse_6.ogg";  // the hero beaten
 
 std::string FileName(const json& audio) {
     const std::string f = audio.value("file", "");
@@ -196,7 +197,6 @@ private:
     long m_mainMenu = -1;   // the tick the main menu came
     int m_menuStep = 0;
     long m_since = 0;       // the tick the phase began
-    long m_now = 0;         // the tick being decided
     long m_lastNews = 0;    // the tick of the learning log's last record
     unsigned m_held = 0;    // the buttons the fed lines hold
     long m_nextTap = 0;
@@ -210,11 +210,11 @@ private:
     bool m_tutorialMarked = false;
     bool m_lastBossDone = false;         // area 54 exited
     bool m_creditsSeen = false;
+    long m_collapsed = -1;               // the hero went down in the level
 
     // The Gadget being played.
     const Routine* m_routine = nullptr;
     std::string m_levelCode;
-    long m_activityTick = -1;
     long m_built = -1;                   // its song's start
     long m_routineFrom = -1;             // where its routine (re)starts
     bool m_hintRound = false;            // this round asks for the lesson
@@ -243,6 +243,7 @@ void Route::Learn(const json& r) {
         if (!m_areasSeen.count(m_area) && m_area.size() == 2 && (m_area[1] == '1' || m_area[1] == '4'))
             AddMark(tick + (m_area[1] == '4' ? 150 : 60), m_area[1] == '4' ? "boss " + m_area : "level " + m_area);
         m_areasSeen.insert(m_area);
+        m_collapsed = -1;
         Enter(kLevel, tick, "area " + m_area);
     } else if (type == "CGameAreaExit") {
         if (m_area == "54")
@@ -252,7 +253,6 @@ void Route::Learn(const json& r) {
     } else if (type == "CActivityStart") {
         m_routine = RoutineOf(r.value("activity", ""));
         m_levelCode = r.value("level", "");
-        m_activityTick = tick;
         m_built = -1;
         m_routineFrom = -1;
         m_hintsPressed = 0;
@@ -311,6 +311,8 @@ void Route::Hear(const json& a) {
         }
         Enter(kTutorial, tick, "Gadget tutorial " + file);
     }
+    if (m_phase == kLevel && file == kCollapseSound)
+        m_collapsed = tick;
     if (m_lastBossDone && !m_creditsSeen && file == kCreditsSong) {
         m_creditsSeen = true;
         AddMark(tick + 600, "credits");
@@ -374,7 +376,6 @@ long Route::PlayGadget(long now, std::vector<std::string>& lines) {
 }
 
 long Route::Decide(long now, std::vector<std::string>& lines) {
-    m_now = now;
     switch (m_phase) {
     case kMenus: {
         // A through the start-up pages; in the main menu "Start New Game"
@@ -401,9 +402,15 @@ long Route::Decide(long now, std::vector<std::string>& lines) {
     case kStory:
         return Tapping(now, kA, 8, lines);
     case kLevel:
+        // A beaten hero plays the level again on a press.
+        if (m_collapsed >= 0 && now >= m_collapsed + 120) {
+            m_collapsed = -1;
+            Hold(now, kA, lines);
+            return now + 1;
+        }
         // The damage chord: UP and DOWN held beat whatever the hero meets.
         Hold(now, kRight | kUp | kDown, lines);
-        return now + 10;
+        return m_collapsed >= 0 ? m_collapsed + 120 : now + 10;
     case kTutorial:
     case kCredits:
         Hold(now, 0, lines);
