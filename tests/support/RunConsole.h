@@ -13,8 +13,11 @@ struct ConsoleRun {
 };
 
 // Runs CONSOLE_PATH with args; env entries are added to the environment.
+// The timeout only guards against a hung console: a loaded build machine
+// runs a long headless round several times slower than an idle one, so it
+// stays well above any run's time and below ctest's own limit (600 s).
 ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                      int timeoutSeconds = 120);
+                      int timeoutSeconds = 540);
 
 // Runs a shell command line, its standard error joined to its output.
 ConsoleRun RunShell(const std::string& command);
