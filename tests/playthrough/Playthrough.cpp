@@ -278,7 +278,6 @@ void Route::Learn(const json& r) {
     } else if (type == "CGameExit") {
         if (m_creditsSeen) {
             m_quitStep = 0;
-            AddMark(tick + 30, "main menu after the credits");
             Enter(kLastMenu, tick, "back in the main menu");
         } else {
             m_failure = "the story ended before the credits";
