@@ -42,6 +42,7 @@ FILE* s_ack = nullptr;    // where the tick waited for is announced (--input-ack
 long s_acked = -1;        // the tick last announced: once a tick, however the lines come
 
 const char kPipeName[] = "<standard input>";
+const size_t kMaxLineBytes = 4096;
 
 bool ButtonByName(const std::string& name, U32& bit) {
     using namespace Corvane::Tessel;
@@ -149,6 +150,11 @@ void TakePipeLines(long running) {
             s_script.emplace(tick, c);
     }
     s_pending.erase(0, start);
+    // No command is near this long: a peer that sends no line ends is not
+    // followed into unbounded memory.
+    if (s_pending.size() > kMaxLineBytes)
+        StopOnBadInput(std::string(kPipeName) + ":" + std::to_string(s_lineNo + 1) + ": line longer than " +
+                       std::to_string(kMaxLineBytes) + " bytes");
 }
 
 // Reads standard input until a line names `tick` or a later one, or the

@@ -311,11 +311,12 @@ TEST(ConsoleInput, FromAPipeEachTickWaitsForItsLine) {
 }
 
 // A line that comes for a tick already run cannot be delivered: the console
-// stops naming it; so does a bad line.
+// stops naming it; so does a bad line, or one without an end in sight.
 TEST(ConsoleInput, FromAPipeALateOrBadLineStopsTheRun) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"tick 2 press B\n", "<standard input>:2: tick 2 arrived after tick 4 had begun"},
         {"tick 5 press SELECT\n", "<standard input>:2: unknown button 'SELECT'"},
+        {std::string(5000, ' '), "<standard input>:2: line longer than 4096 bytes"},
     };
     for (const auto& k : cases) {
         PipedConsole c(100);
