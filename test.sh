@@ -15,3 +15,9 @@ cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
    ctest -L unit --output-on-failure -j"$jobs" --timeout 600)
+
+# The random soak again in the sanitizer build: the console and the module
+# built with ASan and UBSan, LeakSanitizer at each run's end.
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+   LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
+   ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 900)

@@ -4,6 +4,8 @@
 //   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere,
 //                   nothing changing between frames;
 //   TwoLayers       BG0 in front of BG1, both opaque everywhere;
+//   OneLayer128     BG0 and the 128 sprites below: a menu-like frame (the
+//                   main menu's buttons and texts are 128 sprites);
 //   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
 //   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
 //                   moves BG0's scroll by a pixel.
@@ -215,6 +217,7 @@ void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>
 void BM_Empty(benchmark::State& state) { Frames(state, 0, nullptr, true); }
 void BM_OneLayer(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false); }
 void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, nullptr, false); }
+void BM_OneLayer128(benchmark::State& state) { Frames(state, kDispBg0 | kDispSprites, nullptr, false); }
 void BM_TwoLayers128(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1 | kDispSprites, nullptr, false); }
 void BM_TileAndScroll(benchmark::State& state) {
     Frames(state, kDispBg0 | kDispBg1 | kDispSprites,
@@ -232,6 +235,7 @@ void BM_TileAndScroll(benchmark::State& state) {
 BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_OneLayer128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

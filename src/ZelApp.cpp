@@ -24,7 +24,6 @@
 #include "PowerMPI.h"
 #include "QRN.h"
 #include "ShellTrace.h"
-#include "StandIns.h"
 #include "SystemData.h"
 #include "ZelMainState.h"
 #include "curriculum/TutorialManager.h"

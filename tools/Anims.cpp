@@ -61,8 +61,7 @@ struct AnimDef {
 // that every platformer level loads first.
 const AnimDef kAnims[] = {
     {"stop.an8", 2, 1, 48, 48, Look::Sign, 0x0C1B},
-    {"temp_numbers.anm", 10, 10, 32, 32, Look::Box, 0x5A80},
-    {"temp_block.anm", 1, 1, 64, 32, Look::Box, 0x1E2F},
+    // "temp_numbers.anm" and "temp_block.anm" are the place-value art's (OctoArt).
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
     // Props, pickups, hooks and the bosses' bubbles: every frame its own
     // numbered picture, so a capture shows which frame a state chose.
@@ -83,11 +82,15 @@ const AnimDef kAnims[] = {
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
     // The hero in the four glove colours and in the power gloves, the called
     // sidekick and the hero's bubbles; every frame shows its own number.
-    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F},
-    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0},
-    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00},
-    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF},
-    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF},
+    // The hero walks on the collision layer, whose side tests sample the
+    // object's position first: its feet box ends on the position's row, or a
+    // hero pushed up out of the floor would find the floor at its position
+    // and be pushed back from every step along it.
+    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF, Anchor::BottomCentre, HitBox::Front, 1},
+    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF, Anchor::BottomCentre, HitBox::Front, 1},
     {"dorvin_jumpin.anm", 10, 10, 48, 32, Look::Blob, 0x4A1F},
     {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
     // The bonus menu's box for a row with nothing unlocked: it stands on its
@@ -367,12 +370,8 @@ AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
         attack = body;
     else if (def.hit == HitBox::Point)
         attack = {body.left, body.right, -8, -1};
-    // The feet box takes in the origin's own row: the background collision
-    // tests the origin point beside the box's edges, and a point one row
-    // below the box stays inside a floor the box was just lifted out of
-    // (walking along a band's edge then snags on its side checks).
     const AnimRect feet{int16_t(-p.w / 4), int16_t(p.w / 4 - 1), int16_t(-6 + def.feetBelow),
-                        int16_t(def.feetBelow)};
+                        int16_t(-1 + def.feetBelow)};
     const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, TopLeftOf(def, picture), rects);
 }
@@ -409,6 +408,12 @@ struct PoseRange {
     Strike strike;
     // In front: how far ahead of the centre the box reaches; round the body:
     // how far past it. 0 for the usual short reach.
+    // A class that strikes from a distance needs the box to reach the hero's
+    // near side from the farthest body-centre gap its states attack from,
+    // less the hero's half width (16): the punk from its waiting point 40
+    // (+5) px off the hero's centre, the yoush from touch + 20, the snapper
+    // from touch + 20, the eel from touch + 15, the ikuzo from touch + 30
+    // (touch is both half widths, 30 to 35 px).
     int reach = 0;
 };
 
@@ -427,7 +432,7 @@ const EnemyAnimDef kEnemyAnims[] = {
     {"eel.anm", "EEL", 65, 48, 32, 0x0AA5, {
         {0, 3, Pose::Hurt, Strike::None},
         {4, 9, Pose::Stand, Strike::None},
-        {10, 15, Pose::Punch, Strike::Front},
+        {10, 15, Pose::Punch, Strike::Front, 40},
         {16, 23, Pose::Stand, Strike::None},
         {24, 28, Pose::Fall, Strike::None},
         {29, 34, Pose::Lie, Strike::None},
@@ -435,11 +440,11 @@ const EnemyAnimDef kEnemyAnims[] = {
         {40, 40, Pose::Lie, Strike::None},
         {41, 45, Pose::Hurt, Strike::None},
         {46, 49, Pose::Lie, Strike::Around},
-        {50, 54, Pose::Punch, Strike::Front},
+        {50, 54, Pose::Punch, Strike::Front, 40},
         {55, 64, Pose::Walk, Strike::None},
     }, 0},
     {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
-        {0, 5, Pose::Punch, Strike::Front},
+        {0, 5, Pose::Punch, Strike::Front, 42},
         {6, 8, Pose::Stand, Strike::None},
         {9, 11, Pose::Punch, Strike::Under},
         {12, 14, Pose::Stand, Strike::None},
@@ -450,7 +455,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {46, 53, Pose::Walk, Strike::None},
     }, 0},
     {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
-        {0, 11, Pose::Punch, Strike::Front},
+        {0, 11, Pose::Punch, Strike::Front, 38},
         {12, 15, Pose::Hurt, Strike::None},
         {16, 32, Pose::Stand, Strike::None},
         {33, 37, Pose::Fall, Strike::None},
@@ -568,7 +573,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {41, 48, Pose::Walk, Strike::None},
     }},
     {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
-        {0, 10, Pose::Punch, Strike::Front},
+        {0, 10, Pose::Punch, Strike::Front, 48},
         {11, 14, Pose::Hurt, Strike::None},
         {15, 31, Pose::Stand, Strike::None},
         {32, 36, Pose::Fall, Strike::None},
@@ -579,10 +584,10 @@ const EnemyAnimDef kEnemyAnims[] = {
         {0, 7, Pose::Stand, Strike::None},
         {8, 11, Pose::Hurt, Strike::None},
         {12, 17, Pose::Stand, Strike::None},
-        {18, 26, Pose::Punch, Strike::Front},
+        {18, 26, Pose::Punch, Strike::Front, 34},
         {27, 37, Pose::Fall, Strike::None},
         {38, 50, Pose::Lie, Strike::None},
-        {51, 57, Pose::Punch, Strike::Front},
+        {51, 57, Pose::Punch, Strike::Front, 34},
         {58, 65, Pose::Walk, Strike::None},
     }},
 };
@@ -1253,6 +1258,41 @@ void CheckAnims(const Layout& layout, Report& report) {
                                                                    std::to_string(r) + " is not the Gadget's");
             }
     }
+}
+
+// ---- Drawing for the other art units (Anims.h) ---------------------------------
+
+static_assert(int(kAnimClear) == int(kClear) && int(kAnimOutline) == int(kOutline) && int(kAnimWhite) == int(kWhite) &&
+                  int(kAnimShadeFirst) == int(kShadeFirst) && int(kAnimShades) == int(kShades),
+              "the shared palette indexes are the animations' own");
+
+namespace {
+
+Picture AsPicture(const AnimPixels& pixels) {
+    Picture p;
+    p.w = pixels.w;
+    p.h = pixels.h;
+    p.px = pixels.px;
+    return p;
+}
+
+}  // namespace
+
+void AnimFillShape(AnimPixels& pixels, int shading, const std::function<bool(int, int)>& inside) {
+    Picture p = AsPicture(pixels);
+    FillShape(p, shading, inside);
+    pixels.px = p.px;
+}
+
+void AnimDrawText(AnimPixels& pixels, const std::string& text, int cx, int cy, int scale) {
+    Picture p = AsPicture(pixels);
+    DrawText(p, text, cx, cy, scale);
+    pixels.px = p.px;
+}
+
+std::vector<uint16_t> AnimColourPalette(uint16_t colour) {
+    const AnimDef look{"", 1, 1, 8, 8, Look::Panel, colour};
+    return Palette(look);
 }
 
 }  // namespace DataGen

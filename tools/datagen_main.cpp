@@ -21,6 +21,8 @@
 #include "Sounds.h"
 // The tutorial module's interface pictures.
 #include "TutorialArt.h"
+// The place-value screen's art.
+#include "OctoArt.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ const Unit kUnits[] = {
     {"cur_shapes", DataGen::WriteCurShapes, DataGen::CheckCurShapes},
     {"fonts", DataGen::WriteFonts, DataGen::CheckFonts},
     {"levels", DataGen::WriteLevels, DataGen::CheckLevels},
+    // The place-value screen's art; its layer names the levels' type set.
+    {"octo art", DataGen::WriteOctoArt, DataGen::CheckOctoArt},
     {"front end", DataGen::WriteFrontEndArt, DataGen::CheckFrontEndArt},
     {"lessons", DataGen::WriteLessons, DataGen::CheckLessons},
     // The tutorial module's interface pictures.

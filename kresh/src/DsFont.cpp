@@ -68,6 +68,11 @@ bool DsFont::Check(const void* data, u32 size, char* why, u32 whySize) {
         return Fail(why, whySize, "the bucket table at %u lies outside the file or off a word boundary", bucketsAt);
     if (glyphCount == 0)
         return Fail(why, whySize, "no glyph records");
+    // Layouts add these up in signed pixels: a damaged value must not wrap a
+    // line's width or height.
+    const u32 lineHeight = ReadLE32(p + 20), spaceWidth = ReadLE32(p + 24);
+    if (lineHeight > kMaxMetric || spaceWidth > kMaxMetric)
+        return Fail(why, whySize, "a line height of %u and a space width of %u pixels", lineHeight, spaceWidth);
     if (glyphsAt % 4 != 0 || u64(glyphsAt) + u64(kCharacterSize) * glyphCount > size)
         return Fail(why, whySize, "the table of %u glyph records at %u lies outside the file", glyphCount, glyphsAt);
     for (u32 b = 0; b < bucketCount; ++b) {

@@ -33,6 +33,7 @@ struct DsFont {
         kCharacterSize = 40,
         kMaxGlyphSize = 64,
         kMaxVramBlocks = 32,
+        kMaxMetric = 255,  // largest line height and space width, in pixels
     };
 
     u32 hashBits;     // the bucket table has 1 << hashBits words

@@ -2,6 +2,7 @@
 // their hits score five points a hit point (ten in the power gloves, a flat
 // 10 for the sidekick's), and the hit that beats one pays a bonus.
 #pragma once
+#include "BossScore.h"
 #include "EnemyObj.h"
 
 namespace boss {

@@ -2,7 +2,6 @@
 
 #include "AmbrelSound.h"
 #include "GlobalUser.h"
-#include "platformer/ExchangeSupport.h"
 
 namespace {
 const u32 kSoundLoops = 2;
@@ -25,26 +24,6 @@ bool BossObj::BossHitTest(WembitObj* hero, u8 hurtCode) {
     // The shared test asks for the shape's one hurt code; the phase picks it.
     m_object.m_codeState = hurtCode;
     return true;
-}
-
-u16 BossObj::Attacker() const { return m_attack.object ? m_attack.object->GetObjID() : m_attack.objectID; }
-
-void BossObj::ScoreHit(WembitObj* hero, u8 damage) {
-    s16 score = 10;
-    if (Attacker() != WembitObj::kObjIDSidekick)
-        score = static_cast<s16>((hero->HasPowerGloves() ? 10 : 5) * damage);
-    gGlobalUser.ChangeScore(score);
-}
-
-void BossObj::ScoreKnockOut(WembitObj* hero) {
-    gGlobalUser.ChangeScore(hero->HasPowerGloves() && Attacker() == WembitObj::kObjIDHero ? 10 : 5);
-}
-
-u8 BossObj::LimitedDamage() const {
-    const u8 damage = exchange::RecordDamage(m_attack);
-    if (damage > m_hitPoints)
-        return static_cast<u8>(m_hitPoints < 0 ? 0 : m_hitPoints);
-    return damage;
 }
 
 s16 BossObj::ArenaLeft() { return static_cast<s16>(gGlobalUser.m_leftLimit); }

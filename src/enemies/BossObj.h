@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 
+#include "BossScore.h"
 #include "EnemyObj.h"
 
 class BossObj : public EnemyObj {
@@ -68,14 +69,11 @@ protected:
 
     // The hero's attacks against the body; a hit asks for hurtCode.
     bool BossHitTest(WembitObj* hero, u8 hurtCode);
-    // The object that landed the last hit: the sidekick, the hero, a bubble.
-    u16 Attacker() const;
-    // The score of the hit in the record for this damage.
-    void ScoreHit(WembitObj* hero, u8 damage);
-    // 10 when the hero itself knocked the boss out in power gloves, else 5.
-    void ScoreKnockOut(WembitObj* hero);
-    // The hit's damage, at most the hit points left.
-    u8 LimitedDamage() const;
+    // The scoring every boss shares (BossScore.h).
+    u16 Attacker() const { return boss::Attacker(*this); }
+    void ScoreHit(WembitObj* hero, u8 damage) { boss::ScoreHit(*this, hero, damage); }
+    void ScoreKnockOut(WembitObj* hero) { boss::ScoreKnockOut(*this, hero); }
+    u8 LimitedDamage() const { return boss::LimitedDamage(*this); }
 
     // The arena: its left edge is the layer's left limit, one screen wide.
     static s16 ArenaLeft();

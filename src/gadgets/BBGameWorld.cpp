@@ -60,24 +60,14 @@ BBGameWorld::BBGameWorld(const FileRef<SCENE>& scene)
 BBGameWorld::~BBGameWorld() {
     delete m_layer;
     m_layer = nullptr;
-    for (BubbleObj*& b : m_bubbles) {
-        delete b;
-        b = nullptr;
-    }
+    Gadget::DeleteAll(m_bubbles);
     TearDown();
 }
 
 void BBGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void BBGameWorld::Update(bool paused) {
-    // Back from a tutorial (which stopped all audio), or the music stopped
-    // for another reason: the same question again with a new hero.
-    if (!AmbrelSound::IsMusicPlaying()) {
-        InitWem();
-        m_state = kAsk;
-        m_keepQuestion = true;
-        PlayMusic();
-    }
+    Gadget::RestartWhenMusicStopped(*this, kAsk);
     if (!paused) {
         --m_timer;
         if (RunState())
@@ -143,12 +133,7 @@ bool BBGameWorld::RunState() {
         Return();
         break;
     case kSummary:
-        // Kept: the way out is taken once, when the countdown reads exactly
-        // 0. A story Gadget started from the debug menu before any level
-        // step has no area to go back to, so nothing follows and it stays
-        // on its summary; the debug menu's Gadget entries rely on that.
-        if (m_timer == 0)
-            Exit(true);
+        LeaveAfterSummary(true);
         break;
     }
     return false;
@@ -296,10 +281,7 @@ void BBGameWorld::BubbleCollisions() {
 }
 
 void BBGameWorld::DrawText() {
-    m_message.SetPalette(0);
-    m_questionText.SetPalette(0);
-    for (ObjText& t : m_answerTexts)
-        t.SetPalette(0);
+    ResetTextPalettes();
     const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
@@ -325,15 +307,7 @@ void BBGameWorld::DrawText() {
         s32 y = m_scroll.y + b->GetY() + b->m_heightPixels;
         if (n > 6 && s % 2 == 0)
             y -= 20;
-        // A black outline one pixel round the white fill; the outline's
-        // priority lies behind the fill's.
-        text.SetPalette(0);
-        text.Draw(x + 1, y + 1, 1);
-        text.Draw(x - 1, y - 1, 1);
-        text.Draw(x + 1, y - 1, 1);
-        text.Draw(x - 1, y + 1, 1);
-        text.SetPalette(1);
-        text.Draw(x, y, 0);
+        DrawOutlined(text, x, y);
     }
     if (m_questionPictureShown && m_questionPicture.Get())
         m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 190 * FX32_ONE}, 0, 0, 0, 0);

@@ -365,6 +365,15 @@ void GadgetRound::SummaryStep() {
     SetMessage(line);
 }
 
+void GadgetRound::LeaveAfterSummary(bool bonusAfter) {
+    // Kept: the way out is taken once, when the countdown reads exactly 0. A
+    // story Gadget started from the debug menu before any level step has no
+    // area to go back to, so nothing follows and it stays on its summary;
+    // the debug menu's Gadget entries rely on that.
+    if (m_timer == 0)
+        Exit(bonusAfter);
+}
+
 void GadgetRound::Exit(bool bonusAfter) {
     if (gGlobalUser.m_playMode == GlobalUser::kPlayModePractice) {
         Game::SetState(kStateMenu);

@@ -9,6 +9,7 @@
 // step runs and how its own objects show the slots. Plain class, no virtual
 // functions: the worlds call the steps they need in their own order.
 #pragma once
+#include "AmbrelSound.h"
 #include "AmbrelTypes.h"
 #include "CommonSimpleObject.h"
 #include "GlobalUser.h"
@@ -56,6 +57,28 @@ private:
 
 // Rating words of the summary line by first-try count.
 const char* RatingWord(u8 firstTry, bool noMistake);
+
+// Deletes a world's answer objects and clears their pointers.
+template <class T, size_t N>
+void DeleteAll(T* (&objects)[N]) {
+    for (T*& o : objects) {
+        delete o;
+        o = nullptr;
+    }
+}
+
+// Back from a tutorial (which stopped all audio), or the music stopped for
+// another reason: the same question again with a new hero, from the world's
+// state `again`.
+template <class World>
+void RestartWhenMusicStopped(World& world, decltype(World::m_state) again) {
+    if (AmbrelSound::IsMusicPlaying())
+        return;
+    world.InitWem();
+    world.m_state = again;
+    world.m_keepQuestion = true;
+    world.PlayMusic();
+}
 
 }  // namespace Gadget
 
@@ -105,6 +128,8 @@ public:
     void SummaryStep();
     // The way out; bonusAfter puts the six-right bonus after StartNextLevel.
     void Exit(bool bonusAfter);
+    // The summary state's update: the way out once its countdown has run.
+    void LeaveAfterSummary(bool bonusAfter);
     // Banners, HUD and narration: the end of every frame.
     void EndFrame();
 

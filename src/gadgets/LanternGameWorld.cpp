@@ -48,10 +48,7 @@ LanternGameWorld::LanternGameWorld(const FileRef<SCENE>& scene)
 LanternGameWorld::~LanternGameWorld() {
     delete m_layer;
     m_layer = nullptr;
-    for (LanternObj*& l : m_lanterns) {
-        delete l;
-        l = nullptr;
-    }
+    Gadget::DeleteAll(m_lanterns);
     TearDown();
 }
 
@@ -61,14 +58,7 @@ void LanternGameWorld::InitWem() {
 }
 
 void LanternGameWorld::Update(bool paused) {
-    // Back from a tutorial (which stopped all audio), or the music stopped
-    // for another reason: the same question again with a new hero.
-    if (!AmbrelSound::IsMusicPlaying()) {
-        InitWem();
-        m_state = kAsk;
-        m_keepQuestion = true;
-        PlayMusic();
-    }
+    Gadget::RestartWhenMusicStopped(*this, kAsk);
     if (m_state != m_prevState) {
         m_prevState = m_state;
         ChangeCodeState(m_state);
@@ -197,12 +187,7 @@ bool LanternGameWorld::UpdateCodeState(CodeState state, bool paused) {
         }
         break;
     case kSummary:
-        // Kept: the way out is taken once, when the countdown reads exactly
-        // 0. A story Gadget started from the debug menu before any level
-        // step has no area to go back to, so nothing follows and it stays
-        // on its summary; the debug menu's Gadget entries rely on that.
-        if (m_timer == 0)
-            Exit(true);
+        LeaveAfterSummary(true);
         break;
     }
     return false;

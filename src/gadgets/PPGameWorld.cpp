@@ -51,10 +51,7 @@ PPGameWorld::PPGameWorld(const FileRef<SCENE>& scene)
 PPGameWorld::~PPGameWorld() {
     delete m_layer;
     m_layer = nullptr;
-    for (StudentObj*& s : m_students) {
-        delete s;
-        s = nullptr;
-    }
+    Gadget::DeleteAll(m_students);
     TearDown();
 }
 
@@ -80,14 +77,7 @@ s32 PPGameWorld::TextShift(s32 n, bool leftColumn) {
 }
 
 void PPGameWorld::Update(bool paused) {
-    // Back from a tutorial (which stopped all audio), or the music stopped
-    // for another reason: the same question again with a new hero.
-    if (!AmbrelSound::IsMusicPlaying()) {
-        InitWem();
-        m_state = kAsk;
-        m_keepQuestion = true;
-        PlayMusic();
-    }
+    Gadget::RestartWhenMusicStopped(*this, kAsk);
     if (!paused) {
         ++m_updateCount;
         --m_timer;
@@ -182,12 +172,7 @@ bool PPGameWorld::RunState() {
         BackToMiddle();
         break;
     case kSummary:
-        // Kept: the way out is taken once, when the countdown reads exactly
-        // 0. A story Gadget started from the debug menu before any level
-        // step has no area to go back to, so nothing follows and it stays
-        // on its summary; the debug menu's Gadget entries rely on that.
-        if (m_timer == 0)
-            Exit(false);
+        LeaveAfterSummary(false);
         break;
     }
     return false;
@@ -346,10 +331,7 @@ void PPGameWorld::DrawAnswer(u8 slot) {
 }
 
 void PPGameWorld::DrawText() {
-    m_message.SetPalette(0);
-    m_questionText.SetPalette(0);
-    for (ObjText& t : m_answerTexts)
-        t.SetPalette(0);
+    ResetTextPalettes();
     const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:

@@ -55,24 +55,14 @@ SFGameWorld::~SFGameWorld() {
     m_layer = nullptr;
     // The round's teardown deletes the hero, banners and HUD, then stops the
     // music; the scallops go before it.
-    for (ScallopObj*& s : m_scallops) {
-        delete s;
-        s = nullptr;
-    }
+    Gadget::DeleteAll(m_scallops);
     TearDown();
 }
 
 void SFGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SFGameWorld::Update(bool paused) {
-    // Back from a tutorial (which stopped all audio), or the music stopped
-    // for another reason: the same question again with a new hero.
-    if (!AmbrelSound::IsMusicPlaying()) {
-        InitWem();
-        m_state = kAsk;
-        m_keepQuestion = true;
-        PlayMusic();
-    }
+    Gadget::RestartWhenMusicStopped(*this, kAsk);
     if (!paused) {
         --m_timer;
         if (StateStep())
@@ -170,11 +160,7 @@ bool SFGameWorld::StateStep() {
         WalkBack();
         break;
     case kSummary:
-        // Kept: the way out is taken once, when the countdown reads exactly
-        // 0; the debug menu's Gadget entries rely on a story Gadget with no
-        // area to go back to staying on its summary.
-        if (m_timer == 0)
-            Exit(false);
+        LeaveAfterSummary(false);
         break;
     default:
         break;

@@ -50,24 +50,14 @@ SSGameWorld::SSGameWorld(const FileRef<SCENE>& scene)
 SSGameWorld::~SSGameWorld() {
     delete m_layer;
     m_layer = nullptr;
-    for (ShurikenObj*& s : m_shurikens) {
-        delete s;
-        s = nullptr;
-    }
+    Gadget::DeleteAll(m_shurikens);
     TearDown();
 }
 
 void SSGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SSGameWorld::Update(bool paused) {
-    // Back from a tutorial (which stopped all audio), or the music stopped
-    // for another reason: the same question thrown again at a new hero.
-    if (!AmbrelSound::IsMusicPlaying()) {
-        InitWem();
-        m_state = kThrow;
-        m_keepQuestion = true;
-        PlayMusic();
-    }
+    Gadget::RestartWhenMusicStopped(*this, kThrow);
     if (!paused) {
         ++m_updateCount;
         --m_timer;
@@ -135,11 +125,7 @@ bool SSGameWorld::StateWork() {
         WalkBack();
         break;
     case kSummary:
-        // Kept: the way out is taken once, when the countdown reads exactly
-        // 0, as in the other Gadgets; the debug menu's Gadget entries rely
-        // on a story Gadget without an area before staying on its summary.
-        if (m_timer == 0)
-            Exit(false);
+        LeaveAfterSummary(false);
         break;
     }
     return false;
@@ -300,10 +286,7 @@ void SSGameWorld::WalkBack() {
 }
 
 void SSGameWorld::DrawText() {
-    m_message.SetPalette(0);
-    m_questionText.SetPalette(0);
-    for (ObjText& t : m_answerTexts)
-        t.SetPalette(0);
+    ResetTextPalettes();
     const s32 bx = Whole(m_leftBanner->GetScreenX()), by = Whole(m_leftBanner->GetScreenY());
     switch (m_state) {
     case kTitle:
@@ -340,12 +323,5 @@ void SSGameWorld::DrawAnswer(u8 slot) {
     if (x <= 0)
         x = 1;
     const s32 y = m_scroll.y + s->GetY() - 20;
-    // A black outline of four copies behind the white fill.
-    t.SetPalette(0);
-    t.Draw(x + 1, y + 1, 1);
-    t.Draw(x - 1, y - 1, 1);
-    t.Draw(x - 1, y + 1, 1);
-    t.Draw(x + 1, y - 1, 1);
-    t.SetPalette(1);
-    t.Draw(x, y, 0);
+    DrawOutlined(t, x, y);
 }

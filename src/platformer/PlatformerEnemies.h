@@ -11,7 +11,6 @@
 #include "CommonScrollLayer.h"
 #include "FishHookObj.h"
 #include "LevelLockObj.h"
-#include "StandIns.h"
 #include "enemies/AnchovyPunkObj.h"
 #include "enemies/CarpObj.h"
 #include "enemies/DuzodaZiveObj.h"

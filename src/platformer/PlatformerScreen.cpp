@@ -7,7 +7,6 @@
 #include "PlatformerWorld.h"
 #include "ResourcesFiles.h"
 #include "SpScene.h"
-#include "StandIns.h"
 #include "frontend/InGameMenu.h"
 #include "Transition.h"
 #include "frontend/BasicMenuOverlay.h"

@@ -7,7 +7,6 @@
 #include "PlatformerEnemies.h"
 #include "PlatformerHUD.h"
 #include "PlatformerLayer.h"
-#include "StandIns.h"
 #include "frontend/Credits.h"
 #include "WembitObj.h"
 

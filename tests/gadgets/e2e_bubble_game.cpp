@@ -4,53 +4,16 @@
 // by the learning log, the audio log, the save file and captures.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
-const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kPop[] = "A_SX_Smack1_6.ogg";
-const char kStartMenu[] = "A_KROX_StartMenuSfx_6.ogg";
-
-struct BubbleRun : titletest::TitleRun {
-    std::string save;
-    long built = -1;
-    std::string Capture(long tick) const { return dir + "/capture_" + std::to_string(tick) + ".png"; }
-};
-
-std::string SaveFile(const std::string& profiles) {
-    char key[16];
-    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
-    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
-}
-
-BubbleRun RunBubbles(const std::string& title, long frames, const std::vector<std::string>& script,
-                     const std::vector<long>& captures = {}) {
-    const std::string shots = testsupport::MakeTempDir("bubble-captures");
-    std::vector<std::string> extra = {"--player", "1"};
-    for (long t : captures) {
-        extra.push_back("--capture");
-        extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
-    }
-    BubbleRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
-    r.dir = shots;
-    std::error_code ec;
-    if (std::filesystem::exists(SaveFile(r.profiles), ec))
-        r.save = testsupport::ReadFile(SaveFile(r.profiles));
-    const auto songs = titletest::StartsOf(r, kSong);
-    if (!songs.empty())
-        r.built = songs.front().value("tick", -1L);
-    return r;
-}
 
 const long kBuilt = titletest::ExpectedBoot().licensor + 1;
 // The title's 90 updates from the screen's first, then the ask update: the
@@ -81,52 +44,6 @@ std::vector<std::string> SweepAndJump(long from, long until) {
     return s;
 }
 
-std::vector<json> Records(const BubbleRun& r, std::initializer_list<const char*> types) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        for (const char* t : types)
-            if (e.value("type", "") == t)
-                out.push_back(e);
-    return out;
-}
-
-long TickOf(const json& e) { return e.value("tick", -1L); }
-
-uint32_t ReadLE32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-           uint32_t(uint8_t(s[at + 3])) << 24;
-}
-
-struct Asked {
-    std::string question;
-    int wrong = 0;
-    bool right = false;
-};
-std::vector<Asked> Questions(const BubbleRun& r) {
-    std::vector<Asked> out;
-    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
-        const std::string q = e.value("question", "");
-        if (out.empty() || out.back().question != q || out.back().right)
-            out.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            out.back().right = true;
-        else
-            ++out.back().wrong;
-    }
-    return out;
-}
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    bool Load(const std::string& path) { return testsupport::ReadPng(path, w, h, px); }
-    bool Is(int x, int y, int r, int g, int b) const {
-        const size_t i = (size_t(y) * w + x) * 4;
-        return px[i] == r && px[i + 1] == g && px[i + 2] == b;
-    }
-    bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
-};
-
 // White pixels above the banners.
 int WhiteAbove(const Image& shot) {
     int white = 0;
@@ -145,7 +62,7 @@ int WhiteAbove(const Image& shot) {
 // only in a later save). The answers show only once their bubbles are low.
 TEST(BubbleRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const long early = kPlay + 5, late = kPlay + 140;
-    const BubbleRun r = RunBubbles(STORY_TITLE_DIR, 5200, SweepAndJump(kPlay + 1, 5000), {early, late});
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, 5200, SweepAndJump(kPlay + 1, 5000), {early, late});
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
 
     const std::vector<Asked> asked = Questions(r);
@@ -185,17 +102,7 @@ TEST(BubbleRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 
 // In practice the same sweep scores nothing and ends in the training room.
 TEST(BubbleRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
-    const BubbleRun r = RunBubbles(PRACTICE_TITLE_DIR, 5200, SweepAndJump(kPlay + 1, 5000));
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 5200, SweepAndJump(kPlay + 1, 5000));
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
-    ASSERT_EQ(Questions(r).size(), 6u);
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const auto sounds = titletest::StartsOf(r, kStartMenu);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(TickOf(sounds.front()), TickOf(exits.front()));
-    // The sweep goes on in the training room and may start another practice
-    // there; the round itself started no area.
-    for (const json& a : Records(r, {"CGameAreaStart"}))
-        EXPECT_GT(TickOf(a), TickOf(exits.front())) << a.dump();
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

@@ -4,27 +4,17 @@
 // log, the save file and a capture.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";
-
-std::vector<json> Records(const titletest::TitleRun& r, const char* type) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        if (e.value("type", "") == type)
-            out.push_back(e);
-    return out;
-}
 
 // From `from` to `until`, again and again: up into the upper row, punch to
 // the left, then to the right, down into the lower row, punch left, then
@@ -44,15 +34,6 @@ std::vector<std::string> PunchEveryBoard(long from, long until) {
     return s;
 }
 
-struct Image {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    bool White(int x, int y) const {
-        const size_t i = (size_t(y) * w + x) * 4;
-        return px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255;
-    }
-};
-
 }  // namespace
 
 // A fixed script that punches every board in turn ends the round after six
@@ -65,34 +46,12 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     const long built = titletest::ExpectedBoot().licensor + 1;
     // The title's 90 updates, the ask, then 30 updates of boards coming up.
     const long shown = built + 125;
-    const std::string shots = testsupport::MakeTempDir("karate-captures");
-    const std::string shot = shots + "/shown.png";
-    const std::vector<std::string> extra = {"--player", "1", "--capture", std::to_string(shown) + ":" + shot};
-    const titletest::TitleRun r =
-        titletest::RunTitle(2600, PunchEveryBoard(built + 93, 2500), extra, {}, STORY_TITLE_DIR);
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, 2600, PunchEveryBoard(built + 93, 2500), {shown});
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
 
-    // Questions in order: consecutive records of one text are one question.
-    struct Asked {
-        std::string question;
-        int wrong = 0;
-        bool right = false;
-    };
-    std::vector<Asked> asked;
-    for (const json& e : r.log) {
-        const std::string type = e.value("type", "");
-        if (type != "CCorrectAnswer" && type != "CWrongAnswer")
-            continue;
-        const std::string q = e.value("question", "");
-        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong >= 3)
-            asked.push_back({q});
-        if (type == "CCorrectAnswer")
-            asked.back().right = true;
-        else
-            ++asked.back().wrong;
-    }
+    const std::vector<Asked> asked = Questions(r);
     ASSERT_EQ(asked.size(), 6u);
     int right = 0, picks = 0, firstTry = 0;
     for (const Asked& a : asked) {
@@ -107,24 +66,17 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
     for (const json& b : breaks)
         EXPECT_EQ(b.value("priority", -1L), 240);
 
-    const auto exits = Records(r, "CActivityExit");
+    const auto exits = Records(r, {"CActivityExit"});
     ASSERT_FALSE(exits.empty());
     EXPECT_EQ(exits.front().value("outcome", -1L), firstTry > 0 ? 1 : 2);
-    ASSERT_FALSE(Records(r, "CGameAreaStart").empty());
-    const std::string save = r.profiles + "/player1/GameData";
-    std::string bytes;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(save))
-        if (e.path().filename() == "WMG_USERD_1")
-            bytes = testsupport::ReadFile(e.path().string());
-    ASSERT_EQ(bytes.size(), 176u);
-    const uint32_t score = uint32_t(uint8_t(bytes[0])) | uint32_t(uint8_t(bytes[1])) << 8 |
-                           uint32_t(uint8_t(bytes[2])) << 16 | uint32_t(uint8_t(bytes[3])) << 24;
-    EXPECT_EQ(score, uint32_t(10 * right + (right == 6 && picks == 6 ? 50 : 0)));
+    ASSERT_FALSE(Records(r, {"CGameAreaStart"}).empty());
+    ASSERT_EQ(r.save.size(), 176u);
+    EXPECT_EQ(SavedScore(r.save), uint32_t(10 * right + (right == 6 && picks == 6 ? 50 : 0)));
 
     // The upper students stand 15 above the hero start (screen y 150): their
     // answers lie from 35 above them, below the 80-pixel question panel.
     Image img;
-    ASSERT_TRUE(testsupport::ReadPng(shot, img.w, img.h, img.px));
+    ASSERT_TRUE(img.Load(r.Capture(shown)));
     int left = 0, rightSide = 0;
     for (int y = 96; y < 118; ++y)
         for (int x = 1; x < 319; ++x)
@@ -132,4 +84,12 @@ TEST(KarateRound, StoryRoundPunchedThroughEndsAfterSixQuestions) {
                 ++(x < 160 ? left : rightSide);
     EXPECT_GT(left, 20);
     EXPECT_GT(rightSide, 20);
+}
+
+// In practice the same script scores nothing and ends in the training room,
+// its start-menu sound in the tick the Gadget is left.
+TEST(KarateRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const long built = titletest::ExpectedBoot().licensor + 1;
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 2600, PunchEveryBoard(built + 93, 2500));
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

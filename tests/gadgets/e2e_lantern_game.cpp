@@ -4,53 +4,17 @@
 // by the learning log, the audio log, the save file and captures.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kHint[] = "A_KROX_HintButtonSfx_6.ogg";
-const char kStartMenu[] = "A_KROX_StartMenuSfx_6.ogg";
-
-struct GadgetRun : titletest::TitleRun {
-    std::string save;  // the player's save file after the run ("" for none)
-    long built = -1;   // the tick the Gadget's screen was built in (its song's start)
-    std::string Capture(long tick) const { return dir + "/capture_" + std::to_string(tick) + ".png"; }
-};
-
-std::string SaveFile(const std::string& profiles) {
-    char key[16];
-    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
-    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
-}
-
-GadgetRun RunGadget(const std::string& title, long frames, const std::vector<std::string>& script,
-                    const std::vector<long>& captures = {}) {
-    const std::string shots = testsupport::MakeTempDir("gadget-captures");
-    std::vector<std::string> extra = {"--player", "1"};
-    for (long t : captures) {
-        extra.push_back("--capture");
-        extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
-    }
-    GadgetRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
-    r.dir = shots;
-    std::error_code ec;
-    if (std::filesystem::exists(SaveFile(r.profiles), ec))
-        r.save = testsupport::ReadFile(SaveFile(r.profiles));
-    const auto songs = titletest::StartsOf(r, kSong);
-    if (!songs.empty())
-        r.built = songs.front().value("tick", -1L);
-    return r;
-}
 
 // The boot's schedule: the probe stands in the licensor logo's tick and the
 // Gadget's screen is built in the tick after it.
@@ -78,15 +42,6 @@ std::vector<std::string> KickWhateverIsDown(long until) {
     return s;
 }
 
-std::vector<json> Records(const GadgetRun& r, std::initializer_list<const char*> types) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        for (const char* t : types)
-            if (e.value("type", "") == t)
-                out.push_back(e);
-    return out;
-}
-
 std::vector<long> CallTicks(const GadgetRun& r, const std::string& call) {
     std::vector<long> out;
     for (const json& e : r.audio)
@@ -111,46 +66,6 @@ std::vector<Start> Starts(const GadgetRun& r, const std::string& file) {
         out.push_back({e.value("tick", -1L), e.value("volume", -1L), e.value("priority", -1L), e.value("flags", -1L)});
     return out;
 }
-
-long TickOf(const json& e) { return e.value("tick", -1L); }
-
-uint32_t ReadLE32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-           uint32_t(uint8_t(s[at + 3])) << 24;
-}
-
-// The questions of a run's answer records, in order: consecutive records of
-// one question text are one question.
-struct Asked {
-    std::string question;
-    int wrong = 0;
-    bool right = false;
-};
-std::vector<Asked> Questions(const GadgetRun& r) {
-    std::vector<Asked> out;
-    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
-        const std::string q = e.value("question", "");
-        if (out.empty() || out.back().question != q || out.back().right)
-            out.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            out.back().right = true;
-        else
-            ++out.back().wrong;
-    }
-    return out;
-}
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    bool Load(const std::string& path) { return testsupport::ReadPng(path, w, h, px); }
-    bool Is(int x, int y, int r, int g, int b) const {
-        const size_t i = (size_t(y) * w + x) * 4;
-        return px[i] == r && px[i + 1] == g && px[i + 2] == b;
-    }
-    bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
-    bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
-};
 
 }  // namespace
 
@@ -238,18 +153,7 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 TEST(LanternRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 1600, KickWhateverIsDown(1500));
     ASSERT_EQ(r.built, kBuilt) << r.console.output;
-    ASSERT_EQ(Questions(r).size(), 6u);
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const long exit = TickOf(exits.front());
-    // The start-menu sound in the tick the Gadget is left.
-    const auto sounds = Starts(r, kStartMenu);
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front().tick, exit);
-    EXPECT_EQ(sounds.front().priority, 128);
-    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
-    // No progression step: no save.
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }
 
 namespace {

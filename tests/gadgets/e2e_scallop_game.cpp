@@ -4,27 +4,18 @@
 // log and the save file.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 const char kSplash[] = "A_SX_SmallSplash_6.ogg";
 const char kCollapse[] = "A_SX_Collapse_6.ogg";
-
-std::string SaveFile(const std::string& profiles) {
-    char key[16];
-    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
-    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
-}
 
 void Hold(std::vector<std::string>& s, long from, long ticks, const std::string& button) {
     s.push_back("tick " + std::to_string(from) + " press " + button);
@@ -50,20 +41,6 @@ std::vector<std::string> JumpAtEveryColumn(long from, long until) {
     return s;
 }
 
-std::vector<json> Records(const titletest::TitleRun& r, std::initializer_list<const char*> types) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        for (const char* t : types)
-            if (e.value("type", "") == t)
-                out.push_back(e);
-    return out;
-}
-
-uint32_t ReadLE32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-           uint32_t(uint8_t(s[at + 3])) << 24;
-}
-
 }  // namespace
 
 // Six questions, each ended by its right answer or by the third slot out;
@@ -72,28 +49,13 @@ uint32_t ReadLE32(const std::string& s, size_t at) {
 // right answer (and the bonus, added before the save, for six first tries).
 TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const long built = titletest::ExpectedBoot().licensor + 1;
-    const titletest::TitleRun r =
-        titletest::RunTitle(6000, JumpAtEveryColumn(built + 130, 5900), {"--player", "1"}, {}, STORY_TITLE_DIR);
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, 6000, JumpAtEveryColumn(built + 130, 5900));
     const auto songs = titletest::StartsOf(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     EXPECT_EQ(songs.front().value("tick", -1L), built);
 
-    struct Asked {
-        std::string question;
-        int wrong = 0;
-        bool right = false;
-    };
-    std::vector<Asked> asked;
     const auto answers = Records(r, {"CCorrectAnswer", "CWrongAnswer"});
-    for (const json& e : answers) {
-        const std::string q = e.value("question", "");
-        if (asked.empty() || asked.back().question != q || asked.back().right || asked.back().wrong == 3)
-            asked.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            asked.back().right = true;
-        else
-            ++asked.back().wrong;
-    }
+    const std::vector<Asked> asked = Questions(r);
     ASSERT_EQ(asked.size(), 6u) << r.console.output;
     int right = 0, firstTry = 0, lost = 0;
     for (const Asked& a : asked) {
@@ -108,9 +70,14 @@ TEST(ScallopRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     const auto exits = Records(r, {"CActivityExit"});
     ASSERT_FALSE(exits.empty());
     EXPECT_FALSE(Records(r, {"CGameAreaStart"}).empty());
-    std::error_code ec;
-    ASSERT_TRUE(std::filesystem::exists(SaveFile(r.profiles), ec));
-    const std::string save = testsupport::ReadFile(SaveFile(r.profiles));
-    ASSERT_EQ(save.size(), 176u);
-    EXPECT_EQ(ReadLE32(save, 0), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
+    ASSERT_EQ(r.save.size(), 176u);
+    EXPECT_EQ(SavedScore(r.save), uint32_t(10 * right + (firstTry == 6 ? 50 : 0)));
+}
+
+// In practice the same script scores nothing and ends in the training room,
+// its start-menu sound in the tick the Gadget is left.
+TEST(ScallopRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
+    const long built = titletest::ExpectedBoot().licensor + 1;
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, 6000, JumpAtEveryColumn(built + 130, 5900));
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

@@ -4,47 +4,16 @@
 // Judged by the learning log, the audio log, the save file and captures.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TitleTestSupport.h"
+#include "GadgetRunSupport.h"
 
-using nlohmann::json;
+using namespace gadgettest;
 
 namespace {
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
-
-struct ShurikenRun : titletest::TitleRun {
-    std::string save;
-    std::string Capture(long tick) const { return dir + "/capture_" + std::to_string(tick) + ".png"; }
-};
-
-std::string SaveFile(const std::string& profiles) {
-    char key[16];
-    std::snprintf(key, sizeof key, "0x%08X", static_cast<unsigned>(TITLE_PRODUCT_ID));
-    return profiles + "/player1/GameData/" + key + "/WMG_USERD_1";
-}
-
-ShurikenRun RunShuriken(const std::string& title, long frames, const std::vector<std::string>& script,
-                const std::vector<long>& captures = {}) {
-    const std::string shots = testsupport::MakeTempDir("shuriken-captures");
-    std::vector<std::string> extra = {"--player", "1"};
-    for (long t : captures) {
-        extra.push_back("--capture");
-        extra.push_back(std::to_string(t) + ":" + shots + "/capture_" + std::to_string(t) + ".png");
-    }
-    ShurikenRun r;
-    static_cast<titletest::TitleRun&>(r) = titletest::RunTitle(frames, script, extra, {}, title);
-    r.dir = shots;
-    std::error_code ec;
-    if (std::filesystem::exists(SaveFile(r.profiles), ec))
-        r.save = testsupport::ReadFile(SaveFile(r.profiles));
-    return r;
-}
 
 // The screen is built in the tick after the probe's; 90 title updates, the
 // throw, the present step, 30 updates of flight, then play.
@@ -93,60 +62,16 @@ std::vector<std::string> Search(long from, long until) {
     return s;
 }
 
-std::vector<json> Records(const ShurikenRun& r, std::initializer_list<const char*> types) {
-    std::vector<json> out;
-    for (const json& e : r.log)
-        for (const char* t : types)
-            if (e.value("type", "") == t)
-                out.push_back(e);
-    return out;
-}
-
-struct Asked {
-    std::string question;
-    int wrong = 0;
-    bool right = false;
-};
-std::vector<Asked> Questions(const ShurikenRun& r) {
-    std::vector<Asked> out;
-    for (const json& e : Records(r, {"CCorrectAnswer", "CWrongAnswer"})) {
-        const std::string q = e.value("question", "");
-        if (out.empty() || out.back().question != q || out.back().right)
-            out.push_back({q});
-        if (e.value("type", "") == "CCorrectAnswer")
-            out.back().right = true;
-        else
-            ++out.back().wrong;
-    }
-    return out;
-}
-
-std::vector<long> Ticks(const ShurikenRun& r, const std::string& file) {
+std::vector<long> Ticks(const GadgetRun& r, const std::string& file) {
     std::vector<long> out;
     for (const json& e : titletest::StartsOf(r, file))
         out.push_back(e.value("tick", -1L));
     return out;
 }
 
-uint32_t ReadLE32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
-           uint32_t(uint8_t(s[at + 3])) << 24;
-}
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    bool Load(const std::string& path) { return testsupport::ReadPng(path, w, h, px); }
-    bool Is(int x, int y, int r, int g, int b) const {
-        const size_t i = (size_t(y) * w + x) * 4;
-        return px[i] == r && px[i + 1] == g && px[i + 2] == b;
-    }
-    bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
-    bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
-};
-
-// The fixed search has ended the round by about tick 3700.
-const long kFrames = 4600;
+// The fixed search has ended the round by about tick 3650 (six questions of
+// the new player's place-value tables, the last one right at tick 3453).
+const long kFrames = 4200;
 
 }  // namespace
 
@@ -154,7 +79,7 @@ const long kFrames = 4600;
 // its right answer or by the wrong hit that leaves three answers out; the
 // story goes on, and the save holds 10 points a right answer.
 TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
-    const ShurikenRun r = RunShuriken(STORY_TITLE_DIR, kFrames, Search(kPlay, kFrames - 200), {kPlay});
+    const GadgetRun r = RunGadget(STORY_TITLE_DIR, kFrames, Search(kPlay, kFrames - 200), {kPlay});
     const auto songs = Ticks(r, kSong);
     ASSERT_FALSE(songs.empty()) << r.console.output;
     ASSERT_EQ(songs.front(), kBuilt);
@@ -206,13 +131,6 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 // In practice the same search scores nothing and ends in the training room.
 TEST(ShurikenRound, PracticeRoundScoresNothingAndReturnsToTheTrainingRoom) {
     const long frames = kFrames + 1000;
-    const ShurikenRun r = RunShuriken(PRACTICE_TITLE_DIR, frames, Search(kPlay, frames - 200));
-    ASSERT_EQ(Questions(r).size(), 6u) << r.console.output;
-    const auto exits = Records(r, {"CActivityExit"});
-    ASSERT_FALSE(exits.empty());
-    const auto sounds = Ticks(r, "A_KROX_StartMenuSfx_6.ogg");
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.front(), exits.front().value("tick", -1L));
-    EXPECT_TRUE(Records(r, {"CGameAreaStart"}).empty());
-    EXPECT_TRUE(r.save.empty() || ReadLE32(r.save, 0) == 0u);
+    const GadgetRun r = RunGadget(PRACTICE_TITLE_DIR, frames, Search(kPlay, frames - 200));
+    ExpectPracticeRoundBackInTheTrainingRoom(r);
 }

@@ -5,6 +5,7 @@
 // logs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -25,71 +27,19 @@
 
 namespace {
 
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 using nlohmann::json;
 typedef BBGameWorld W;
 const s32 kPx = 65536;
 
-std::vector<json> ReadJsonLines(const std::string& path) {
-    std::vector<json> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            out.push_back(json::parse(line));
-    return out;
-}
-
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class BubbleWorldTest : public ::testing::Test {
+class BubbleWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("bubbles");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        StartHost("bubbles");
+        if (HasFatalFailure())
+            return;
+        MakeWorld();
     }
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
@@ -111,19 +61,7 @@ protected:
     BubbleObj* B(int s) { return world_->m_bubbles[s]; }
     s16 StartX() const { return world_->m_heroStartX; }
     s16 StartY() const { return world_->m_heroStartY; }
-    std::vector<json> Records(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : ReadJsonLines(dir_ + "/log.jsonl"))
-            if (e.value("type", "") == type)
-                out.push_back(e);
-        return out;
-    }
-    int SoundCount(const std::string& name) const {
-        int n = 0;
-        for (const json& e : ReadJsonLines(dir_ + "/audio.jsonl"))
-            n += e.value("call", "") == "StartAudio" && e.value("file", "").find(name) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int SoundCount(const std::string& name) const { return static_cast<int>(Starts(name).size()); }
     // Every bubble sunk low, at rest; the one of `slot` straight over the
     // hero, the others far apart from it and from each other.
     void LowBubbleOver(int slot, s32 height) {
@@ -147,10 +85,6 @@ protected:
         }
         return world_->m_state == W::kVerdict;
     }
-
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
 };
 
 // The velocities BubbleCollisions leaves when the bubbles stand at `x` with
@@ -396,4 +330,19 @@ TEST_F(BubbleWorldTest, APauseAfterTheResultStepRepeatsNothing) {
     EXPECT_EQ(reaction, 101);
     ASSERT_TRUE(gCurManager.GetQuestion(&next));
     EXPECT_EQ(std::string(next.text), after);
+}
+
+// Six first tries in the story: the 50-point bonus comes after the next
+// level has started, so the save that step writes lacks it and a later one
+// has it.
+TEST_F(BubbleWorldTest, TheBonusComesAfterTheSaveTheNextLevelWrites) {
+    const u32 before = gGlobalUser.GetScore();
+    world_->m_firstTry = 6;
+    world_->m_state = W::kSummary;
+    world_->m_timer = 1;
+    Step();
+    EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
+    EXPECT_EQ(SavedScore(), before);
+    gGlobalUser.SaveSaveGame();
+    EXPECT_EQ(SavedScore(), before + 50);
 }

@@ -17,6 +17,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -34,80 +35,17 @@
 
 namespace {
 
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 using nlohmann::json;
 typedef LanternGameWorld W;
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
 
-std::vector<json> ReadJsonLines(const std::string& path) {
-    std::vector<json> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            out.push_back(json::parse(line));
-    return out;
-}
-
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class LanternWorldTest : public ::testing::Test {
+class LanternWorldTest : public gadgettest::WorldTest<W> {
 protected:
-    void SetUp() override {
-        dir_ = testsupport::MakeTempDir("gadget");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        // Start-up leaves both engines blanked in both buffers; two finished
-        // frames later nothing is.
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();  // none yet: a new one, and the curriculum set up
-        SetPad(0);
-        SetPad(0);
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
-    }
+    void SetUp() override { StartHost("gadget"); }
 
-    // The story's way into the Gadget: level 6 remembered as the area
-    // before, record 39 current and curriculum level.
-    void MakeWorld(u8 playMode = GlobalUser::kPlayModeStory) {
-        gGlobalUser.m_playMode = playMode;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
     void Step(u32 pad = 0) {
         PlatformPumpTick();
         SetPad(pad);
@@ -156,13 +94,6 @@ protected:
         }
         return false;
     }
-    std::vector<json> Records(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : ReadJsonLines(dir_ + "/log.jsonl"))
-            if (e.value("type", "") == type)
-                out.push_back(e);
-        return out;
-    }
     std::vector<json> SongStarts() const {
         std::vector<json> out;
         for (const json& e : ReadJsonLines(dir_ + "/audio.jsonl"))
@@ -178,12 +109,6 @@ protected:
                 out.push_back(f.substr(f.find_last_of('/') + 1));
             }
         return out;
-    }
-    std::string SavedFile() const {
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-            if (e.path().filename() == "WMG_USERD_1")
-                return testsupport::ReadFile(e.path().string());
-        return "";
     }
     static u32 ScoreOf(const std::string& save) {
         return save.size() < 4
@@ -217,9 +142,6 @@ protected:
         return world_->Bookkeeping();
     }
 
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
     int updates_ = 0;
 };
 
@@ -288,6 +210,33 @@ TEST_F(LanternWorldTest, LanternsHangInARowAndComeDownInTurn) {
         Step(PAD_KEY_RIGHT);
     EXPECT_EQ(world_->m_scroll.x, scroll.x);
     EXPECT_EQ(world_->m_scroll.y, scroll.y);
+}
+
+// The backdrop shows the camera's offset into the play field's room at the
+// same offset into its own room 1, whatever the two rooms' places: a table
+// of rooms about the camera, which rests at x -2624 on the arena.
+TEST_F(LanternWorldTest, TheBackdropKeepsTheCamerasOffsetIntoItsRoom) {
+    MakeWorld();
+    const struct {
+        u16 playfieldLeft, backdropLeft;
+        s32 backdropX;
+    } cases[] = {
+        {2624, 0, 0},        // the camera at its room's left: the backdrop's room 1 at 0
+        {2624, 100, -100},   // the backdrop's room further right
+        {2304, 0, -320},     // the camera 320 px into its room
+        {2304, 640, -960},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playfieldLeft);
+        SCOPED_TRACE(c.backdropLeft);
+        world_->m_layer->m_playfieldRoom.left = c.playfieldLeft;
+        world_->m_layer->m_backdropRoom.left = c.backdropLeft;
+        Vec2D scroll{0, 0};
+        world_->m_layer->Update(&scroll, nullptr);
+        EXPECT_EQ(scroll.x, -2624);
+        EXPECT_EQ(world_->m_layer->GetBackdropScroll().x, c.backdropX);
+        EXPECT_EQ(world_->m_layer->GetBackdropScroll().y, 0);
+    }
 }
 
 // Only the current lantern takes a kick, and only while down; a kicked
@@ -467,4 +416,53 @@ TEST_F(LanternWorldTest, ALanternLowOnTheScreenStaysInTheDrawOrder) {
     Step();
     EXPECT_EQ(l->GetScreenY() >> FX32_SHIFT, 230);
     EXPECT_EQ(l->GetSoftPriority(), 0u);
+}
+
+// The first hint press repeats the question and logs nothing; the second
+// logs the request, takes the hero away and ends the update at once, the
+// lesson stopping the audio. In the next update the music starts again at
+// the Gadget volume, a new hero stands at the start, and the same question
+// comes with the same answers on the same lanterns.
+TEST_F(LanternWorldTest, TheSecondHintRemovesTheHeroAndTheQuestionComesBack) {
+    MakeWorld();
+    StepIntoPlay();
+    // Each slot's answer, its glyph count and its lantern's place.
+    auto slots = [&] {
+        std::vector<std::string> out;
+        for (u8 s = 0; s < 4; ++s) {
+            const char* text = s == world_->m_rightSlot ? world_->m_rightAnswer.text
+                               : world_->m_slotKind[s]  ? world_->m_wrongAnswers[world_->m_wrongAnswerIndex[s] % 3].text
+                                                        : "";
+            out.push_back(std::string(text) + "/" + std::to_string(world_->m_answerTexts[s].GetUsed()) + "@" +
+                          std::to_string(X(s)));
+        }
+        return out;
+    };
+    const u8 right = world_->m_rightSlot;
+    const std::vector<std::string> answers = slots();
+    const std::string question = world_->m_question.text;
+    Step(PAD_BUTTON_SELECT);
+    EXPECT_EQ(world_->m_state, W::kAsk);
+    EXPECT_TRUE(Records("CHintRequest").empty());
+    StepIntoPlay();
+    for (int i = 0; i < 4; ++i)
+        Step(PAD_KEY_LEFT);
+    ASSERT_LT(world_->m_hero->GetHeroObject()->GetX(), world_->m_heroStartX);
+    const size_t songs = SongStarts().size();
+    Step(PAD_BUTTON_SELECT);
+    ASSERT_EQ(Records("CHintRequest").size(), 1u);
+    EXPECT_EQ(Records("CHintRequest")[0].value("skill", 0L), long(world_->m_question.skillId));
+    EXPECT_EQ(world_->m_hero, nullptr);
+    EXPECT_FALSE(AmbrelSound::IsMusicPlaying());
+
+    Step();
+    ASSERT_EQ(SongStarts().size(), songs + 1);
+    EXPECT_EQ(SongStarts().back().value("volume", -1), Gadget::MusicVolume(gGlobalUser.GetMusicVolume()));
+    ASSERT_NE(world_->m_hero, nullptr);
+    EXPECT_EQ(world_->m_hero->GetHeroObject()->GetX(), world_->m_heroStartX);
+    EXPECT_EQ(world_->m_hero->GetHeroObject()->GetY(), world_->m_heroStartY);
+    StepIntoPlay();
+    EXPECT_EQ(std::string(world_->m_question.text), question);
+    EXPECT_EQ(world_->m_rightSlot, right);
+    EXPECT_EQ(slots(), answers);
 }

@@ -13,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -27,62 +28,20 @@
 
 namespace {
 
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 using nlohmann::json;
 typedef PPGameWorld W;
 
 const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";
 
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class KarateWorldTest : public ::testing::Test {
+class KarateWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("karate");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        StartHost("karate");
+        if (HasFatalFailure())
+            return;
+        MakeWorld();
     }
 
     void Step(u32 pad = 0, bool paused = false) {
@@ -134,39 +93,12 @@ protected:
         }
         return n;
     }
-    std::vector<json> Lines(const std::string& file) const {
-        std::vector<json> out;
-        std::ifstream in(dir_ + "/" + file);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty())
-                out.push_back(json::parse(line));
-        return out;
-    }
-    std::vector<json> Records(const std::string& type) const {
-        std::vector<json> out;
-        for (const json& e : Lines("log.jsonl"))
-            if (e.value("type", "") == type)
-                out.push_back(e);
-        return out;
-    }
-    std::vector<json> Starts(const std::string& name) const {
-        std::vector<json> out;
-        for (const json& e : Lines("audio.jsonl"))
-            if (e.value("call", "") == "StartAudio" && e.value("file", "").find(name) != std::string::npos)
-                out.push_back(e);
-        return out;
-    }
     u8 AnyWrong() const {
         for (u8 s = 0; s < 4; ++s)
             if (s != world_->m_rightSlot && !world_->m_eliminated[s])
                 return s;
         return 255;
     }
-
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
 };
 
 }  // namespace
@@ -394,12 +326,8 @@ TEST_F(KarateWorldTest, SixRightPunchesAddTheBonusBeforeTheSave) {
     ASSERT_EQ(Records("CCorrectAnswer").size(), 6u);
     EXPECT_EQ(gGlobalUser.GetScore(), 110u);
     EXPECT_EQ(gGlobalUser.GetCurrentLevel(), 7);
-    std::string save;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-        if (e.path().filename() == "WMG_USERD_1")
-            save = testsupport::ReadFile(e.path().string());
-    ASSERT_GE(save.size(), 4u);
-    EXPECT_EQ(u32(u8(save[0])) | u32(u8(save[1])) << 8, 110u);
+    ASSERT_GE(SavedFile().size(), 4u);
+    EXPECT_EQ(SavedScore(), 110u);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -25,62 +27,20 @@
 
 namespace {
 
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 using nlohmann::json;
 typedef SFGameWorld W;
 
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
-
-class ScallopWorldTest : public ::testing::Test {
+class ScallopWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("scallops");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
+        StartHost("scallops");
+        if (HasFatalFailure())
+            return;
         // A fixed seed: the same questions, slots and shuffles every run.
         Math::s_randContext.x = 0x2545F4914F6CDD1Dull;
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        MakeWorld();
     }
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
@@ -111,18 +71,7 @@ protected:
     ScallopObj* S(int k) const { return world_->m_scallops[k]; }
     s16 X(int k) const { return static_cast<s16>(S(k)->GetX() - world_->m_heroStartX); }
     s16 Y(int k) const { return static_cast<s16>(S(k)->GetY() - world_->m_heroStartY); }
-    int Count(const std::string& sound) const {
-        int n = 0;
-        std::ifstream in(dir_ + "/audio.jsonl");
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                const json e = json::parse(line);
-                if (e.value("call", "") == "StartAudio" && e.value("file", "").find(sound) != std::string::npos)
-                    ++n;
-            }
-        return n;
-    }
+    int Count(const std::string& sound) const { return static_cast<int>(Starts(sound).size()); }
     // The hero under scallop k, then a jump; true when the pick came.
     bool JumpUnder(int k) {
         CommonBgCollideObject* h = world_->m_hero->GetHeroObject();
@@ -151,10 +100,6 @@ protected:
         Math::s_randContext = saved;
         return place;
     }
-
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
 };
 
 }  // namespace
@@ -380,4 +325,45 @@ TEST_F(ScallopWorldTest, APauseRepeatsNoShuffle) {
     Step();
     EXPECT_EQ(world_->m_state, W::kChoose);
     EXPECT_EQ(world_->m_timer, 239);
+}
+
+// Six first tries in the story: the 50-point bonus is in the score before
+// the next level starts, so the save that step writes holds it.
+TEST_F(ScallopWorldTest, TheBonusIsInTheSaveTheNextLevelWrites) {
+    const u32 before = gGlobalUser.GetScore();
+    world_->m_firstTry = 6;
+    world_->m_state = W::kSummary;
+    world_->m_timer = 1;
+    Step();
+    EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
+    EXPECT_EQ(SavedScore(), before + 50);
+}
+
+// The hint button counts only while the scallops wait or shuffle: pressed in
+// the title, during the hop-in or in the reaction it does nothing.
+TEST_F(ScallopWorldTest, TheHintCountsOnlyWhileTheScallopsWaitOrShuffle) {
+    const char kHint[] = "A_KROX_HintButtonSfx_6.ogg";
+    auto hint = [&] {
+        Step(PAD_BUTTON_SELECT);
+        Step();
+    };
+    hint();
+    EXPECT_EQ(world_->m_state, W::kTitle);
+    AskWithFourAnswers();
+    Step();
+    ASSERT_EQ(world_->m_state, W::kHopIn);
+    hint();
+    EXPECT_EQ(world_->m_state, W::kHopIn);
+    StepUntil(W::kShuffle);
+    StepUntil(W::kChoose);
+    ASSERT_TRUE(JumpUnder(world_->m_rightSlot));
+    StepUntil(W::kReaction);
+    hint();
+    EXPECT_EQ(world_->m_state, W::kReaction);
+    EXPECT_EQ(Count(kHint), 0);
+    // In the next question's wait it does.
+    StepUntil(W::kChoose, 600);
+    hint();
+    EXPECT_EQ(Count(kHint), 1);
+    EXPECT_EQ(world_->m_state, W::kShow);
 }

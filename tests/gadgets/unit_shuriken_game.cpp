@@ -13,6 +13,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetWorldTest.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -26,16 +27,10 @@
 
 namespace {
 
+using gadgettest::ReadJsonLines;
+using gadgettest::SetPad;
 using nlohmann::json;
 typedef SSGameWorld W;
-
-void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
 
 // The generator's own step, written out again, for the expected landing spots.
 struct Lcg {
@@ -46,49 +41,13 @@ struct Lcg {
     }
 };
 
-class ShurikenWorldTest : public ::testing::Test {
+class ShurikenWorldTest : public gadgettest::WorldTest<W> {
 protected:
     void SetUp() override {
-        dir_ = testsupport::MakeTempDir("shuriken");
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();
-        SetPad(0);
-        SetPad(0);
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        gGlobalUser.SetCurrentLevel(39);
-        GlobalUser::LEVEL_ID level{};
-        gGlobalUser.GetCurriculumLevelInfo(&level);
-        world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
-    }
-    void TearDown() override {
-        world_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        StartHost("shuriken");
+        if (HasFatalFailure())
+            return;
+        MakeWorld();
     }
     void Step(u32 pad = 0) {
         PlatformPumpTick();
@@ -144,9 +103,6 @@ protected:
         return out;
     }
 
-    std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
-    std::unique_ptr<W> world_;
     int updates_ = 0;
 };
 
@@ -336,11 +292,6 @@ TEST_F(ShurikenWorldTest, TheBonusIsInTheSaveTheNextLevelWrites) {
     world_->m_timer = 1;
     Step();
     EXPECT_EQ(gGlobalUser.GetScore(), before + 50);
-    std::string save;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_ + "/profiles"))
-        if (e.path().filename() == "WMG_USERD_1")
-            save = testsupport::ReadFile(e.path().string());
-    ASSERT_GE(save.size(), 4u);
-    const u32 saved = u32(u8(save[0])) | u32(u8(save[1])) << 8 | u32(u8(save[2])) << 16 | u32(u8(save[3])) << 24;
-    EXPECT_EQ(saved, before + 50);
+    ASSERT_GE(SavedFile().size(), 4u);
+    EXPECT_EQ(SavedScore(), before + 50);
 }

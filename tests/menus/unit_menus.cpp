@@ -22,7 +22,6 @@
 #include "Oam.h"
 #include "ShellTrace.h"
 #include "SpObjAnim.h"
-#include "StandIns.h"
 #include "Transition.h"
 #include "VBlankDma.h"
 #include "VRamBank.h"

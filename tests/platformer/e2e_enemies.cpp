@@ -5,14 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "CommonScrollLayer.h"
-#include "EngineFrame.h"
-#include "EngineRenderTest.h"
-#include "GlobalUser.h"
-#include "Math.h"
-#include "SpBgTileset.h"
+#include "EnemyFrameFixture.h"
 #include "enemies/AnchovyPunkObj.h"
 #include "enemies/CarpObj.h"
 #include "enemies/EelObj.h"
@@ -23,7 +17,6 @@
 #include "enemies/WillieObj.h"
 #include "enemies/YoushObj.h"
 #include "platformer/EnemyAttackManager.h"
-#include "platformer/WembitObj.h"
 
 using namespace rendertest;
 
@@ -31,58 +24,16 @@ namespace {
 
 const char kPlayfield[] = "FUZMIRE_PF_1_1.LYR";
 
-class EnemyOverLevel : public EngineRenderTest {
+class EnemyOverLevel : public EnemyFrameTest {
 protected:
-    void TearDown() override {
-        // Drawn frames are held for two frame ends: let them go before the files.
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        hero_.reset();
-        EngineRenderTest::TearDown();
-    }
-
     // Updates the enemy over the layer until done says so (at most 120),
     // then draws one frame more so the sprite table holds the last update.
     template <class T>
     void Show(T& enemy, const std::function<bool()>& done) {
-        gGlobalUser.m_life = 10;
-        CommonScrollLayer layer(0, 0, kPlayfield);
-        layer.SetPriority(2);
-        ASSERT_FALSE(layer.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-        NoteLayerTiles(0, layer.GetBgLayer().GetTileset());
         EnemyAttackManager manager(2);
-        Vec2D offset = {-40, 0};
-        for (int i = 0; i < 120 && !done(); ++i)
-            testsupport::RunEngineFrame([&] {
-                layer.Update(&offset, true, true, false);
-                enemy.Update(&offset, hero_.get(), &manager, 0);
-            });
-        ASSERT_TRUE(done());
-        testsupport::RunEngineFrame([&] {
-            layer.Update(&offset, true, true, false);
-            enemy.Draw(&offset);
-        });
-        NoteResidentFrames();
-        const Shown shown = ExpectFrameMatches(0);
-        EXPECT_GT(shown.layerPixels, 320 * 32);
-        // A good part of the enemy's body box (lying, the picture is flat).
-        const CommonSimpleObject& o = *enemy.GetObjectPtr();
-        EXPECT_GT(shown.spritePixels, (o.GetCollisionRectRight(1) - o.GetCollisionRectLeft(1)) *
-                                          (o.GetCollisionRectBottom(1) - o.GetCollisionRectTop(1)) / 4);
+        ShowOver(kPlayfield, {-40, 0}, enemy, [&](Vec2D* offset) { enemy.Update(offset, hero_.get(), &manager, 0); },
+                 done);
     }
-
-    void SetUp() override {
-        EngineRenderTest::SetUp();
-        gGlobalUser = GlobalUser();
-        gGlobalUser.m_maxLife = 10;
-        Math::s_randContext.x = 4242;
-        // The hero is measured against, never drawn.
-        hero_.reset(new WembitObj(nullptr, &gravity_, true));
-        hero_->GetHeroObject()->SetXY(200, 180);
-    }
-
-    s16 gravity_ = 0;
-    std::unique_ptr<WembitObj> hero_;
 };
 
 TEST_F(EnemyOverLevel, AnEelLyingElectrifiedMatchesTheCompositor) {

@@ -14,7 +14,6 @@
 #include "HostRuntime.h"
 #include "RunConsole.h"
 #include "ShellTrace.h"
-#include "StandIns.h"
 #include "ZelApp.h"
 
 namespace {

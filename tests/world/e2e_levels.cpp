@@ -166,11 +166,9 @@ TEST(StoryLevel, TheDebugChordLeavesOnlyWithCheats) {
 // collapses; a button then replays level 6 from its start, the same area
 // still running (no second area start).
 TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
-    // The level's real enemies swing at a hero who only walks right but never
-    // land a hit on him (their punches are heard, no hurt follows), so the
-    // defeat this test plays cannot come yet; it runs again once they do.
-    GTEST_SKIP() << "level 6's enemies do not yet land their hits on the hero";
-    const long replay = kLevel + 1300;
+    // The collapse comes about 1280 ticks in; the button waits until the
+    // hero lies defeated.
+    const long replay = kLevel + 1400;
     const MenuRun r = RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
                                SaveBlock(6, 0, false));
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;

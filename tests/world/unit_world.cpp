@@ -13,7 +13,6 @@
 #include "Input.h"
 #include "Math.h"
 #include "PlatformerTestSupport.h"
-#include "StandIns.h"
 #include "frontend/Credits.h"
 #include "platformer/PlatformerEnemies.h"
 #include "platformer/PlatformerLayer.h"
