@@ -17,7 +17,8 @@ struct Options {
     int scale = 2;
     long frames = -1;        // end the run after this many ticks (-1: never)
     long powerOffAt = -1;    // deliver the power-off notice at this tick
-    std::string inputScript;
+    std::string inputScript; // "-": standard input, read as the run goes
+    std::string inputAck;    // with input from standard input: where each tick waited for is written
     std::vector<std::pair<long, std::string>> captures;  // tick, PNG path
     std::string titleDir;    // ends in "/"
     std::string module;      // file name inside titleDir

@@ -33,8 +33,10 @@ void StackExitAll();
 bool StackRunning();  // true while inside some application's callback
 
 // Input script (InputScript.cpp).
+// "-" reads the script from standard input as the run goes.
 bool LoadInputScript(const std::string& path, std::string& error);
-void ApplyInputScript(long tick);
+void ApplyInputScript(long tick);  // with input from a pipe, first waits for tick's lines
+void CloseInputScript();
 
 // Clock (Kernel.cpp).
 void ClockReset();

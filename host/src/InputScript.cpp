@@ -1,8 +1,18 @@
 // Scripted input: one command a line, delivered before the named tick's Update.
 //   tick 30 press A        tick 45 release A
 //   tick 60 touch 100 120  tick 61 untouch
+//   tick 90                (no command: with input from a pipe, lets the run go on to tick 90)
 // Blank lines and lines starting with '#' are ignored.
+//
+// The script comes from a file, read whole before the run, or from standard
+// input ("-"), read as the run goes: a program on the other end of a pipe
+// can then choose each input from what the run has done so far. Tick N runs
+// only once a line for tick N or later has arrived, or the input has ended.
+#include <signal.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,12 +25,24 @@ namespace Host {
 namespace {
 
 struct ScriptCommand {
-    enum Kind { kPress, kRelease, kTouch, kUntouch } kind;
+    enum Kind { kNone, kPress, kRelease, kTouch, kUntouch } kind;
     U32 buttons;
     int x, y;
 };
 
 std::multimap<long, ScriptCommand> s_script;
+
+// Input from standard input.
+bool s_fromPipe = false;
+bool s_pipeEnded = false;
+long s_lastTick = -1;     // the highest tick a line has named so far
+int s_lineNo = 0;
+std::string s_pending;    // bytes read past the last whole line
+FILE* s_ack = nullptr;    // where the tick waited for is announced (--input-ack)
+long s_acked = -1;        // the tick last announced: once a tick, however the lines come
+
+const char kPipeName[] = "<standard input>";
+const size_t kMaxLineBytes = 4096;
 
 bool ButtonByName(const std::string& name, U32& bit) {
     using namespace Corvane::Tessel;
@@ -39,10 +61,147 @@ bool ButtonByName(const std::string& name, U32& bit) {
     return false;
 }
 
+// Parses one line. A blank or comment line leaves tick at -1. Errors name
+// `where` (file and line).
+bool ParseLine(const std::string& line, const std::string& where, long& tick, ScriptCommand& c, std::string& error) {
+    tick = -1;
+    c = ScriptCommand();
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first[0] == '#')
+        return true;
+    long at = -1;
+    if (first != "tick" || !(words >> at) || at < 0) {
+        error = where + "expected 'tick N COMMAND'";
+        return false;
+    }
+    std::string verb;
+    if (!(words >> verb)) {
+        tick = at;
+        c.kind = ScriptCommand::kNone;
+        return true;
+    }
+    if (verb == "press" || verb == "release") {
+        std::string name;
+        c.kind = verb == "press" ? ScriptCommand::kPress : ScriptCommand::kRelease;
+        if (!(words >> name)) {
+            error = where + "'" + verb + "' needs a button name";
+            return false;
+        }
+        do {
+            U32 bit = 0;
+            if (!ButtonByName(name, bit)) {
+                error = where + "unknown button '" + name +
+                        "' (A, B, L, R, UP, DOWN, LEFT, RIGHT, HINT, PAUSE, MENU)";
+                return false;
+            }
+            c.buttons |= bit;
+        } while (words >> name);
+    } else if (verb == "touch") {
+        c.kind = ScriptCommand::kTouch;
+        if (!(words >> c.x >> c.y) || c.x < 0 || c.x >= 320 || c.y < 0 || c.y >= 240) {
+            error = where + "'touch' needs X Y inside the 320 x 240 screen";
+            return false;
+        }
+    } else if (verb == "untouch") {
+        c.kind = ScriptCommand::kUntouch;
+    } else {
+        error = where + "unknown command '" + verb + "' (press, release, touch, untouch)";
+        return false;
+    }
+    std::string extra;
+    if (c.kind != ScriptCommand::kPress && c.kind != ScriptCommand::kRelease && (words >> extra)) {
+        error = where + "unexpected '" + extra + "'";
+        return false;
+    }
+    tick = at;
+    return true;
+}
+
+[[noreturn]] void StopOnBadInput(const std::string& error) {
+    // The run cannot go on without the input it was promised; the module
+    // gets no exit, as on a fatal screen, but the platform's logs are closed.
+    fprintf(stderr, "console: %s\n", error.c_str());
+    Shutdown();
+    fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Takes every whole line read so far into the script. `running` is the tick
+// about to run: a line for an earlier tick came too late to be delivered.
+void TakePipeLines(long running) {
+    size_t start = 0;
+    for (size_t nl; (nl = s_pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+        ++s_lineNo;
+        std::string where = std::string(kPipeName) + ":" + std::to_string(s_lineNo) + ": ";
+        long tick = -1;
+        ScriptCommand c;
+        std::string error;
+        if (!ParseLine(s_pending.substr(start, nl - start), where, tick, c, error))
+            StopOnBadInput(error);
+        if (tick < 0)
+            continue;
+        if (tick < running)
+            StopOnBadInput(where + "tick " + std::to_string(tick) + " arrived after tick " +
+                           std::to_string(running) + " had begun");
+        if (tick > s_lastTick)
+            s_lastTick = tick;
+        if (c.kind != ScriptCommand::kNone)
+            s_script.emplace(tick, c);
+    }
+    s_pending.erase(0, start);
+    // No command is near this long: a peer that sends no line ends is not
+    // followed into unbounded memory.
+    if (s_pending.size() > kMaxLineBytes)
+        StopOnBadInput(std::string(kPipeName) + ":" + std::to_string(s_lineNo + 1) + ": line longer than " +
+                       std::to_string(kMaxLineBytes) + " bytes");
+}
+
+// Reads standard input until a line names `tick` or a later one, or the
+// input ends. Whatever else has arrived by then is taken too, so commands
+// written together for one tick are delivered together.
+void WaitForPipeLines(long tick) {
+    char buffer[4096];
+    while (!s_pipeEnded && s_lastTick < tick) {
+        if (s_ack && s_acked != tick && (fprintf(s_ack, "%ld\n", tick) < 0 || fflush(s_ack) != 0)) {
+            fclose(s_ack);  // nobody listens any more; the input still decides
+            s_ack = nullptr;
+        }
+        s_acked = tick;
+        ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            return;  // a power-off notice: run the tick, which delivers it
+        if (n <= 0) {
+            s_pipeEnded = true;
+            if (!s_pending.empty())
+                s_pending += '\n';  // a last line without its line end still counts
+        } else {
+            s_pending.append(buffer, static_cast<size_t>(n));
+        }
+        TakePipeLines(tick);
+    }
+}
+
 }  // namespace
 
 bool LoadInputScript(const std::string& path, std::string& error) {
-    s_script.clear();
+    CloseInputScript();
+    s_pipeEnded = false;
+    s_lastTick = -1;
+    s_lineNo = 0;
+    s_acked = -1;
+    if (path == "-") {
+        s_fromPipe = true;
+        const std::string& ack = GetOptions().inputAck;
+        if (!ack.empty()) {
+            if (!(s_ack = fopen(ack.c_str(), "w"))) {
+                error = "cannot write the input acknowledgements to " + ack;
+                return false;
+            }
+            signal(SIGPIPE, SIG_IGN);  // a listener that went away is not a reason to stop
+        }
+        return true;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read input script " + path;
@@ -52,61 +211,35 @@ bool LoadInputScript(const std::string& path, std::string& error) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        std::istringstream words(line);
-        std::string first;
-        if (!(words >> first) || first[0] == '#')
-            continue;
-        std::string where = path + ":" + std::to_string(lineNo) + ": ";
         long tick = -1;
-        std::string verb;
-        if (first != "tick" || !(words >> tick) || tick < 0 || !(words >> verb)) {
-            error = where + "expected 'tick N COMMAND'";
+        ScriptCommand c;
+        if (!ParseLine(line, path + ":" + std::to_string(lineNo) + ": ", tick, c, error))
             return false;
-        }
-        ScriptCommand c = {};
-        if (verb == "press" || verb == "release") {
-            std::string name;
-            c.kind = verb == "press" ? ScriptCommand::kPress : ScriptCommand::kRelease;
-            if (!(words >> name)) {
-                error = where + "'" + verb + "' needs a button name";
-                return false;
-            }
-            do {
-                U32 bit = 0;
-                if (!ButtonByName(name, bit)) {
-                    error = where + "unknown button '" + name +
-                            "' (A, B, L, R, UP, DOWN, LEFT, RIGHT, HINT, PAUSE, MENU)";
-                    return false;
-                }
-                c.buttons |= bit;
-            } while (words >> name);
-        } else if (verb == "touch") {
-            c.kind = ScriptCommand::kTouch;
-            if (!(words >> c.x >> c.y) || c.x < 0 || c.x >= 320 || c.y < 0 || c.y >= 240) {
-                error = where + "'touch' needs X Y inside the 320 x 240 screen";
-                return false;
-            }
-        } else if (verb == "untouch") {
-            c.kind = ScriptCommand::kUntouch;
-        } else {
-            error = where + "unknown command '" + verb + "' (press, release, touch, untouch)";
-            return false;
-        }
-        std::string extra;
-        if (c.kind != ScriptCommand::kPress && c.kind != ScriptCommand::kRelease && (words >> extra)) {
-            error = where + "unexpected '" + extra + "'";
-            return false;
-        }
-        s_script.emplace(tick, c);
+        if (tick >= 0 && c.kind != ScriptCommand::kNone)
+            s_script.emplace(tick, c);
     }
     return true;
 }
 
+void CloseInputScript() {
+    if (s_ack) {
+        fclose(s_ack);
+        s_ack = nullptr;
+    }
+    s_script.clear();
+    s_fromPipe = false;
+    s_pending.clear();
+}
+
 void ApplyInputScript(long tick) {
+    if (s_fromPipe)
+        WaitForPipeLines(tick);
     auto range = s_script.equal_range(tick);
     for (auto it = range.first; it != range.second; ++it) {
         const ScriptCommand& c = it->second;
         switch (c.kind) {
+        case ScriptCommand::kNone:
+            break;
         case ScriptCommand::kPress:
             SetButtons(GetHeldButtons() | c.buttons);
             break;
@@ -121,6 +254,7 @@ void ApplyInputScript(long tick) {
             break;
         }
     }
+    s_script.erase(range.first, range.second);
 }
 
 }  // namespace Host

@@ -33,7 +33,8 @@ const char kUsage[] =
     "  --scale N            window size as a multiple of 320 x 240 (default 2)\n"
     "  --frames N           end the run after N ticks\n"
     "  --power-off-at N     deliver the power-off notice at the start of tick N\n"
-    "  --input FILE         scripted buttons and touch\n"
+    "  --input FILE         scripted buttons and touch (\"-\": standard input, read as the run goes)\n"
+    "  --input-ack FILE     with --input -: write the number of each tick that waits for input to FILE\n"
     "  --capture N:FILE     write the last frame presented in tick N as a PNG (repeatable)\n"
     "  --module FILE        the module to load from TITLE_DIR (default Brinehold.so)\n"
     "  --profile-dir DIR    where players, profiles and saves are kept\n"
@@ -251,6 +252,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v))
                 return false;
             out.inputScript = v;
+        } else if (a == "--input-ack") {
+            if (!value(v))
+                return false;
+            out.inputAck = v;
         } else if (a == "--module") {
             if (!value(v))
                 return false;
@@ -302,6 +307,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
     if (title.empty()) {
         error = "no title folder given";
+        return false;
+    }
+    if (!out.inputAck.empty() && out.inputScript != "-") {
+        error = "--input-ack needs --input -";
         return false;
     }
     if (title.back() != '/')
@@ -361,6 +370,7 @@ void Shutdown() {
     for (auto it = s_shutdownHooks.rbegin(); it != s_shutdownHooks.rend(); ++it)
         (*it)();
     ClearEventQueue();
+    CloseInputScript();
     DisplayCancelCapture();
     DisplayReleaseAll();
     if (s_sdlVideo) {

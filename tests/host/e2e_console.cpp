@@ -220,6 +220,119 @@ TEST(ConsoleInput, BadScriptsAreRefusedWithTheirLine) {
     }
 }
 
+// The test module run with its input on a pipe (--input -) and the ticks it
+// waits for announced on another.
+struct PipedConsole {
+    pid_t pid = -1;
+    int input = -1;
+    FILE* acks = nullptr;
+    std::string dir, trace, output;
+
+    explicit PipedConsole(long frames) {
+        dir = MakeTempDir("piped");
+        trace = dir + "/trace.txt";
+        output = dir + "/output.txt";
+        int in[2], ack[2];
+        if (pipe(in) != 0 || pipe(ack) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            setenv("TESTAPP", "keys", 1);
+            setenv("TESTAPP_TRACE", trace.c_str(), 1);
+            setenv("TESTAPP_SELF", TEST_APP_PATH, 1);
+            dup2(in[0], 0);
+            close(in[1]);
+            close(ack[0]);
+            if (!freopen(output.c_str(), "w", stdout))
+                _exit(126);
+            dup2(fileno(stdout), 2);
+            const std::string ackPath = "/dev/fd/" + std::to_string(ack[1]);
+            const std::string f = std::to_string(frames);
+            execl(CONSOLE_PATH, CONSOLE_PATH, "--headless", "--frames", f.c_str(), "--input", "-", "--input-ack",
+                  ackPath.c_str(), TEST_TITLE_DIR, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(ack[1]);
+        input = in[1];
+        acks = fdopen(ack[0], "r");
+    }
+    ~PipedConsole() {
+        if (input >= 0)
+            close(input);
+        if (acks)
+            fclose(acks);
+        if (pid > 0)
+            Wait();
+    }
+    void Send(const std::string& text) { ASSERT_EQ(write(input, text.data(), text.size()), ssize_t(text.size())); }
+    void End() {
+        close(input);
+        input = -1;
+    }
+    // The next tick the console waits for, or -1 once it has stopped asking.
+    long NextWait() {
+        char line[32];
+        return acks && fgets(line, sizeof line, acks) ? atol(line) : -1;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::vector<std::string> Keys() const { return Matching(ReadLines(trace), "root keys "); }
+};
+
+// From a pipe, tick N runs only once a line for N or later has come: the
+// console waits (and says which tick it waits for) until then; a bare
+// "tick N" lets it run to N; once the input ends it runs on by itself.
+TEST(ConsoleInput, FromAPipeEachTickWaitsForItsLine) {
+    PipedConsole c(9);
+    ASSERT_GT(c.pid, 0);
+    EXPECT_EQ(c.NextWait(), 0);
+    EXPECT_TRUE(c.Keys().empty());
+    // Two commands written together for one tick are delivered together.
+    c.Send("tick 2 press A\ntick 2 press RIGHT\n");
+    EXPECT_EQ(c.NextWait(), 3);
+    EXPECT_EQ(c.Keys(), (std::vector<std::string>{"0 0 0", "0 0 0", "14 14 0"}));
+    // Still waiting, whatever the time.
+    usleep(200000);
+    EXPECT_EQ(c.Keys().size(), 3u);
+    c.Send("# a comment\n\ntick 5\n");
+    EXPECT_EQ(c.NextWait(), 6);
+    EXPECT_EQ(c.Keys().size(), 6u);
+    c.Send("tick 6 release A RIGHT");  // the last line needs no line end
+    c.End();
+    EXPECT_EQ(c.NextWait(), -1);
+    EXPECT_EQ(c.Wait(), 0) << ReadFile(c.output);
+    EXPECT_EQ(c.Keys(), (std::vector<std::string>{"0 0 0", "0 0 0", "14 14 0", "14 0 0", "14 0 0", "14 0 0",
+                                                  "0 0 14", "0 0 0", "0 0 0"}));
+}
+
+// A line that comes for a tick already run cannot be delivered: the console
+// stops naming it; so does a bad line, or one without an end in sight.
+TEST(ConsoleInput, FromAPipeALateOrBadLineStopsTheRun) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"tick 2 press B\n", "<standard input>:2: tick 2 arrived after tick 4 had begun"},
+        {"tick 5 press SELECT\n", "<standard input>:2: unknown button 'SELECT'"},
+        {std::string(5000, ' '), "<standard input>:2: line longer than 4096 bytes"},
+    };
+    for (const auto& k : cases) {
+        PipedConsole c(100);
+        ASSERT_GT(c.pid, 0);
+        EXPECT_EQ(c.NextWait(), 0);
+        c.Send("tick 3 press A\n");
+        EXPECT_EQ(c.NextWait(), 4);
+        c.Send(k.first);
+        EXPECT_EQ(c.NextWait(), -1);
+        EXPECT_EQ(c.Wait(), 1) << k.first;
+        const std::string out = ReadFile(c.output);
+        EXPECT_NE(out.find(k.second), std::string::npos) << out;
+        EXPECT_EQ(c.Keys().size(), 4u) << k.first;
+    }
+}
+
 TEST(ConsoleCapture, WritesTheFrameOfTheNamedTick) {
     std::string dir = MakeTempDir("capture");
     std::string png = dir + "/out.png";
@@ -249,6 +362,7 @@ TEST(ConsoleOptions, BadOptionsAreRefused) {
         {"--capture", "12", TEST_TITLE_DIR},
         {"--bogus", TEST_TITLE_DIR},
         {"--headless"},
+        {"--input-ack", "/dev/null", TEST_TITLE_DIR},
     };
     for (auto& args : cases) {
         ConsoleRun run = RunConsole(args);

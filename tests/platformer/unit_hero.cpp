@@ -123,6 +123,33 @@ TEST_F(Hero, WalksThreePixelsAnUpdateAndSixWithTheSpeedItem) {
     }
 }
 
+// Held against the walking band's lower or upper edge, a diagonal walk
+// slides along it: the edge stops the way down (or up), never the way on.
+// The damage chord holds UP and DOWN together, which walks down.
+TEST_F(Hero, ADiagonalWalkSlidesAlongTheBandsEdge) {
+    const struct {
+        const char* what;
+        u32 pad;
+    } cases[] = {
+        {"down and right", PAD_KEY_DOWN | PAD_KEY_RIGHT},
+        {"up and right", PAD_KEY_UP | PAD_KEY_RIGHT},
+        {"the chord and right", PAD_KEY_UP | PAD_KEY_DOWN | PAD_KEY_RIGHT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeHero();
+        Steps(2, 0);
+        // Long enough to reach the edge from the start at 3 pixels an update.
+        Steps(50, c.pad);
+        const s16 x = Obj().GetX(), y = Obj().GetY();
+        EXPECT_NE(y, kHeroStartY);
+        Steps(10, c.pad);
+        EXPECT_EQ(Obj().GetY(), y);
+        EXPECT_EQ(Obj().GetX() - x, 30);
+        hero_.reset();
+    }
+}
+
 // ---- The jump axis --------------------------------------------------------------
 
 // The jump offset after k updates of a rise from speed v0 with gravity g:

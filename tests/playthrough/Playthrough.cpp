@@ -1,0 +1,665 @@
+#include "Playthrough.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "../player/GoldenSave.h"
+
+using nlohmann::json;
+
+namespace playthrough {
+
+namespace {
+
+// ---- Buttons ------------------------------------------------------------------
+
+enum : unsigned {
+    kA = 1u << 0,
+    kB = 1u << 1,
+    kUp = 1u << 2,
+    kDown = 1u << 3,
+    kLeft = 1u << 4,
+    kRight = 1u << 5,
+    kHint = 1u << 6,
+};
+
+const std::pair<unsigned, const char*> kButtonNames[] = {
+    {kA, "A"}, {kB, "B"}, {kUp, "UP"}, {kDown, "DOWN"}, {kLeft, "LEFT"}, {kRight, "RIGHT"}, {kHint, "HINT"},
+};
+
+std::string Names(unsigned mask) {
+    std::string out;
+    for (const auto& b : kButtonNames)
+        if (mask & b.first)
+            out += (out.empty() ? "" : " ") + std::string(b.second);
+    return out;
+}
+
+unsigned MaskOf(const std::string& names) {
+    std::istringstream words(names);
+    std::string w;
+    unsigned mask = 0;
+    while (words >> w)
+        for (const auto& b : kButtonNames)
+            if (w == b.second)
+                mask |= b.first;
+    return mask;
+}
+
+// ---- The Gadgets' routines ------------------------------------------------------
+//
+// Each Gadget is played by a routine of its own: buttons held for a number
+// of ticks ("" waits), run once from its start and then over and over, so
+// the hero goes to each answer slot in turn. A wrong pick takes its slot out
+// of the question, so the turn always comes to the right one. The routines
+// begin a fixed number of ticks after the Gadget's screen starts its song:
+// when the first question is up.
+
+struct Move {
+    const char* keys;
+    long ticks;
+};
+
+struct Routine {
+    const char* activity;  // the learning log's activity code
+    const char* name;
+    long start;            // ticks after the Gadget's song starts
+    std::vector<Move> once;
+    std::vector<Move> cycle;
+};
+
+// clang-format off
+const Routine kRoutines[] = {
+    // Ruzidad Avedir: the lanterns come down in turn; the hero walks to the
+    // left one and kicks whatever hangs there.
+    {"LK", "Ruzidad Avedir", 95, {{"LEFT", 36}, {"", 11}}, {{"B", 1}, {"", 15}}},
+    // Vurodi Daziri: from the left edge, a column of bubbles at a time
+    // (80 pixels apart), two jumps at each.
+    {"BB", "Vurodi Daziri", 92, {},
+     {{"LEFT", 100}, {"", 1},
+      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
+      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
+      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
+      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}}},
+    // Rudaz Ivuvu: the upper row's boards left and right, then the lower
+    // row's.
+    {"PP", "Rudaz Ivuvu", 93, {},
+     {{"UP", 1}, {"", 11}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}, {"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29},
+      {"DOWN", 1}, {"", 19}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}, {"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29}}},
+    // Dereruva Verezede: from the arena's upper-left corner, the star above
+    // the start and the one below (struck both ways), then the right and the
+    // left one from two rows each.
+    {"SS", "Dereruva Verezede", 122, {},
+     {{"UP LEFT", 100}, {"RIGHT", 53}, {"DOWN", 12},
+      {"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14},
+      {"DOWN", 20},
+      {"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14},
+      {"UP", 17}, {"RIGHT", 30}, {"B", 1}, {"", 14},
+      {"DOWN", 7}, {"B", 1}, {"", 14},
+      {"LEFT", 65}, {"B", 1}, {"", 14},
+      {"UP", 7}, {"B", 1}, {"", 14}}},
+    // Doruvod Uzaruda: from the left edge of the hero's area to each column
+    // of scallops in turn, a jump at each.
+    {"SF", "Doruvod Uzaruda", 130, {},
+     {{"LEFT", 110}, {"", 2},
+      {"RIGHT", 12}, {"", 2}, {"A", 1}, {"", 44},
+      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44},
+      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44},
+      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44}}},
+};
+// clang-format on
+
+const Routine* RoutineOf(const std::string& activity) {
+    for (const Routine& r : kRoutines)
+        if (activity == r.activity)
+            return &r;
+    return nullptr;
+}
+
+// The buttons a routine holds `at` ticks after it began.
+unsigned RoutineHeld(const Routine& r, long at) {
+    if (at < 0)
+        return 0;
+    for (const Move& m : r.once) {
+        if (at < m.ticks)
+            return MaskOf(m.keys);
+        at -= m.ticks;
+    }
+    long period = 0;
+    for (const Move& m : r.cycle)
+        period += m.ticks;
+    if (period == 0)
+        return 0;
+    at %= period;
+    for (const Move& m : r.cycle) {
+        if (at < m.ticks)
+            return MaskOf(m.keys);
+        at -= m.ticks;
+    }
+    return 0;
+}
+
+// ---- The route ------------------------------------------------------------------
+
+// Files whose names tell the route where the game is.
+const char kStartMenuSound[] = "A_KROX_StartMenuSfx_6.ogg";  // the title gives way to the main menu
+const char kCreditsSong[] = "A_SX_KelpForestBossBattleSong_6.ogg";
+const char kNarrationPrefix[] = "A_NA_";
+const char kCollapseSound[] = "A_SX_Collapse_6.ogg";  // the hero beaten
+
+std::string FileName(const json& audio) {
+    const std::string f = audio.value("file", "");
+    const size_t slash = f.rfind('/');
+    return slash == std::string::npos ? f : f.substr(slash + 1);
+}
+
+class Route {
+public:
+    Route(bool verbose, bool continueSaved) : m_verbose(verbose), m_continue(continueSaved) {}
+
+    void Learn(const json& r);
+    void Hear(const json& a);
+    // The lines for tick `now`; returns the tick the route wants to look
+    // again (after now).
+    long Decide(long now, std::vector<std::string>& lines);
+
+    bool Finished() const { return m_phase == kDone; }
+    const std::string& Failure() const { return m_failure; }
+    const std::vector<playthrough::Mark>& Marks() const { return m_marks; }
+    long LastNews() const { return m_lastNews; }
+
+private:
+    enum Phase { kMenus, kStory, kLevel, kTutorial, kGadget, kLesson, kCredits, kLastMenu, kDone };
+
+    void Enter(Phase p, long tick, const std::string& why);
+    void AddMark(long tick, const std::string& what) { m_marks.push_back({tick, what}); }
+    void Hold(long now, unsigned mask, std::vector<std::string>& lines);
+    long Tapping(long now, unsigned button, long every, std::vector<std::string>& lines);
+    long PlayGadget(long now, std::vector<std::string>& lines);
+
+    bool m_verbose;
+    bool m_continue;        // "Continue Saved Game" rather than "Start New Game"
+    Phase m_phase = kMenus;
+    long m_mainMenu = -1;   // the tick the main menu came
+    int m_menuStep = 0;
+    long m_since = 0;       // the tick the phase began
+    long m_lastNews = 0;    // the tick of the learning log's last record
+    unsigned m_held = 0;    // the buttons the fed lines hold
+    long m_nextTap = 0;
+    std::string m_failure;
+    std::vector<playthrough::Mark> m_marks;
+
+    // The story so far.
+    std::string m_area;                  // the area being played
+    std::set<std::string> m_areasSeen;
+    std::set<std::string> m_gadgetsMarked;
+    bool m_tutorialMarked = false;
+    bool m_lastBossDone = false;         // area 54 exited
+    bool m_creditsSeen = false;
+    long m_collapsed = -1;               // the hero went down in the level
+
+    // The Gadget being played.
+    const Routine* m_routine = nullptr;
+    std::string m_levelCode;
+    long m_built = -1;                   // its song's start
+    long m_routineFrom = -1;             // where its routine (re)starts
+    bool m_hintRound = false;            // this round asks for the lesson
+    bool m_hintDone = false;             // a lesson was asked for in the run
+    int m_hintsPressed = 0;
+    long m_lessonStart = -1, m_lessonEnd = -1;
+    long m_quitStep = 0;
+};
+
+void Route::Enter(Phase p, long tick, const std::string& why) {
+    if (m_verbose)
+        fprintf(stderr, "playthrough: tick %ld: %s\n", tick, why.c_str());
+    m_phase = p;
+    m_since = tick;
+    m_nextTap = tick + 4;
+}
+
+void Route::Learn(const json& r) {
+    const std::string type = r.value("type", "");
+    const long tick = r.value("tick", -1L);
+    m_lastNews = tick;
+    if (type == "CGameStart") {
+        Enter(kStory, tick, "the story starts");
+    } else if (type == "CGameAreaStart") {
+        m_area = r.value("area", "");
+        if (!m_areasSeen.count(m_area) && m_area.size() == 2 && (m_area[1] == '1' || m_area[1] == '4'))
+            AddMark(tick + (m_area[1] == '4' ? 150 : 60), m_area[1] == '4' ? "boss " + m_area : "level " + m_area);
+        m_areasSeen.insert(m_area);
+        m_collapsed = -1;
+        Enter(kLevel, tick, "area " + m_area);
+    } else if (type == "CGameAreaExit") {
+        if (m_area == "54")
+            m_lastBossDone = true;
+        if (m_phase == kLevel)
+            Enter(kStory, tick, "area " + m_area + " ends");
+    } else if (type == "CActivityStart") {
+        m_routine = RoutineOf(r.value("activity", ""));
+        m_levelCode = r.value("level", "");
+        m_built = -1;
+        m_routineFrom = -1;
+        m_hintsPressed = 0;
+        m_lessonStart = m_lessonEnd = -1;
+        m_hintRound = !m_hintDone && !m_levelCode.empty() && m_levelCode[0] == 'G';
+        if (!m_routine)
+            m_failure = "no routine for the Gadget " + r.value("activity", "");
+        Enter(kGadget, tick, "Gadget " + r.value("activity", "") + " " + m_levelCode);
+    } else if (type == "CActivityExit") {
+        Enter(kStory, tick, "Gadget ends with outcome " + std::to_string(r.value("outcome", -1)));
+        m_routine = nullptr;
+    } else if (type == "CTutorialStart") {
+        m_lessonStart = tick;
+        m_hintDone = true;
+        AddMark(tick + 45, "lesson");
+        Enter(kLesson, tick, "lesson " + r.value("name", ""));
+    } else if (type == "CTutorialExit") {
+        m_lessonEnd = tick;
+        // Back at the same question: the routine starts over once it is
+        // asked again.
+        m_routineFrom = tick + 6;
+        Enter(kGadget, tick, "back from the lesson");
+    } else if (type == "CGameExit") {
+        if (m_creditsSeen) {
+            m_quitStep = 0;
+            Enter(kLastMenu, tick, "back in the main menu");
+        } else {
+            m_failure = "the story ended before the credits";
+        }
+    } else if (type == "CTitleExit") {
+        Enter(kDone, tick, "the title exits");
+    }
+}
+
+void Route::Hear(const json& a) {
+    if (a.value("call", "") != "StartAudio")
+        return;
+    const long tick = a.value("tick", -1L);
+    const std::string file = FileName(a);
+    if (file == kStartMenuSound && m_phase == kMenus && m_mainMenu < 0) {
+        m_mainMenu = tick;
+        AddMark(tick + 25, "main menu");
+    }
+    if (m_phase == kGadget && m_built < 0 && a.value("flags", 0) == 2) {
+        m_built = tick;
+        if (m_routine && !m_gadgetsMarked.count(m_routine->activity)) {
+            m_gadgetsMarked.insert(m_routine->activity);
+            AddMark(tick + m_routine->start + 20, std::string("Gadget ") + m_routine->name);
+        }
+    }
+    if ((m_phase == kStory || m_phase == kLevel) && file.compare(0, 5, kNarrationPrefix) == 0) {
+        if (!m_tutorialMarked) {
+            m_tutorialMarked = true;
+            AddMark(tick + 30, "Gadget tutorial");
+        }
+        Enter(kTutorial, tick, "Gadget tutorial " + file);
+    }
+    if (m_phase == kLevel && file == kCollapseSound)
+        m_collapsed = tick;
+    if (m_lastBossDone && !m_creditsSeen && file == kCreditsSong) {
+        m_creditsSeen = true;
+        AddMark(tick + 600, "credits");
+        Enter(kCredits, tick, "credits");
+    }
+}
+
+// Feeds the changes from the held buttons to `mask` for tick now.
+void Route::Hold(long now, unsigned mask, std::vector<std::string>& lines) {
+    const std::string t = "tick " + std::to_string(now) + " ";
+    if (m_held & ~mask)
+        lines.push_back(t + "release " + Names(m_held & ~mask));
+    if (mask & ~m_held)
+        lines.push_back(t + "press " + Names(mask & ~m_held));
+    m_held = mask;
+}
+
+// One tap of `button` every `every` ticks: down for one tick, then up.
+long Route::Tapping(long now, unsigned button, long every, std::vector<std::string>& lines) {
+    if (m_held & button) {
+        Hold(now, m_held & ~button, lines);
+        return std::min(m_nextTap, now + every);
+    }
+    Hold(now, 0, lines);
+    if (now >= m_nextTap) {
+        Hold(now, button, lines);
+        m_nextTap = now + every;
+        return now + 1;
+    }
+    return m_nextTap;
+}
+
+long Route::PlayGadget(long now, std::vector<std::string>& lines) {
+    if (!m_routine || m_built < 0) {
+        Hold(now, 0, lines);
+        return now + 1;
+    }
+    const long play = m_built + m_routine->start;
+    if (m_hintRound && m_lessonEnd < 0) {
+        // Hint twice while the first question is up: the first repeats it,
+        // the second opens the lesson.
+        if (now < play + 14) {
+            Hold(now, 0, lines);
+            return play + 14;
+        }
+        if (m_held) {
+            Hold(now, 0, lines);
+            return now + 29;
+        }
+        if (m_hintsPressed >= 8) {
+            m_failure = "the hint button opened no lesson in " + m_levelCode;
+            return now + 1;
+        }
+        ++m_hintsPressed;
+        Hold(now, kHint, lines);
+        return now + 1;
+    }
+    const long from = m_routineFrom >= 0 ? m_routineFrom : play;
+    Hold(now, RoutineHeld(*m_routine, now - from), lines);
+    return now + 1;
+}
+
+long Route::Decide(long now, std::vector<std::string>& lines) {
+    switch (m_phase) {
+    case kMenus: {
+        // A through the start-up pages; in the main menu "Start New Game"
+        // (a fresh player goes on to the difficulty menu, where "Hero" is
+        // chosen), or one row down "Continue Saved Game", A on "Hero" and A
+        // on the furthest level, where the level select opens.
+        if (m_mainMenu < 0)
+            return Tapping(now, kA, 8, lines);
+        static const unsigned kNew[] = {kA, kA}, kContinue[] = {kDown, kA, kA, kA};
+        const unsigned* steps = m_continue ? kContinue : kNew;
+        const int count = m_continue ? 4 : 2;
+        if (m_held) {
+            Hold(now, 0, lines);
+            return now + 9;
+        }
+        if (now < m_mainMenu + 30)
+            return m_mainMenu + 30;
+        if (m_menuStep < count) {
+            Hold(now, steps[m_menuStep++], lines);
+            return now + 1;
+        }
+        return now + 10;
+    }
+    case kStory:
+        return Tapping(now, kA, 8, lines);
+    case kLevel:
+        // A beaten hero plays the level again on a press.
+        if (m_collapsed >= 0 && now >= m_collapsed + 120) {
+            m_collapsed = -1;
+            Hold(now, kA, lines);
+            return now + 1;
+        }
+        // The damage chord: UP and DOWN held beat whatever the hero meets.
+        Hold(now, kRight | kUp | kDown, lines);
+        return m_collapsed >= 0 ? m_collapsed + 120 : now + 10;
+    case kTutorial:
+    case kCredits:
+        Hold(now, 0, lines);
+        return now + 10;
+    case kGadget:
+        return PlayGadget(now, lines);
+    case kLesson:
+        if (now < m_lessonStart + 60) {
+            Hold(now, 0, lines);
+            return m_lessonStart + 60;
+        }
+        if (m_held) {
+            Hold(now, 0, lines);
+            return now + 30;
+        }
+        Hold(now, kB, lines);
+        return now + 1;
+    case kLastMenu: {
+        // "Exit Game" is the row above the first; its question opens on
+        // "No": LEFT moves to "Yes".
+        static const unsigned kSteps[] = {kUp, kA, kLeft, kA};
+        if (m_held) {
+            Hold(now, 0, lines);
+            return now + 9;
+        }
+        if (now < m_since + 40)
+            return m_since + 40;
+        if (m_quitStep < 4) {
+            Hold(now, kSteps[m_quitStep++], lines);
+            return now + 1;
+        }
+        return now + 10;
+    }
+    case kDone:
+        Hold(now, 0, lines);
+        return now + 10;
+    }
+    return now + 1;
+}
+
+// ---- Files ----------------------------------------------------------------------
+
+// The whole lines a log has gained since the last look.
+class LogTail {
+public:
+    explicit LogTail(std::string path) : m_path(std::move(path)) {}
+    std::vector<json> Poll() {
+        std::vector<json> out;
+        std::ifstream in(m_path, std::ios::binary);
+        if (!in)
+            return out;
+        in.seekg(static_cast<std::streamoff>(m_offset));
+        std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t start = 0;
+        for (size_t nl; (nl = chunk.find('\n', start)) != std::string::npos; start = nl + 1) {
+            json j = json::parse(chunk.substr(start, nl - start), nullptr, false);
+            if (!j.is_discarded())
+                out.push_back(std::move(j));
+        }
+        m_offset += start;
+        return out;
+    }
+
+private:
+    std::string m_path;
+    size_t m_offset = 0;
+};
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A save whose best level on "Hero" is `level`, in the player's folder.
+bool WriteSave(const std::string& title, const std::string& profiles, int level) {
+    std::string product;
+    std::ifstream meta(title + "/meta.inf");
+    for (std::string line; std::getline(meta, line);)
+        if (line.compare(0, 10, "ProductId=") == 0)
+            product = line.substr(10);
+    if (product.empty())
+        return false;
+    playertest::Bytes block(172, 0);
+    block[6] = uint8_t(level);
+    block[7] = 6;
+    for (int i = 164; i < 170; ++i)
+        block[i] = 1;  // the subjects' levels and sublevels
+    block[170] = 2;    // the grade
+    const playertest::Bytes file = playertest::WithCheckValue(block);
+    mkdir(profiles.c_str(), 0777);
+    std::string dir = profiles;
+    for (const std::string& part : {std::string("/player1"), std::string("/GameData"), "/" + product}) {
+        dir += part;
+        mkdir(dir.c_str(), 0777);
+    }
+    std::ofstream save(dir + "/WMG_USERD_1", std::ios::binary | std::ios::trunc);
+    save.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return static_cast<bool>(save);
+}
+
+}  // namespace
+
+std::vector<std::string> ConsoleArgs(const std::string& title, const std::string& work, const std::string& tag) {
+    return {"--headless",
+            "--player",
+            "1",
+            "--grade",
+            "2",
+            "--cheats",
+            "--profile-dir",
+            work + "/profiles-" + tag,
+            "--log",
+            work + "/learning-" + tag + ".jsonl",
+            "--audio-log",
+            work + "/audio-" + tag + ".jsonl",
+            title};
+}
+
+Outcome Play(const Options& options) {
+    Outcome out;
+    mkdir(options.work.c_str(), 0777);
+    out.script = options.work + "/playthrough.script";
+    out.learningLog = options.work + "/learning-play.jsonl";
+    out.audioLog = options.work + "/audio-play.jsonl";
+    out.output = options.work + "/console-play.txt";
+    out.profiles = options.work + "/profiles-play";
+    for (const std::string& f : {out.learningLog, out.audioLog})
+        unlink(f.c_str());
+    if (options.continueAt > 0 && !WriteSave(options.title, out.profiles, options.continueAt)) {
+        out.failure = "cannot write the save to continue from";
+        return out;
+    }
+
+    int input[2], ack[2];
+    if (pipe(input) != 0 || pipe(ack) != 0) {
+        out.failure = "no pipes";
+        return out;
+    }
+    std::vector<std::string> args = ConsoleArgs(options.title, options.work, "play");
+    args.insert(args.begin(), {"--input", "-", "--input-ack", "/dev/fd/" + std::to_string(ack[1])});
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[0]);
+        close(input[1]);
+        close(ack[0]);
+        const int log = open(out.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            close(log);
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(options.console.c_str()));
+        for (std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(options.console.c_str(), argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(ack[1]);
+    // A console that has gone leaves the pipe without a reader: that is an
+    // error to see, not a signal to die of.
+    signal(SIGPIPE, SIG_IGN);
+
+    FILE* acks = fdopen(ack[0], "r");
+    std::ofstream script(out.script, std::ios::trunc);
+    script << "# The playthrough's input, as it was fed; replay with --input.\n";
+    LogTail learning(out.learningLog), audio(out.audioLog);
+    Route route(options.verbose, options.continueAt > 0);
+    bool inputOpen = true;
+    bool stopped = false;
+    char line[64];
+    while (acks && fgets(line, sizeof line, acks)) {
+        const long now = atol(line);
+        out.ticks = now;
+        // In the order they came: the sounds of earlier ticks before each
+        // record, those of its own tick after it (a screen that a state
+        // change brings starts its sounds then or later).
+        std::vector<json> heard = audio.Poll();
+        std::vector<json> learned = learning.Poll();
+        size_t first = 0;
+        for (const json& r : learned) {
+            for (; first < heard.size() && heard[first].value("tick", -1L) < r.value("tick", -1L); ++first)
+                route.Hear(heard[first]);
+            route.Learn(r);
+        }
+        heard.erase(heard.begin(), heard.begin() + static_cast<long>(first));
+        for (const json& a : heard)
+            route.Hear(a);
+        if (!inputOpen)
+            continue;
+        std::string why;
+        if (!route.Failure().empty())
+            why = route.Failure();
+        else if (now > options.tickLimit)
+            why = "the tick limit passed";
+        else if (!route.Finished() && now - route.LastNews() > options.quietLimit)
+            why = "the learning log said nothing new since tick " + std::to_string(route.LastNews());
+        if (!why.empty()) {
+            out.failure = "at tick " + std::to_string(now) + ": " + why;
+            // A power-off ends the run the way a person would end it.
+            kill(pid, SIGTERM);
+            close(input[1]);
+            inputOpen = false;
+            stopped = true;
+            continue;
+        }
+        std::vector<std::string> lines;
+        long next = route.Decide(now, lines);
+        if (next <= now)
+            next = now + 1;
+        // The run goes on to the tick before the route looks again.
+        if (lines.empty() || next - 1 > now)
+            lines.push_back("tick " + std::to_string(next - 1));
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\n";
+        script << text;
+        if (!WriteAll(input[1], text)) {
+            close(input[1]);
+            inputOpen = false;
+        }
+    }
+    if (acks)
+        fclose(acks);
+    if (inputOpen)
+        close(input[1]);
+    script.close();
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    out.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    // The last records: the title's exit comes after the last wait.
+    for (const json& r : learning.Poll())
+        route.Learn(r);
+    out.finished = !stopped && route.Finished();
+    if (!stopped && !route.Finished() && out.failure.empty())
+        out.failure = "the console ended at tick " + std::to_string(out.ticks) + " before the route was done";
+    out.marks = route.Marks();
+    return out;
+}
+
+}  // namespace playthrough
