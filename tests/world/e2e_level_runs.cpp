@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../menus/MenuTestSupport.h"
+#include "LevelProbeLines.h"
 
 using namespace menutest;
 using titletest::RecordsOf;
@@ -209,6 +211,113 @@ TEST(LevelRun, LevelTwentyTwosGhostZapsAHeroStandingInTheFirstArena) {
             EXPECT_LE(z.stop - z.start, 20);
         }
     }
+}
+
+// ---- Level 6 won without cheats --------------------------------------------
+//
+// The hero's input for the whole level on Hero, a fixed script in
+// tests/world/level_run_6.txt (its header says how it was made), played in
+// the level probe's copy of the module, which writes the hero's state after
+// every update and the number of every game state built.
+
+// The level's state is built, and runs its first update, in this tick;
+// the script's ticks count from it.
+const long kLevelSix = kHero + 1;
+
+std::vector<std::string> LevelSixScript(long& last) {
+    std::vector<std::string> out = StartLevel(6, 0, "");
+    last = 0;
+    for (const std::string& line : testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/level_run_6.txt")) {
+        long t = 0;
+        char rest[64];
+        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2) {
+            out.push_back(Tick(kLevelSix + t) + rest);
+            last = std::max(last, t);
+        }
+    }
+    return out;
+}
+
+// The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
+bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
+
+// Walking, a tap-jump (the thud 50 ticks after its swish), the first prop
+// broken with B and its small health collected, hurt in the first arena,
+// both arenas beaten (their locks hold, then let go) and the level-end lock
+// reached: the fanfare, the one badge a hurt hero who never called Dorvin
+// earns, its pop-up, and the next level's start: the Gadget tutorial.
+TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
+    long last = 0;
+    const std::vector<std::string> script = LevelSixScript(last);
+    ASSERT_GT(last, 500) << "the fixture's script";
+    const long end = kLevelSix + last + 500;
+    const MenuRun r = RunMenus(end, script, SaveBlock(6, 0, false), {"--power-off-at", std::to_string(end - 5)},
+                               LEVEL_PROBE_TITLE_DIR);
+    ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
+    const std::vector<leveltest::HeroLine> lines = leveltest::ProbeLines(r.console.output);
+
+    // The tap-jump and the walk: the hero gets past the first arena.
+    const std::vector<long> swish = Starts(r, "A_SX_AttackSwish1_6.ogg"), thud = Starts(r, "A_SX_ThudOnGroundShort_6.ogg");
+    ASSERT_FALSE(swish.empty());
+    ASSERT_FALSE(thud.empty());
+    EXPECT_EQ(thud[0] - swish[0], 50);
+    const std::vector<long> broke = Starts(r, "A_SX_BreakWoodenObject_6.ogg"), got = Starts(r, "A_SX_CollectItem3_6.ogg");
+    ASSERT_FALSE(broke.empty());
+    ASSERT_FALSE(got.empty());
+    EXPECT_GT(broke[0], thud[0]);
+    EXPECT_GE(got[0], broke[0]);
+    EXPECT_LE(got[0], broke[0] + 30);
+
+    // The arenas: stretches of updates with a lock holding, the hurts heard in
+    // the first, every two at least 91 ticks apart.
+    // The level-end lock also holds, in the update the level ends.
+    std::vector<std::pair<long, long>> arenas;  // first and last frame held
+    long walkedTo = 0;
+    for (const auto& h : lines) {
+        if (h.frame < 0)
+            continue;
+        if (h.code == 25)
+            break;
+        walkedTo = std::max<long>(walkedTo, h.x);
+        if (h.locks && (arenas.empty() || arenas.back().second != h.frame - 1))
+            arenas.push_back({h.frame, h.frame});
+        else if (h.locks)
+            arenas.back().second = h.frame;
+    }
+    ASSERT_EQ(arenas.size(), 2u);
+    EXPECT_GT(walkedTo, 2000);
+    const std::vector<long> hurts = HeroHurts(r);
+    ASSERT_FALSE(hurts.empty());
+    const long firstArenaFrom = kLevelSix + arenas[0].first - 1, firstArenaTo = kLevelSix + arenas[0].second - 1;
+    EXPECT_TRUE(std::any_of(hurts.begin(), hurts.end(), [&](long t) { return t >= firstArenaFrom && t <= firstArenaTo; }))
+        << "hurt in the first arena";
+    for (size_t i = 1; i < hurts.size(); ++i)
+        EXPECT_GE(hurts[i] - hurts[i - 1], 91) << "hurts " << i - 1 << " and " << i;
+
+    // The end: the fanfare after the second arena, one pop-up, then the
+    // Gadget tutorial state built.
+    const std::vector<long> fanfare = Starts(r, kFanfare);
+    ASSERT_EQ(fanfare.size(), 1u);
+    EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
+    const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_GE(popups[0], fanfare[0]);
+    std::vector<int> statesAfter;
+    bool ended = false;
+    for (const auto& h : lines) {
+        ended = ended || (h.frame >= 0 && h.code == 25);
+        if (ended && h.frame < 0)
+            statesAfter.push_back(h.code);
+    }
+    ASSERT_FALSE(statesAfter.empty()) << "no state after the level";
+    EXPECT_EQ(statesAfter[0], 15);
+    EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
+
+    // The save: "Do not call Dorvin for a level" (the twelfth badge, 11
+    // counted from 0), not "Take no damage in a level" (10).
+    ASSERT_GE(r.saveAfter.size(), 172u);
+    EXPECT_TRUE(HasBadge(r.saveAfter, 11));
+    EXPECT_FALSE(HasBadge(r.saveAfter, 10));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "../menus/MenuTestSupport.h"
+#include "LevelProbeLines.h"
 
 using namespace menutest;
 using titletest::RecordsOf;
@@ -169,8 +170,10 @@ TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
     // The collapse comes about 1280 ticks in; the button waits until the
     // hero lies defeated.
     const long replay = kLevel + 1400;
+    // Played in the level probe's copy of the module, which writes the hero's
+    // life after every update.
     const MenuRun r = RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
-                               SaveBlock(6, 0, false));
+                               SaveBlock(6, 0, false), {}, LEVEL_PROBE_TITLE_DIR);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     std::vector<long> hits = StartTicks(r, "A_SX_GetHit1_6.ogg");
     const std::vector<long> hits2 = StartTicks(r, "A_SX_GetHit2_6.ogg");
@@ -189,6 +192,24 @@ TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
     EXPECT_GT(music[1], replay - kLevel);
     EXPECT_LE(music[1], replay - kLevel + 5);
     EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
+    // The hero lay defeated with no life left; the replay's hero (a new
+    // platformer state, its updates counted from 1 again) starts with all of it.
+    const std::vector<leveltest::HeroLine> lines = leveltest::ProbeLines(r.console.output);
+    size_t replayed = 0, last = 0;
+    bool emptied = false;
+    for (size_t i = 0; i < lines.size() && !replayed; ++i) {
+        if (lines[i].frame < 0)
+            continue;
+        emptied = emptied || lines[i].life == 0;
+        if (last && lines[i].frame < lines[last].frame)
+            replayed = i;
+        last = i;
+    }
+    EXPECT_TRUE(emptied);
+    ASSERT_GT(replayed, 0u) << "no second world";
+    EXPECT_GT(lines[replayed].maxLife, 0);
+    EXPECT_EQ(lines[replayed].life, lines[replayed].maxLife);
+    EXPECT_EQ(lines.back().life, lines[replayed].maxLife);
 }
 
 // A fresh player's "Start New Game" with "Hero" plays the story's opening
