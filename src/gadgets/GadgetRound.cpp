@@ -424,8 +424,8 @@ void GadgetRound::DrawMessage() {
 }
 
 void GadgetRound::DrawQuestionText() {
-    m_questionText.Draw((m_leftBanner->GetScreenX() >> FX32_SHIFT) + 12, (m_leftBanner->GetScreenY() >> FX32_SHIFT) + 12,
-                        0);
+    m_questionText.Draw((m_leftBanner->GetScreenX() >> FX32_SHIFT) + 12,
+                        (m_leftBanner->GetScreenY() >> FX32_SHIFT) + 12, 0);
 }
 
 void GadgetRound::DrawQuestionPicture(s32 y) {

@@ -62,11 +62,12 @@ inline std::vector<BossLine> BossLines(const std::string& output) {
         char boss[16] = "";
         int heroY, heroCode, life;
         unsigned score;
-        if (std::sscanf(line.c_str(),
-                        "BossProbe: frame %ld boss %15s code %d seq %d frame %d phase %d hp %d x %d y %d hero %d %d code "
-                        "%d life %d score %u left %d",
-                        &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &p.heroX, &heroY,
-                        &heroCode, &life, &score, &p.left) == 15) {
+        if (std::sscanf(
+                line.c_str(),
+                "BossProbe: frame %ld boss %15s code %d seq %d frame %d phase %d hp %d x %d y %d hero %d %d code "
+                "%d life %d score %u left %d",
+                &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &p.heroX, &heroY, &heroCode,
+                &life, &score, &p.left) == 15) {
             p.boss = boss;
             out.push_back(p);
         }
