@@ -5,7 +5,8 @@
 // flag the pools read before each update.
 //
 // There are no virtual functions: each class writes its own Update from the
-// steps below, in the order they are declared, and supplies its own state
+// steps below, in the order they are declared (the two walking swordsmen
+// share one, SwordsmanUpdate), and supplies its own state
 // handlers (StartCodeState, UpdateCodeState, EndCodeState, StartSeqState,
 // UpdateSeqState). A state change asked for with ChangeCodeState runs its
 // entry in the next update, so two changes in one update run only the last
