@@ -109,8 +109,7 @@ void AnchovyPunkObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* 
         HitTest(hero, manager);
     if (code == kCodePunch || code == kCodeKick)
         Attack(hero, 1, WembitObj::kAttackHit);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
+    OffsetCamera(camera, m_drawOffset, m_drawCamera);
     const s16 lastX = m_object.GetX();
     Move(camera, &m_drawCamera);
     const s16 vx = m_object.GetVelocityX();
@@ -207,13 +206,6 @@ void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
         m_hurtGuard = 0;
 }
 
-void AnchovyPunkObj::AfterMove(u8 code) {
-    if (m_object.IsSequenceDone()) {
-        m_hurtGuard = 0;
-        SetCode(code);
-    }
-}
-
 void AnchovyPunkObj::UpdateCodeState(EnemyAttackManager*, u16) {
     switch (m_object.m_codeState) {
     case kCodeStart:
@@ -256,7 +248,7 @@ void AnchovyPunkObj::UpdateCodeState(EnemyAttackManager*, u16) {
     case kCodeHurt:
     case kCodeKnockedDown:
         TripRule();
-        AfterMove(kCodeWait);
+        RecoverAfterSequence(kCodeWait);
         break;
     case kCodeKnockedOut:
         TripRule();

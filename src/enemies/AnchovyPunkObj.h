@@ -56,5 +56,4 @@ private:
     void TryToAttack();
     void StepJumpAxis();
     void TripRule();
-    void AfterMove(u8 code);
 };

@@ -62,8 +62,7 @@ protected:
     // Motion and drawing with the sprite at camera + offset, the shadow on
     // the ground under the camera.
     void MoveAndDrawOffset(Vec2D* camera, const Vec2D& offset, Vec2D& drawCamera) {
-        drawCamera.x = camera->x + offset.x;
-        drawCamera.y = camera->y + offset.y;
+        OffsetCamera(camera, offset, drawCamera);
         MoveAndDraw(camera, &drawCamera);
     }
 

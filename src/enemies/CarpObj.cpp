@@ -69,8 +69,7 @@ void CarpObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager
         HitTest(hero);
     if (m_object.m_codeState == kCodeCharge)
         m_chargeLanded = Attack(hero, 2, WembitObj::kAttackHit) ? 1 : 0;
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
+    OffsetCamera(camera, m_drawOffset, m_drawCamera);
     Move(camera, &m_drawCamera);
     // Lying still it keeps its shadow; only the fall hides it.
     m_object.Draw();
@@ -200,10 +199,7 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
             SetCode(kCodeCharge);
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
-            m_hurtGuard = 0;
-            SetCode(kCodeGuard);
-        }
+        RecoverAfterSequence(kCodeGuard);
         break;
     case kCodeGuard:
         if (t >= kGuardTime)

@@ -41,10 +41,7 @@ void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager,
     const u8 code = m_object.m_codeState;
     if (code == kCodeWait || code == kCodeApproach || code == kCodeWalkIn) {
         m_facing = m_heroXOffset > 0 ? 1 : 0;
-        if (++m_facingCounter >= 6) {
-            m_facingCounter = 0;
-            m_object.SetFlipH(m_facing != 0);
-        }
+        TurnSlowly(m_facing, m_facingCounter, 6);
     }
     RunCodeStates(*this, hero, manager);
     UpdateSeqState();
@@ -228,10 +225,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
         AfterSequence(kCodeBackOff);
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
-            m_hurtGuard = 0;
-            SetCode(kCodeFall);
-        }
+        RecoverAfterSequence(kCodeFall);
         break;
     case kCodeFall:
         AfterSequence(kCodeZapped);

@@ -5,7 +5,8 @@
 // flag the pools read before each update.
 //
 // There are no virtual functions: each class writes its own Update from the
-// steps below, in the order they are declared, and supplies its own state
+// steps below, in the order they are declared (the two walking swordsmen
+// share one, SwordsmanUpdate), and supplies its own state
 // handlers (StartCodeState, UpdateCodeState, EndCodeState, StartSeqState,
 // UpdateSeqState). A state change asked for with ChangeCodeState runs its
 // entry in the next update, so two changes in one update run only the last
@@ -94,6 +95,11 @@ protected:
         DrawWithShadow(camera);
     }
     void Move(Vec2D* camera, const Vec2D* drawCamera);
+    // The camera a class with a draw offset draws its sprite under.
+    static void OffsetCamera(const Vec2D* camera, const Vec2D& offset, Vec2D& drawCamera) {
+        drawCamera.x = camera->x + offset.x;
+        drawCamera.y = camera->y + offset.y;
+    }
     // The floating classes' motion: no level collision.
     void MoveFree(Vec2D* camera, const Vec2D* drawCamera);
     void DrawWithShadow(Vec2D* camera);
@@ -124,6 +130,42 @@ protected:
         self.UpdateCodeState(manager, m_attackToken);
     }
 
+    // The sprite turns to facing (1: flipped, to the right) only on every
+    // every-th call, so a hero passing close by does not make it flicker.
+    template <class Counter>
+    void TurnSlowly(u8 facing, Counter& counter, int every) {
+        if (++counter >= every) {
+            counter = 0;
+            m_object.SetFlipH(facing != 0);
+        }
+    }
+
+    // A walking swordsman's whole update (the yoush, the tuna). In its wait
+    // and its walk round the hero it turns to the hero every 4th update; it
+    // is not hit while starting nor from its hurt to lying still; its swing
+    // and lunge attack; it walks under its draw offset, goes back from the
+    // side edges it walks out past, and draws with its shadow.
+    template <class T>
+    void SwordsmanUpdate(T& self, const SWORDSMAN_CODES& codes, Vec2D* camera, WembitObj* hero,
+                         EnemyAttackManager* manager) {
+        TakeTurn(camera, manager);
+        GetHeroCoords(hero);
+        if (InCodes(codes.wait, T::kCodeGoAround)) {
+            self.m_facing = m_heroXOffset > 0 ? 1 : 0;
+            TurnSlowly(self.m_facing, self.m_facingCounter, 4);
+        }
+        RunCodeStates(self, hero, manager);
+        if (m_object.m_codeState != T::kCodeStart && !InCodes(T::kCodeHurt, T::kCodeLieStill))
+            HitTest(hero);
+        if (m_object.m_codeState == codes.swing || m_object.m_codeState == codes.lunge)
+            Attack(hero, 1, WembitObj::kAttackHit);
+        OffsetCamera(camera, self.m_drawOffset, self.m_drawCamera);
+        Move(camera, &self.m_drawCamera);
+        KeepInsideOutward(&self.m_drawCamera);
+        DrawWithShadow(camera);
+        Damp();
+    }
+
     // ---- The jump axis ----
     // An enemy that jumps rises on an axis of its own (kJumpGravity and
     // kTakeOffSpeed above), drawn that far up while collision, the on-screen
@@ -140,6 +182,14 @@ protected:
     void AfterSequence(u8 code) {
         if (m_object.IsSequenceDone())
             SetCode(code);
+    }
+    // The same, the hurt guard opening with the change (the end of a hurt or
+    // of a move that holds the guard).
+    void RecoverAfterSequence(u8 code) {
+        if (m_object.IsSequenceDone()) {
+            m_hurtGuard = 0;
+            SetCode(code);
+        }
     }
     // The sequence's trigger 0 (a fall reaching the ground) plays name once.
     void SoundOnTrigger(const char* name) {

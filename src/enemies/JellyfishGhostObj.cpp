@@ -57,8 +57,7 @@ void JellyfishGhostObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManage
         Attack(hero, 1, WembitObj::kAttackStagger);
     }
     m_object.SetFlipH(m_object.GetVelocityX() > 0);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
+    OffsetCamera(camera, m_drawOffset, m_drawCamera);
     MoveFree(camera, &m_drawCamera);
     m_object.Draw();
     Damp();

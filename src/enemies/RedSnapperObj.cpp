@@ -48,8 +48,7 @@ void RedSnapperObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* m
         HitTest(hero);
     if (m_object.m_codeState == kCodeSwipe || (m_object.m_codeState == kCodeJump && m_object.m_seqState == 9))
         Attack(hero, 1, WembitObj::kAttackHit);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
+    OffsetCamera(camera, m_drawOffset, m_drawCamera);
     MoveAndDraw(camera, &m_drawCamera);
     Damp();
     ClampToScreen(&m_drawCamera);
@@ -206,10 +205,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
         AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
-            m_hurtGuard = 0;
-            SetCode(kCodeWait);
-        }
+        RecoverAfterSequence(kCodeWait);
         break;
     case kCodeKnockedOut:
         AfterSequence(kCodeLieStill);

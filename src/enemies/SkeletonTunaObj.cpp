@@ -47,26 +47,7 @@ SkeletonTunaObj::SkeletonTunaObj(u16, const char* anim, s16 x, s16 y, Sp::Collis
       m_drawOffset{0, 0} {}
 
 void SkeletonTunaObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
-    TakeTurn(camera, manager);
-    GetHeroCoords(hero);
-    if (InCodes(kCodeWait, kCodeGoAround)) {
-        m_facing = m_heroXOffset > 0 ? 1 : 0;
-        if (++m_facingCounter >= 4) {
-            m_facingCounter = 0;
-            m_object.SetFlipH(m_facing != 0);
-        }
-    }
-    RunCodeStates(*this, hero, manager);
-    if (m_object.m_codeState != kCodeStart && !InCodes(11, 14))
-        HitTest(hero);
-    if (m_object.m_codeState == kCodeSlash || m_object.m_codeState == kCodeLunge)
-        Attack(hero, 1, WembitObj::kAttackHit);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
-    Move(camera, &m_drawCamera);
-    KeepInsideOutward(&m_drawCamera);
-    DrawWithShadow(camera);
-    Damp();
+    SwordsmanUpdate(*this, kCodes, camera, hero, manager);
 }
 
 void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
@@ -198,10 +179,7 @@ void SkeletonTunaObj::UpdateCodeState(EnemyAttackManager*, u16) {
         AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
-            m_hurtGuard = 0;
-            SetCode(kCodeWait);
-        }
+        RecoverAfterSequence(kCodeWait);
         break;
     case kCodeKnockedOut:
         AfterSequence(kCodeLieStill);

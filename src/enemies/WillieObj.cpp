@@ -74,18 +74,14 @@ void WillieObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manag
         m_facing = vx > 0 || (vx == 0 && m_heroXOffset > 0) ? 1 : 0;
         if (code == kCodeWalkBack)
             m_facing ^= 1;
-        if (++m_facingCounter >= 11) {
-            m_facingCounter = 0;
-            m_object.SetFlipH(m_facing != 0);
-        }
+        TurnSlowly(m_facing, m_facingCounter, 11);
     }
     RunCodeStates(*this, hero, manager);
     if (m_object.m_codeState != kCodeStart && !InCodes(7, 10))
         HitTest(hero);
     if (m_object.m_codeState == kCodeSwing1 || m_object.m_codeState == kCodeSwing2)
         Attack(hero, 1, WembitObj::kAttackHit);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
+    OffsetCamera(camera, m_drawOffset, m_drawCamera);
     MoveFree(camera, &m_drawCamera);
     DrawWithShadow(camera);
     Damp();

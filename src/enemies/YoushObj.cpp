@@ -53,26 +53,7 @@ YoushObj::YoushObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* laye
       m_drawOffset{0, 0} {}
 
 void YoushObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
-    TakeTurn(camera, manager);
-    GetHeroCoords(hero);
-    if (InCodes(kCodeWait, kCodeGoAround)) {
-        m_facing = m_heroXOffset > 0 ? 1 : 0;
-        if (++m_facingCounter >= 4) {
-            m_facingCounter = 0;
-            m_object.SetFlipH(m_facing != 0);
-        }
-    }
-    RunCodeStates(*this, hero, manager);
-    if (m_object.m_codeState != kCodeStart && !InCodes(11, 15))
-        HitTest(hero);
-    if (m_object.m_codeState == kCodeSwing1 || m_object.m_codeState == kCodeSwing2)
-        Attack(hero, 1, WembitObj::kAttackHit);
-    m_drawCamera.x = camera->x + m_drawOffset.x;
-    m_drawCamera.y = camera->y + m_drawOffset.y;
-    Move(camera, &m_drawCamera);
-    KeepInsideOutward(&m_drawCamera);
-    DrawWithShadow(camera);
-    Damp();
+    SwordsmanUpdate(*this, kCodes, camera, hero, manager);
 }
 
 bool YoushObj::IsEnemyOnScreen() const {
@@ -202,10 +183,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         AfterSequence(kCodeWait);
         break;
     case kCodeHurt:
-        if (m_object.IsSequenceDone()) {
-            m_hurtGuard = 0;
-            SetCode(kCodeWait);
-        }
+        RecoverAfterSequence(kCodeWait);
         break;
     case kCodeKnockedOut:
         if (m_object.GetSequenceTrigger(0)) {

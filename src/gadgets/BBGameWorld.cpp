@@ -95,11 +95,8 @@ void BBGameWorld::Update(bool paused) {
 bool BBGameWorld::RunState() {
     switch (m_state) {
     case kTitle:
-        if (m_timer == 88) {
-            SetMessage(kTitleText);
-            for (ObjText& t : m_answerTexts)
-                t.Clear();
-        }
+        if (m_timer == 88)
+            TitleStep(kTitleText);
         if (m_timer == 0)
             m_state = kAsk;
         break;
@@ -282,19 +279,18 @@ void BBGameWorld::BubbleCollisions() {
 
 void BBGameWorld::DrawText() {
     ResetTextPalettes();
-    const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
     case kReaction:
     case kSummary:
-        m_message.Draw(bx + 16, by + 12, 0);
+        DrawMessage();
         return;
     case kPlay:
         break;
     default:
         return;
     }
-    m_questionText.Draw(bx + 12, by + 12, 0);
+    DrawQuestionText();
     for (u8 s = 0; s < Gadget::kSlots; ++s) {
         const BubbleObj* b = m_bubbles[s];
         if (m_eliminated[s] || b->m_height <= kTextShowsBelow)
@@ -309,8 +305,7 @@ void BBGameWorld::DrawText() {
             y -= 20;
         DrawOutlined(text, x, y);
     }
-    if (m_questionPictureShown && m_questionPicture.Get())
-        m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 190 * FX32_ONE}, 0, 0, 0, 0);
+    DrawQuestionPicture(190);
     for (u8 s = 0; s < Gadget::kSlots; ++s) {
         const BubbleObj* b = m_bubbles[s];
         if (!m_answerPictureShown[s] || m_eliminated[s] || !m_answerPictures[s].Get())

@@ -413,6 +413,26 @@ void GadgetRound::ResetTextPalettes() {
         t.SetPalette(0);
 }
 
+void GadgetRound::TitleStep(const char* title) {
+    SetMessage(title);
+    for (ObjText& t : m_answerTexts)
+        t.Clear();
+}
+
+void GadgetRound::DrawMessage() {
+    m_message.Draw((m_leftBanner->GetScreenX() >> FX32_SHIFT) + 16, (m_leftBanner->GetScreenY() >> FX32_SHIFT) + 12, 0);
+}
+
+void GadgetRound::DrawQuestionText() {
+    m_questionText.Draw((m_leftBanner->GetScreenX() >> FX32_SHIFT) + 12,
+                        (m_leftBanner->GetScreenY() >> FX32_SHIFT) + 12, 0);
+}
+
+void GadgetRound::DrawQuestionPicture(s32 y) {
+    if (m_questionPictureShown && m_questionPicture.Get())
+        m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, y * FX32_ONE}, 0, 0, 0, 0);
+}
+
 void GadgetRound::DrawOutlined(ObjText& text, s32 x, s32 y) {
     text.SetPalette(0);
     text.Draw(x + 1, y + 1, 1);

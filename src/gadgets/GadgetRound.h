@@ -107,6 +107,8 @@ public:
     // The level music at the Gadget volume, looping.
     void PlayMusic();
 
+    // The title state's texts: the title in the message, no answer texts.
+    void TitleStep(const char* title);
     // The ask step and its narration.
     void AskStep();
     void Narrate();
@@ -141,6 +143,12 @@ public:
     const char* GetMessage() const { return m_messageLine; }
     // Every text of the round back on palette 0 before a frame's drawing.
     void ResetTextPalettes();
+    // The banner texts every world draws, each where its world's drawing
+    // order puts it: the message on the left banner, the question text
+    // beside it, and the question picture (when shown) at (258, y).
+    void DrawMessage();
+    void DrawQuestionText();
+    void DrawQuestionPicture(s32 y);
     // White text with a black outline one pixel round it; the outline's
     // priority lies behind the fill's.
     static void DrawOutlined(ObjText& text, s32 x, s32 y);

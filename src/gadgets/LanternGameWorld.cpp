@@ -141,11 +141,8 @@ bool LanternGameWorld::UpdateCodeState(CodeState state, bool paused) {
     --m_timer;
     switch (state) {
     case kTitle:
-        if (m_titleTimer == 88) {
-            SetMessage(kTitleText);
-            for (ObjText& t : m_answerTexts)
-                t.Clear();
-        }
+        if (m_titleTimer == 88)
+            TitleStep(kTitleText);
         if (--m_titleTimer == 0) {
             SetMessage("");
             m_state = kAsk;
@@ -236,18 +233,16 @@ void LanternGameWorld::KickTest() {
 
 void LanternGameWorld::DrawText() {
     ResetTextPalettes();
-    const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
     case kResult:
     case kSummary:
-        m_message.Draw(bx + 16, by + 12, 0);
+        DrawMessage();
         break;
     case kPlay:
         SetMessage("");
-        m_questionText.Draw(bx + 12, by + 12, 0);
-        if (m_questionPictureShown && m_questionPicture.Get())
-            m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 206 * FX32_ONE}, 0, 0, 0, 0);
+        DrawQuestionText();
+        DrawQuestionPicture(206);
         break;
     default:
         break;

@@ -181,9 +181,7 @@ bool PPGameWorld::RunState() {
 void PPGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
-        SetMessage(kTitleText);
-        for (ObjText& t : m_answerTexts)
-            t.Clear();
+        TitleStep(kTitleText);
         break;
     case kAsk:
         AskStep();
@@ -332,21 +330,19 @@ void PPGameWorld::DrawAnswer(u8 slot) {
 
 void PPGameWorld::DrawText() {
     ResetTextPalettes();
-    const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
     case kReaction:
     case kSummary:
-        m_message.Draw(bx + 16, by + 12, 0);
+        DrawMessage();
         break;
     case kChangingRow:
     case kWaiting:
-        m_questionText.Draw(bx + 12, by + 12, 0);
+        DrawQuestionText();
         for (u8 s = 0; s < Gadget::kSlots; ++s)
             if (!m_eliminated[s])
                 DrawAnswer(s);
-        if (m_questionPictureShown && m_questionPicture.Get())
-            m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 40 * FX32_ONE}, 0, 0, 0, 0);
+        DrawQuestionPicture(40);
         for (u8 s = 0; s < Gadget::kSlots; ++s) {
             Sp::ObjFrame* picture = m_answerPictures[s].Get();
             if (!m_answerPictureShown[s] || m_eliminated[s] || !picture)

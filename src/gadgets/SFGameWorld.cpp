@@ -193,9 +193,7 @@ void SFGameWorld::WalkBack() {
 void SFGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
-        SetMessage(kTitleText);
-        for (ObjText& t : m_answerTexts)
-            t.Clear();
+        TitleStep(kTitleText);
         break;
     case kAsk:
         SetMessage("");
@@ -404,12 +402,11 @@ bool SFGameWorld::GetCollisionResult() {
 
 void SFGameWorld::DrawText() {
     ResetTextPalettes();
-    const s32 bx = m_leftBanner->GetScreenX() >> FX32_SHIFT, by = m_leftBanner->GetScreenY() >> FX32_SHIFT;
     switch (m_state) {
     case kTitle:
     case kReaction:
     case kSummary:
-        m_message.Draw(bx + 16, by + 12, 0);
+        DrawMessage();
         return;
     case kChoose:
     case kShuffle:
@@ -417,7 +414,7 @@ void SFGameWorld::DrawText() {
     default:
         return;
     }
-    m_questionText.Draw(bx + 12, by + 12, 0);
+    DrawQuestionText();
     for (u8 s = 0; s < Gadget::kSlots; ++s) {
         if (m_eliminated[s])
             continue;
@@ -431,8 +428,7 @@ void SFGameWorld::DrawText() {
         const s32 y = m_scroll.y + o->GetY() + o->m_heightPx - (n > 6 && m_position[s] % 2 == 0 ? 30 : 10);
         DrawOutlined(text, x, y);
     }
-    if (m_questionPictureShown && m_questionPicture.Get())
-        m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 190 * FX32_ONE}, 0, 0, 0, 0);
+    DrawQuestionPicture(190);
     for (u8 s = 0; s < Gadget::kSlots; ++s) {
         Sp::ObjFrame* picture = m_answerPictures[s].Get();
         if (!m_answerPictureShown[s] || m_eliminated[s] || !picture)

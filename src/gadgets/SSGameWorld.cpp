@@ -22,8 +22,6 @@ const s32 kTitleUpdates = 90, kTitleAt = 88, kFlyingUpdates = 30, kResultUpdates
 
 void PlayEffect(const char* name) { AmbrelSound::PlaySound(name, gGlobalUser.GetSFXVolume(), 128, 0, 0); }
 
-s32 Whole(s32 fx) { return fx >> FX32_SHIFT; }
-
 }  // namespace
 
 SSGameWorld::SSGameWorld(const FileRef<SCENE>& scene)
@@ -183,9 +181,7 @@ void SSGameWorld::ShurikenIntroAnim() {
 void SSGameWorld::GetQuestion() {
     switch (m_state) {
     case kTitle:
-        SetMessage(kTitleText);
-        for (ObjText& t : m_answerTexts)
-            t.Clear();
+        TitleStep(kTitleText);
         break;
     case kPresent:
         AskStep();
@@ -287,20 +283,18 @@ void SSGameWorld::WalkBack() {
 
 void SSGameWorld::DrawText() {
     ResetTextPalettes();
-    const s32 bx = Whole(m_leftBanner->GetScreenX()), by = Whole(m_leftBanner->GetScreenY());
     switch (m_state) {
     case kTitle:
     case kReaction:
     case kSummary:
-        m_message.Draw(bx + 16, by + 12, 0);
+        DrawMessage();
         break;
     case kPlay:
-        m_questionText.Draw(bx + 12, by + 12, 0);
+        DrawQuestionText();
         for (u8 i = 0; i < Gadget::kSlots; ++i)
             if (!m_eliminated[i])
                 DrawAnswer(i);
-        if (m_questionPictureShown && m_questionPicture.Get())
-            m_questionPicture.Get()->Draw(Vec2D{258 * FX32_ONE, 40 * FX32_ONE}, 0, 0, 0, 0);
+        DrawQuestionPicture(40);
         for (u8 i = 0; i < Gadget::kSlots; ++i) {
             Sp::ObjFrame* picture = m_answerPictures[i].Get();
             if (!m_answerPictureShown[i] || m_eliminated[i] || !picture)

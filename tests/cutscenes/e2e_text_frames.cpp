@@ -111,11 +111,8 @@ TEST_F(TextScreenFrames, TheMenuMatchesTheCompositorAndTheConsolesCapture) {
         tick + 2,
         {"tick " + std::to_string(m + 2) + " press LEFT DOWN", "tick " + std::to_string(m + 4) + " release LEFT DOWN"},
         {}, {"--cheats", "--capture", std::to_string(tick) + ":" + shot});
-    Image captured;
-    std::vector<unsigned char> rgba;
-    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Image captured = ReadCapture(shot);
+    ASSERT_FALSE(captured.pixels.empty()) << run.console.output;
     const Difference c = Compare(Rows(actual, kRowsAboveTheBuildLine), Rows(captured, kRowsAboveTheBuildLine), 0);
     EXPECT_EQ(c.pixelsOver, 0) << "the console's capture: " << Describe(c);
 }
@@ -182,11 +179,8 @@ TEST_F(TextScreenFrames, ACutSceneRecordMatchesTheCompositorAndTheConsolesCaptur
     const titletest::TitleRun run = titletest::RunTitle(kFramesUntilFadedIn + 2, {},
                                                         {"--capture", std::to_string(kFramesUntilFadedIn) + ":" + shot},
                                                         {{"BRINEHOLD_PROBE_START", "14,5,0"}}, PROBE_TITLE_DIR);
-    Image captured;
-    std::vector<unsigned char> rgba;
-    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Image captured = ReadCapture(shot);
+    ASSERT_FALSE(captured.pixels.empty()) << run.console.output;
     const Difference c = Compare(actual, captured, 0);
     EXPECT_EQ(c.pixelsOver, 0) << "the console's capture: " << Describe(c);
 }

@@ -22,6 +22,7 @@
 #include "Input.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
+#include "ScreenProcess.h"
 #include "SpScene.h"
 #include "VRamBank.h"
 
@@ -54,27 +55,7 @@ protected:
     // The platform, the modules and a new player's save; no world yet.
     void StartHost(const char* tag) {
         dir_ = testsupport::MakeTempDir(tag);
-        Host::Options o;
-        o.headless = true;
-        o.titleDir = BRINEHOLD_TITLE_DIR;
-        o.platformDir = BRINEHOLD_PLATFORM_DIR;
-        o.audioLogPath = dir_ + "/audio.jsonl";
-        o.logPath = dir_ + "/log.jsonl";
-        o.profileDir = dir_ + "/profiles";
-        o.player = 1;
-        ASSERT_TRUE(Host::Init(o));
-        AmbrelSound::Init();
-        testsupport::ResetMachine();
-        testsupport::StartScreenModules(BRINEHOLD_TITLE_DIR);
-        // Start-up leaves both engines blanked in both buffers; two finished
-        // frames later nothing is.
-        GfxRegs::EndFrame();
-        GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
-        SetVostixFilenames(ResourcesFiles);
-        gGlobalUser = GlobalUser();
-        gGlobalUser.LoadSaveGame();  // none yet: a new one, and the curriculum set up
+        ASSERT_TRUE(process_.Start(dir_, BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR));
         SetPad(0);
         SetPad(0);
     }
@@ -90,16 +71,7 @@ protected:
     }
     void TearDown() override {
         world_.reset();
-        // Drawn frames are held for two frame ends: let them go before the files.
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        FileManager::Shutdown();
-        SetVostixFilenames(nullptr, 0);
-        bgBank_.reset();
-        objBank_.reset();
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        Host::Shutdown();
+        process_.Stop();
     }
 
     // The learning log's records of a type.
@@ -134,7 +106,7 @@ protected:
     }
 
     std::string dir_;
-    std::unique_ptr<VRamBank> objBank_, bgBank_;
+    testsupport::ScreenProcess process_;
     std::unique_ptr<W> world_;
 };
 

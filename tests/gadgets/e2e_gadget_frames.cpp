@@ -354,16 +354,10 @@ TEST_F(ConsoleGadgetFrame, LanternsInPlayInTheConsoleMatchTheCompositor) {
     const auto songs = titletest::StartsOf(run, "A_SX_FuzmireSong_6.ogg");
     ASSERT_FALSE(songs.empty()) << run.console.output;
     ASSERT_EQ(songs.front().value("tick", -1L), built);
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    ASSERT_TRUE(testsupport::ReadPng(png, w, h, rgba)) << run.console.output;
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(h, 240);
-    Image console;
-    console.width = w;
-    console.height = h;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        console.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Image console = ReadCapture(png);
+    ASSERT_FALSE(console.pixels.empty()) << run.console.output;
+    ASSERT_EQ(console.width, 320);
+    ASSERT_EQ(console.height, 240);
 
     gCurManager = CurManager();
     gGlobalUser = GlobalUser();

@@ -383,8 +383,7 @@ TEST_F(LanternWorldTest, RoundsAreRatedScoredAndLeft) {
 TEST_F(LanternWorldTest, PracticeComesBackToTheRowAndStageItWasPickedOn) {
     gGlobalUser.SetCurrentLevel(6);
     // The screens keep their own banks, one screen at a time.
-    objBank_.reset();
-    bgBank_.reset();
+    process_.ReleaseBanks();
     {
         menu::GenericMenu::SetNextMenu(kMenuTrainingRoom);
         menu::GenericMenu state;
@@ -403,8 +402,7 @@ TEST_F(LanternWorldTest, PracticeComesBackToTheRowAndStageItWasPickedOn) {
     GlobalUser::LEVEL_ID level{};
     gGlobalUser.GetCurriculumLevelInfo(&level);
     ASSERT_EQ(level.id, 41);
-    objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-    bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
+    process_.TakeBanks();
     world_.reset(new W(FileManager::MakeRef<SCENE>(level.scene)));
     bool over = false;
     for (int q = 0; q < 6 && !over; ++q)
@@ -414,8 +412,7 @@ TEST_F(LanternWorldTest, PracticeComesBackToTheRowAndStageItWasPickedOn) {
     world_->Exit(true);
     EXPECT_EQ(gGlobalUser.GetScore(), 0u);
     world_.reset();
-    objBank_.reset();
-    bgBank_.reset();
+    process_.ReleaseBanks();
 
     menu::GenericMenu state;
     const CurriculumMenu* back = dynamic_cast<const CurriculumMenu*>(state.GetScreen());

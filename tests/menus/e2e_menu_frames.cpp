@@ -191,11 +191,8 @@ TEST_F(MenuFrames, MainMenuMatchesTheCompositorAndTheConsolesCapture) {
     const std::string shot = testsupport::MakeTempDir("menu-capture") + "/main.png";
     const menutest::MenuRun run =
         menutest::RunMenus(tick + 2, {}, {}, {"--capture", std::to_string(tick) + ":" + shot});
-    Image captured;
-    std::vector<unsigned char> rgba;
-    ASSERT_TRUE(testsupport::ReadPng(shot, captured.width, captured.height, rgba)) << run.console.output;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        captured.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    const Image captured = ReadCapture(shot);
+    ASSERT_FALSE(captured.pixels.empty()) << run.console.output;
     const Difference d = Compare(actual, captured, 0);
     EXPECT_EQ(d.pixelsOver, 0) << "the console's capture: " << Describe(d);
 }

@@ -31,16 +31,6 @@ u32 PadAt(long tick) {
     return tick == 47 ? u32(PAD_BUTTON_B) : 0u;
 }
 
-Image ReadCapture(const std::string& path) {
-    Image img;
-    std::vector<unsigned char> rgba;
-    if (!testsupport::ReadPng(path, img.width, img.height, rgba))
-        return Image();
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        img.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
-    return img;
-}
-
 class OctoFrame : public EngineRenderTest {
 protected:
     void TearDown() override {

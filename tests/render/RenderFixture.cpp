@@ -282,24 +282,24 @@ void RenderTest::ResetHardware() {
     currentBgPalette_[0] = currentBgPalette_[1] = -1;
 }
 
+Image ReadCapture(const std::string& path) {
+    Image img;
+    std::vector<unsigned char> rgba;
+    if (!testsupport::ReadPng(path, img.width, img.height, rgba))
+        return Image();
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        img.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    return img;
+}
+
 Image RenderTest::Frame() {
     const long tick = Host::CurrentTick();
     EXPECT_LT(tick, kCapturedTicks);
     renderARenderers();
     EXPECT_TRUE(PlatformPumpTick());  // ends the tick: the capture is written
-    Image img;
-    std::vector<unsigned char> rgba;
-    if (!testsupport::ReadPng(capturePaths_[tick], img.width, img.height, rgba)) {
+    const Image img = ReadCapture(capturePaths_[tick]);
+    if (img.pixels.empty())
         ADD_FAILURE() << "no frame captured in tick " << tick;
-        return img;
-    }
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        Rgb c;
-        c.r = rgba[i];
-        c.g = rgba[i + 1];
-        c.b = rgba[i + 2];
-        img.pixels.push_back(c);
-    }
     return img;
 }
 

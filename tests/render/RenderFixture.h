@@ -32,6 +32,10 @@ struct Image {
     Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A PNG (a console's capture) as an image; empty (no pixels) when the file
+// cannot be read.
+Image ReadCapture(const std::string& path);
+
 // 5-bit channel to 8 bits, the top bits repeated below (as GL widens texels).
 inline int Expand5(int v) { return (v << 3) | (v >> 2); }
 

@@ -42,8 +42,7 @@ public:
         // frames later nothing is.
         GfxRegs::EndFrame();
         GfxRegs::EndFrame();
-        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
-        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
+        TakeBanks();
         SetVostixFilenames(ResourcesFiles);
         gGlobalUser = GlobalUser();
         gGlobalUser.LoadSaveGame();  // none yet: a new one, and the curriculum set up
@@ -60,6 +59,17 @@ public:
         AmbrelSound::StopAllAudio();
         AmbrelSound::Shutdown();
         Host::Shutdown();
+    }
+
+    // The play screens' banks, for a test whose screens in between keep
+    // their own: let go, and taken again.
+    void ReleaseBanks() {
+        objBank_.reset();
+        bgBank_.reset();
+    }
+    void TakeBanks() {
+        objBank_.reset(new VRamBank(GX_VRAM_OBJ_128_B));
+        bgBank_.reset(new VRamBank(GX_VRAM_BG_256_CD));
     }
 
 private:

@@ -88,16 +88,6 @@ Image DecodePage(const char* layerFile, const char* tilesetFile) {
     return img;
 }
 
-Image ReadCapture(const std::string& path) {
-    Image img;
-    std::vector<unsigned char> rgba;
-    if (!testsupport::ReadPng(path, img.width, img.height, rgba))
-        return Image();
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        img.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
-    return img;
-}
-
 // One console run from launch with a capture of each page once it is faded
 // in; shared by the tests.
 struct BootCaptures {

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "../menus/MenuTestSupport.h"
+#include "LevelProbeLines.h"
 
 using namespace menutest;
 using titletest::RecordsOf;
@@ -172,35 +173,6 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 // every update. Each script takes its fight past the first change of phase
 // or mode.
 
-// One line of the probe: the boss and the hero after an update.
-struct ProbeLine {
-    long frame = 0;
-    std::string boss;
-    int code = -1, seq = -1, picture = -1, phase = -1, hp = -1, x = 0, y = 0, left = 0, heroX = 0;
-};
-std::vector<ProbeLine> ProbeLines(const std::string& output) {
-    std::vector<ProbeLine> out;
-    size_t at = 0;
-    while ((at = output.find("BossProbe: frame ", at)) != std::string::npos) {
-        const size_t end = output.find('\n', at);
-        const std::string line = output.substr(at, end - at);
-        at = end;
-        ProbeLine p;
-        char boss[16] = "";
-        int heroY, heroCode, life;
-        unsigned score;
-        if (std::sscanf(line.c_str(),
-                        "BossProbe: frame %ld boss %15s code %d seq %d frame %d phase %d hp %d x %d y %d hero %d %d code "
-                        "%d life %d score %u left %d",
-                        &p.frame, boss, &p.code, &p.seq, &p.picture, &p.phase, &p.hp, &p.x, &p.y, &p.heroX, &heroY,
-                        &heroCode, &life, &score, &p.left) == 15) {
-            p.boss = boss;
-            out.push_back(p);
-        }
-    }
-    return out;
-}
-
 // Script lines "t press KEYS" / "t release KEYS" of a fixture, t counted from
 // the level's first tick.
 std::vector<std::string> FightScript(int level) {
@@ -295,7 +267,7 @@ TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
     ASSERT_GT(script.size(), 10u) << "the fixture's script";
     const MenuRun r = RunMenus(kLevel + f.ticks, script, SaveAt(f.level, false), {}, BOSS_PROBE_TITLE_DIR);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
-    const std::vector<ProbeLine> lines = ProbeLines(r.console.output);
+    const std::vector<leveltest::BossLine> lines = leveltest::BossLines(r.console.output);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().boss, f.boss);
     EXPECT_EQ(lines.front().phase, f.before);
