@@ -20,7 +20,7 @@
 //                the hint of that round (Lesson2D): it draws with the
 //                platform's 2D buffer, not the game's renderers, so the
 //                game's stamps stop while it runs; its tick is the difference
-//                of two runs whose lessons last kTicks and 2 kTicks (by the
+//                of two runs whose lessons last kTicks and 3 kTicks (by the
 //                learning log's start and exit), over the ticks between,
 //                which leaves out its loading and leaving
 //
@@ -134,7 +134,7 @@ const Screen& PlenwickLesson() {
     static const Screen s = [] {
         const long round = kSkip + 140;
         const Lesson shorter = TimeLesson(screenruns::GadgetRound(round, kTicks));
-        const Lesson longer = TimeLesson(screenruns::GadgetRound(round, 2 * kTicks));
+        const Lesson longer = TimeLesson(screenruns::GadgetRound(round, 3 * kTicks));
         Screen out;
         if (longer.ticks > shorter.ticks) {
             out.ticks = static_cast<unsigned>(longer.ticks - shorter.ticks);
