@@ -18,10 +18,11 @@ namespace screenruns {
 // One line of the probe: a frame of a game state after its vertical blank.
 struct ProbeLine {
     unsigned state = 0, dispcnt = 0, sprites = 0;
-    double ms = 0;                // monotonic clock
-    unsigned long long vms = 0;   // the platform's virtual clock
+    double ms = 0;                    // monotonic clock
+    unsigned long long vms = 0;       // the platform's virtual clock
     unsigned long long texBytes = 0;  // texture bytes sent to GL so far
-    bool Blank() const { return dispcnt & 0x80; }  // forced blank shows nothing
+    // A frame in forced blank shows nothing.
+    bool Blank() const { return dispcnt & 0x80; }
     unsigned Layers() const {
         unsigned n = 0;
         for (unsigned bg = 0; bg < 4; ++bg)

@@ -107,7 +107,8 @@ const Screen& TitleScreen() {
 }
 
 const std::map<unsigned, Screen>& MenuAndLevel() {
-    static const std::map<unsigned, Screen> s = Measure(Output(screenruns::MenuThenLevel6(kSkip + kTicks, kSkip + kTicks)));
+    static const std::map<unsigned, Screen> s =
+        Measure(Output(screenruns::MenuThenLevel6(kSkip + kTicks, kSkip + kTicks)));
     return s;
 }
 
