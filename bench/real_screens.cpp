@@ -2,63 +2,71 @@
 // render_frame.cpp that stand for them: the screen-probe copy of the module
 // (tests/testmodule/ScreenProbe.cpp) runs headless in the console, in the
 // tests' environment, and stamps every frame after its vertical blank; a
-// screen's cost is the mean time between two stamps while it is shown (its
-// first frames, which load it, left out). A tick is the whole of it: the
-// game's update, the engine's commits, the renderers and the present.
+// screen's cost is the mean time between two stamps a tick apart while it is
+// shown (its first frames, which load it, left out). A tick is the whole of
+// it: the game's update, the engine's commits, the renderers and the present.
+// The routes to each screen are in ScreenRuns.h, which the check of the
+// cases (tests/soak/e2e_bench_scenes.cpp) shares.
 //
 //   Title        the title page, still (stands for OneLayer)
 //   MainMenu     the main menu, still (OneLayer128: one layer, its buttons'
 //                and texts' sprites)
 //   Level6       level 6 with the hero walking right (TwoLayers128)
+//   BossFight    the Tickler's fight, the hero's scripted attacks
+//                (TwoLayers128)
+//   Credits      the credits scrolling over the credits level (TwoLayers128)
+//   GadgetRound  a Lantern round waiting for its answer (TwoLayers128)
+//   Plenwick     a geometry lesson of the tutorial application, opened by
+//                the hint of that round (Lesson2D): it draws with the
+//                platform's 2D buffer, not the game's renderers, so the
+//                game's stamps stop while it runs; its tick is the difference
+//                of two runs whose lessons last kTicks and 3 kTicks (by the
+//                learning log's start and exit), over the ticks between,
+//                which leaves out its loading and leaving
 //
 // Each reports ms_per_tick, the backgrounds and sprites the screen drew at
-// most, and the ticks measured. tests/soak/e2e_bench_scenes.cpp checks that
-// each screen stays within its case's backgrounds and sprites.
+// most, and the ticks measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../tests/menus/MenuTestSupport.h"
+#include "ScreenRuns.h"
 
 namespace {
+
+using screenruns::ProbeLine;
 
 struct Screen {
     double msPerTick = 0;
     unsigned ticks = 0, layers = 0, sprites = 0;
 };
 
-// Per state: the mean time between stamps, past the state's first skip frames.
-std::map<unsigned, Screen> Measure(const std::string& output, unsigned skip) {
+const unsigned kSkip = 10, kTicks = 200;
+
+// Per state: the mean time between stamps a tick apart, past the state's
+// first kSkip frames.
+std::map<unsigned, Screen> Measure(const std::string& output) {
     struct Acc {
-        double last = -1, total = 0;
+        const ProbeLine* last = nullptr;
+        double total = 0;
         unsigned seen = 0, counted = 0, layers = 0, sprites = 0;
     };
+    const std::vector<ProbeLine> lines = screenruns::ProbeLines(output);
     std::map<unsigned, Acc> acc;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        unsigned state = 0, dispcnt = 0, sprites = 0;
-        double ms = 0;
-        if (std::sscanf(line.c_str(), "ScreenProbe: state %u dispcnt %x sprites %u ms %lf", &state, &dispcnt, &sprites,
-                        &ms) != 4)
-            continue;
-        Acc& a = acc[state];
-        if (++a.seen > skip && a.last >= 0) {
-            a.total += ms - a.last;
+    for (const ProbeLine& p : lines) {
+        Acc& a = acc[p.state];
+        if (++a.seen > kSkip && a.last && screenruns::TicksBetween(*a.last, p) == 1) {
+            a.total += p.ms - a.last->ms;
             ++a.counted;
         }
-        a.last = ms;
-        if (!(dispcnt & 0x80)) {
-            unsigned layers = 0;
-            for (unsigned bg = 0; bg < 4; ++bg)
-                layers += (dispcnt >> (8 + bg)) & 1;
-            a.layers = std::max(a.layers, layers);
-            a.sprites = std::max(a.sprites, (dispcnt & 0x1000) ? sprites : 0u);
+        a.last = &p;
+        if (!p.Blank()) {
+            a.layers = std::max(a.layers, p.Layers());
+            a.sprites = std::max(a.sprites, p.Sprites());
         }
     }
     std::map<unsigned, Screen> out;
@@ -67,8 +75,6 @@ std::map<unsigned, Screen> Measure(const std::string& output, unsigned skip) {
             out[state] = Screen{a.total / a.counted, a.counted, a.layers, a.sprites};
     return out;
 }
-
-const unsigned kSkip = 10, kTicks = 200;
 
 // The consoles run in the tests' environment ("NAME=value NAME=value"); a
 // variable the caller has set already wins.
@@ -79,28 +85,63 @@ void UseTestEnvironment() {
             setenv(item.substr(0, item.find('=')).c_str(), item.substr(item.find('=') + 1).c_str(), 0);
 }
 
+menutest::MenuRun RunScreen(const screenruns::Run& run) {
+    UseTestEnvironment();
+    return screenruns::Start(run, SCREEN_PROBE_TITLE_DIR);
+}
+std::string Output(const screenruns::Run& run) { return RunScreen(run).console.output; }
+
+Screen StateOf(const std::map<unsigned, Screen>& screens, unsigned state) {
+    auto it = screens.find(state);
+    return it == screens.end() ? Screen() : it->second;
+}
+
 const Screen& TitleScreen() {
     static const Screen s = [] {
         UseTestEnvironment();
         const long title = menutest::TitleTick();
         const titletest::TitleRun run = titletest::RunTitle(title + kSkip + kTicks, {}, {}, {}, SCREEN_PROBE_TITLE_DIR);
-        return Measure(run.console.output, kSkip)[5];
+        return StateOf(Measure(run.console.output), 5);
     }();
     return s;
 }
 
-// The main menu left alone for kTicks, then "Continue Saved Game" as the Hero
-// into level 6, walked right for kTicks.
 const std::map<unsigned, Screen>& MenuAndLevel() {
-    static const std::map<unsigned, Screen> s = [] {
-        UseTestEnvironment();
-        const long m = menutest::MainMenuTick() + kSkip + kTicks, level = m + 7;
-        std::vector<std::string> script =
-            menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(m + 6, "A")});
-        script.push_back("tick " + std::to_string(level + 5) + " press RIGHT");
-        const menutest::MenuRun run = menutest::RunMenus(level + kSkip + kTicks, script, menutest::SaveBlock(6, 0, false),
-                                                         {}, SCREEN_PROBE_TITLE_DIR);
-        return Measure(run.console.output, kSkip);
+    static const std::map<unsigned, Screen> s =
+        Measure(Output(screenruns::MenuThenLevel6(kSkip + kTicks, kSkip + kTicks)));
+    return s;
+}
+
+// The lesson's ticks (from its start to its exit in the learning log) and
+// the wall time of the stretch without a stamp of the game's they lie in.
+struct Lesson {
+    double ms = 0;
+    long ticks = 0;
+};
+Lesson TimeLesson(const screenruns::Run& run) {
+    const menutest::MenuRun r = RunScreen(run);
+    const auto starts = titletest::RecordsOf(r, "CTutorialStart"), exits = titletest::RecordsOf(r, "CTutorialExit");
+    Lesson out;
+    if (starts.size() != 1 || exits.size() != 1)
+        return out;
+    out.ticks = exits[0].value("tick", 0L) - starts[0].value("tick", 0L);
+    const std::vector<ProbeLine> lines = screenruns::ProbeLines(r.console.output);
+    for (size_t i = 1; i < lines.size(); ++i)
+        out.ms = std::max(out.ms, lines[i].ms - lines[i - 1].ms);
+    return out;
+}
+
+const Screen& PlenwickLesson() {
+    static const Screen s = [] {
+        const long round = kSkip + 140;
+        const Lesson shorter = TimeLesson(screenruns::GadgetRound(round, kTicks));
+        const Lesson longer = TimeLesson(screenruns::GadgetRound(round, 3 * kTicks));
+        Screen out;
+        if (longer.ticks > shorter.ticks) {
+            out.ticks = static_cast<unsigned>(longer.ticks - shorter.ticks);
+            out.msPerTick = (longer.ms - shorter.ms) / out.ticks;
+        }
+        return out;
     }();
     return s;
 }
@@ -119,18 +160,29 @@ void Report(benchmark::State& state, const Screen& s) {
 }
 
 void BM_Title(benchmark::State& state) { Report(state, TitleScreen()); }
-void BM_MainMenu(benchmark::State& state) {
-    auto it = MenuAndLevel().find(6);
-    Report(state, it == MenuAndLevel().end() ? Screen() : it->second);
+void BM_MainMenu(benchmark::State& state) { Report(state, StateOf(MenuAndLevel(), 6)); }
+void BM_Level6(benchmark::State& state) { Report(state, StateOf(MenuAndLevel(), 7)); }
+void BM_BossFight(benchmark::State& state) {
+    static const Screen s = StateOf(Measure(Output(screenruns::BossFight(kSkip + kTicks))), 7);
+    Report(state, s);
 }
-void BM_Level6(benchmark::State& state) {
-    auto it = MenuAndLevel().find(7);
-    Report(state, it == MenuAndLevel().end() ? Screen() : it->second);
+void BM_Credits(benchmark::State& state) {
+    static const Screen s = StateOf(Measure(Output(screenruns::Credits(kSkip + kTicks))), 7);
+    Report(state, s);
 }
+void BM_GadgetRound(benchmark::State& state) {
+    static const Screen s = StateOf(Measure(Output(screenruns::GadgetRound(kSkip + kTicks))), 8);
+    Report(state, s);
+}
+void BM_Plenwick(benchmark::State& state) { Report(state, PlenwickLesson()); }
 
 // One console run gives the figures; the benchmark loop only reports them.
 BENCHMARK(BM_Title)->Iterations(1);
 BENCHMARK(BM_MainMenu)->Iterations(1);
 BENCHMARK(BM_Level6)->Iterations(1);
+BENCHMARK(BM_BossFight)->Iterations(1);
+BENCHMARK(BM_Credits)->Iterations(1);
+BENCHMARK(BM_GadgetRound)->Iterations(1);
+BENCHMARK(BM_Plenwick)->Iterations(1);
 
 }  // namespace

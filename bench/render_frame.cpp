@@ -8,7 +8,13 @@
 //                   main menu's buttons and texts are 128 sprites);
 //   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
 //   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
-//                   moves BG0's scroll by a pixel.
+//                   moves BG0's scroll by a pixel;
+//   Lesson2D        a tick of the geometry tutorial application: the
+//                   backdrop and its two buttons blended into the platform's
+//                   full-screen 2D buffer, a lesson (the square of the first
+//                   geometry level) stepped by a tick and drawn over them,
+//                   and the whole buffer sent to GL and shown; none of the
+//                   game's renderers.
 // Each reports wall time and process CPU time (the rasteriser's worker
 // threads included) per frame, and both as a multiple of the empty frame.
 //
@@ -81,6 +87,8 @@
 
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
+#include "BlitBuffer.h"
+#include "CGeoActor.h"
 #include "DisplayMPI.h"
 #include "HostRuntime.h"
 
@@ -137,6 +145,9 @@ void Clear() {
     }
 }
 
+// The lesson Lesson2D plays: the one the hint of a first geometry question opens.
+#define kLesson "TUT_GeometryHANDLES_ZADADU_GEO.1.1.3-Square"
+
 const u32 kDispBg0 = 0x100, kDispBg1 = 0x200, kDispSprites = 0x1000;
 
 // Both layers 2 x 2 blocks of opaque tiles, BG0 in front; 128 sprites of
@@ -186,6 +197,8 @@ double Millis(clockid_t clock) {
 // Per-frame cost of the empty frame, for the ratios; 0 until it has run.
 double g_emptyWall = 0, g_emptyCpu = 0;
 
+void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isEmpty);
+
 // Draws frames until the benchmark has enough, each finished before the next
 // starts; beforeFrame changes the scene between frames.
 void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty) {
@@ -201,6 +214,10 @@ void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>
         renderARenderers();
         glFinish();
     }
+    ReportPerFrame(state, wall0, cpu0, isEmpty);
+}
+
+void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isEmpty) {
     const double n = static_cast<double>(state.iterations());
     const double wall = (Millis(CLOCK_MONOTONIC) - wall0) / n, cpu = (Millis(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / n;
     state.counters["wall_ms"] = wall;
@@ -231,6 +248,50 @@ void BM_TileAndScroll(benchmark::State& state) {
            false);
 }
 
+// What the tutorial application does each tick (its Update): the backdrop
+// and buttons blended over the buffer it is handed, the lesson stepped and
+// drawn, the buffer shown. The lesson starts again when it is over.
+void BM_Lesson2D(benchmark::State& state) {
+    Screen screen;
+    const std::string art = std::string(BRINEHOLD_PLATFORM_DIR) + "Tutorials/Art/";
+    CBlitBuffer pictures[3], target;
+    const char* names[3] = {"tutorials_bg.png", "tutorials_btn_quit_up.png", "tutorials_btn_replay_up.png"};
+    const int xs[3] = {0, 269, 234}, ys[3] = {0, 18, 18};
+    for (int i = 0; i < 3; ++i)
+        if (!pictures[i].createFromPng(art + names[i])) {
+            state.SkipWithError("a picture of the tutorial application is missing");
+            return;
+        }
+    CGeoActor lesson;
+    lesson.loadJson(BRINEHOLD_TITLE_DIR "Tutorials/Art/" kLesson "/" kLesson ".json");
+    if (lesson.getFrames().empty() || !C2DBufferManager::init2D(1, 2)) {
+        state.SkipWithError("no lesson or no 2D screen");
+        return;
+    }
+    lesson.play();
+    const auto frame = [&] {
+        target.setFromDisplayHandle(C2DBufferManager::getNextHandle());
+        for (int i = 0; i < 3; ++i) {
+            const Corvane::Tessel::tRect whole = {0, static_cast<S16>(pictures[i].getWidth()), 0,
+                                                  static_cast<S16>(pictures[i].getHeight())};
+            target.blitFromBuffer(pictures[i], whole, xs[i], ys[i], true);
+        }
+        if (lesson.isTutorialOver())
+            lesson.rePlay();
+        lesson.update(33);
+        lesson.draw(target);
+        C2DBufferManager::swapBuffers();
+        glFinish();
+    };
+    frame();
+    const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state)
+        frame();
+    ReportPerFrame(state, wall0, cpu0, false);
+    lesson.stop();
+    C2DBufferManager::cleanup2D();
+}
+
 // The empty frame first: the others are reported against it.
 BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
@@ -238,5 +299,6 @@ BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasurePr
 BENCHMARK(BM_OneLayer128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Lesson2D)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -2,13 +2,21 @@
 // state the table builds is wrapped, and after each frame's vertical-blank
 // commits one line goes to standard output with the state id, the main
 // engine's display control (which backgrounds and whether sprites are on)
-// the number of sprites the renderer draws and the monotonic clock in
-// milliseconds. The frame benchmark's check compares these with the scenes
-// its cases draw, and bench/real_screens times each screen's ticks by them.
+// the number of sprites the renderer draws, the monotonic clock in
+// milliseconds, the platform's (virtual) clock in milliseconds and the bytes
+// of texture the background and sprite renderers have sent to GL so far.
+// The frame benchmark's check compares these with the scenes its cases draw
+// and reads the texture bytes of a still screen, and bench/real_screens
+// times each screen's ticks by them; the virtual clock tells how many ticks
+// lie between two lines when another application ran in between.
 #include <cstdio>
 #include <ctime>
 
+#include "AmbrelABGLayer.h"
+#include "AmbrelAOBJ.h"
 #include "AmbrelGX.h"
+#include "AmbrelGlue.h"
+#include "AmbrelOS.h"
 #include "GameState.h"
 
 namespace {
@@ -30,6 +38,17 @@ u32 ShownSprites() {
     return shown;
 }
 
+// Texture bytes sent by both background layers and the sprite renderer.
+unsigned long long TextureBytes() {
+    unsigned long long bytes = 0;
+    for (int layer = 0; layer < 2; ++layer)
+        if (g_ABGManager && g_ABGManager->layer(layer))
+            bytes += g_ABGManager->layer(layer)->uploadedBytes();
+    if (g_AOBJManager)
+        bytes += g_AOBJManager->uploadedBytes();
+    return bytes;
+}
+
 class Watched : public Game::State {
 public:
     Watched(GameStateId id, Game::State* real) : m_id(id), m_real(real) {}
@@ -39,9 +58,10 @@ public:
         m_real->VBlank();
         timespec now;
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u ms %.3f\n", unsigned(m_id),
+        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u ms %.3f vms %llu texbytes %llu\n", unsigned(m_id),
                     unsigned(HW_RegRead32(REG_DISPCNT_OFFSET)), unsigned(ShownSprites()),
-                    double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6);
+                    double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6, static_cast<unsigned long long>(OS_GetTick()),
+                    TextureBytes());
     }
     void HBlank() override { m_real->HBlank(); }
     void Sleep() override { m_real->Sleep(); }
