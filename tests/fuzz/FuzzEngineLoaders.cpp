@@ -262,6 +262,7 @@ void RunScene(const Bytes& b) {
     Sp::LoadSceneBgPalette16(1, scene.Get(), 3, 5);
     Sp::LoadSceneObjPalette16(1, scene.Get(), 15, 0);
     Held<Sp::GeScenePalettes> palettes(Sp::GeScenePalettes::Load(scene));
+    testsupport::CommitVBlank();  // the palettes' queued uploads
 }
 
 void RunSpriteAnim(const Bytes& b) {
@@ -269,10 +270,11 @@ void RunSpriteAnim(const Bytes& b) {
     StartEngine();
     FileRef<ANIM> file = FileManager::MakeRef<ANIM>("fuzz.anm");
     Held<Sp::ObjAnim> anim(Sp::ObjAnim::Load(0, file));
-    // One frame drawn per engine frame: a released frame's sprite memory
-    // comes back only at the frame's end, and a file whose frames are all
-    // large may honestly need more than the bank holds at once.
-    for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i)
+    // One frame drawn per engine frame, and two more frames for its hold to
+    // end: a drawn frame's sprite memory comes back only two frames later,
+    // and a file whose frames are all large may honestly need more than the
+    // bank holds at once.
+    for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i) {
         testsupport::RunEngineFrame([&] {
             s16 l, r, t, bt;
             for (u32 rect = 0; rect < 3; ++rect)
@@ -280,6 +282,9 @@ void RunSpriteAnim(const Bytes& b) {
             Held<Sp::ObjFrame> f(Sp::ObjFrame::Load(0, anim.get(), i));
             f->Draw(Vec2D{100 * 4096, 100 * 4096}, 0, (i & 1) ? u32(Sp::ObjFrame::kFlipH) : 0u, 0, 0);
         });
+        testsupport::RunEngineFrame([] {});
+        testsupport::RunEngineFrame([] {});
+    }
 }
 
 void RunGeAnim(const Bytes& b) {

@@ -33,7 +33,7 @@ void UseLoadedSave() {
     u.GetCurrentLevelInfo(&level);
     u.GetCurriculumLevelInfo(&level);
     GlobalUser::GetLevel(u.GetMaxLevel());
-    char id[64];
+    char id[GlobalUser::kSavePYLIDNumSize];  // the whole field and its end
     u.GetPYLIDNum(id);
     gCurManager.Setup();
     u.SaveSaveGame();

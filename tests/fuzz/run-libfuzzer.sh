@@ -63,8 +63,9 @@ generated() {
 run_one() {
   local name=$1 id=${1//[.-]/_}
   local corpus="$fuzz/corpus/$name" out="$fuzz/runs/$name"
-  rm -rf "$out"
+  # Crash files of earlier runs stay until they are copied and deleted.
   mkdir -p "$corpus" "$out"
+  rm -f "$out/log.txt" "$out/minimise.txt"
   generated "$name" | while read -r f; do cp -f "$f" "$corpus/"; done
   [ -d "$root/tests/fuzz/regressions/$name" ] && cp -f "$root/tests/fuzz/regressions/$name"/* "$corpus/" 2>/dev/null
   local bin="$fuzz/bin/fuzz_$id"
@@ -98,6 +99,13 @@ run_one() {
 export -f run_one generated
 export root fuzz title data
 export budget_s="${budget[*]}"
+
+# The targets' scratch folders (data copies, profile folders) in memory
+# where there is a tmpfs: the save and profile targets write and sync files
+# on every input.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 start=$(date +%s)
 failed=0

@@ -3,6 +3,7 @@
 // error naming the file; never crash, read outside the file or hang.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "FuzzLoaders.h"
 #include "ObjFont.h"
 #include "ObjText.h"
+#include "SpObjAnim.h"
 
 using namespace fuzztest;
 
@@ -86,6 +88,28 @@ TEST(FuzzFound, DamagedFilesStopNamingThem) {
         Put32(b, c.at, c.value);
         EXPECT_EXIT(c.load(b), ::testing::ExitedWithCode(1), c.message);
     }
+}
+
+// A sprite frame whose characters the whole sprite bank cannot hold stops
+// naming the file, not as a shortage of sprite memory.
+TEST(FuzzFound, SpriteFrameLargerThanTheBank) {
+    const std::vector<Bytes> anims = FilesEnding(GeneratedDataDir(), {".anm"}, 1);
+    ASSERT_FALSE(anims.empty());
+    Bytes b = anims.front();
+    ASSERT_GE(b.size(), 540u);
+    const u32 charData = u32(b[520] | b[521] << 8 | b[522] << 16 | u32(b[523]) << 24);
+    const u32 bytes = 129 * 1024;  // the bank is 128 KB
+    Put32(b, 532, 0);              // frame 0: its characters at the start of the character data,
+    Put32(b, 536, bytes);          // and this many of them, all inside the file
+    b.resize(std::max<size_t>(b.size(), size_t(charData) + bytes));
+    EXPECT_EXIT(
+        {
+            PutEngineFile("fuzz.anm", b);
+            Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, FileManager::MakeRef<ANIM>("fuzz.anm"));
+            Sp::ObjFrame::Load(0, anim, 0);
+        },
+        ::testing::ExitedWithCode(1),
+        "Corrupt animation file \"fuzz.anm\": frame 0: characters larger than the sprite memory");
 }
 
 // The minimised inputs the libFuzzer targets found (tests/fuzz/regressions/).
