@@ -24,9 +24,9 @@
 #include "HwPalette.h"
 #include "LocalizedText.h"
 #include "Lookup2.h"
+#include "Oam.h"
 #include "ObjFont.h"
 #include "ObjText.h"
-#include "Oam.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "SpBgLayer.h"
@@ -142,7 +142,6 @@ std::string TilesetOf(const Bytes& layer) {
     return index < kResourcesFileCount ? ResourcesFiles[index] : "";
 }
 
-
 // What a run holds is given back when it ends, also when the engine's fatal
 // error cuts it short in a process that goes on.
 template <class T>
@@ -162,26 +161,27 @@ private:
     T* p_;
 };
 
-// After a fatal error: whatever a load cut short left in the caches names
-// memory that is gone, so the caches start empty, and every file still held
-// goes with the file cache. (The font and background-tileset caches are the
-// units' own; the font cache is keyed by the file's address like the others
-// and emptied by its users' releases.)
+// After a fatal error the unwinding has given back what the run held, but
+// not what the engine itself still holds: frames drawn in the last engine
+// frames, an animation a frame cut short had already counted. The file cache
+// goes, so the caches that could find those by a file's address start empty
+// (what they held is dropped, not destroyed: its files are gone). The font
+// and background-tileset caches, the units' own, only ever hold fonts and
+// tilesets that were built whole, which the unwinding released.
+template <class Bucket, size_t N>
+void Empty(Bucket (&table)[N]) {
+    for (Bucket& b : table)
+        b.head = b.tail = nullptr;
+}
+
 void ForgetEngineCaches() {
-    for (auto& b : Sp::ObjFrame::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& b : Sp::ObjAnim::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& b : Sp::GeFrame::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& b : Sp::GeAnim::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& b : Sp::GeTileset::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& b : Sp::GeScenePalettes::s_hashTable)
-        b.head = b.tail = nullptr;
-    for (auto& d : Sp::g_drawnObjFrames)
-        d.head = d.tail = nullptr;
+    Empty(Sp::ObjFrame::s_hashTable);
+    Empty(Sp::ObjAnim::s_hashTable);
+    Empty(Sp::GeFrame::s_hashTable);
+    Empty(Sp::GeAnim::s_hashTable);
+    Empty(Sp::GeTileset::s_hashTable);
+    Empty(Sp::GeScenePalettes::s_hashTable);
+    Empty(Sp::g_drawnObjFrames);
     Sp::g_drawnGeFrames.head = Sp::g_drawnGeFrames.tail = nullptr;
     FileManager::Shutdown();
 }
@@ -378,7 +378,6 @@ std::unique_ptr<u32[]> Aligned(const Bytes& b) {
         std::memcpy(p.get(), b.data(), b.size());
     return p;
 }
-
 
 void RunLocalizedText(const Bytes& b) {
     std::unique_ptr<u32[]> data = Aligned(b);

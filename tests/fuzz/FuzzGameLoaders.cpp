@@ -83,9 +83,14 @@ const std::vector<Target>& LoaderTargets() {
         const Bytes golden = playertest::GoldenBlock();
         std::vector<Target> t;
         t.push_back(Target{"save", {playertest::WithCheckValue(golden)}, false, RunSave, "", nullptr});
-        t.push_back(Target{"save-checked", {golden}, false,
-                           [](const Bytes& b) { RunSave(playertest::WithCheckValue(b)); }, "", nullptr});
-        Target meta{"game-meta.inf", {ReadBytes(std::string(BRINEHOLD_TITLE_DIR) + "meta.inf")}, true, RunMetaInf, "", nullptr};
+        t.push_back(Target{"save-checked",
+                           {golden},
+                           false,
+                           [](const Bytes& b) { RunSave(playertest::WithCheckValue(b)); },
+                           "",
+                           nullptr});
+        Target meta{"game-meta.inf", {ReadBytes(std::string(BRINEHOLD_TITLE_DIR) + "meta.inf")}, true, RunMetaInf, "",
+                    nullptr};
         meta.seeds.push_back(Bytes{'"', 'a', '=', 'b', '"', ' ', 'k', '=', '=', '\n', '=', 'x', ' ', 'y', '='});
         t.push_back(meta);
         return t;

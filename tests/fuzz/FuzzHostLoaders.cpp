@@ -178,8 +178,12 @@ const std::vector<Target>& LoaderTargets() {
         for (const char* name : {"A_SX_CollectItem2_6.ogg", "A_KROX_TutInterrupt_6.ogg"})
             sounds.push_back(ReadBytes(title + "audio/" + name));
         t.push_back(Target{"ogg", sounds, false, RunOgg, "", nullptr});
-        t.push_back(Target{"lesson", {ReadBytes(title + "Tutorials/Art/" + kLesson + "/" + kLesson + ".json")}, true,
-                           RunLesson, "", nullptr});
+        t.push_back(Target{"lesson",
+                           {ReadBytes(title + "Tutorials/Art/" + kLesson + "/" + kLesson + ".json")},
+                           true,
+                           RunLesson,
+                           "",
+                           nullptr});
         LessonCopy();
         return t;
     }();

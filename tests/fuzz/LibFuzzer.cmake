@@ -38,14 +38,8 @@ add_library(fuzz_engine_group OBJECT ${FUZZ_DIR}/FuzzEngineLoaders.cpp
             ${PROJECT_SOURCE_DIR}/tests/resources/ResourceTestSupport.cpp)
 target_include_directories(fuzz_engine_group PUBLIC ${PROJECT_SOURCE_DIR}/tests/resources)
 target_link_libraries(fuzz_engine_group PUBLIC fuzz_settings brinehold_common kresh)
-# The resource tests' watches of the file system and the render glue: no
-# renderer in process.
-target_link_options(fuzz_engine_group INTERFACE
-  -Wl,--wrap=_Z11FS_OpenFileP6FSFilePKc
-  -Wl,--wrap=_Z14transferBGVRAMPKvjj
-  -Wl,--wrap=_Z20QDT_SetLayerTileSizeiii
-  -Wl,--wrap=_Z19QDT_SetLayerPaletteiPKt
-  -Wl,--wrap=_Z16renderARenderersv)
+include(${FUZZ_DIR}/EngineWraps.cmake)
+target_link_options(fuzz_engine_group INTERFACE ${FUZZ_ENGINE_WRAPS})
 
 add_library(fuzz_game_group OBJECT ${FUZZ_DIR}/FuzzGameLoaders.cpp)
 target_include_directories(fuzz_game_group PUBLIC ${PROJECT_SOURCE_DIR}/tests/player)
@@ -83,6 +77,17 @@ foreach(name ${FUZZ_HOST_TARGETS})
   brinehold_add_fuzzer(${name} host)
 endforeach()
 
-# The names, one a line, for the run script.
-string(REPLACE ";" "\n" FUZZ_ALL "${FUZZ_ENGINE_TARGETS};${FUZZ_GAME_TARGETS};${FUZZ_HOST_TARGETS}")
+# The names, one a line, for the run script: the longest runs first, so that
+# running them side by side ends soonest.
+set(FUZZ_RUN_ORDER anim ge-anim scene collision-layer typeset tileset layer ge-tileset lesson save save-checked
+    font input-script profile.json pyl.json ogg png game-meta.inf meta.inf localized-text visible-world child-module)
+list(LENGTH FUZZ_RUN_ORDER ordered)
+list(LENGTH FUZZ_ENGINE_TARGETS engine)
+list(LENGTH FUZZ_GAME_TARGETS game)
+list(LENGTH FUZZ_HOST_TARGETS host)
+math(EXPR all "${engine} + ${game} + ${host}")
+if(NOT ordered EQUAL all)
+  message(FATAL_ERROR "FUZZ_RUN_ORDER must name every fuzz target once")
+endif()
+string(REPLACE ";" "\n" FUZZ_ALL "${FUZZ_RUN_ORDER}")
 file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${FUZZ_ALL}\n")

@@ -19,7 +19,7 @@ namespace {
 
 const unsigned kCases = 300;
 
-#define EXPECT_NO_FAULTS(faults)           \
+#define EXPECT_NO_FAULTS(faults)          \
     for (const std::string& f : (faults)) \
     ADD_FAILURE() << f
 
@@ -28,9 +28,9 @@ const struct {
     const char* target;
     uint32_t seed;
 } kTargets[] = {
-    {"layer", 1},     {"collision-layer", 2}, {"tileset", 3},        {"ge-tileset", 12},
-    {"typeset", 4},   {"scene", 5},           {"anim", 6},           {"ge-anim", 7},
-    {"font", 8},      {"localized-text", 9},  {"visible-world", 10}, {"child-module", 11},
+    {"layer", 1},   {"collision-layer", 2}, {"tileset", 3},        {"ge-tileset", 12},
+    {"typeset", 4}, {"scene", 5},           {"anim", 6},           {"ge-anim", 7},
+    {"font", 8},    {"localized-text", 9},  {"visible-world", 10}, {"child-module", 11},
 };
 
 class Loader : public ::testing::TestWithParam<int> {};

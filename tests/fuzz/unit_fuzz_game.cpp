@@ -13,7 +13,7 @@ namespace {
 // Each save case starts the platform: fewer of them.
 const unsigned kCases = 300, kSaveCases = 150;
 
-#define EXPECT_NO_FAULTS(faults)           \
+#define EXPECT_NO_FAULTS(faults)          \
     for (const std::string& f : (faults)) \
     ADD_FAILURE() << f
 

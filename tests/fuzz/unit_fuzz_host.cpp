@@ -13,7 +13,7 @@ namespace {
 
 const unsigned kCases = 300;
 
-#define EXPECT_NO_FAULTS(faults)           \
+#define EXPECT_NO_FAULTS(faults)          \
     for (const std::string& f : (faults)) \
     ADD_FAILURE() << f
 
