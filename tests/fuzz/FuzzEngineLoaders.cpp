@@ -291,8 +291,11 @@ void RunGeAnim(const Bytes& b) {
     Data().Put("fuzz.anm", b);
     StartEngine();
     Held<Sp::GeAnim> anim(Sp::GeAnim::Load(FileManager::MakeRef<ANIM>("fuzz.anm")));
+    // One frame built per engine frame, as a screen builds them when they are
+    // shown: each cell's upload waits in the vertical blank's queue, which
+    // holds a frame's worth of cells, not a whole file's.
     for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i)
-        Held<Sp::GeFrame> frame(Sp::GeFrame::Load(anim.get(), i));
+        testsupport::RunEngineFrame([&] { Held<Sp::GeFrame> frame(Sp::GeFrame::Load(anim.get(), i)); });
 }
 
 void RunFont(const Bytes& b) {
