@@ -21,3 +21,9 @@ cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
    ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 900)
+
+# ---- The loaders' libFuzzer targets (tests/fuzz/run-libfuzzer.sh): a third
+# build folder, build-fuzz, with clang; each target its CI budget of 20 000
+# runs, nproc at a time, over the sample data of build/. ----
+tests/fuzz/run-libfuzzer.sh --jobs "$jobs" --data build
+# ---- end of the libFuzzer targets ----

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng fonts-dejavu-core
   xvfb
+  clang
 )
 
 missing=()

@@ -7,7 +7,7 @@ namespace {
 // characters 200 to 233 (accented capitals, Eth, the multiplication sign, O
 // with a stroke, Thorn, sharp s, accented small a, ae, c with cedilla, e with
 // grave and acute).
-const u8 kGlyphs[105][8] = {
+constexpr u8 kGlyphs[105][8] = {
     {0x00, 0x00, 0x78, 0x04, 0x7C, 0x84, 0x7C, 0x00}, // 'a'
     {0x80, 0x80, 0xB8, 0xC4, 0x84, 0x84, 0xF8, 0x00}, // 'b'
     {0x00, 0x00, 0x78, 0x80, 0x80, 0x80, 0x78, 0x00}, // 'c'
@@ -116,8 +116,8 @@ const u8 kGlyphs[105][8] = {
 };
 
 // Where each group of glyphs starts in kGlyphs, and how long it is.
-const u32 kGroupStart[4] = {0, 26, 52, 71};
-const u32 kGroupLength[4] = {26, 26, 19, 34};
+constexpr u32 kGroupStart[4] = {0, 26, 52, 71};
+constexpr u32 kGroupLength[4] = {26, 26, 19, 34};
 
 struct Tiles {
     u8 bytes[kFonts16CharBytes];

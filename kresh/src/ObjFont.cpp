@@ -93,13 +93,15 @@ ObjFont::ObjFont(u32 engine, const FileRef<DsFont>& font, u32 key)
 
     DsFont* data = const_cast<DsFont*>(font.Get());  // the cache's own copy
     data->realize();
-    s_hashTable[m_key & 15].Append(this);
 
     m_spriteNames = new u16[data->glyphCount]();
     Upload();
 
     std::memcpy(HW_OBJ_PLTT, savedPalette, sizeof savedPalette);
     gUseHW_OBJ_PLTT = false;
+    // Cached only once built: a font the fatal error stops half-way is
+    // never found by a later load.
+    s_hashTable[m_key & 15].Append(this);
 }
 
 void ObjFont::Upload() {

@@ -7,6 +7,7 @@
 #include "AmbrelOS.h"
 #include "AmbrelOSi.h"
 #include "FatalScreen.h"
+#include "FatalStop.h"
 #include "TempBuffer.h"
 
 namespace {
@@ -63,5 +64,5 @@ void BlueScreen(const char* message) {
     fputs(message, stderr);
     fflush(stderr);
     FatalScreenShow(message);
-    std::_Exit(1);
+    FatalStop(message);
 }

@@ -117,8 +117,6 @@ BgTileset::BgTileset(u32 bgNumber, const FileRef<TILESET>& tilesetFile, u32 slot
     m_matrixCount = c.matrices;
     m_charCount = c.chars;
     m_dynamic = m_charCount > m_maxVisibleTiles;
-    if (!m_dynamic)
-        s_hashTable[hash & (kBuckets - 1)].Append(this);
 
     is8Bit = c.is8Bit;
     charShift = is8Bit ? 6 : 5;
@@ -156,6 +154,10 @@ BgTileset::BgTileset(u32 bgNumber, const FileRef<TILESET>& tilesetFile, u32 slot
         BgVram::Write(engine, charBase, Characters(), m_charCount * charBytes);
     }
     Memory::SetPtrDescription(this, file.Name());
+    // Cached only once built: a tileset the fatal error stops half-way is
+    // never found by a later load.
+    if (!m_dynamic)
+        s_hashTable[hash & (kBuckets - 1)].Append(this);
 }
 
 BgTileset::~BgTileset() {

@@ -156,8 +156,6 @@ GeFrame::GeFrame(GeAnim* anim_, u32 frameIndex_, u32 hash_)
       m_dlSize(0),
       m_pDL(nullptr),
       m_dlHandle(0) {
-    ++anim->refCount;
-    s_hashTable[hash & (kBuckets - 1)].Append(this);
     PanicUnless(frameIndex < anim->FrameCount(), kGeAnimPath, 328, "frameIndex < anim.frameCount");
 
     const u8* file = anim->file.Bytes();
@@ -177,14 +175,20 @@ GeFrame::GeFrame(GeAnim* anim_, u32 frameIndex_, u32 hash_)
         Panicf("Corrupt animation file \"%s\": frame %u: characters past the end of the file", anim->file.Name(),
                frameIndex);
     is256 = cells != 0 && (CellWord(0) >> 15) != 0;
-    // Every cell's texels must come from the frame's own characters.
+    // Every cell's texels must come from the frame's own characters, and
+    // all of them must fit in texture memory.
     std::vector<u16> words(cells);
+    u64 texels = 0;
     for (u32 i = 0; i < cells; ++i) {
         words[i] = CellWord(i);
         if ((words[i] >> 10 & 3u) == 3 || u64(CellOffset(words[i])) * 32 + CellBytes(i) > byteCount)
             Panicf("Corrupt animation file \"%s\": frame %u: cell %u runs past the frame's characters",
                    anim->file.Name(), frameIndex, i);
+        texels += CellBytes(i);
     }
+    if (texels > TexVram::kTexBytes)
+        Panicf("Corrupt animation file \"%s\": frame %u: %llu bytes of texels, more than texture memory holds",
+               anim->file.Name(), frameIndex, static_cast<unsigned long long>(texels));
 
     // The converted characters: one buffer, sent cell by cell. A heap buffer
     // (a large frame built while engine 0 is blanked) is this frame's to free
@@ -207,6 +211,10 @@ GeFrame::GeFrame(GeAnim* anim_, u32 frameIndex_, u32 hash_)
         Memory::Free(buffer);
 
     BuildDisplayList();
+    // Cached, and holding its animation, only once built: a frame the fatal
+    // error stops half-way is never found by a later load.
+    ++anim->refCount;
+    s_hashTable[hash & (kBuckets - 1)].Append(this);
 }
 
 GeFrame::~GeFrame() {

@@ -167,9 +167,6 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
       firstName(0),
       m_nameCount(0),
       m_nameShift(0) {
-    ++anim->refCount;
-    s_hashTable[hash & (kBuckets - 1)].Append(this);
-
     PanicUnless(frameIndex < anim->FrameCount(), kAnimPath, 458, "frameIndex < pAnim->frameCount");
 
     const u8* file = anim->file.Bytes();
@@ -202,6 +199,10 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
     m_nameShift = ObjVram::GetGranularityShift(engine);
     const u32 nameSize = 1u << m_nameShift;
     m_nameCount = (byteCount + nameSize - 1) >> m_nameShift;
+    // Characters the whole sprite bank cannot hold are the file's fault, not
+    // a shortage of sprite memory.
+    if (u64(byteCount) + nameSize - 1 > u64(ObjVram::GetMaxNames(engine)) << m_nameShift)
+        CorruptAnim(anim, "characters larger than the sprite memory", frameIndex);
     firstName = static_cast<u32>(ObjVram::AllocNames(engine, m_nameCount));
 
     const u8* chars = file + charData + charsAt;
@@ -209,6 +210,10 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
         GX_LoadOBJ(chars, firstName * nameSize, byteCount);
     else
         GXS_LoadOBJ(chars, firstName * nameSize, byteCount);
+    // Cached, and holding its animation, only once built: a frame the fatal
+    // error stops half-way is never found by a later load.
+    ++anim->refCount;
+    s_hashTable[hash & (kBuckets - 1)].Append(this);
 }
 
 ObjFrame::~ObjFrame() {

@@ -60,7 +60,12 @@ void QueueStandard(u32 target, u32 destOffset, const void* src, u32 size) {
 
 }  // namespace
 
-void VBlankDma::Init() {}
+// Queues and transfer buffers start empty, also when the engine is started
+// again in the same process.
+void VBlankDma::Init() {
+    BeginFrame();
+    g_standardTransferQueueSize = g_texTransferQueueSize = g_texPalTransferQueueSize = 0;
+}
 
 void* VBlankDma::GetTransferBuffer(u32 size) {
     u64 rounded = (u64(size) + 3) & ~u64(3);

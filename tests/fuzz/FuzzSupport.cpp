@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "FuzzLoaders.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -116,6 +118,26 @@ Bytes Mutator::Mutate(const Bytes& seed, bool text, std::string& what) {
     return b;
 }
 
+bool FatalNamesFile(const std::string& message, const std::string& mustName) {
+    for (size_t from = 0; from <= mustName.size();) {
+        size_t bar = mustName.find('|', from);
+        if (bar == std::string::npos)
+            bar = mustName.size();
+        if (message.find(mustName.substr(from, bar - from)) != std::string::npos)
+            return true;
+        from = bar + 1;
+    }
+    return false;
+}
+
+const Target& LoaderTarget(const std::string& name) {
+    for (const Target& t : LoaderTargets())
+        if (name == t.name)
+            return t;
+    std::fprintf(stderr, "no fuzz target \"%s\" in this program\n", name.c_str());
+    std::abort();
+}
+
 Verdict RunIsolated(const std::function<void()>& body, const std::string& mustName, unsigned timeoutSeconds) {
     Verdict v;
     int fds[2];
@@ -162,15 +184,7 @@ Verdict RunIsolated(const std::function<void()>& body, const std::string& mustNa
         v.rejected = true;
         if (std::getenv("BRINEHOLD_FUZZ_VERBOSE"))
             std::printf("  stopped: %s\n", err.substr(0, err.find('\n')).c_str());
-        bool named = mustName.empty();
-        for (size_t from = 0; !named && from <= mustName.size();) {
-            size_t bar = mustName.find('|', from);
-            if (bar == std::string::npos)
-                bar = mustName.size();
-            named = err.find(mustName.substr(from, bar - from)) != std::string::npos;
-            from = bar + 1;
-        }
-        if (!named) {
+        if (!mustName.empty() && !FatalNamesFile(err, mustName)) {
             v.ok = false;
             v.why = "fatal error not naming " + mustName;
         }
@@ -213,6 +227,28 @@ std::vector<std::string> FuzzTarget(const Target& target, unsigned cases, uint32
     }
     std::printf("%s: %u cases, %u loaded, %u stopped on the fatal error, %zu faults\n", target.name, run,
                 run - rejected, rejected, faults.size());
+    return faults;
+}
+
+std::vector<std::string> RunRegressionFiles() {
+    std::vector<std::string> faults;
+    for (const Target& t : LoaderTargets()) {
+        const std::string dir = std::string(BRINEHOLD_SOURCE_DIR) + "tests/fuzz/regressions/" + t.name;
+        std::vector<std::string> names;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.')
+                    names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            const Bytes input = ReadBytes(dir + "/" + name);
+            Verdict v = RunIsolated([&] { t.run(input); }, t.fileName);
+            if (!v.ok)
+                faults.push_back(std::string(t.name) + " regression " + name + ": " + v.why);
+        }
+    }
     return faults;
 }
 

@@ -56,6 +56,10 @@ struct Target {
     std::function<void(const Bytes&)> run;
     // What a fatal message must hold (see RunIsolated).
     std::string fileName;
+    // Run in a process that goes on after the engine's fatal error: puts
+    // back what a load cut short by it can leave behind (the engine's
+    // caches, the file cache), so that the next case starts clean.
+    std::function<void()> afterFatal;
 };
 
 // Mutates the seeds case after case (BRINEHOLD_FUZZ_CASES, default cases)

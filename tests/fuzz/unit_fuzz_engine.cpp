@@ -1,304 +1,53 @@
-// The engine's file readers fed damaged copies of the generated data: layers
-// shown and used as collision layers and as the game's scroll layer, their
-// tilesets (background and 3D) and collision type sets, scenes, animations
-// (sprite and 3D frames), fonts with a text laid out, and the in-memory
-// resources read in place (localised text, visible world, child records).
-// Each must load, or stop with the fatal error naming the file; never crash,
-// read outside the file or hang.
+// The engine's file readers fed damaged copies of the generated data (the
+// targets of FuzzEngineLoaders.cpp): each must load, or stop with the fatal
+// error naming the file; never crash, read outside the file or hang.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "AmbrelFS.h"
-#include "AmbrelGX.h"
-#include "ChildModule.h"
-#include "CommonScrollLayer.h"
-#include "EngineFrame.h"
 #include "File.h"
-#include "FuzzSupport.h"
-#include "Game.h"
-#include "GfxRegs.h"
-#include "HwPalette.h"
-#include "LocalizedText.h"
-#include "Lookup2.h"
+#include "FuzzLoaders.h"
 #include "ObjFont.h"
 #include "ObjText.h"
-#include "Oam.h"
-#include "ResourcesFiles.h"
-#include "RunConsole.h"
-#include "SpBgLayer.h"
-#include "SpCollisionLayer.h"
-#include "SpGeAnim.h"
-#include "SpGeTileset.h"
 #include "SpObjAnim.h"
-#include "SpScene.h"
-#include "VBlankDma.h"
-#include "VRamBank.h"
-#include "VisibleWorld.h"
 
 using namespace fuzztest;
-
-extern char g_pathprefix[512];
 
 namespace {
 
 const unsigned kCases = 300;
 
-std::string GeneratedData() { return std::string(BRINEHOLD_TITLE_DIR) + "data"; }
-
-// A folder holding a link to every generated data file, so that a case can
-// put its damaged file in the place of one of them and every file it names
-// is still found.
-class DataCopy {
-public:
-    DataCopy() : dir_(testsupport::MakeTempDir("fuzz")) {
-        testsupport::RunShell("for f in " + GeneratedData() + "/*; do ln -s \"$f\" " + dir_ + "/; done");
-    }
-    // Replaces the file (its upper-case name, as the generator writes it).
-    void Put(const std::string& name, const Bytes& bytes) const {
-        std::string upper = name;
-        for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const std::string path = dir_ + "/" + upper;
-        unlink(path.c_str());
-        WriteBytes(path, bytes);
-    }
-    const std::string& Dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
-
-const DataCopy& Data() {
-    static DataCopy copy;
-    return copy;
-}
-
-// The engine as the game starts it, reading from the data copy: registers,
-// palettes and sprite tables, 128 KB of background and of sprite memory on
-// both engines, texture memory, the file cache and the game's name table.
-void StartEngine() {
-    std::snprintf(g_pathprefix, sizeof g_pathprefix, "%s/", Data().Dir().c_str());
-    testsupport::ResetMachine();
-    VBlankDma::Init();
-    GfxRegs::Init();
-    GfxRegs::EndFrame();
-    GfxRegs::EndFrame();
-    HwPalette::Init();
-    Oam::Init();
-    BgVram::Init(0, 128 * 1024);
-    BgVram::Init(1, 128 * 1024);
-    ObjVram::Init(0, 128 * 1024);
-    ObjVram::Init(1, 128 * 1024);
-    TexVram::Init();
-    FS_Init(3);
-    FileManager::Init();
-    SetVostixFilenames(ResourcesFiles);
-}
-
-u32 Get16(const Bytes& b, size_t at) { return at + 2 <= b.size() ? u32(b[at] | b[at + 1] << 8) : 0; }
-
-// The layer shown from every 256-pixel step of its map (at most 8 x 8), so
-// each cell comes into view once, as scrolling would bring it.
-void ShowLayer(const char* name, const Bytes& bytes) {
-    Sp::BgLayer layer(0, 0, name, 0, 1024);
-    const u32 w = std::min<u32>(Get16(bytes, 2), 8), h = std::min<u32>(Get16(bytes, 4), 8);
-    for (u32 y = 0; y < std::max<u32>(h, 1); ++y)
-        for (u32 x = 0; x < std::max<u32>(w, 1); ++x)
-            layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-s32(x) * 256 * 4096, -s32(y) * 256 * 4096}, 0);
-    testsupport::RunEngineFrame([] {});
-}
-
-void UseCollision(const char* name) {
-    Sp::CollisionLayer layer(name);
-    for (s32 y = 0; y < 2048; y += 37)
-        for (s32 x = 0; x < 4096; x += 53)
-            layer.GetTypeID(x, y);
-}
-
-void UseScrollLayer(const char* name) {
-    CommonScrollLayer layer(0, 0, name);
-    for (u32 r = 0; r < layer.GetRoomCount(); ++r) {
-        layer.SetActiveRoom(u8(r));
-        u16 l, t, rt, b;
-        layer.GetRoomData(u8(r), &l, &t, &rt, &b);
-    }
-    for (u16 a = 0; a < layer.GetAutoStartCount(); ++a) {
-        AUTOSTART record;
-        layer.GetAutoStartData(a, &record);
-    }
-    for (s16 y = 0; y < 1024; y += 41)
-        for (s16 x = 0; x < 4096; x += 67)
-            layer.GetCollisionRectNum(x, y);
-}
-
-// The play-field layers of the generated levels (they name the type set),
-// and other layers.
-std::vector<Bytes> Layers() { return FilesEnding(GeneratedData(), {".lyr"}, 8); }
-
-// The name a layer gives its tileset (index at byte 18 of its header).
-std::string TilesetOf(const Bytes& layer) {
-    const u32 index = Get16(layer, 18);
-    return index < kResourcesFileCount ? ResourcesFiles[index] : "";
-}
-
-#define EXPECT_NO_FAULTS(faults)           \
+#define EXPECT_NO_FAULTS(faults)          \
     for (const std::string& f : (faults)) \
     ADD_FAILURE() << f
 
-TEST(FuzzEngine, DisplayLayers) {
-    Data();
-    Target t{"layer", Layers(), false, nullptr, "fuzz.lyr"};
-    t.fileName = "\"";
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.lyr", b);
-        StartEngine();
-        ShowLayer("fuzz.lyr", b);
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 1));
+// Each with its own sequence of cases.
+const struct {
+    const char* target;
+    uint32_t seed;
+} kTargets[] = {
+    {"layer", 1},   {"collision-layer", 2}, {"tileset", 3},        {"ge-tileset", 12},
+    {"typeset", 4}, {"scene", 5},           {"anim", 6},           {"ge-anim", 7},
+    {"font", 8},    {"localized-text", 9},  {"visible-world", 10}, {"child-module", 11},
+};
+
+class Loader : public ::testing::TestWithParam<int> {};
+
+TEST_P(Loader, LoadsOrStopsNamingTheFile) {
+    const auto& c = kTargets[GetParam()];
+    EXPECT_NO_FAULTS(FuzzTarget(LoaderTarget(c.target), kCases, c.seed));
 }
 
-TEST(FuzzEngine, CollisionAndScrollLayers) {
-    Data();
-    Target t{"collision-layer", Layers(), false, nullptr, "\""};
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.lyr", b);
-        StartEngine();
-        UseCollision("fuzz.lyr");
-        UseScrollLayer("fuzz.lyr");
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 2));
-}
-
-// A layer shown over a damaged copy of the tileset it names.
-TEST(FuzzEngine, Tilesets) {
-    Data();
-    const std::vector<Bytes> layers = Layers();
-    ASSERT_FALSE(layers.empty());
-    const Bytes layer = layers.front();
-    const std::string tileset = TilesetOf(layer);
-    ASSERT_FALSE(tileset.empty());
-    Target t{"tileset", {ReadBytes(GeneratedData() + "/" + [&] {
-                 std::string u = tileset;
-                 for (char& c : u)
-                     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                 return u;
-             }())},
-             false, nullptr, tileset};
-    t.run = [layer, tileset](const Bytes& b) {
-        Data().Put("fuzz.lyr", layer);
-        Data().Put(tileset, b);
-        StartEngine();
-        ShowLayer("fuzz.lyr", layer);
-        Sp::GeTileset* ge = Sp::GeTileset::Load(FileManager::MakeRef<TILESET>(tileset.c_str()));
-        ge->Release();
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 3));
-}
-
-TEST(FuzzEngine, CollisionTypeSet) {
-    Data();
-    // A play-field: the layer that names the type set.
-    Bytes field;
-    for (const Bytes& l : FilesEnding(GeneratedData(), {".lyr"}, 1000))
-        if (Get16(l, 14) == kResourcesTypeSet) {
-            field = l;
-            break;
-        }
-    ASSERT_FALSE(field.empty());
-    Target t{"typeset", {ReadBytes(GeneratedData() + "/TYPES.TYP")}, false, nullptr, "types.typ"};
-    t.run = [field](const Bytes& b) {
-        Data().Put("fuzz.lyr", field);
-        Data().Put("types.typ", b);
-        StartEngine();
-        UseCollision("fuzz.lyr");
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 4));
-}
-
-TEST(FuzzEngine, Scenes) {
-    Data();
-    Target t{"scene", FilesEnding(GeneratedData(), {".scn"}, 6), false, nullptr, "fuzz.scn"};
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.scn", b);
-        StartEngine();
-        FileRef<SCENE> scene = FileManager::MakeRef<SCENE>("fuzz.scn");
-        Sp::LoadSceneObjPalette(0, scene.Get());
-        Sp::LoadSceneBgPalette(0, scene.Get());
-        Sp::LoadSceneBgPalette16(1, scene.Get(), 3, 5);
-        Sp::LoadSceneObjPalette16(1, scene.Get(), 15, 0);
-        Sp::GeScenePalettes::Load(scene)->Release();
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 5));
-}
-
-TEST(FuzzEngine, SpriteAnimations) {
-    Data();
-    Target t{"anim", FilesEnding(GeneratedData(), {".anm"}, 6), false, nullptr, "fuzz.anm"};
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.anm", b);
-        StartEngine();
-        FileRef<ANIM> file = FileManager::MakeRef<ANIM>("fuzz.anm");
-        Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, file);
-        // One frame drawn per engine frame: a released frame's sprite memory
-        // comes back only at the frame's end, and a file whose frames are all
-        // large may honestly need more than the bank holds at once.
-        for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i)
-            testsupport::RunEngineFrame([&] {
-                s16 l, r, t, bt;
-                for (u32 rect = 0; rect < 3; ++rect)
-                    anim->GetFrameRect(i, rect, &l, &r, &t, &bt);
-                Sp::ObjFrame* f = Sp::ObjFrame::Load(0, anim, i);
-                f->Draw(Vec2D{100 * 4096, 100 * 4096}, 0, (i & 1) ? u32(Sp::ObjFrame::kFlipH) : 0u, 0, 0);
-                f->Release();
-            });
-        anim->Release();
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 6));
-}
-
-TEST(FuzzEngine, GeometryAnimations) {
-    Data();
-    Target t{"ge-anim", FilesEnding(GeneratedData(), {".anm"}, 4), false, nullptr, "fuzz.anm"};
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.anm", b);
-        StartEngine();
-        Sp::GeAnim* anim = Sp::GeAnim::Load(FileManager::MakeRef<ANIM>("fuzz.anm"));
-        for (u32 i = 0; i < std::min<u32>(anim->FrameCount(), 48); ++i)
-            Sp::GeFrame::Load(anim, i)->Release();
-        anim->Release();
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 7));
-}
-
-TEST(FuzzEngine, FontsWithALaidOutText) {
-    Data();
-    // A glyph over 64 pixels is stopped by the sprite upload's own assertion
-    // (its message is the check's path and line, as the font tests expect).
-    Target t{"font", FilesEnding(GeneratedData(), {".dsfont"}, 4), false, nullptr,
-             "fuzz.dsfont|kresh/src/ObjFont, 301: (character.glyphWidth <= 64)"};
-    t.run = [](const Bytes& b) {
-        Data().Put("fuzz.dsfont", b);
-        StartEngine();
-        ObjFont* font = ObjFont::Load(0, FileManager::MakeRef<DsFont>("fuzz.dsfont"));
-        const char* text = "Press A to start! 0123456789 \xC3\xA9\xC3\xBC \xE3\x81\x82 (Level 6) ?,.-";
-        testsupport::RunEngineFrame([&] {
-            ObjText line, block;
-            line.InitN(text, ObjText::kNoLimit, font, 10, 20, 0, 0, 0);
-            block.InitN(text, ObjText::kNoLimit, font, Rect{8, 8, 120, 200}, 0, 0, 0);
-            line.Draw(0, 0, 0);
-            block.Draw(0, 4, 1);
-            font->DrawTextN(text, ObjText::kNoLimit, Rect{0, 0, 320, 240}, 0, 0, 0);
-        });
-        font->Release();
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(t, kCases, 8));
-}
-
-// ---- Resources read in place ---------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(FuzzEngine, Loader, ::testing::Range(0, int(sizeof kTargets / sizeof kTargets[0])),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = kTargets[info.param].target;
+                             for (char& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
 
 void Put32(Bytes& b, size_t at, u32 v) {
     if (b.size() < at + 4)
@@ -307,125 +56,19 @@ void Put32(Bytes& b, size_t at, u32 v) {
         b[at + i] = u8(v >> (8 * i));
 }
 
-u32 Hash(const char* s) { return Lookup2::Hash(s, u32(std::strlen(s)), 0); }
-
-// One id ("HELLO") in one language ("fr"), single buckets.
-Bytes TextSeed() {
-    Bytes b(32);
-    b[1] = 0;  // id bucket bits
-    b[2] = 0;  // language bucket bits
-    Put32(b, 4, 32);
-    Put32(b, 8, 36);
-    Put32(b, 12, 1);
-    Put32(b, 16, 40);
-    Put32(b, 20, 1);
-    Put32(b, 24, 44);
-    Put32(b, 28, 52);
-    Put32(b, 32, 1);  // first 0, count 1
-    Put32(b, 36, 1);
-    Put32(b, 40, Hash("HELLO"));
-    Put32(b, 44, 56);
-    Put32(b, 48, Hash("fr"));
-    Put32(b, 52, 59);
-    const char texts[] = "fr\0fr:HELLO";
-    b.insert(b.end(), texts, texts + sizeof texts);
-    return b;
-}
-
-// Two records, one entry, three offsets, and the block word at the end.
-Bytes WorldSeed() {
-    const u32 recordsAt = 32, entriesAt = recordsAt + 2 * 116, offsetsAt = entriesAt + 8;
-    Bytes b(offsetsAt + 3 * 4 + 4, 0);
-    Put32(b, 0, 2);
-    Put32(b, 4, recordsAt);
-    Put32(b, 12, u32(b.size() - 4));
-    Put32(b, 16, 1);
-    Put32(b, 20, entriesAt);
-    Put32(b, 24, 3);
-    Put32(b, 28, offsetsAt);
-    Put32(b, recordsAt + 116, entriesAt);
-    Put32(b, entriesAt, recordsAt);
-    for (u32 i = 0; i < 3; ++i)
-        Put32(b, offsetsAt + 4 * i, 4 * i);
-    return b;
-}
-
-Bytes ChildSeed() {
-    Bytes b(32 + 2 * 64, 0);
-    Put32(b, 0, 2);
-    std::memcpy(b.data() + 32, "exactly-thirty-two-characters-ab", 32);
-    Put32(b, 96, 7);
-    std::memcpy(b.data() + 96, "second", 7);
-    return b;
-}
-
-// In-place resources need 4-byte aligned data, as the file cache gives.
-std::unique_ptr<u32[]> Aligned(const Bytes& b) {
-    std::unique_ptr<u32[]> p(new u32[b.size() / 4 + 1]);
-    if (!b.empty())
-        std::memcpy(p.get(), b.data(), b.size());
-    return p;
-}
-
-TEST(FuzzEngine, InPlaceResources) {
-    Data();
-    Target text{"localized-text", {TextSeed()}, false, nullptr, "fuzz.loc"};
-    text.run = [](const Bytes& b) {
-        std::unique_ptr<u32[]> data = Aligned(b);
-        const LocalizedText* t = LocalizedText::realize(data.get(), u32(b.size()), "fuzz.loc");
-        for (const char* id : {"HELLO", "BYE", ""})
-            for (const char* language : {"fr", "en-gb"})
-                t->Get(id, language);
-        t->HasStringId("HELLO");
-    };
-    Target world{"visible-world", {WorldSeed()}, false, nullptr, "fuzz.vw"};
-    world.run = [](const Bytes& b) {
-        std::unique_ptr<u32[]> data = Aligned(b);
-        const VisibleWorld* w = VisibleWorld::realize(data.get(), u32(b.size()), "fuzz.vw");
-        for (u32 i = 0; i < w->GetRecordCount(); ++i) {
-            w->GetRecord(i);
-            w->GetRecordLink(i, 0);
-            w->GetRecordLink(i, 1);
-        }
-        for (u32 i = 0; i < w->GetEntryCount(); ++i) {
-            w->GetEntry(i);
-            w->GetEntryLink(i);
-        }
-        for (u32 i = 0; i < w->GetOffsetCount(); ++i)
-            w->GetOffsetTarget(i);
-        w->GetBlock();
-    };
-    Target children{"child-module", {ChildSeed()}, false, nullptr, "fuzz.bin"};
-    children.run = [](const Bytes& b) {
-        std::unique_ptr<u32[]> data = Aligned(b);
-        ChildModule m;
-        m.ImportFromDataPtr(data.get(), u32(b.size()), "fuzz.bin");
-        for (u32 i = 0; i < m.GetNumFiles(); ++i)
-            m.GetChildNum(i);
-    };
-    EXPECT_NO_FAULTS(FuzzTarget(text, kCases, 9));
-    EXPECT_NO_FAULTS(FuzzTarget(world, kCases, 10));
-    EXPECT_NO_FAULTS(FuzzTarget(children, kCases, 11));
-}
-
-}  // namespace
-
 // ---- Faults the fuzzing found, each as the smallest edit of a generated file -----
 
-namespace {
-
 TEST(FuzzFound, DamagedFilesStopNamingThem) {
-    Data();
     struct Case {
         const char* what;
         const char* file;  // generated file the case edits
         size_t at;         // the little-endian word rewritten
         u32 value;
-        std::function<void()> load;
+        std::function<void(const Bytes&)> load;
         const char* message;
     };
-    auto text = [] {
-        StartEngine();
+    auto text = [](const Bytes& b) {
+        PutEngineFile("fuzz.dsfont", b);
         ObjFont* font = ObjFont::Load(0, FileManager::MakeRef<DsFont>("fuzz.dsfont"));
         ObjText line;
         line.InitN("a b c", ObjText::kNoLimit, font, 10, 20, 0, 0, 0);
@@ -440,12 +83,36 @@ TEST(FuzzFound, DamagedFilesStopNamingThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes b = ReadBytes(GeneratedData() + "/" + c.file);
+        Bytes b = ReadBytes(GeneratedDataDir() + "/" + c.file);
         ASSERT_GE(b.size(), c.at + 4);
         Put32(b, c.at, c.value);
-        Data().Put("fuzz.dsfont", b);
-        EXPECT_EXIT(c.load(), ::testing::ExitedWithCode(1), c.message);
+        EXPECT_EXIT(c.load(b), ::testing::ExitedWithCode(1), c.message);
     }
 }
+
+// A sprite frame whose characters the whole sprite bank cannot hold stops
+// naming the file, not as a shortage of sprite memory.
+TEST(FuzzFound, SpriteFrameLargerThanTheBank) {
+    const std::vector<Bytes> anims = FilesEnding(GeneratedDataDir(), {".anm"}, 1);
+    ASSERT_FALSE(anims.empty());
+    Bytes b = anims.front();
+    ASSERT_GE(b.size(), 540u);
+    const u32 charData = u32(b[520] | b[521] << 8 | b[522] << 16 | u32(b[523]) << 24);
+    const u32 bytes = 129 * 1024;  // the bank is 128 KB
+    Put32(b, 532, 0);              // frame 0: its characters at the start of the character data,
+    Put32(b, 536, bytes);          // and this many of them, all inside the file
+    b.resize(std::max<size_t>(b.size(), size_t(charData) + bytes));
+    EXPECT_EXIT(
+        {
+            PutEngineFile("fuzz.anm", b);
+            Sp::ObjAnim* anim = Sp::ObjAnim::Load(0, FileManager::MakeRef<ANIM>("fuzz.anm"));
+            Sp::ObjFrame::Load(0, anim, 0);
+        },
+        ::testing::ExitedWithCode(1),
+        "Corrupt animation file \"fuzz.anm\": frame 0: characters larger than the sprite memory");
+}
+
+// The minimised inputs the libFuzzer targets found (tests/fuzz/regressions/).
+TEST(FuzzFound, RegressionFiles) { EXPECT_NO_FAULTS(RunRegressionFiles()); }
 
 }  // namespace
