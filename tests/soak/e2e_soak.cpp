@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <filesystem>
+#include <map>
 
 #include "../menus/MenuTestSupport.h"
 #include "GoldenSave.h"
@@ -107,8 +108,35 @@ std::string RandomScript(std::mt19937& rng, long first, long ticks, bool cheats)
 // What the engine holds at a switch to the menu (see SoakProbe.cpp).
 struct MenuSample {
     std::vector<unsigned long> objects;  // files, fonts, animations, frames, slots, texture bytes
-    unsigned long heap = 0;
+    unsigned long heap = 0;              // the whole process heap in use
+    // Of it, in sanitizer builds, by who asked for the block: bytes and
+    // blocks of "engine" (the modules), "platform" (console and platform
+    // library), "gl" and "rest".
+    std::map<std::string, std::pair<long, long>> shares;
+    int run = 0;    // the console run it came from
+    long tick = 0;  // that run's tick
+    long Bytes(const char* owner) const {
+        auto it = shares.find(owner);
+        return it == shares.end() ? -1 : it->second.first;
+    }
 };
+
+// Reads a probe line "SoakProbe: menu objects N... heap H [OWNER BYTES in BLOCKS]... tick T".
+MenuSample ParseMenuLine(const std::string& line, int run) {
+    std::istringstream words(line.substr(std::string("SoakProbe: menu objects ").size()));
+    MenuSample m;
+    m.run = run;
+    for (std::string w; words >> w && w != "heap";)
+        m.objects.push_back(std::stoul(w));
+    words >> m.heap;
+    for (std::string key, in; words >> key;) {
+        if (key == "tick")
+            words >> m.tick;
+        else
+            words >> m.shares[key].first >> in >> m.shares[key].second;
+    }
+    return m;
+}
 
 // LeakSanitizer's reports in a run's output (sanitizer builds) whose stack
 // has a frame of ours, that is a frame symbolized to one of our sources
@@ -139,14 +167,21 @@ std::vector<std::string> LeaksOfOurs(const std::string& output) {
 // A run's exit status when LeakSanitizer found leaks and nothing else failed.
 const int kLeakStatus = 86;
 
+// The soak tick at which the resident size is first taken.
+const long kResidentTick = 20000;
+
 struct SoakResult {
     std::vector<MenuSample> menus;  // at each switch to the menu, in order
     std::vector<std::string> problems;
+    long residentTick = -1, residentKb = 0;  // the soak tick of the first figure at or after kResidentTick
+    long endKb = 0;                          // at the start of the last tick
+    int runs = 0;
 };
 
 // Runs the console from one profile, run after run (a run the player quits
-// is followed by the next), until the ticks are spent.
-SoakResult Soak(unsigned seed, bool cheats, long ticks) {
+// is followed by the next), until the ticks are spent. extraEnv goes to every
+// run.
+SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::string, std::string>& extraEnv = {}) {
     SoakResult r;
     std::mt19937 rng(seed);
     const std::string dir = testsupport::MakeTempDir("soak");
@@ -169,9 +204,29 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
             args.push_back("--cheats");
         args.push_back(SOAK_TITLE_DIR);
         // Every sanitizer report ends the run with kLeakStatus; the output tells
-        // leaks apart from the rest.
-        const testsupport::ConsoleRun c = testsupport::RunConsole(
-            args, {{"ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus)}});
+        // leaks apart from the rest. The probe gives the resident size at the
+        // run's last tick and, until one is had, at the soak's kResidentTick.
+        std::map<std::string, std::string> env = extraEnv;
+        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus);
+        env["SOAK_PROBE_RSS_TICKS"] =
+            (r.residentTick < 0 ? std::to_string(std::max(0L, kResidentTick - done)) + " " : "") +
+            std::to_string(frames - 1);
+        // A 25,000-tick run under the sanitizers takes minutes, more on a
+        // loaded machine; the limit only catches a hung console.
+        namespace fs = std::filesystem;
+        fs::remove_all(dir + "/profiles.before");
+        fs::copy(dir + "/profiles", dir + "/profiles.before", fs::copy_options::recursive);
+        testsupport::ConsoleRun c = testsupport::RunConsole(args, env, 1700);
+        // LeakSanitizer's tracer now and then fails to stop the GL driver's
+        // threads at exit and gives up; from the same profile the run is the
+        // same again, so one repeat gets its leak check.
+        if (c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos) {
+            std::printf("seed %u run %d: LeakSanitizer gave up; the run is repeated\n", seed, run);
+            fs::remove_all(dir + "/profiles");
+            fs::copy(dir + "/profiles.before", dir + "/profiles", fs::copy_options::recursive);
+            c = testsupport::RunConsole(args, env, 1700);
+        }
+        ++r.runs;
         const std::vector<std::string> leaks = LeaksOfOurs(c.output);
         const bool onlyLeaks = c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
         if (c.exitStatus != 0 && !onlyLeaks)
@@ -182,19 +237,28 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
             c.output.find("runtime error:") != std::string::npos)
             r.problems.push_back("run " + std::to_string(run) + " has a sanitizer report");
         if (!r.problems.empty()) {
-            r.problems.push_back(c.output.substr(c.output.size() > 3000 ? c.output.size() - 3000 : 0));
+            // The sanitizer's first report, or else the output's end.
+            size_t from = std::min({c.output.find("ERROR: AddressSanitizer"), c.output.find("runtime error:"),
+                                    c.output.find("ERROR: LeakSanitizer")});
+            if (from == std::string::npos)
+                from = c.output.size() > 3000 ? c.output.size() - 3000 : 0;
+            r.problems.push_back(c.output.substr(from > 200 ? from - 200 : 0, 6000));
             return r;
         }
         std::istringstream lines(c.output);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
+            long tick = 0, kb = 0;
             if (line.rfind("SoakProbe: menu objects ", 0) == 0) {
-                std::istringstream words(line.substr(24));
-                MenuSample m;
-                for (std::string w; words >> w && w != "heap";)
-                    m.objects.push_back(std::stoul(w));
-                words >> m.heap;
-                r.menus.push_back(m);
+                r.menus.push_back(ParseMenuLine(line, run));
+            } else if (std::sscanf(line.c_str(), "SoakProbe: tick %ld rss %ld kB", &tick, &kb) == 2) {
+                if (tick == frames - 1)
+                    r.endKb = kb;
+                if (r.residentTick < 0 && done + tick >= kResidentTick) {
+                    r.residentTick = done + tick;
+                    r.residentKb = kb;
+                }
             }
+        }
         // How far the run got: the last tick of its learning log.
         long last = 0;
         for (const std::string& l : testsupport::ReadLines(dir + "/log" + std::to_string(run) + ".jsonl")) {
@@ -207,22 +271,76 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
     return r;
 }
 
+// The heap check on one soak's samples, run by run (runs are separate
+// processes), in the blocks of ours only: the GL driver's pools rise and fall
+// by megabytes with what was drawn last.
+// - The modules' blocks (the engine and the game): from the second switch
+//   to the menu of a run on, none holds more bytes than the one before. The
+//   first switch, from the title, may still fill what a run keeps for good.
+// - The platform's blocks hold its queues of touches and sound completions,
+//   full or empty by the moment of the switch, and their capacities, which
+//   only rise to what a run needed: the least they hold over the later half
+//   of a run's switches may pass the least over the earlier half by
+//   kPlatformSlack at most.
+// Returns one line per growth; nothing when the samples carry no owners.
+const long kPlatformSlack = 2048;
+
+std::vector<std::string> HeapGrowth(const std::vector<MenuSample>& menus) {
+    std::vector<std::string> growth;
+    auto say = [&](const MenuSample& m, const char* what, long from, long to) {
+        growth.push_back("run " + std::to_string(m.run) + " tick " + std::to_string(m.tick) + ": the " + what +
+                         "'s heap bytes at the menu grew from " + std::to_string(from) + " to " + std::to_string(to));
+    };
+    for (size_t first = 0; first < menus.size();) {
+        size_t end = first;
+        while (end < menus.size() && menus[end].run == menus[first].run)
+            ++end;
+        for (size_t i = first + 2; i < end; ++i)
+            if (menus[i].Bytes("engine") > menus[i - 1].Bytes("engine"))
+                say(menus[i], "engine", menus[i - 1].Bytes("engine"), menus[i].Bytes("engine"));
+        if (end - first >= 2 && menus[first].Bytes("platform") >= 0) {
+            const size_t half = first + (end - first) / 2;
+            long early = menus[first].Bytes("platform"), late = menus[half].Bytes("platform");
+            for (size_t i = first; i < half; ++i)
+                early = std::min(early, menus[i].Bytes("platform"));
+            for (size_t i = half; i < end; ++i)
+                late = std::min(late, menus[i].Bytes("platform"));
+            if (late > early + kPlatformSlack)
+                say(menus[end - 1], "platform", early, late);
+        }
+        first = end;
+    }
+    return growth;
+}
+
+// The default length: the CI length in sanitizer builds, where the soak
+// counts; a shorter one in the normal build, which runs it as a smoke test.
+#if defined(__SANITIZE_ADDRESS__)
+const long kDefaultTicks = 25000;
+#else
+const long kDefaultTicks = 5000;
+#endif
+
 void CheckSoak(unsigned seed, bool cheats) {
-    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", 5000));
+    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", kDefaultTicks));
     seed = unsigned(EnvNumber("BRINEHOLD_SOAK_SEED", seed));
     SoakResult r = Soak(seed, cheats, ticks);
     for (const std::string& p : r.problems)
         ADD_FAILURE() << "seed " << seed << ": " << p;
     std::ostringstream heaps;
-    for (const MenuSample& m : r.menus)
-        heaps << m.heap << " ";
-    std::printf("seed %u: %zu returns to the menu, heap bytes in use at each: %s\n", seed, r.menus.size(),
-                heaps.str().c_str());
+    for (const MenuSample& m : r.menus) {
+        heaps << "\n  run " << m.run << " tick " << m.tick << ": heap " << m.heap;
+        for (const auto& share : m.shares)
+            heaps << " " << share.first << " " << share.second.first << " in " << share.second.second;
+    }
+    std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %ld kB at tick %ld, %ld kB at the "
+                "end; heap bytes in use at each switch:%s\n",
+                seed, ticks, r.runs, r.menus.size(), r.residentKb, r.residentTick, r.endKb, heaps.str().c_str());
+    for (const std::string& g : HeapGrowth(r.menus))
+        ADD_FAILURE() << "seed " << seed << ": " << g;
     // Nothing the engine holds grows from one return to the menu to the
     // next: from the second return on, no count passes the largest of the
     // first two (the first return may still fill what a run keeps loaded).
-    // The heap as a whole moves with the renderer's and the platform's own
-    // allocations and is reported, not checked.
     std::vector<unsigned long> limit;
     for (size_t i = 0; i < r.menus.size() && i < 2; ++i)
         for (size_t k = 0; k < r.menus[i].objects.size(); ++k) {
@@ -250,6 +368,26 @@ TEST(SoakLeaks, OnlyLeaksThroughOurSourcesCount) {
     const std::vector<std::string> found = LeaksOfOurs("header\n\n" + driver + ours + "SUMMARY");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("Menu::Open"), std::string::npos);
+}
+
+// The heap check catches a growth of ours far smaller than what the GL
+// driver's pools move by: the probe keeps 256 bytes more at every switch to
+// the menu. The first 600 ticks of seed 2 return to the menu about ten times
+// in one run. Sanitizer builds only, where blocks are told apart by owner.
+TEST(Soak, HeapCheckCatchesAGrowthOfOurs) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "blocks are told apart by owner in sanitizer builds only";
+#endif
+    const SoakResult still = Soak(2, true, 600);
+    const SoakResult growing = Soak(2, true, 600, {{"SOAK_PROBE_GROW_BYTES", "256"}});
+    for (const SoakResult* r : {&still, &growing}) {
+        EXPECT_TRUE(r->problems.empty()) << r->problems.front();
+        ASSERT_GE(std::count_if(r->menus.begin(), r->menus.end(), [](const MenuSample& m) { return m.run == 0; }), 4);
+    }
+    EXPECT_TRUE(HeapGrowth(still.menus).empty());
+    const std::vector<std::string> growth = HeapGrowth(growing.menus);
+    ASSERT_FALSE(growth.empty());
+    EXPECT_NE(growth[0].find("engine"), std::string::npos) << growth[0];
 }
 
 // Four seeds, run side by side by ctest; the odd ones without cheats.
