@@ -17,7 +17,8 @@ cmake --build build-asan -j"$jobs"
    ctest -L unit --output-on-failure -j"$jobs" --timeout 600)
 
 # The random soak again in the sanitizer build: the console and the module
-# built with ASan and UBSan, LeakSanitizer at each run's end.
+# built with ASan and UBSan, LeakSanitizer at each run's end. There its four
+# seeds run 25,000 ticks each, side by side (some minutes).
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
-   ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 900)
+   ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 1800)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -368,6 +369,40 @@ TEST(SoakLeaks, OnlyLeaksThroughOurSourcesCount) {
     const std::vector<std::string> found = LeaksOfOurs("header\n\n" + driver + ours + "SUMMARY");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("Menu::Open"), std::string::npos);
+}
+
+// The heap check's rule on samples: (run, engine bytes, platform bytes) per
+// switch to the menu.
+TEST(SoakHeap, GrowthRule) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<long, 3>> samples;
+        bool grows;
+    };
+    const long s = kPlatformSlack;
+    // clang-format off
+    const Case cases[] = {
+        {"steady", {{0, 900, 100}, {0, 900, 100}, {0, 900, 100}}, false},
+        {"first switch fills", {{0, 800, 100}, {0, 900, 100}, {0, 900, 100}}, false},
+        {"engine up by a byte", {{0, 900, 100}, {0, 900, 100}, {0, 901, 100}}, true},
+        {"engine up, then back", {{0, 900, 100}, {0, 900, 100}, {0, 964, 100}, {0, 900, 100}}, true},
+        {"runs apart", {{0, 900, 100}, {0, 900, 100}, {1, 950, 100}, {1, 950, 100}, {1, 950, 100}}, false},
+        {"platform queue full now and then", {{0, 9, 100}, {0, 9, 100 + 2 * s}, {0, 9, 100}, {0, 9, 100 + 2 * s}}, false},
+        {"platform floor within slack", {{0, 9, 100}, {0, 9, 100}, {0, 9, 100 + s}, {0, 9, 100 + s}}, false},
+        {"platform floor rises", {{0, 9, 100}, {0, 9, 100}, {0, 9, 101 + s}, {0, 9, 101 + s}}, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<MenuSample> menus;
+        for (const auto& v : c.samples) {
+            MenuSample m;
+            m.run = int(v[0]);
+            m.shares["engine"] = {v[1], 1};
+            m.shares["platform"] = {v[2], 1};
+            menus.push_back(m);
+        }
+        EXPECT_EQ(!HeapGrowth(menus).empty(), c.grows) << c.name;
+    }
 }
 
 // The heap check catches a growth of ours far smaller than what the GL
