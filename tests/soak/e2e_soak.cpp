@@ -108,7 +108,9 @@ std::string RandomScript(std::mt19937& rng, long first, long ticks, bool cheats)
 
 // What the engine holds at a switch to the menu (see SoakProbe.cpp).
 struct MenuSample {
-    std::vector<unsigned long> objects;  // files, fonts, animations, frames, slots, texture bytes
+    // Files, fonts, animations, frames, slots, texture bytes, then the
+    // texture and buffer names alive in the GL context.
+    std::vector<unsigned long> objects;
     unsigned long heap = 0;              // the whole process heap in use
     // Of it, in sanitizer builds, by who asked for the block: bytes and
     // blocks of "engine" (the modules), "platform" (console and platform
@@ -122,7 +124,8 @@ struct MenuSample {
     }
 };
 
-// Reads a probe line "SoakProbe: menu objects N... heap H [OWNER BYTES in BLOCKS]... tick T".
+// Reads a probe line "SoakProbe: menu objects N... heap H [OWNER BYTES in BLOCKS]... gltextures N
+// glbuffers N tick T".
 MenuSample ParseMenuLine(const std::string& line, int run) {
     std::istringstream words(line.substr(std::string("SoakProbe: menu objects ").size()));
     MenuSample m;
@@ -133,6 +136,8 @@ MenuSample ParseMenuLine(const std::string& line, int run) {
     for (std::string key, in; words >> key;) {
         if (key == "tick")
             words >> m.tick;
+        else if (key == "gltextures" || key == "glbuffers")
+            words >> (m.objects.emplace_back());
         else
             words >> m.shares[key].first >> in >> m.shares[key].second;
     }
@@ -330,12 +335,15 @@ void CheckSoak(unsigned seed, bool cheats) {
         ADD_FAILURE() << "seed " << seed << ": " << p;
     std::ostringstream heaps;
     for (const MenuSample& m : r.menus) {
-        heaps << "\n  run " << m.run << " tick " << m.tick << ": heap " << m.heap;
+        heaps << "\n  run " << m.run << " tick " << m.tick << ": objects";
+        for (unsigned long n : m.objects)
+            heaps << " " << n;
+        heaps << "; heap " << m.heap;
         for (const auto& share : m.shares)
             heaps << " " << share.first << " " << share.second.first << " in " << share.second.second;
     }
     std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %ld kB at tick %ld, %ld kB at the "
-                "end; heap bytes in use at each switch:%s\n",
+                "end; what the engine holds and the heap bytes in use at each switch:%s\n",
                 seed, ticks, r.runs, r.menus.size(), r.residentKb, r.residentTick, r.endKb, heaps.str().c_str());
     for (const std::string& g : HeapGrowth(r.menus))
         ADD_FAILURE() << "seed " << seed << ": " << g;
@@ -349,11 +357,12 @@ void CheckSoak(unsigned seed, bool cheats) {
             limit[k] = std::max(limit[k], r.menus[i].objects[k]);
         }
     const char* names[] = {"cached files", "fonts", "sprite animations", "sprite frames",
-                           "background character slots", "background screen slots", "texture bytes"};
+                           "background character slots", "background screen slots", "texture bytes",
+                           "GL textures", "GL buffers"};
     for (size_t i = 2; i < r.menus.size(); ++i)
         for (size_t k = 0; k < r.menus[i].objects.size() && k < limit.size(); ++k)
             EXPECT_LE(r.menus[i].objects[k], limit[k])
-                << "seed " << seed << ": " << (k < 7 ? names[k] : "?") << " grew by return " << i << " to the menu";
+                << "seed " << seed << ": " << (k < 9 ? names[k] : "?") << " grew by return " << i << " to the menu";
 }
 
 // The leak filter on two reports as LeakSanitizer writes them: one from the

@@ -2,8 +2,8 @@
 // game switches to the menu state (the old state is gone and the unused
 // files are purged by then) it writes to standard output what the engine
 // holds: cached files, fonts, sprite animations and frames, background
-// memory slots and texture memory in use, then the process's heap bytes in
-// use. A long run shows by these whether anything grows from one return to
+// memory slots and texture memory in use, the texture and buffer names alive
+// in the GL context, then the process's heap bytes in use. A long run shows by these whether anything grows from one return to
 // the menu to the next. It builds no state of its own.
 //
 // The heap is the process heap, shared with the GL driver, whose pools and
@@ -23,6 +23,7 @@
 // menu keep a block of that many bytes, a growth of ours that the soak's
 // check must catch, and SOAK_PROBE_DUMP lists the blocks of ours (below).
 #include <dlfcn.h>
+#include <GLES/gl.h>
 #include <link.h>
 #include <malloc.h>
 
@@ -274,6 +275,15 @@ Shares HeapShares() {
 
 #endif  // __SANITIZE_ADDRESS__
 
+// Texture and buffer names alive in the GL context: a name of ours never
+// deleted shows here, while the driver's own caches do not.
+unsigned LiveGlNames(GLboolean (*isName)(GLuint)) {
+    unsigned n = 0;
+    for (GLuint id = 1; id < 16384; ++id)
+        n += isName(id) ? 1 : 0;
+    return n;
+}
+
 template <class Table>
 unsigned Count(const Table& table) {
     unsigned n = 0;
@@ -301,7 +311,8 @@ Game::State* MakeState(GameStateId id) {
                s.blocks[kEngine], s.bytes[kPlatform], s.blocks[kPlatform], s.bytes[kGl], s.blocks[kGl],
                s.bytes[kNeither], s.blocks[kNeither]);
 #endif
-        printf(" tick %ld\n", Host::CurrentTick());
+        printf(" gltextures %u glbuffers %u tick %ld\n", LiveGlNames(glIsTexture), LiveGlNames(glIsBuffer),
+               Host::CurrentTick());
         fflush(stdout);
         if (s_growBytes) {
             s_grown.emplace_back(new char[s_growBytes]);
