@@ -342,9 +342,12 @@ void CheckSoak(unsigned seed, bool cheats) {
         for (const auto& share : m.shares)
             heaps << " " << share.first << " " << share.second.first << " in " << share.second.second;
     }
-    std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %ld kB at tick %ld, %ld kB at the "
-                "end; what the engine holds and the heap bytes in use at each switch:%s\n",
-                seed, ticks, r.runs, r.menus.size(), r.residentKb, r.residentTick, r.endKb, heaps.str().c_str());
+    const std::string resident =
+        r.residentTick < 0 ? std::string("(the soak ends before tick ") + std::to_string(kResidentTick) + ")"
+                           : std::to_string(r.residentKb) + " kB at tick " + std::to_string(r.residentTick);
+    std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %s, %ld kB at the end; what the "
+                "engine holds and the heap bytes in use at each switch:%s\n",
+                seed, ticks, r.runs, r.menus.size(), resident.c_str(), r.endKb, heaps.str().c_str());
     for (const std::string& g : HeapGrowth(r.menus))
         ADD_FAILURE() << "seed " << seed << ": " << g;
     // Nothing the engine holds grows from one return to the menu to the
