@@ -4,11 +4,14 @@
 // the menus. Half the seeds run with cheats (never LEFT and DOWN held
 // together: that chord is the debug exit). Every run must end with status 0
 // (a fatal screen ends it with another), print no sanitizer report and
-// leak nothing of ours, and what the engine holds at each return to the menu
-// must not grow after the first two. Each seed starts from a valid save
-// whose best level it picks.
+// leak nothing of ours, what the engine holds at each return to the menu
+// must not grow after the first two, and in sanitizer builds our heap blocks
+// at the menu must not grow from one return to the next (HeapGrowth). Each
+// seed starts from a valid save whose best level it picks. The resident size
+// at the soak's tick 20,000 and at its end is printed for the record.
 //
-// BRINEHOLD_SOAK_TICKS=N and BRINEHOLD_SOAK_SEED=S run longer or other
+// Sanitizer builds run 25,000 ticks a seed, the normal build 5000;
+// BRINEHOLD_SOAK_TICKS=N and BRINEHOLD_SOAK_SEED=S run other lengths and
 // sequences (see HACKING.md).
 #include <gtest/gtest.h>
 
