@@ -1,29 +1,56 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a normal build, then the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the random
+# soak in that build, and the loaders' libFuzzer targets in a third one.
+#
+# The playthrough (one test that plays the whole story, many minutes on one
+# core) starts as soon as the normal build is done and runs beside all the
+# rest; its result is waited for at the end. Each step prints how long the
+# run has taken so far.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
+start=$SECONDS
+took() { echo "==== test.sh: $1 after $((SECONDS - start)) s"; }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
+took "normal build"
+
+(cd build && exec ctest -R '^Playthrough\.' --output-on-failure --timeout 5400 >playthrough.log 2>&1) &
+playthrough=$!
+trap 'kill "$playthrough" 2>/dev/null || true' EXIT
+
+(cd build && ctest -E '^Playthrough\.' --output-on-failure -j"$jobs" --timeout 600)
+took "normal tests (the playthrough still running)"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINEHOLD_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
+took "sanitizer build"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
    ctest -L unit --output-on-failure -j"$jobs" --timeout 600)
+took "sanitizer unit tests"
 
 # The random soak again in the sanitizer build: the console and the module
-# built with ASan and UBSan, LeakSanitizer at each run's end.
+# built with ASan and UBSan, LeakSanitizer at each run's end. There its four
+# seeds run 25,000 ticks each, side by side (some minutes).
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
-   ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 900)
+   ctest -R '^Soak\.' --output-on-failure -j"$jobs" --timeout 1800)
+took "soak"
 
 # ---- The loaders' libFuzzer targets (tests/fuzz/run-libfuzzer.sh): a third
 # build folder, build-fuzz, with clang; each target its CI budget of 20 000
 # runs, nproc at a time, over the sample data of build/. ----
 tests/fuzz/run-libfuzzer.sh --jobs "$jobs" --data build
+took "libFuzzer targets"
 # ---- end of the libFuzzer targets ----
+
+status=0
+wait "$playthrough" || status=$?
+trap - EXIT
+cat build/playthrough.log
+took "playthrough"
+exit "$status"

@@ -4,15 +4,19 @@
 // the menus. Half the seeds run with cheats (never LEFT and DOWN held
 // together: that chord is the debug exit). Every run must end with status 0
 // (a fatal screen ends it with another), print no sanitizer report and
-// leak nothing of ours, and what the engine holds at each return to the menu
-// must not grow after the first two. Each seed starts from a valid save
-// whose best level it picks.
+// leak nothing of ours, what the engine holds at each return to the menu
+// must not grow after the first two, and in sanitizer builds our heap blocks
+// at the menu must not grow from one return to the next (HeapGrowth). Each
+// seed starts from a valid save whose best level it picks. The resident size
+// at the soak's tick 20,000 and at its end is printed for the record.
 //
-// BRINEHOLD_SOAK_TICKS=N and BRINEHOLD_SOAK_SEED=S run longer or other
+// Sanitizer builds run 25,000 ticks a seed, the normal build 5000;
+// BRINEHOLD_SOAK_TICKS=N and BRINEHOLD_SOAK_SEED=S run other lengths and
 // sequences (see HACKING.md).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include <filesystem>
+#include <map>
 
 #include "../menus/MenuTestSupport.h"
 #include "GoldenSave.h"
@@ -106,9 +111,41 @@ std::string RandomScript(std::mt19937& rng, long first, long ticks, bool cheats)
 
 // What the engine holds at a switch to the menu (see SoakProbe.cpp).
 struct MenuSample {
-    std::vector<unsigned long> objects;  // files, fonts, animations, frames, slots, texture bytes
-    unsigned long heap = 0;
+    // Files, fonts, animations, frames, slots, texture bytes, then the
+    // texture and buffer names alive in the GL context.
+    std::vector<unsigned long> objects;
+    unsigned long heap = 0;              // the whole process heap in use
+    // Of it, in sanitizer builds, by who asked for the block: bytes and
+    // blocks of "engine" (the modules), "platform" (console and platform
+    // library), "gl" and "rest".
+    std::map<std::string, std::pair<long, long>> shares;
+    int run = 0;    // the console run it came from
+    long tick = 0;  // that run's tick
+    long Bytes(const char* owner) const {
+        auto it = shares.find(owner);
+        return it == shares.end() ? -1 : it->second.first;
+    }
 };
+
+// Reads a probe line "SoakProbe: menu objects N... heap H [OWNER BYTES in BLOCKS]... gltextures N
+// glbuffers N tick T".
+MenuSample ParseMenuLine(const std::string& line, int run) {
+    std::istringstream words(line.substr(std::string("SoakProbe: menu objects ").size()));
+    MenuSample m;
+    m.run = run;
+    for (std::string w; words >> w && w != "heap";)
+        m.objects.push_back(std::stoul(w));
+    words >> m.heap;
+    for (std::string key, in; words >> key;) {
+        if (key == "tick")
+            words >> m.tick;
+        else if (key == "gltextures" || key == "glbuffers")
+            words >> (m.objects.emplace_back());
+        else
+            words >> m.shares[key].first >> in >> m.shares[key].second;
+    }
+    return m;
+}
 
 // LeakSanitizer's reports in a run's output (sanitizer builds) whose stack
 // has a frame of ours, that is a frame symbolized to one of our sources
@@ -139,14 +176,21 @@ std::vector<std::string> LeaksOfOurs(const std::string& output) {
 // A run's exit status when LeakSanitizer found leaks and nothing else failed.
 const int kLeakStatus = 86;
 
+// The soak tick at which the resident size is first taken.
+const long kResidentTick = 20000;
+
 struct SoakResult {
     std::vector<MenuSample> menus;  // at each switch to the menu, in order
     std::vector<std::string> problems;
+    long residentTick = -1, residentKb = 0;  // the soak tick of the first figure at or after kResidentTick
+    long endKb = 0;                          // at the start of the last tick
+    int runs = 0;
 };
 
 // Runs the console from one profile, run after run (a run the player quits
-// is followed by the next), until the ticks are spent.
-SoakResult Soak(unsigned seed, bool cheats, long ticks) {
+// is followed by the next), until the ticks are spent. extraEnv goes to every
+// run.
+SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::string, std::string>& extraEnv = {}) {
     SoakResult r;
     std::mt19937 rng(seed);
     const std::string dir = testsupport::MakeTempDir("soak");
@@ -169,9 +213,29 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
             args.push_back("--cheats");
         args.push_back(SOAK_TITLE_DIR);
         // Every sanitizer report ends the run with kLeakStatus; the output tells
-        // leaks apart from the rest.
-        const testsupport::ConsoleRun c = testsupport::RunConsole(
-            args, {{"ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus)}});
+        // leaks apart from the rest. The probe gives the resident size at the
+        // run's last tick and, until one is had, at the soak's kResidentTick.
+        std::map<std::string, std::string> env = extraEnv;
+        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus);
+        env["SOAK_PROBE_RSS_TICKS"] =
+            (r.residentTick < 0 ? std::to_string(std::max(0L, kResidentTick - done)) + " " : "") +
+            std::to_string(frames - 1);
+        // A 25,000-tick run under the sanitizers takes minutes, more on a
+        // loaded machine; the limit only catches a hung console.
+        namespace fs = std::filesystem;
+        fs::remove_all(dir + "/profiles.before");
+        fs::copy(dir + "/profiles", dir + "/profiles.before", fs::copy_options::recursive);
+        testsupport::ConsoleRun c = testsupport::RunConsole(args, env, 1700);
+        // LeakSanitizer's tracer now and then fails to stop the GL driver's
+        // threads at exit and gives up; from the same profile the run is the
+        // same again, so one repeat gets its leak check.
+        if (c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos) {
+            std::printf("seed %u run %d: LeakSanitizer gave up; the run is repeated\n", seed, run);
+            fs::remove_all(dir + "/profiles");
+            fs::copy(dir + "/profiles.before", dir + "/profiles", fs::copy_options::recursive);
+            c = testsupport::RunConsole(args, env, 1700);
+        }
+        ++r.runs;
         const std::vector<std::string> leaks = LeaksOfOurs(c.output);
         const bool onlyLeaks = c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
         if (c.exitStatus != 0 && !onlyLeaks)
@@ -182,19 +246,28 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
             c.output.find("runtime error:") != std::string::npos)
             r.problems.push_back("run " + std::to_string(run) + " has a sanitizer report");
         if (!r.problems.empty()) {
-            r.problems.push_back(c.output.substr(c.output.size() > 3000 ? c.output.size() - 3000 : 0));
+            // The sanitizer's first report, or else the output's end.
+            size_t from = std::min({c.output.find("ERROR: AddressSanitizer"), c.output.find("runtime error:"),
+                                    c.output.find("ERROR: LeakSanitizer")});
+            if (from == std::string::npos)
+                from = c.output.size() > 3000 ? c.output.size() - 3000 : 0;
+            r.problems.push_back(c.output.substr(from > 200 ? from - 200 : 0, 6000));
             return r;
         }
         std::istringstream lines(c.output);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
+            long tick = 0, kb = 0;
             if (line.rfind("SoakProbe: menu objects ", 0) == 0) {
-                std::istringstream words(line.substr(24));
-                MenuSample m;
-                for (std::string w; words >> w && w != "heap";)
-                    m.objects.push_back(std::stoul(w));
-                words >> m.heap;
-                r.menus.push_back(m);
+                r.menus.push_back(ParseMenuLine(line, run));
+            } else if (std::sscanf(line.c_str(), "SoakProbe: tick %ld rss %ld kB", &tick, &kb) == 2) {
+                if (tick == frames - 1)
+                    r.endKb = kb;
+                if (r.residentTick < 0 && done + tick >= kResidentTick) {
+                    r.residentTick = done + tick;
+                    r.residentKb = kb;
+                }
             }
+        }
         // How far the run got: the last tick of its learning log.
         long last = 0;
         for (const std::string& l : testsupport::ReadLines(dir + "/log" + std::to_string(run) + ".jsonl")) {
@@ -207,22 +280,82 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks) {
     return r;
 }
 
+// The heap check on one soak's samples, run by run (runs are separate
+// processes), in the blocks of ours only: the GL driver's pools rise and fall
+// by megabytes with what was drawn last.
+// - The modules' blocks (the engine and the game): from the second switch
+//   to the menu of a run on, none holds more bytes than the one before. The
+//   first switch, from the title, may still fill what a run keeps for good.
+// - The platform's blocks hold its queues of touches and sound completions,
+//   full or empty by the moment of the switch, and their capacities, which
+//   only rise to what a run needed: the least they hold over the later half
+//   of a run's switches may pass the least over the earlier half by
+//   kPlatformSlack at most.
+// Returns one line per growth; nothing when the samples carry no owners.
+const long kPlatformSlack = 2048;
+
+std::vector<std::string> HeapGrowth(const std::vector<MenuSample>& menus) {
+    std::vector<std::string> growth;
+    auto say = [&](const MenuSample& m, const char* what, long from, long to) {
+        growth.push_back("run " + std::to_string(m.run) + " tick " + std::to_string(m.tick) + ": the " + what +
+                         "'s heap bytes at the menu grew from " + std::to_string(from) + " to " + std::to_string(to));
+    };
+    for (size_t first = 0; first < menus.size();) {
+        size_t end = first;
+        while (end < menus.size() && menus[end].run == menus[first].run)
+            ++end;
+        for (size_t i = first + 2; i < end; ++i)
+            if (menus[i].Bytes("engine") > menus[i - 1].Bytes("engine"))
+                say(menus[i], "engine", menus[i - 1].Bytes("engine"), menus[i].Bytes("engine"));
+        if (end - first >= 2 && menus[first].Bytes("platform") >= 0) {
+            const size_t half = first + (end - first) / 2;
+            long early = menus[first].Bytes("platform"), late = menus[half].Bytes("platform");
+            for (size_t i = first; i < half; ++i)
+                early = std::min(early, menus[i].Bytes("platform"));
+            for (size_t i = half; i < end; ++i)
+                late = std::min(late, menus[i].Bytes("platform"));
+            if (late > early + kPlatformSlack)
+                say(menus[end - 1], "platform", early, late);
+        }
+        first = end;
+    }
+    return growth;
+}
+
+// The default length: the CI length in sanitizer builds, where the soak
+// counts; a shorter one in the normal build, which runs it as a smoke test.
+#if defined(__SANITIZE_ADDRESS__)
+const long kDefaultTicks = 25000;
+#else
+const long kDefaultTicks = 5000;
+#endif
+
 void CheckSoak(unsigned seed, bool cheats) {
-    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", 5000));
+    const long ticks = long(EnvNumber("BRINEHOLD_SOAK_TICKS", kDefaultTicks));
     seed = unsigned(EnvNumber("BRINEHOLD_SOAK_SEED", seed));
     SoakResult r = Soak(seed, cheats, ticks);
     for (const std::string& p : r.problems)
         ADD_FAILURE() << "seed " << seed << ": " << p;
     std::ostringstream heaps;
-    for (const MenuSample& m : r.menus)
-        heaps << m.heap << " ";
-    std::printf("seed %u: %zu returns to the menu, heap bytes in use at each: %s\n", seed, r.menus.size(),
-                heaps.str().c_str());
+    for (const MenuSample& m : r.menus) {
+        heaps << "\n  run " << m.run << " tick " << m.tick << ": objects";
+        for (unsigned long n : m.objects)
+            heaps << " " << n;
+        heaps << "; heap " << m.heap;
+        for (const auto& share : m.shares)
+            heaps << " " << share.first << " " << share.second.first << " in " << share.second.second;
+    }
+    const std::string resident =
+        r.residentTick < 0 ? std::string("(the soak ends before tick ") + std::to_string(kResidentTick) + ")"
+                           : std::to_string(r.residentKb) + " kB at tick " + std::to_string(r.residentTick);
+    std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %s, %ld kB at the end; what the "
+                "engine holds and the heap bytes in use at each switch:%s\n",
+                seed, ticks, r.runs, r.menus.size(), resident.c_str(), r.endKb, heaps.str().c_str());
+    for (const std::string& g : HeapGrowth(r.menus))
+        ADD_FAILURE() << "seed " << seed << ": " << g;
     // Nothing the engine holds grows from one return to the menu to the
     // next: from the second return on, no count passes the largest of the
     // first two (the first return may still fill what a run keeps loaded).
-    // The heap as a whole moves with the renderer's and the platform's own
-    // allocations and is reported, not checked.
     std::vector<unsigned long> limit;
     for (size_t i = 0; i < r.menus.size() && i < 2; ++i)
         for (size_t k = 0; k < r.menus[i].objects.size(); ++k) {
@@ -230,11 +363,12 @@ void CheckSoak(unsigned seed, bool cheats) {
             limit[k] = std::max(limit[k], r.menus[i].objects[k]);
         }
     const char* names[] = {"cached files", "fonts", "sprite animations", "sprite frames",
-                           "background character slots", "background screen slots", "texture bytes"};
+                           "background character slots", "background screen slots", "texture bytes",
+                           "GL textures", "GL buffers"};
     for (size_t i = 2; i < r.menus.size(); ++i)
         for (size_t k = 0; k < r.menus[i].objects.size() && k < limit.size(); ++k)
             EXPECT_LE(r.menus[i].objects[k], limit[k])
-                << "seed " << seed << ": " << (k < 7 ? names[k] : "?") << " grew by return " << i << " to the menu";
+                << "seed " << seed << ": " << (k < 9 ? names[k] : "?") << " grew by return " << i << " to the menu";
 }
 
 // The leak filter on two reports as LeakSanitizer writes them: one from the
@@ -250,6 +384,60 @@ TEST(SoakLeaks, OnlyLeaksThroughOurSourcesCount) {
     const std::vector<std::string> found = LeaksOfOurs("header\n\n" + driver + ours + "SUMMARY");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("Menu::Open"), std::string::npos);
+}
+
+// The heap check's rule on samples: (run, engine bytes, platform bytes) per
+// switch to the menu.
+TEST(SoakHeap, GrowthRule) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<long, 3>> samples;
+        bool grows;
+    };
+    const long s = kPlatformSlack;
+    // clang-format off
+    const Case cases[] = {
+        {"steady", {{0, 900, 100}, {0, 900, 100}, {0, 900, 100}}, false},
+        {"first switch fills", {{0, 800, 100}, {0, 900, 100}, {0, 900, 100}}, false},
+        {"engine up by a byte", {{0, 900, 100}, {0, 900, 100}, {0, 901, 100}}, true},
+        {"engine up, then back", {{0, 900, 100}, {0, 900, 100}, {0, 964, 100}, {0, 900, 100}}, true},
+        {"runs apart", {{0, 900, 100}, {0, 900, 100}, {1, 950, 100}, {1, 950, 100}, {1, 950, 100}}, false},
+        {"platform queue full now and then", {{0, 9, 100}, {0, 9, 100 + 2 * s}, {0, 9, 100}, {0, 9, 100 + 2 * s}}, false},
+        {"platform floor within slack", {{0, 9, 100}, {0, 9, 100}, {0, 9, 100 + s}, {0, 9, 100 + s}}, false},
+        {"platform floor rises", {{0, 9, 100}, {0, 9, 100}, {0, 9, 101 + s}, {0, 9, 101 + s}}, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<MenuSample> menus;
+        for (const auto& v : c.samples) {
+            MenuSample m;
+            m.run = int(v[0]);
+            m.shares["engine"] = {v[1], 1};
+            m.shares["platform"] = {v[2], 1};
+            menus.push_back(m);
+        }
+        EXPECT_EQ(!HeapGrowth(menus).empty(), c.grows) << c.name;
+    }
+}
+
+// The heap check catches a growth of ours far smaller than what the GL
+// driver's pools move by: the probe keeps 256 bytes more at every switch to
+// the menu. The first 600 ticks of seed 2 return to the menu about ten times
+// in one run. Sanitizer builds only, where blocks are told apart by owner.
+TEST(Soak, HeapCheckCatchesAGrowthOfOurs) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "blocks are told apart by owner in sanitizer builds only";
+#endif
+    const SoakResult still = Soak(2, true, 600);
+    const SoakResult growing = Soak(2, true, 600, {{"SOAK_PROBE_GROW_BYTES", "256"}});
+    for (const SoakResult* r : {&still, &growing}) {
+        EXPECT_TRUE(r->problems.empty()) << r->problems.front();
+        ASSERT_GE(std::count_if(r->menus.begin(), r->menus.end(), [](const MenuSample& m) { return m.run == 0; }), 4);
+    }
+    EXPECT_TRUE(HeapGrowth(still.menus).empty());
+    const std::vector<std::string> growth = HeapGrowth(growing.menus);
+    ASSERT_FALSE(growth.empty());
+    EXPECT_NE(growth[0].find("engine"), std::string::npos) << growth[0];
 }
 
 // Four seeds, run side by side by ctest; the odd ones without cheats.
