@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -655,6 +656,11 @@ Outcome PlayOnce(const Options& options, const Avoid& avoid, std::pair<int, int>
     out.profiles = options.work + "/profiles-play";
     for (const std::string& f : {out.learningLog, out.audioLog})
         unlink(f.c_str());
+    // Every run from the same profile: a run before this one (of a round to
+    // lose, or an earlier try in the same folder) left its saves and
+    // settings there, which would make this one another game.
+    std::error_code ec;
+    std::filesystem::remove_all(out.profiles, ec);
     if (options.continueAt > 0 && !WriteSave(options.title, out.profiles, options.continueAt)) {
         out.failure = "cannot write the save to continue from";
         return out;
