@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -62,64 +63,75 @@ unsigned MaskOf(const std::string& names) {
 
 // ---- The Gadgets' routines ------------------------------------------------------
 //
-// Each Gadget is played by a routine of its own: buttons held for a number
-// of ticks ("" waits), run once from its start and then over and over, so
-// the hero goes to each answer slot in turn. A wrong pick takes its slot out
-// of the question, so the turn always comes to the right one. The routines
-// begin a fixed number of ticks after the Gadget's screen starts its song:
-// when the first question is up.
+// Each Gadget is played by a routine of its own, in buttons held for a number
+// of ticks ("" waits): a way to where the first answer slot is reached from,
+// then a step to each answer slot in turn, each ending with its pick and a
+// wait for the verdict. The verdicts come from the answer records of the
+// learning log: a wrong pick takes its slot out of the question, so the
+// routine goes on to the next slot; a right one ends the question, and the
+// next one is gone for from the first slot again. A step that saw no verdict
+// (the pick missed) goes on to the next slot too, and after the last slot the
+// routine starts over, so the turn always comes to the right one. The
+// routines begin a fixed number of ticks after the Gadget's screen starts its
+// song: when the first question is up.
 
 struct Move {
     const char* keys;
     long ticks;
 };
 
+using Moves = std::vector<Move>;
+
+constexpr int kSlots = 4;
+// Runs of the route that look for a way to lose a round (each finds one more
+// first try to pass over).
+constexpr int kMaxRuns = 12;
+
 struct Routine {
     const char* activity;  // the learning log's activity code
     const char* name;
     long start;            // ticks after the Gadget's song starts
-    std::vector<Move> once;
-    std::vector<Move> cycle;
+    unsigned pick;         // the button that picks an answer
+    Moves first;           // once, before the first way
+    Moves way;             // to where the first slot's step begins
+    Moves steps[kSlots];   // from the slot before (or the way's end) to each slot, with its pick
 };
 
 // clang-format off
 const Routine kRoutines[] = {
     // Ruzidad Avedir: the lanterns come down in turn; the hero walks to the
-    // left one and kicks whatever hangs there.
-    {"LK", "Ruzidad Avedir", 95, {{"LEFT", 36}, {"", 11}}, {{"B", 1}, {"", 15}}},
+    // left one and kicks whatever hangs there, so its steps are all alike.
+    {"LK", "Ruzidad Avedir", 95, kB, {{"LEFT", 36}, {"", 11}}, {},
+     {{{"B", 1}, {"", 15}}, {{"B", 1}, {"", 15}}, {{"B", 1}, {"", 15}}, {{"B", 1}, {"", 15}}}},
     // Vurodi Daziri: from the left edge, a column of bubbles at a time
     // (80 pixels apart), two jumps at each.
-    {"BB", "Vurodi Daziri", 92, {},
-     {{"LEFT", 100}, {"", 1},
-      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
-      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
-      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39},
-      {"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}}},
+    {"BB", "Vurodi Daziri", 92, kA, {}, {{"LEFT", 100}, {"", 1}},
+     {{{"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}},
+      {{"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}},
+      {{"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}},
+      {{"RIGHT", 27}, {"", 3}, {"A", 1}, {"", 39}, {"A", 1}, {"", 39}}}},
     // Rudaz Ivuvu: the upper row's boards left and right, then the lower
     // row's.
-    {"PP", "Rudaz Ivuvu", 93, {},
-     {{"UP", 1}, {"", 11}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}, {"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29},
-      {"DOWN", 1}, {"", 19}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}, {"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29}}},
+    {"PP", "Rudaz Ivuvu", 93, kB, {}, {},
+     {{{"UP", 1}, {"", 11}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}},
+      {{"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29}},
+      {{"DOWN", 1}, {"", 19}, {"LEFT", 1}, {"", 1}, {"B", 1}, {"", 29}},
+      {{"RIGHT", 1}, {"", 1}, {"B", 1}, {"", 29}}}},
     // Dereruva Verezede: from the arena's upper-left corner, the star above
     // the start and the one below (struck both ways), then the right and the
     // left one from two rows each.
-    {"SS", "Dereruva Verezede", 122, {},
-     {{"UP LEFT", 100}, {"RIGHT", 53}, {"DOWN", 12},
-      {"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14},
-      {"DOWN", 20},
-      {"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14},
-      {"UP", 17}, {"RIGHT", 30}, {"B", 1}, {"", 14},
-      {"DOWN", 7}, {"B", 1}, {"", 14},
-      {"LEFT", 65}, {"B", 1}, {"", 14},
-      {"UP", 7}, {"B", 1}, {"", 14}}},
+    {"SS", "Dereruva Verezede", 122, kB, {}, {{"UP LEFT", 100}, {"RIGHT", 53}, {"DOWN", 12}},
+     {{{"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14}},
+      {{"DOWN", 20}, {"RIGHT", 1}, {"B", 1}, {"", 14}, {"LEFT", 1}, {"B", 1}, {"", 14}},
+      {{"UP", 17}, {"RIGHT", 30}, {"B", 1}, {"", 14}, {"DOWN", 7}, {"B", 1}, {"", 14}},
+      {{"LEFT", 65}, {"B", 1}, {"", 14}, {"UP", 7}, {"B", 1}, {"", 14}}}},
     // Doruvod Uzaruda: from the left edge of the hero's area to each column
     // of scallops in turn, a jump at each.
-    {"SF", "Doruvod Uzaruda", 130, {},
-     {{"LEFT", 110}, {"", 2},
-      {"RIGHT", 12}, {"", 2}, {"A", 1}, {"", 44},
-      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44},
-      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44},
-      {"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44}}},
+    {"SF", "Doruvod Uzaruda", 130, kA, {}, {{"LEFT", 110}, {"", 2}},
+     {{{"RIGHT", 12}, {"", 2}, {"A", 1}, {"", 44}},
+      {{"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44}},
+      {{"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44}},
+      {{"RIGHT", 27}, {"", 2}, {"A", 1}, {"", 44}}}},
 };
 // clang-format on
 
@@ -130,22 +142,18 @@ const Routine* RoutineOf(const std::string& activity) {
     return nullptr;
 }
 
-// The buttons a routine holds `at` ticks after it began.
-unsigned RoutineHeld(const Routine& r, long at) {
+long Length(const Moves& moves) {
+    long n = 0;
+    for (const Move& m : moves)
+        n += m.ticks;
+    return n;
+}
+
+// The buttons `moves` hold `at` ticks after they began (none after their end).
+unsigned Held(const Moves& moves, long at) {
     if (at < 0)
         return 0;
-    for (const Move& m : r.once) {
-        if (at < m.ticks)
-            return MaskOf(m.keys);
-        at -= m.ticks;
-    }
-    long period = 0;
-    for (const Move& m : r.cycle)
-        period += m.ticks;
-    if (period == 0)
-        return 0;
-    at %= period;
-    for (const Move& m : r.cycle) {
+    for (const Move& m : moves) {
         if (at < m.ticks)
             return MaskOf(m.keys);
         at -= m.ticks;
@@ -167,9 +175,15 @@ std::string FileName(const json& audio) {
     return slash == std::string::npos ? f : f.substr(slash + 1);
 }
 
+// The answer slots that a losing round's route must not pick first, by the
+// question's number in the round.
+using Avoid = std::map<int, std::set<int>>;
+
 class Route {
 public:
-    Route(bool verbose, bool continueSaved) : m_verbose(verbose), m_continue(continueSaved) {}
+    Route(const Options& options, const Avoid& avoid)
+        : m_verbose(options.verbose), m_continue(options.continueAt > 0), m_loseFirst(options.loseFirstRound),
+          m_avoid(avoid) {}
 
     void Learn(const json& r);
     void Hear(const json& a);
@@ -181,6 +195,10 @@ public:
     const std::string& Failure() const { return m_failure; }
     const std::vector<playthrough::Mark>& Marks() const { return m_marks; }
     long LastNews() const { return m_lastNews; }
+    int RoundsEnded() const { return m_roundsEnded; }
+    // A first try that came out right in a round to be lost: its question
+    // and slot, or -1.
+    std::pair<int, int> RightFirstTry() const { return m_rightFirstTry; }
 
 private:
     enum Phase { kMenus, kStory, kLevel, kTutorial, kGadget, kLesson, kCredits, kLastMenu, kDone };
@@ -190,9 +208,13 @@ private:
     void Hold(long now, unsigned mask, std::vector<std::string>& lines);
     long Tapping(long now, unsigned button, long every, std::vector<std::string>& lines);
     long PlayGadget(long now, std::vector<std::string>& lines);
+    void NextPlan(long now, bool fromStart);
+    void Verdict(bool right);
 
     bool m_verbose;
     bool m_continue;        // "Continue Saved Game" rather than "Start New Game"
+    bool m_loseFirst;       // the first Gadget round without a right first try
+    Avoid m_avoid;
     Phase m_phase = kMenus;
     long m_mainMenu = -1;   // the tick the main menu came
     int m_menuStep = 0;
@@ -217,6 +239,15 @@ private:
     std::string m_levelCode;
     long m_built = -1;                   // its song's start
     long m_routineFrom = -1;             // where its routine (re)starts
+    Moves m_plan;                        // the moves under way
+    long m_planFrom = -1;                // where they began (-1: not yet)
+    int m_slot = 0;                      // the slot they go for
+    int m_pickSlot = -1;                 // the slot of the last pick
+    enum { kNoVerdict, kWrongVerdict, kRightVerdict } m_verdict = kNoVerdict;  // since the moves began
+    int m_question = 0;                  // questions ended in the round
+    int m_wrongs = 0;                    // wrong picks in the question
+    int m_roundsEnded = 0;
+    std::pair<int, int> m_rightFirstTry{-1, -1};
     bool m_hintRound = false;            // this round asks for the lesson
     bool m_hintDone = false;             // a lesson was asked for in the run
     int m_hintsPressed = 0;
@@ -255,6 +286,9 @@ void Route::Learn(const json& r) {
         m_levelCode = r.value("level", "");
         m_built = -1;
         m_routineFrom = -1;
+        m_planFrom = -1;
+        m_pickSlot = -1;
+        m_question = m_wrongs = 0;
         m_hintsPressed = 0;
         m_lessonStart = m_lessonEnd = -1;
         m_hintRound = !m_hintDone && !m_levelCode.empty() && m_levelCode[0] == 'G';
@@ -264,6 +298,10 @@ void Route::Learn(const json& r) {
     } else if (type == "CActivityExit") {
         Enter(kStory, tick, "Gadget ends with outcome " + std::to_string(r.value("outcome", -1)));
         m_routine = nullptr;
+        ++m_roundsEnded;
+    } else if (type == "CCorrectAnswer" || type == "CWrongAnswer") {
+        if (m_phase == kGadget)
+            Verdict(type == "CCorrectAnswer");
     } else if (type == "CTutorialStart") {
         m_lessonStart = tick;
         m_hintDone = true;
@@ -274,6 +312,7 @@ void Route::Learn(const json& r) {
         // Back at the same question: the routine starts over once it is
         // asked again.
         m_routineFrom = tick + 6;
+        m_planFrom = -1;
         Enter(kGadget, tick, "back from the lesson");
     } else if (type == "CGameExit") {
         if (m_creditsSeen) {
@@ -370,8 +409,57 @@ long Route::PlayGadget(long now, std::vector<std::string>& lines) {
         return now + 1;
     }
     const long from = m_routineFrom >= 0 ? m_routineFrom : play;
-    Hold(now, RoutineHeld(*m_routine, now - from), lines);
+    if (now < from) {
+        Hold(now, 0, lines);
+        return from;
+    }
+    if (m_planFrom < 0)
+        NextPlan(from, true);
+    while (now - m_planFrom >= Length(m_plan))
+        NextPlan(m_planFrom + Length(m_plan), false);
+    unsigned mask = Held(m_plan, now - m_planFrom);
+    if (mask & m_routine->pick) {
+        // A round to be lost passes over the slots known to be right until
+        // the question's first verdict.
+        const auto avoid = m_avoid.find(m_question);
+        if (m_loseFirst && m_roundsEnded == 0 && m_wrongs == 0 && avoid != m_avoid.end() && avoid->second.count(m_slot))
+            mask &= ~m_routine->pick;
+        else
+            m_pickSlot = m_slot;
+    }
+    Hold(now, mask, lines);
     return now + 1;
+}
+
+// The moves after those that end at `at`: the next slot after a wrong
+// verdict or none, the first one again after a right verdict or the last slot.
+void Route::NextPlan(long at, bool fromStart) {
+    const Routine& r = *m_routine;
+    m_plan.clear();
+    if (fromStart)
+        m_plan = r.first;
+    if (fromStart || m_verdict == kRightVerdict || m_slot + 1 >= kSlots) {
+        m_plan.insert(m_plan.end(), r.way.begin(), r.way.end());
+        m_slot = 0;
+    } else {
+        ++m_slot;
+    }
+    m_plan.insert(m_plan.end(), r.steps[m_slot].begin(), r.steps[m_slot].end());
+    m_planFrom = at;
+    m_verdict = kNoVerdict;
+}
+
+void Route::Verdict(bool right) {
+    if (right && m_wrongs == 0 && m_loseFirst && m_roundsEnded == 0) {
+        m_rightFirstTry = {m_question, m_pickSlot};
+        m_failure = "question " + std::to_string(m_question) + " of the round to lose was right at the first try";
+    }
+    m_verdict = right ? kRightVerdict : kWrongVerdict;
+    // A question ends with its right answer or its third wrong one.
+    if (right || ++m_wrongs >= kSlots - 1) {
+        ++m_question;
+        m_wrongs = 0;
+    }
 }
 
 long Route::Decide(long now, std::vector<std::string>& lines) {
@@ -456,26 +544,42 @@ long Route::Decide(long now, std::vector<std::string>& lines) {
 class LogTail {
 public:
     explicit LogTail(std::string path) : m_path(std::move(path)) {}
+    ~LogTail() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    LogTail(const LogTail&) = delete;
+    LogTail& operator=(const LogTail&) = delete;
+
+    // Kept open once it exists: the driver looks at each tick it is asked
+    // about, and opening the file anew each time costs more than reading it.
     std::vector<json> Poll() {
         std::vector<json> out;
-        std::ifstream in(m_path, std::ios::binary);
-        if (!in)
+        if (m_fd < 0 && (m_fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
             return out;
-        in.seekg(static_cast<std::streamoff>(m_offset));
-        std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        char buffer[65536];
+        for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            m_pending.append(buffer, static_cast<size_t>(n));
+        }
         size_t start = 0;
-        for (size_t nl; (nl = chunk.find('\n', start)) != std::string::npos; start = nl + 1) {
-            json j = json::parse(chunk.substr(start, nl - start), nullptr, false);
+        for (size_t nl; (nl = m_pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+            json j = json::parse(m_pending.begin() + static_cast<long>(start), m_pending.begin() + static_cast<long>(nl),
+                                 nullptr, false);
             if (!j.is_discarded())
                 out.push_back(std::move(j));
         }
-        m_offset += start;
+        m_pending.erase(0, start);
         return out;
     }
 
 private:
     std::string m_path;
-    size_t m_offset = 0;
+    int m_fd = -1;
+    std::string m_pending;  // a line not yet whole
 };
 
 bool WriteAll(int fd, const std::string& text) {
@@ -490,6 +594,10 @@ bool WriteAll(int fd, const std::string& text) {
     }
     return true;
 }
+
+// Mesa's software renderer without texturing, blending, depth and alpha
+// tests or shading: the same draw calls, far fewer pixels worked out.
+const char kCheapFrames[] = "no_tex,no_blend,no_depth,no_alphatest,no_shade,no_mipmap,no_linear";
 
 // A save whose best level on "Hero" is `level`, in the player's folder.
 bool WriteSave(const std::string& title, const std::string& profiles, int level) {
@@ -536,7 +644,9 @@ std::vector<std::string> ConsoleArgs(const std::string& title, const std::string
             title};
 }
 
-Outcome Play(const Options& options) {
+namespace {
+
+Outcome PlayOnce(const Options& options, const Avoid& avoid, std::pair<int, int>& rightFirstTry) {
     Outcome out;
     mkdir(options.work.c_str(), 0777);
     out.script = options.work + "/playthrough.script";
@@ -546,6 +656,11 @@ Outcome Play(const Options& options) {
     out.profiles = options.work + "/profiles-play";
     for (const std::string& f : {out.learningLog, out.audioLog})
         unlink(f.c_str());
+    // Every run from the same profile: a run before this one (of a round to
+    // lose, or an earlier try in the same folder) left its saves and
+    // settings there, which would make this one another game.
+    std::error_code ec;
+    std::filesystem::remove_all(out.profiles, ec);
     if (options.continueAt > 0 && !WriteSave(options.title, out.profiles, options.continueAt)) {
         out.failure = "cannot write the save to continue from";
         return out;
@@ -570,6 +685,11 @@ Outcome Play(const Options& options) {
             dup2(log, STDERR_FILENO);
             close(log);
         }
+        // No one looks at the driver's frames (the replay of its script
+        // draws them for the captures, and the logs show the game played the
+        // same), so the software renderer leaves out the per-pixel work that
+        // costs most of each tick. The game never reads its frames back.
+        setenv("LP_PERF", kCheapFrames, 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(options.console.c_str()));
         for (std::string& a : args)
@@ -588,9 +708,10 @@ Outcome Play(const Options& options) {
     std::ofstream script(out.script, std::ios::trunc);
     script << "# The playthrough's input, as it was fed; replay with --input.\n";
     LogTail learning(out.learningLog), audio(out.audioLog);
-    Route route(options.verbose, options.continueAt > 0);
+    Route route(options, avoid);
     bool inputOpen = true;
     bool stopped = false;
+    bool enough = false;  // the rounds asked for are played
     char line[64];
     while (acks && fgets(line, sizeof line, acks)) {
         const long now = atol(line);
@@ -612,6 +733,14 @@ Outcome Play(const Options& options) {
         if (!inputOpen)
             continue;
         std::string why;
+        if (options.rounds > 0 && route.RoundsEnded() >= options.rounds) {
+            // Played as far as asked: powered off, with the input at its end.
+            enough = true;
+            kill(pid, SIGTERM);
+            close(input[1]);
+            inputOpen = false;
+            continue;
+        }
         if (!route.Failure().empty())
             why = route.Failure();
         else if (now > options.tickLimit)
@@ -655,11 +784,34 @@ Outcome Play(const Options& options) {
     // The last records: the title's exit comes after the last wait.
     for (const json& r : learning.Poll())
         route.Learn(r);
-    out.finished = !stopped && route.Finished();
-    if (!stopped && !route.Finished() && out.failure.empty())
+    out.finished = !stopped && (route.Finished() || enough);
+    if (!out.finished && out.failure.empty())
         out.failure = "the console ended at tick " + std::to_string(out.ticks) + " before the route was done";
     out.marks = route.Marks();
+    out.rounds = route.RoundsEnded();
+    rightFirstTry = route.RightFirstTry();
     return out;
+}
+
+}  // namespace
+
+Outcome Play(const Options& options) {
+    Avoid avoid;
+    for (int run = 1;; ++run) {
+        std::pair<int, int> right{-1, -1};
+        Outcome out = PlayOnce(options, avoid, right);
+        out.runs = run;
+        // A first try that came out right, in a round to be lost: the next run
+        // goes the same way to that question (every run with the same input
+        // is the same) and passes over that slot first. Each question has
+        // four slots, so a few runs find a way through the round.
+        if (right.first < 0 || right.second < 0 || run >= kMaxRuns || avoid[right.first].count(right.second))
+            return out;
+        if (options.verbose)
+            fprintf(stderr, "playthrough: run %d: question %d is right in slot %d; again\n", run, right.first,
+                    right.second);
+        avoid[right.first].insert(right.second);
+    }
 }
 
 }  // namespace playthrough

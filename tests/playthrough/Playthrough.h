@@ -25,6 +25,12 @@ struct Options {
     // To try a later part of the route: start from a save whose best level
     // on "Hero" is this, with "Continue Saved Game" (0: a fresh profile).
     int continueAt = 0;
+    // Test tooling: the first Gadget round is played to be lost, with no
+    // first try right. The route learns which slot is right from a run where
+    // a first try came out right and runs again, passing over that slot.
+    bool loseFirstRound = false;
+    // Ends the run once this many Gadget rounds have ended (0: play on).
+    int rounds = 0;
 };
 
 // A tick worth a capture, and what it shows.
@@ -34,7 +40,7 @@ struct Mark {
 };
 
 struct Outcome {
-    bool finished = false;  // quit from the main menu after the credits
+    bool finished = false;  // quit from the main menu after the credits (or the rounds asked for played)
     int exitStatus = -1;    // the console's exit status (128 + signal when killed)
     long ticks = 0;         // the last tick the console waited for
     std::string failure;    // why the route stopped early, or empty
@@ -45,6 +51,8 @@ struct Outcome {
     std::string output;       // the console's standard output and error
     std::string profiles;     // --profile-dir
     std::vector<Mark> marks;
+    int rounds = 0;  // Gadget rounds ended
+    int runs = 1;    // runs of the console it took (see loseFirstRound)
 };
 
 // The console's options for a run of the route in `work` (without --input).

@@ -90,6 +90,57 @@ std::string Playthrough::s_work;
 const char* const kAreas[] = {"11", "12", "13", "14", "21", "22", "23", "24", "31", "32",
                               "33", "34", "41", "42", "43", "44", "51", "52", "53", "54"};
 
+struct Rounds {
+    std::vector<int> outcomes;  // of each Gadget round, in order
+    std::set<std::string> kinds;
+    int lost = 0;
+};
+
+// The Gadget rounds of a learning log: each with its activity and level
+// code, six or more answer records and an end with outcome 1 or 2; a round
+// of outcome 2 (no first try right) followed by the level before it again.
+Rounds CheckRounds(const std::vector<json>& log) {
+    const std::set<std::string> activities = {"PP", "BB", "SF", "LK", "SS"};
+    Rounds out;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (Type(log[i]) != "CActivityStart")
+            continue;
+        const std::string activity = log[i].value("activity", "");
+        EXPECT_TRUE(activities.count(activity)) << log[i].dump();
+        EXPECT_FALSE(log[i].value("level", "").empty()) << log[i].dump();
+        out.kinds.insert(activity);
+        int answers = 0;
+        size_t j = i + 1;
+        for (; j < log.size() && Type(log[j]) != "CActivityExit"; ++j)
+            answers += Type(log[j]) == "CCorrectAnswer" || Type(log[j]) == "CWrongAnswer";
+        if (j == log.size()) {
+            ADD_FAILURE() << "round at tick " << log[i].value("tick", -1L) << " never ends";
+            break;
+        }
+        const int outcome = log[j].value("outcome", -1);
+        EXPECT_TRUE(outcome == 1 || outcome == 2) << log[j].dump();
+        EXPECT_GE(answers, 6) << log[i].dump();
+        out.outcomes.push_back(outcome);
+        if (outcome != 2)
+            continue;
+        ++out.lost;
+        std::string before;
+        for (size_t k = i; k-- > 0;)
+            if (Type(log[k]) == "CGameAreaStart") {
+                before = log[k].value("area", "");
+                break;
+            }
+        size_t k = j + 1;
+        while (k < log.size() && Type(log[k]) != "CGameAreaStart")
+            ++k;
+        if (k == log.size())
+            ADD_FAILURE() << "no level after the lost round at " << log[j].dump();
+        else
+            EXPECT_EQ(log[k].value("area", ""), before) << "after the lost round at " << log[j].dump();
+    }
+    return out;
+}
+
 }  // namespace
 
 // The route ends by its own quit: the console's status 0, the title's exit
@@ -140,43 +191,10 @@ TEST_F(Playthrough, TheLearningLogFollowsTheWholeCourse) {
     EXPECT_EQ(open, 0);
     EXPECT_EQ(unopened, 1);
 
-    // Gadget rounds.
-    const std::set<std::string> activities = {"PP", "BB", "SF", "LK", "SS"};
-    int rounds = 0;
-    std::set<std::string> kinds;
-    for (size_t i = 0; i < r.log.size(); ++i) {
-        if (Type(r.log[i]) != "CActivityStart")
-            continue;
-        const std::string activity = r.log[i].value("activity", "");
-        EXPECT_TRUE(activities.count(activity)) << r.log[i].dump();
-        EXPECT_FALSE(r.log[i].value("level", "").empty()) << r.log[i].dump();
-        kinds.insert(activity);
-        int answers = 0;
-        size_t j = i + 1;
-        for (; j < r.log.size() && Type(r.log[j]) != "CActivityExit"; ++j)
-            answers += Type(r.log[j]) == "CCorrectAnswer" || Type(r.log[j]) == "CWrongAnswer";
-        ASSERT_LT(j, r.log.size()) << "round at tick " << r.log[i].value("tick", -1L) << " never ends";
-        const int outcome = r.log[j].value("outcome", -1);
-        EXPECT_TRUE(outcome == 1 || outcome == 2) << r.log[j].dump();
-        EXPECT_GE(answers, 6) << r.log[i].dump();
-        ++rounds;
-        // The level before the round, played again after a lost round.
-        if (outcome == 2) {
-            std::string before;
-            for (size_t k = i; k-- > 0;)
-                if (Type(r.log[k]) == "CGameAreaStart") {
-                    before = r.log[k].value("area", "");
-                    break;
-                }
-            size_t k = j + 1;
-            while (k < r.log.size() && Type(r.log[k]) != "CGameAreaStart")
-                ++k;
-            ASSERT_LT(k, r.log.size());
-            EXPECT_EQ(r.log[k].value("area", ""), before) << "after the lost round at " << r.log[j].dump();
-        }
-    }
-    EXPECT_GE(rounds, 15);
-    fprintf(stderr, "playthrough: %d Gadget rounds of %zu kinds\n", rounds, kinds.size());
+    const Rounds rounds = CheckRounds(r.log);
+    EXPECT_GE(rounds.outcomes.size(), 15u);
+    fprintf(stderr, "playthrough: %zu Gadget rounds of %zu kinds, %d lost\n", rounds.outcomes.size(),
+            rounds.kinds.size(), rounds.lost);
 
     // The lesson: a hint request, then the tutorial's start and exit.
     std::vector<std::string> lesson;
@@ -253,7 +271,8 @@ TEST_F(Playthrough, ItsScriptReplayedGivesTheSameRun) {
         args.insert(args.begin(), "--capture");
         args.insert(args.begin() + 1, std::to_string(m.tick) + ":" + shots + "/" + std::to_string(m.tick) + ".png");
     }
-    const testsupport::ConsoleRun replay = testsupport::RunConsole(args, {}, 3000);
+    // Drawn in full for the captures: the longest part of the test.
+    const testsupport::ConsoleRun replay = testsupport::RunConsole(args, {}, 4200);
     ASSERT_EQ(replay.exitStatus, 0) << replay.output;
     EXPECT_TRUE(testsupport::ReadFile(s_work + "/learning-replay.jsonl") == testsupport::ReadFile(r.out.learningLog));
     EXPECT_TRUE(testsupport::ReadFile(s_work + "/audio-replay.jsonl") == testsupport::ReadFile(r.out.audioLog));
@@ -271,4 +290,41 @@ TEST_F(Playthrough, ItsScriptReplayedGivesTheSameRun) {
         const auto known = frames.emplace(px, m.what);
         EXPECT_TRUE(known.second) << m.what << " looks like " << known.first->second;
     }
+}
+
+// A round without one right first try sends the course back to the level
+// before it: the driver, set to lose the first round from a save before the
+// first Gadget, plays that level again and then wins the round, and the
+// whole story's checks accept the log.
+TEST(PlaythroughLostRound, TheLevelBeforeIsPlayedAgainAndTheRoundWon) {
+    playthrough::Options options;
+    options.console = CONSOLE_PATH;
+    options.title = BRINEHOLD_TITLE_DIR;
+    options.work = testsupport::MakeTempDir("playthrough-lost");
+    options.continueAt = 6;
+    options.loseFirstRound = true;
+    options.rounds = 2;
+    const playthrough::Outcome out = playthrough::Play(options);
+    const std::string output = testsupport::ReadFile(out.output);
+    ASSERT_TRUE(out.finished) << out.failure << "\n" << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+    EXPECT_EQ(out.exitStatus, 0);
+    EXPECT_EQ(output.find("Fatal"), std::string::npos);
+    const std::vector<json> log = ReadRecords(out.learningLog);
+
+    const Rounds rounds = CheckRounds(log);
+    EXPECT_EQ(rounds.outcomes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(rounds.lost, 1);
+    // The same level before each of the two rounds.
+    std::vector<std::string> story;
+    for (const json& e : log) {
+        if (Type(e) == "CGameAreaStart")
+            story.push_back("area " + e.value("area", ""));
+        else if (Type(e) == "CActivityExit")
+            story.push_back("round " + std::to_string(e.value("outcome", -1)));
+    }
+    // (The next level starts as the run powers off after the won round.)
+    ASSERT_GE(story.size(), 4u);
+    story.resize(4);
+    EXPECT_EQ(story, (std::vector<std::string>{"area 11", "round 2", "area 11", "round 1"}));
+    fprintf(stderr, "playthrough: the lost round took %d runs, %ld ticks\n", out.runs, out.ticks);
 }

@@ -1,8 +1,12 @@
 // Plays the story from a fresh profile to the quit after the credits:
-//   playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL] CONSOLE TITLE_DIR WORK_DIR
+//   playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL]
+//               [--lose-first-round] [--rounds N] CONSOLE TITLE_DIR WORK_DIR
 // WORK_DIR receives the fed script (playthrough.script), the learning and
-// audio logs, the console's output and the profile folder. Exit status 0 when
-// the route was played to its end and the console ended with status 0.
+// audio logs, the console's output and the profile folder. --lose-first-round
+// plays the first Gadget round with no right first try (running the route
+// again until it finds such a way); --rounds N stops after N Gadget rounds.
+// Exit status 0 when the route was played to its end (or as far as asked)
+// and the console ended with status 0.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +23,10 @@ int main(int argc, char** argv) {
             options.verbose = true;
         } else if (!strcmp(argv[i], "--continue-at") && i + 1 < argc) {
             options.continueAt = atoi(argv[++i]);
+        } else if (!strcmp(argv[i], "--lose-first-round")) {
+            options.loseFirstRound = true;
+        } else if (!strcmp(argv[i], "--rounds") && i + 1 < argc) {
+            options.rounds = atoi(argv[++i]);
         } else if (!strcmp(argv[i], "--tick-limit") && i + 1 < argc) {
             options.tickLimit = atol(argv[++i]);
         } else if (argv[i][0] != '-' && count < 3) {
@@ -29,14 +37,15 @@ int main(int argc, char** argv) {
         }
     }
     if (count != 3) {
-        fprintf(stderr, "usage: playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL] CONSOLE TITLE_DIR WORK_DIR\n");
+        fprintf(stderr, "usage: playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL] [--lose-first-round] [--rounds N] CONSOLE TITLE_DIR WORK_DIR\n");
         return 2;
     }
     options.console = positional[0];
     options.title = positional[1];
     options.work = positional[2];
     const playthrough::Outcome out = playthrough::Play(options);
-    printf("ticks %ld, console status %d, %s\n", out.ticks, out.exitStatus,
+    printf("ticks %ld, %d Gadget rounds, %d runs, console status %d, %s\n", out.ticks, out.rounds, out.runs,
+           out.exitStatus,
            out.finished ? "finished" : ("stopped: " + out.failure).c_str());
     for (const playthrough::Mark& m : out.marks)
         printf("mark %ld %s\n", m.tick, m.what.c_str());
