@@ -18,7 +18,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 took "normal build"
 
-(cd build && exec ctest -R '^Playthrough\.' --output-on-failure --timeout 5400 >playthrough.log 2>&1) &
+(cd build && exec ctest -R '^Playthrough\.' -j2 --output-on-failure --timeout 5400 >playthrough.log 2>&1) &
 playthrough=$!
 trap 'kill "$playthrough" 2>/dev/null || true' EXIT
 
