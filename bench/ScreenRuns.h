@@ -87,12 +87,7 @@ inline Run BossFight(long ticks) {
     Run r;
     r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"),
                                 menutest::Press(difficulty + 2, "A"), menutest::Press(level, "A")});
-    for (const std::string& line : testsupport::ReadLines(BRINEHOLD_SOURCE_DIR "tests/world/boss_fight_9.txt")) {
-        long t = 0;
-        char rest[64];
-        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2)
-            r.script.push_back(Tick(level + t) + rest);
-    }
+    r.script = menutest::Steps({r.script, menutest::ScriptFrom(BRINEHOLD_SOURCE_DIR "tests/world/boss_fight_9.txt", level)});
     r.save = menutest::SaveBlock(9, 6, false);
     r.frames = level + ticks;
     return r;

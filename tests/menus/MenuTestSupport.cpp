@@ -22,6 +22,17 @@ std::vector<std::string> Press(long tick, const std::string& buttons) {
             "tick " + std::to_string(tick + 1) + " release " + buttons};
 }
 
+std::vector<std::string> ScriptFrom(const std::string& path, long first) {
+    std::vector<std::string> out;
+    for (const std::string& line : testsupport::ReadLines(path)) {
+        long t = 0;
+        char rest[64];
+        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2)
+            out.push_back("tick " + std::to_string(first + t) + " " + rest);
+    }
+    return out;
+}
+
 std::vector<std::string> Touch(long tick, int x, int y) {
     return {"tick " + std::to_string(tick) + " touch " + std::to_string(x) + " " + std::to_string(y),
             "tick " + std::to_string(tick + 1) + " untouch"};

@@ -25,6 +25,10 @@ std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> s
 std::vector<std::string> Press(long tick, const std::string& buttons);
 std::vector<std::string> Touch(long tick, int x, int y);
 
+// A fixture's lines "t press KEYS" / "t release KEYS", t counted from the
+// tick first, as script lines of the console's ticks.
+std::vector<std::string> ScriptFrom(const std::string& path, long first);
+
 struct MenuRun : titletest::TitleRun {
     Bytes saveAfter;  // the player's save file after the run (empty: none)
 };

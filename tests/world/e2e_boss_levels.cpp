@@ -176,15 +176,8 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 // Script lines "t press KEYS" / "t release KEYS" of a fixture, t counted from
 // the level's first tick.
 std::vector<std::string> FightScript(int level) {
-    std::vector<std::string> out;
-    for (const std::string& line :
-         testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/boss_fight_" + std::to_string(level) + ".txt")) {
-        long t = 0;
-        char rest[64];
-        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2)
-            out.push_back(Tick(kLevel + t) + rest);
-    }
-    return out;
+    return menutest::ScriptFrom(
+        std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/boss_fight_" + std::to_string(level) + ".txt", kLevel);
 }
 
 // The generated sprites carry their picture's number in white 3 x 5 digits,
