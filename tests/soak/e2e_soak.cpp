@@ -217,6 +217,10 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
         // run's last tick and, until one is had, at the soak's kResidentTick.
         std::map<std::string, std::string> env = extraEnv;
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus);
+        // The tests' two rasteriser threads (the discovered tests' ctest
+        // environment keeps only its first entry). With one per core
+        // LeakSanitizer's tracer fails at exit every time on some runs.
+        env["LP_NUM_THREADS"] = "2";
         env["SOAK_PROBE_RSS_TICKS"] =
             (r.residentTick < 0 ? std::to_string(std::max(0L, kResidentTick - done)) + " " : "") +
             std::to_string(frames - 1);
@@ -228,8 +232,10 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
         testsupport::ConsoleRun c = testsupport::RunConsole(args, env, 1700);
         // LeakSanitizer's tracer now and then fails to stop the GL driver's
         // threads at exit and gives up; from the same profile the run is the
-        // same again, so one repeat gets its leak check.
-        if (c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos) {
+        // same again, so a repeat gets its leak check (a few tries: how often
+        // the tracer fails depends on the machine's timing).
+        for (int again = 0; again < 3 && c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+             ++again) {
             std::printf("seed %u run %d: LeakSanitizer gave up; the run is repeated\n", seed, run);
             fs::remove_all(dir + "/profiles");
             fs::copy(dir + "/profiles.before", dir + "/profiles", fs::copy_options::recursive);
