@@ -179,11 +179,11 @@ void GlobalUser::SetBonzelState(u32 i, bool on) {
 }
 
 u8 GlobalUser::GetGloveColor() const {
-    if (GetBonzelState(0))
+    if (GetBonzelState(kBonusGlovesGr))
         return 1;
-    if (GetBonzelState(2))
+    if (GetBonzelState(kBonusGlovesBg))
         return 2;
-    if (GetBonzelState(1))
+    if (GetBonzelState(kBonusGlovesOg))
         return 3;
     return 0;
 }

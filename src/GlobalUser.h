@@ -47,6 +47,21 @@ public:
     enum : u8 { kPlayModeStory = 0, kPlayModePractice = 1 };
     enum : u8 { kBadgeCount = 39, kBadgeTextSlots = 5, kBonzelCount = 10 };
 
+    // The bonus items, by index: three glove colours (each names the hero
+    // animation it wears), three idle dances, and three powers. Item 9 is
+    // counted but nothing reads it.
+    enum BonusItem : u8 {
+        kBonusGlovesGr = 0,  // "wembit_gr.anm"
+        kBonusGlovesOg = 1,  // "wembit_og.anm"
+        kBonusGlovesBg = 2,  // "wembit_bg.anm"
+        kBonusIdleDance1 = 3,
+        kBonusIdleDance2 = 4,
+        kBonusIdleDance3 = 5,
+        kBonusSpeedy = 6,         // twice the walking speed
+        kBonusInstantBubble = 7,  // the bubble blast without the long inhale
+        kBonusMoonJump = 8,       // lighter gravity
+    };
+
     GlobalUser();
     ~GlobalUser() {}
 

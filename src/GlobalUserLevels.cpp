@@ -18,11 +18,54 @@ const GameStateId kGadgetByDraw[5] = {
     kStateRuzidadAvedir, kStateRudazIvuvu, kStateDereruvaVerezede, kStateVurodiDaziri, kStateDoruvodUzaruda,
 };
 
-bool IsStoryCutScene(int id) { return id == 5 || id == 10 || id == 15 || id == 20 || id == 25 || id == 29 || id == 31; }
+bool IsStoryCutScene(int id) {
+    return id == kLevelStoryFuzmire || id == kLevelStoryPirateShip || id == kLevelStoryPortTown ||
+           id == kLevelStoryKelpForest || id == kLevelStoryNinjaCastle || id == kLevelStoryZiro ||
+           id == kLevelStoryEnding;
+}
 
-bool IsPlatformerLevel(int id) {
-    return (id >= 6 && id <= 9) || (id >= 11 && id <= 14) || (id >= 16 && id <= 19) || (id >= 21 && id <= 24) ||
-           (id >= 26 && id <= 28) || id == 30 || id == 32;
+bool IsPlatformerLevel(int id) { return IsRegularLevel(id) || IsBossLevel(id) || id == kLevelCredits; }
+
+bool IsGadgetLevel(int id) { return id >= kLevelGadgetFuzmire && id <= kLevelGadgetNinjaCastle; }
+
+// The story's course: what follows each id when the hero did not die.
+enum class Then : u8 {
+    GoTo,       // to `next`, remembering the current id as the return level
+    Following,  // to the id after the current one, remembering the current id
+    AfterGadget,  // back to the return level, or on to the level after it
+    Menu,       // back to the start (the menu), the return level untouched
+};
+struct CourseStep {
+    u8 first, last;  // the current ids the step applies to
+    Then then;
+    u8 next;
+};
+// clang-format off
+const CourseStep kCourse[] = {
+    {kLevelNewGame,          kLevelNewGame,           Then::GoTo,        kLevelStoryFuzmire},
+    {kLevelStoryFuzmire,     kLevelStoryFuzmire,      Then::Following,   0},
+    {kLevelFuzmire1,         kLevelFuzmire3,          Then::GoTo,        kLevelGadgetFuzmire},
+    {kLevelFuzmireBoss,      kLevelStoryPirateShip,   Then::Following,   0},
+    {kLevelPirateShip1,      kLevelPirateShip3,       Then::GoTo,        kLevelGadgetPirateShip},
+    {kLevelPirateShipBoss,   kLevelStoryPortTown,     Then::Following,   0},
+    {kLevelPortTown1,        kLevelPortTown3,         Then::GoTo,        kLevelGadgetPortTown},
+    {kLevelPortTownBoss,     kLevelStoryKelpForest,   Then::Following,   0},
+    {kLevelKelpForest1,      kLevelKelpForest3,       Then::GoTo,        kLevelGadgetKelpForest},
+    {kLevelKelpForestBoss,   kLevelStoryNinjaCastle,  Then::Following,   0},
+    {kLevelNinjaCastle1,     kLevelNinjaCastle3,      Then::GoTo,        kLevelGadgetNinjaCastle},
+    {kLevelStoryZiro,        kLevelStoryEnding,       Then::Following,   0},
+    {kLevelGadgetFuzmire,    kLevelGadgetNinjaCastle, Then::AfterGadget, 0},
+    {kLevelCredits,          kLevelBackToMenu,        Then::Menu,        kLevelNewGame},
+    {kLevelEnemyZoo,         kLevelEnemyZoo,          Then::Menu,        kLevelNewGame},
+};
+// clang-format on
+
+const CourseStep* CourseStepFor(int id) {
+    for (const CourseStep& step : kCourse) {
+        if (id >= step.first && id <= step.last)
+            return &step;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -71,37 +114,19 @@ void GlobalUser::StartNextLevel() {
         m_life = m_maxLife;
         m_special = 0;
     } else {
-        switch (current) {
-        case 4:
-            next = 5;
-            m_returnLevel = 4;
+        const CourseStep* step = CourseStepFor(current);
+        if (!step)
+            return;
+        switch (step->then) {
+        case Then::GoTo:
+            next = step->next;
+            m_returnLevel = static_cast<u8>(current);
             break;
-        case 5: case 9: case 10: case 14: case 15: case 19:
-        case 20: case 24: case 25: case 29: case 30: case 31:
+        case Then::Following:
             next = current + 1;
             m_returnLevel = static_cast<u8>(current);
             break;
-        case 6: case 7: case 8:
-            next = 39;
-            m_returnLevel = static_cast<u8>(current);
-            break;
-        case 11: case 12: case 13:
-            next = 40;
-            m_returnLevel = static_cast<u8>(current);
-            break;
-        case 16: case 17: case 18:
-            next = 41;
-            m_returnLevel = static_cast<u8>(current);
-            break;
-        case 21: case 22: case 23:
-            next = 42;
-            m_returnLevel = static_cast<u8>(current);
-            break;
-        case 26: case 27: case 28:
-            next = 43;
-            m_returnLevel = static_cast<u8>(current);
-            break;
-        case 39: case 40: case 41: case 42: case 43:
+        case Then::AfterGadget:
             if (m_gadgetNoFirstTryRight) {
                 // Not one first-try right answer: the level before the
                 // Gadget is played again.
@@ -113,17 +138,15 @@ void GlobalUser::StartNextLevel() {
                 m_returnLevel = static_cast<u8>(current);
             }
             break;
-        case 32: case 33: case 44:
-            next = 4;
+        case Then::Menu:
+            next = step->next;
             break;
-        default:
-            return;
         }
     }
 
     // Step 2: save when the course reaches further, or a badge is waiting to
     // be stored.
-    if (next >= 5 && next <= 31) {
+    if (next >= kLevelStoryFuzmire && next <= kLevelStoryEnding) {
         u8& best = m_saveData.bytes[kSaveBestLevel + GetDifficulty()];
         if (best < next) {
             best = static_cast<u8>(next);
@@ -134,7 +157,7 @@ void GlobalUser::StartNextLevel() {
     }
 
     // Step 3: the next screen.
-    if (next == 4 || next == 33) {
+    if (next == kLevelNewGame || next == kLevelBackToMenu) {
         Game::SetState(kStateMenu);
         AmbrelSound::PlayUniversalSystemSound(kStartMenuSound, GetSFXVolume(), 128, 0, 0);
     } else if (IsStoryCutScene(next)) {
@@ -143,7 +166,7 @@ void GlobalUser::StartNextLevel() {
     } else if (IsPlatformerLevel(next)) {
         SetCurrentLevel(static_cast<u8>(next));
         StartPlatformer();
-    } else if (next >= 39 && next <= 43) {
+    } else if (IsGadgetLevel(next)) {
         UsePYL(true);
         gCurManager.CanChangeQuestionType(true);
         gCurManager.NextLessonType();
@@ -155,8 +178,8 @@ void GlobalUser::StartNextLevel() {
             Game::SetState(kStateGadgetTutorialCutScene);
             QueueGadgetTutorial(gadget);
         }
-    } else if (next == 44) {
-        SetCurrentLevel(44);
+    } else if (next == kLevelEnemyZoo) {
+        SetCurrentLevel(kLevelEnemyZoo);
         Game::SetState(kStatePlatformer);
     }
     // 34-38: nothing.

@@ -25,6 +25,61 @@ static_assert(sizeof(ZadaduLevelRecord) == 259, "a level record is 259 bytes");
 
 const int kZadaduLevelCount = 36;
 
+// The level ids of the story, in the order it plays them: a story cut-scene
+// before each stage, its three levels (each followed by the stage's Gadget
+// record), its boss, the ending and the credits.
+enum LevelId : uint8_t {
+    kLevelNone = 0,
+    kLevelNewGame = 4,  // the start of a new game; the menu comes back to it
+    kLevelStoryFuzmire = 5,
+    kLevelFuzmire1 = 6,
+    kLevelFuzmire2 = 7,
+    kLevelFuzmire3 = 8,
+    kLevelFuzmireBoss = 9,  // the Tickler
+    kLevelStoryPirateShip = 10,
+    kLevelPirateShip1 = 11,
+    kLevelPirateShip2 = 12,
+    kLevelPirateShip3 = 13,
+    kLevelPirateShipBoss = 14,  // Vozi
+    kLevelStoryPortTown = 15,
+    kLevelPortTown1 = 16,
+    kLevelPortTown2 = 17,
+    kLevelPortTown3 = 18,
+    kLevelPortTownBoss = 19,  // the Zevovode
+    kLevelStoryKelpForest = 20,
+    kLevelKelpForest1 = 21,
+    kLevelKelpForest2 = 22,
+    kLevelKelpForest3 = 23,
+    kLevelKelpForestBoss = 24,  // the Duzoda Zive
+    kLevelStoryNinjaCastle = 25,
+    kLevelNinjaCastle1 = 26,
+    kLevelNinjaCastle2 = 27,
+    kLevelNinjaCastle3 = 28,
+    kLevelStoryZiro = 29,
+    kLevelZiroBoss = 30,
+    kLevelStoryEnding = 31,
+    kLevelCredits = 32,
+    kLevelBackToMenu = 33,  // no record: what follows it is the menu
+    kLevelGadgetFuzmire = 39,
+    kLevelGadgetPirateShip = 40,
+    kLevelGadgetPortTown = 41,
+    kLevelGadgetKelpForest = 42,
+    kLevelGadgetNinjaCastle = 43,
+    kLevelEnemyZoo = 44,  // the enemy test level: one of each enemy and boss
+};
+
 // Searched in this order; the first record with an id wins. Ids 33 to 38 have
 // no record.
 extern const ZadaduLevelRecord Zadadu_Level_List[kZadaduLevelCount];
+
+// A regular level: one of the three of a stage, a Gadget after it.
+constexpr bool IsRegularLevel(int id) {
+    return (id >= kLevelFuzmire1 && id <= kLevelFuzmire3) || (id >= kLevelPirateShip1 && id <= kLevelPirateShip3) ||
+           (id >= kLevelPortTown1 && id <= kLevelPortTown3) || (id >= kLevelKelpForest1 && id <= kLevelKelpForest3) ||
+           (id >= kLevelNinjaCastle1 && id <= kLevelNinjaCastle3);
+}
+
+constexpr bool IsBossLevel(int id) {
+    return id == kLevelFuzmireBoss || id == kLevelPirateShipBoss || id == kLevelPortTownBoss ||
+           id == kLevelKelpForestBoss || id == kLevelZiroBoss;
+}

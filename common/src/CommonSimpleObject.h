@@ -127,6 +127,18 @@ public:
     // With stop the running sequence ends where it is.
     void SetFrameNumber(u16 frame, bool stop);
     void SetSoftPriority(u32 p) { m_softPriority = p; }
+    // Objects lower on the screen draw in front: the depth order of a screen
+    // row (whole pixels) is `top` less one for every 8 rows. Only rows on the
+    // screen (1-239) set an order; off it an object keeps the order it had.
+    static constexpr s32 kDepthOrderTop = 29;
+    static constexpr s32 DepthOrderForRow(s32 row, s32 top = kDepthOrderTop) { return top - row / 8; }
+    static constexpr bool RowOnScreen(s32 row) { return row >= 1 && row <= 239; }
+    // The depth order from the row of the object's screen position.
+    void SetSoftPriorityFromScreenRow() {
+        const s32 row = m_screenY >> FX32_SHIFT;
+        if (RowOnScreen(row))
+            m_softPriority = static_cast<u32>(DepthOrderForRow(row));
+    }
     u32 GetSoftPriority() const { return m_softPriority; }
     void SetHardwarePriority(u32 p) { m_hardwarePriority = p; }
     u32 GetHardwarePriority() const { return m_hardwarePriority; }

@@ -2,14 +2,19 @@
 
 #include <cmath>
 
-#include "AmbrelBaseGlue.h"
+#include "KernelMPI.h"
+
+namespace {
+// The platform's clock in milliseconds since the title started.
+u32 ElapsedMs() { return Corvane::Tessel::CKernelMPI().GetElapsedTimeAsMSecs(); }
+}  // namespace
 
 CommonTimer::CommonTimer() : m_running(0), m_start(0), m_duration(0) {}
 
 CommonTimer::CommonTimer(float seconds) : CommonTimer() { StartTimer(seconds); }
 
 void CommonTimer::StartTimer(float seconds) {
-    m_start = gAmbrelBase.TimerGetElapsedTimeAsMSecs();
+    m_start = ElapsedMs();
     const float ms = std::fabs(seconds) * 1000.0f;
     // A duration past the clock's range (or not a number) would be undefined
     // to convert; it counts as the longest the clock can tell.
@@ -20,7 +25,7 @@ void CommonTimer::StartTimer(float seconds) {
 bool CommonTimer::Update() {
     if (!m_running)
         return true;
-    const u32 now = gAmbrelBase.TimerGetElapsedTimeAsMSecs();
+    const u32 now = ElapsedMs();
     if (now - m_start < m_duration)
         return false;
     m_running = 0;

@@ -55,10 +55,10 @@ void QelPopupText::Update() {
 
 // clang-format off
 const BonzelsMenu::CLOTHES BonzelsMenu::sClothes[kChoices] = {
-    {69, -1, 2}, {70, 0, 3}, {71, 1, 11}, {72, 2, 4},
+    {69, -1, 2}, {70, GlobalUser::kBonusGlovesGr, 3}, {71, GlobalUser::kBonusGlovesOg, 11}, {72, GlobalUser::kBonusGlovesBg, 4},
 };
 const BonzelsMenu::IDLE BonzelsMenu::sIdles[kChoices] = {
-    {73, -1}, {74, 3}, {75, 4}, {76, 5},
+    {73, -1}, {74, GlobalUser::kBonusIdleDance1}, {75, GlobalUser::kBonusIdleDance2}, {76, GlobalUser::kBonusIdleDance3},
 };
 const BonzelsMenu::POSITION BonzelsMenu::sItems[kRows] = {
     {203, 67}, {153, 86}, {151, 101}, {212, 119}, {229, 137},
@@ -71,7 +71,7 @@ const u32 kOffText = 77, kOnText = 78, kTitleText = 21;
 const u32 kOrangePalette = 11, kValuePalette = 12;
 const u32 kOrange = 0xFF8000, kGrey = 0xD0D0D0;
 // The items of the three toggle rows (2-4).
-const int kToggleItems[3] = {8, 6, 7};
+const int kToggleItems[3] = {GlobalUser::kBonusMoonJump, GlobalUser::kBonusSpeedy, GlobalUser::kBonusInstantBubble};
 const s32 kBackTouchDelay = 4;
 // The rows by touch: x range, and each row's last y.
 const int kTouchLeft = 45, kTouchRight = 265, kTouchTop = 47;

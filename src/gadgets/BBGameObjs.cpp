@@ -76,9 +76,7 @@ void BubbleObj::Update(Vec2D* scroll) {
     m_drawPos.x = scroll->x;
     m_drawPos.y = scroll->y + m_heightPixels;
     SetScreenCoords(&m_drawPos);
-    const s32 screenY = GetScreenY() >> FX32_SHIFT;
-    if (screenY >= 1 && screenY <= 239)
-        SetSoftPriority(static_cast<u32>(29 - screenY / 8));
+    SetSoftPriorityFromScreenRow();
     Draw();
     if (GetVisible())
         m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),

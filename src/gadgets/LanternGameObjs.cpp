@@ -71,11 +71,11 @@ void LanternObj::Update(Vec2D* scroll, u16 groundY, u8 slot) {
     }
     CommonSimpleObject::Update(scroll, true);
     const s32 screenY = Whole(GetScreenY());
-    if (screenY >= 1 && screenY <= 239) {
+    if (RowOnScreen(screenY)) {
         const s32 d = m_codeState == kHigh ? screenY + 60 : m_codeState == kLow ? screenY + 105 : screenY;
         // Lower on screen is nearer; a lantern hung low enough to pass the
         // front of the order stays at the front rather than leave its range.
-        const s32 order = 29 - d / 8;
+        const s32 order = DepthOrderForRow(d);
         SetSoftPriority(static_cast<u32>(order > 0 ? order : 0));
     }
     if (!GetVisible())

@@ -101,9 +101,7 @@ void StudentObj::Update(Vec2D* scroll) {
     } else {
         UpdateState(m_codeState);
     }
-    const s32 screenY = GetScreenY() >> FX32_SHIFT;
-    if (screenY > 0 && screenY <= 239)
-        SetSoftPriority(static_cast<u32>(29 - screenY / 8));
+    SetSoftPriorityFromScreenRow();
     CommonSimpleObject::Update(scroll, true);
     m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(), true);
 }

@@ -70,9 +70,7 @@ void ScallopObj::Update(Vec2D* scroll, s16 slot) {
     m_drawPos.x = scroll->x + m_xOffset;
     m_drawPos.y = scroll->y + m_heightPx;
     SetScreenCoords(&m_drawPos);
-    const s32 screenY = GetScreenY() >> FX32_SHIFT;
-    if (screenY >= 1 && screenY <= 239)
-        SetSoftPriority(static_cast<u32>(29 - screenY / 8));
+    SetSoftPriorityFromScreenRow();
     Draw();
     if (GetVisible())
         m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),

@@ -57,8 +57,6 @@ void ShurikenObj::Update(Vec2D* scroll) {
         UpdateState(m_codeState);
     }
     CommonSimpleObject::Update(scroll, false);
-    const s32 screenY = GetScreenY() >> FX32_SHIFT;
-    if (screenY > 0 && screenY <= 239)
-        SetSoftPriority(static_cast<u32>(29 - screenY / 8));
+    SetSoftPriorityFromScreenRow();
     Draw();
 }

@@ -80,8 +80,8 @@ u32 PriorityBase(const CollectibleObj* o) { return o->HasContainer() ? 30 : 29; 
 // Lower on the screen draws in front; outside the band it stays as it was.
 void SetDepth(CommonBgCollideObject* o, u32 base) {
     const s32 y = o->GetScreenY() / 4096;
-    if (y >= 1 && y <= 239)
-        o->SetSoftPriority(base - static_cast<u32>(y / 8));
+    if (CommonSimpleObject::RowOnScreen(y))
+        o->SetSoftPriority(static_cast<u32>(CommonSimpleObject::DepthOrderForRow(y, static_cast<s32>(base))));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ WembitObj::WembitObj(Sp::CollisionLayer* layer, s16* gravity, bool noPowerPreloa
     m_hitSpark = new KapowEffectObj("Effects.anm", 0, 0, 0);
     m_shadow = new ShadowObj("Shadows.anm", 0, 0, 0);
     m_sidekickShadow = new ShadowObj("Shadows.anm", 0, 0, 0);
-    if (gGlobalUser.GetBonzelState(6)) {
+    if (gGlobalUser.GetBonzelState(GlobalUser::kBonusSpeedy)) {
         m_walkSpeed = 180;
         m_walkAnimDelay = 2;
     }
@@ -262,8 +262,8 @@ void WembitObj::Update(Vec2D* scroll) {
     UpdateSidekick(scroll);
     // 11. Depth order by the feet on the ground.
     const s32 screenY = m_object.GetScreenY() >> 12;
-    if (screenY > 0 && screenY < 240)
-        m_object.SetSoftPriority(static_cast<u32>(29 - (screenY - m_jumpOffset.y) / 8));
+    if (CommonSimpleObject::RowOnScreen(screenY))
+        m_object.SetSoftPriority(static_cast<u32>(CommonSimpleObject::DepthOrderForRow(screenY - m_jumpOffset.y)));
     // 12.
     m_object.Draw();
     m_hitSpark->Update(scroll, static_cast<u16>(BodyCentreX()), static_cast<u16>(m_object.GetObjectBottomY()),
@@ -598,7 +598,7 @@ void WembitObj::CutWalkSpeeds() {
 void WembitObj::StepJumpAxis() {
     if (m_comboWindow != 0)
         --m_comboWindow;
-    m_verticalSpeed += gGlobalUser.GetBonzelState(8) ? kGravityStepLight : kGravityStep;
+    m_verticalSpeed += gGlobalUser.GetBonzelState(GlobalUser::kBonusMoonJump) ? kGravityStepLight : kGravityStep;
     if (m_verticalSpeed != 0) {
         m_height += m_verticalSpeed;
         if (m_height > 0)
@@ -704,15 +704,14 @@ void WembitObj::AwardLevelEndBadges() {
             count = 1;
         }
     }
-    if (level == 30) {
+    if (level == kLevelZiroBoss) {
         gGlobalUser.SetBadge(9);
         gGlobalUser.SetBadge(gGlobalUser.GetDifficulty() == 1 ? 21 : 20);
         gGlobalUser.SetSpecialBadge(33);
         count = 2;
     }
-    const bool regular = (level >= 6 && level <= 8) || (level >= 11 && level <= 13) || (level >= 16 && level <= 18) ||
-                         (level >= 21 && level <= 23) || (level >= 26 && level <= 28);
-    const bool boss = level == 9 || level == 14 || level == 19 || level == 24 || level == 30;
+    const bool regular = IsRegularLevel(level);
+    const bool boss = IsBossLevel(level);
     const auto award = [&count](bool earned, u8 badge) {
         if (earned && !gGlobalUser.GetBadge(badge)) {
             gGlobalUser.SetBadge(badge);
@@ -835,11 +834,11 @@ void WembitObj::StartSeqState() {
     case kSeqIdleVariant: {
         u8 range = kRangeIdleVariant2;
         if (Math::Rand(2) == 0) {
-            if (gGlobalUser.GetBonzelState(3))
+            if (gGlobalUser.GetBonzelState(GlobalUser::kBonusIdleDance1))
                 range = kRangeIdleVariantItem3;
-            else if (gGlobalUser.GetBonzelState(4))
+            else if (gGlobalUser.GetBonzelState(GlobalUser::kBonusIdleDance2))
                 range = kRangeIdleVariantItem4;
-            else if (gGlobalUser.GetBonzelState(5))
+            else if (gGlobalUser.GetBonzelState(GlobalUser::kBonusIdleDance3))
                 range = kRangeIdleVariantItem5;
             else
                 range = kRangeIdleVariant1;
@@ -912,7 +911,7 @@ void WembitObj::StartSeqState() {
         Frames(4, kRangeAirHurt, false);
         break;
     case kSeqInhale:
-        if (gGlobalUser.GetBonzelState(7))
+        if (gGlobalUser.GetBonzelState(GlobalUser::kBonusInstantBubble))
             m_object.SimpleSequence(0, static_cast<u16>(Last(kRangeInhale) - 5), static_cast<u16>(Last(kRangeInhale) - 1),
                                     false);
         else

@@ -20,7 +20,8 @@ set(FUZZ_HOST_TARGETS meta.inf profile.json pyl.json input-script png ogg lesson
 # host/CMakeLists.txt on eglSwapBuffers).
 add_library(fuzz_settings INTERFACE)
 target_include_directories(fuzz_settings INTERFACE ${FUZZ_DIR} ${PROJECT_SOURCE_DIR}/tests/support
-                           ${PROJECT_SOURCE_DIR}/kresh/src)
+                           ${PROJECT_SOURCE_DIR}/kresh/src/core ${PROJECT_SOURCE_DIR}/kresh/src/files
+                           ${PROJECT_SOURCE_DIR}/kresh/src/graphics ${PROJECT_SOURCE_DIR}/kresh/src/text)
 target_compile_definitions(fuzz_settings INTERFACE
   BRINEHOLD_TITLE_DIR="${BRINEHOLD_FUZZ_DATA_BUILD}/title/"
   BRINEHOLD_BINARY_DIR="${BRINEHOLD_FUZZ_DATA_BUILD}/"

@@ -57,6 +57,18 @@ GameStateId s_newGameState = kNoGameState;
 
 // ---- Emulated hardware set-up ----------------------------------------------
 
+// Power-control bits of the display hardware the engine switches on: the
+// main 2D engine, the 3D renderer and geometry engine, the sub 2D engine.
+constexpr u16 kPowerMain2D = 0x0002;
+constexpr u16 kPower3DRender = 0x0004;
+constexpr u16 kPower3DGeometry = 0x0008;
+constexpr u16 kPowerSub2D = 0x0200;
+constexpr u16 kPowerEngines = kPowerMain2D | kPower3DRender | kPower3DGeometry | kPowerSub2D;
+// The sub engine's display-mode bit: cleared, its screen shows nothing.
+constexpr u32 kDispCntGraphicsMode = 0x10000u;
+// The interrupt of the other processor's receive queue.
+constexpr OSIrqMask kIrqProcessorReceive = 0x40000;
+
 void InitNitro() {
     OS_Init();
     OS_InitTick();
@@ -65,18 +77,17 @@ void InitNitro() {
     PXI_Init();
     FX_Init();
 
-    // Power control: bits 1, 2, 3 and 9 cleared, then set.
-    HW_RegWrite16(REG_POWCNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_POWCNT_OFFSET) & 0xFDF1) | 0x20E));
+    HW_RegWrite16(REG_POWCNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_POWCNT_OFFSET) & ~kPowerEngines) | kPowerEngines));
 
     GX_Init();  // also creates the two layer renderers
     GX_DispOff();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~kDispCntGraphicsMode);
 
     OS_SetIrqFunction(OS_IE_V_BLANK, NullVBlankIntr);
     OS_EnableIrqMask(OS_IE_V_BLANK);
     OS_SetIrqFunction(OS_IE_H_BLANK, NullHBlankIntr);
     OS_EnableIrqMask(OS_IE_H_BLANK);
-    OS_EnableIrqMask(0x40000);
+    OS_EnableIrqMask(kIrqProcessorReceive);
     OS_EnableIrq();
     GX_VBlankIntr(TRUE);
     GX_HBlankIntr(TRUE);
