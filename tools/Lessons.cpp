@@ -346,7 +346,10 @@ Solid TriangularPrism(double x, double y, double w, double h, double d, double n
 }
 
 Model CircleModel(P c, double r) {
-    return {{Curve(EllipsePoints(c, r, r))}, {{"curved line", {{Curve(EllipsePoints(c, r, r))}}}}};
+    Model m;
+    m.base = {Curve(EllipsePoints(c, r, r))};
+    m.groups = {{"curved line", {{Curve(EllipsePoints(c, r, r))}}}};
+    return m;
 }
 
 Model SphereModel(P c, double r) {
@@ -527,8 +530,8 @@ Model ShapeModel(bool) {
         m.groups.push_back({flatWords[i], {{Area(flat[i]), Outline(flat[i])}}});
         m.shapes.push_back({flatKinds[i], flat[i]});
     }
-    const Model solid[] = {SolidModel(BoxSolid(8, 100, 36, 36, 24, 0, 0, 0), false, false, false),
-                           SphereModel({84, 114}, 24), ConeModel({136, 78}, 24, 56),
+    const Model solid[] = {SolidModel(BoxSolid(8, 102, 34, 34, 22, 0, 0, 0), false, false, false),
+                           SphereModel({82, 114}, 23), ConeModel({136, 78}, 23, 56),
                            CylinderModel({188, 86}, 22, 48)};
     const char* const solidWords[] = {"a cube", "a sphere", "a cone", "a cylinder"};
     for (int i = 0; i < 4; ++i) {
@@ -1040,11 +1043,19 @@ void WriteLessons(const Layout& layout, Report& report) {
     const std::vector<Lesson> lessons = AllLessons();
     std::vector<SpokenClip> clips;
     for (const Lesson& l : lessons) {
-        for (const Clip& c : ClipsOf(ScriptOf(l))) {
+        const Script script = ScriptOf(l);
+        for (const Clip& c : ClipsOf(script)) {
             if (EndsOnA(c.words))
                 report.Problem(AudioFolder(layout) + c.file, "the words end on \"a\"");
             clips.push_back(SpokenClip{c.file, c.words, l.uk ? kBritishVoice : kPlainVoice});
         }
+        // A sentence breaks only between phrases: a marked break follows a comma.
+        for (const std::vector<Clip>* spoken : {&script.intro, &script.rule})
+            for (const Clip& c : *spoken) {
+                const char last = c.words.empty() ? ' ' : c.words.back();
+                if (last != '.' && last != '?' && last != '!' && last != ',')
+                    report.Problem(AudioFolder(layout) + c.file, "breaks inside a phrase: \"" + c.words + "\"");
+            }
     }
     SpeakClips(
         AudioFolder(layout), clips, [](const std::string& name) { return name.rfind(kClipPrefix, 0) == 0; }, report);

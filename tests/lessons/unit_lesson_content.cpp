@@ -379,8 +379,8 @@ TEST_F(LessonContent, EveryNetHasItsSolidsFacesJoinedAlongTheirSides) {
 
 // ---- Words ---------------------------------------------------------------------------
 
-// Intro and rule clips are whole sentences, or end where the text marks a
-// phrase boundary; together they say the whole text.
+// Intro and rule clips are whole sentences, or end at a comma where the text
+// marks a phrase boundary; together they say the whole text.
 TEST_F(LessonContent, EveryClipIsAWholeSentenceOrEndsAtAMarkedPhrase) {
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
@@ -397,8 +397,10 @@ TEST_F(LessonContent, EveryClipIsAWholeSentenceOrEndsAtAMarkedPhrase) {
                 const std::string words = c["words"];
                 const char last = words.empty() ? ' ' : words.back();
                 const bool sentenceEnd = last == '.' || last == '?' || last == '!';
-                EXPECT_TRUE(sentenceEnd || text.find(words + " |") != std::string::npos)
-                    << folder << ": \"" << words << "\" stops inside a sentence";
+                // A marked break comes after a comma: between two phrases,
+                // never inside one.
+                const bool marked = last == ',' && text.find(words + " |") != std::string::npos;
+                EXPECT_TRUE(sentenceEnd || marked) << folder << ": \"" << words << "\" stops inside a sentence";
                 said += (said.empty() ? "" : " ") + words;
             }
             if (!l["uk"].get<bool>())
