@@ -304,7 +304,11 @@ Solid BoxSolid(double x, double y, double w, double h, double d, double netX, do
 
 Solid SquarePyramid(double x, double y, double w, double h, double netX, double netY, double netS) {
     Solid s;
-    s.fact = {"square pyramid", w, h, w, netS, {}};
+    // The base is drawn with its depth at half scale, so its centre is
+    // 0.15 w up and right of the front edge's middle, right under the apex:
+    // the drawn height from that centre to the apex is the true one.
+    const double height = h - 0.15 * w;
+    s.fact = {"square pyramid", w, height, w, netS, {}};
     const double d = w * 0.5;
     s.corners = {{x, y + h},
                  {x + w, y + h},
@@ -313,7 +317,9 @@ Solid SquarePyramid(double x, double y, double w, double h, double netX, double 
                  {x + w / 2 + d * 0.3, y}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}};
     s.hidden = {false, false, true, true, false, false, false, true};
-    const double a = w * netS, t = a * 0.9;
+    // The net's triangles are the faces' true shape: as tall as a face's
+    // slant height, from the apex down to the middle of a base edge.
+    const double a = w * netS, t = std::hypot(height, w / 2) * netS;
     const P c0 = {netX + t, netY + t}, c1 = {c0.x + a, c0.y}, c2 = {c0.x + a, c0.y + a}, c3 = {c0.x, c0.y + a};
     s.net = {Box(c0.x, c0.y, a, a),
              {c0, c1, {c0.x + a / 2, c0.y - t}},
@@ -561,7 +567,7 @@ Model CubeFacesModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118,
 Model FacesCornersModel(bool) {
     Model m;
     Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
-    Add(m, SolidModel(SquarePyramid(120, 30, 60, 80, 150, 112, 0.2), true, true, true), "pyramid ");
+    Add(m, SolidModel(SquarePyramid(120, 24, 60, 80, 150, 108, 0.18), true, true, true), "pyramid ");
     // Too many to count one by one: each kind of part shows at once.
     const char* const said[] = {"a cube has six faces",     "twelve edges", "eight corners",
                                 "a pyramid has five faces", "eight edges",  "five corners"};
@@ -580,7 +586,7 @@ Model CuboidFacesModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118
 Model CuboidModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, true, true); }
 Model PrismModel(bool) { return SolidModel(TriangularPrism(8, 50, 60, 60, 50, 110, 30, 0.5), true, false, false); }
 Model ConeLesson(bool) { return ConeModel({90, 14}, 54, 110); }
-Solid PyramidSolid() { return SquarePyramid(12, 20, 70, 110, 120, 24, 0.45); }
+Solid PyramidSolid() { return SquarePyramid(12, 40, 70, 84, 108, 24, 0.42); }
 Model PyramidBaseModel(bool) {
     Model m = SolidModel(PyramidSolid(), true, false, false);
     Group sides{"triangular faces", {}};

@@ -286,13 +286,6 @@ TEST_F(LessonContent, EveryNamedFlatShapeIsWhatItsNameSaysAndIsDrawn) {
         EXPECT_EQ(kinds.count(k), 1u) << "no lesson names a " << k;
 }
 
-// A face's sides as sorted lengths in pixels.
-std::vector<double> SortedSides(const Poly& p) {
-    std::vector<double> s = SidesOf(p);
-    std::sort(s.begin(), s.end());
-    return s;
-}
-
 bool SameLengths(std::vector<double> a, std::vector<double> b) {
     if (a.size() != b.size())
         return false;
@@ -336,13 +329,10 @@ TEST_F(LessonContent, EveryNetHasItsSolidsFacesJoinedAlongTheirSides) {
                 const double slant = std::hypot(w / 2, h);
                 want = {{w, slant, slant}, {w, slant, slant}, {w, d, w, d}, {slant, d, slant, d}, {slant, d, slant, d}};
             } else if (solid == "square pyramid") {
-                // The four triangles are the same isosceles triangle on the base's sides.
-                want = {{w, w, w, w}};
-                const Poly& t = faces.size() > 1 ? faces[1] : faces[0];
-                const std::vector<double> ts = SortedSides(t);
-                for (int i = 0; i < 4; ++i)
-                    want.push_back({w, ts[1], ts[2]});
-                EXPECT_TRUE(ts.size() == 3 && Same(ts[1], ts[2])) << folder << ": the pyramid's faces are not isosceles";
+                // h is the apex's height over the base's centre: each sloping
+                // edge runs from a base corner, half a diagonal from the centre.
+                const double edge = std::hypot(h, w / std::sqrt(2.0));
+                want = {{w, w, w, w}, {w, edge, edge}, {w, edge, edge}, {w, edge, edge}, {w, edge, edge}};
             } else {
                 ADD_FAILURE() << folder << ": no faces known for a " << solid;
                 continue;
@@ -351,9 +341,10 @@ TEST_F(LessonContent, EveryNetHasItsSolidsFacesJoinedAlongTheirSides) {
             std::vector<bool> used(want.size(), false);
             ASSERT_EQ(faces.size(), want.size()) << folder << ": the " << solid << "'s net";
             for (size_t f = 0; f < faces.size(); ++f) {
-                if (faces[f].size() == 4)
+                if (faces[f].size() == 4) {
                     for (double a : AnglesOf(faces[f]))
                         EXPECT_TRUE(Right(a)) << folder << ": face " << f << " is not a rectangle";
+                }
                 bool found = false;
                 for (size_t i = 0; i < want.size() && !found; ++i)
                     if (!used[i] && SameLengths(SidesOf(faces[f]), want[i]))
@@ -403,8 +394,9 @@ TEST_F(LessonContent, EveryClipIsAWholeSentenceOrEndsAtAMarkedPhrase) {
                 EXPECT_TRUE(sentenceEnd || marked) << folder << ": \"" << words << "\" stops inside a sentence";
                 said += (said.empty() ? "" : " ") + words;
             }
-            if (!l["uk"].get<bool>())
+            if (!l["uk"].get<bool>()) {
                 EXPECT_EQ(said, plain) << folder << ": the " << section << "'s clips do not say it all";
+            }
         }
     }
 }
