@@ -335,7 +335,9 @@ Solid TriangularPrism(double x, double y, double w, double h, double d, double n
     s.corners = {{x, y + h},           {x + w, y + h},           {x + w / 2, y},
                  {x + dx, y + h + dy}, {x + w + dx, y + h + dy}, {x + w / 2 + dx, y + dy}};
     s.edges = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}};
-    s.hidden = {false, false, false, true, false, false, true, false, false};
+    // Seen from the front, up and right: the back face, the bottom and the
+    // left face are hidden, and so is every edge between two of them.
+    s.hidden = {false, false, false, true, false, true, true, false, false};
     s.fact = {"triangular prism", w, h, d, netS, {}};
     // The net: the three side faces in a row, as wide as the end triangle's
     // sides (slanted, base, slanted) and as long as the prism; the two end
@@ -567,10 +569,10 @@ Model CubeFacesModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118,
 Model FacesCornersModel(bool) {
     Model m;
     Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
-    Add(m, SolidModel(SquarePyramid(120, 24, 60, 80, 150, 108, 0.18), true, true, true), "pyramid ");
+    Add(m, SolidModel(TriangularPrism(118, 34, 56, 56, 40, 140, 108, 0.2), true, true, true), "prism ");
     // Too many to count one by one: each kind of part shows at once.
     const char* const said[] = {"a cube has six faces",     "twelve edges", "eight corners",
-                                "a pyramid has five faces", "eight edges",  "five corners"};
+                                "a triangular prism has five faces", "nine edges",  "six corners"};
     for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
         std::vector<Prim> all;
         for (const auto& part : m.groups[g].parts)
@@ -633,7 +635,7 @@ const LessonDef kLessonDefs[] = {
     {"Shape", 0, "Flat and solid shapes", "Flat shapes are at the top. Solid shapes are at the bottom.", "Flat shapes lie flat on the page. Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
     {"2D_3D", 0, "Flat and solid", "Flat shapes and solid shapes.", "Flat shapes are two-dimensional. Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
     {"Faces", 0, "Faces of a cube", "A cube has flat faces.", "A cube has six flat faces. Each face is a square. A cylinder has two flat faces, a cone has one, and a sphere has none.", nullptr, nullptr, nullptr, CubeFacesModel},
-    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A pyramid has five faces, eight edges and five corners. A triangular prism has five faces, nine edges and six corners. Corners are also called vertices.", nullptr, nullptr, nullptr, FacesCornersModel},
+    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. Corners are also called vertices.", nullptr, nullptr, nullptr, FacesCornersModel},
     {"Sphere", 0, "Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction.", nullptr, nullptr, nullptr, SphereLesson},
     {"Cube", 0, "Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners. Each face is a square. Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
     {"Rec_Prism", 1, "Rectangular prism", "This is a rectangular prism. It looks like a shoe box.", "A rectangular prism has six rectangular faces.", "Cuboid", "This is a cuboid. It looks like a shoe box.", "A cuboid has six rectangular faces.", CuboidFacesModel},

@@ -468,7 +468,7 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         {"3.1.6-Parallelogram", {"rhombus", "rectangles", "squares", "one pair of parallel sides"}},
         {"3.2.1-2D_3D", {"two-dimensional", "three-dimensional"}},
         {"3.2.2-Shape", {"solid", "a hexagon", "an octagon", "a cone", "a cylinder", "a cube"}},
-        {"3.2.3-Faces_Corners", {"triangular prism", "vertices"}},
+        {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices"}},
         {"3.2.4-Sphere", {"no edges", "any direction"}},
         {"3.2.6-Prism", {"five faces", "both ends"}},
         {"3.2.7-Cone", {"vertex", "flat circle"}},
