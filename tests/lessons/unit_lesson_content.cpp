@@ -469,9 +469,9 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         {"3.2.1-2D_3D", {"two-dimensional", "three-dimensional"}},
         {"3.2.2-Shape", {"solid", "a hexagon", "an octagon", "a cone", "a cylinder", "a cube"}},
         {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices"}},
-        {"3.2.4-Sphere", {"no edges", "any direction"}},
+        {"3.2.4-Sphere", {"no edges", "any direction", "circle is flat"}},
         {"3.2.6-Prism", {"five faces", "both ends"}},
-        {"3.2.7-Cone", {"vertex", "flat circle"}},
+        {"3.2.7-Cone", {"vertex", "flat circle", "stacks"}},
         {"3.2.8-Pyramid", {"triangular pyramid", "vertices"}},
         {"3.2.9-Cylinder", {"two flat circles", "stack"}},
     };
