@@ -491,6 +491,10 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
             all += " " + Lower(c["words"]);
         for (const std::string& t : it->second)
             EXPECT_NE(all.find(t), std::string::npos) << folder << " never says \"" << t << "\"";
+        // The British questions call the triangular pyramid a tetrahedron.
+        if (key == "3.2.8-Pyramid" && l["uk"].get<bool>()) {
+            EXPECT_NE(all.find("tetrahedron"), std::string::npos) << folder;
+        }
     }
     EXPECT_GE(seen, terms.size());
 }
