@@ -47,7 +47,9 @@ const char* const kClipPrefix = "TUT_GEO.";
 const std::vector<std::string> kPlainVoice = {"-v", "en-us", "-s", "150", "-p", "50", "-a", "100"};
 const std::vector<std::string> kBritishVoice = {"-v", "en-gb", "-s", "150", "-p", "50", "-a", "100"};
 
-const unsigned kFirstFrameMs = 1000, kMinFrameMs = 400, kMaxFrameMs = 3000, kMaxLessonMs = 40000;
+// A frame lasts as long as its sentence needs; a lesson stays short enough
+// for a child to follow to its end.
+const unsigned kFirstFrameMs = 1000, kMinFrameMs = 400, kMaxFrameMs = 9000, kMaxLessonMs = 60000;
 const unsigned kClipGapMs = 150;
 
 // ---- Drawing --------------------------------------------------------------------------
@@ -177,23 +179,39 @@ struct Group {
     std::vector<std::vector<Prim>> parts;
 };
 
+// A flat shape a lesson names, with the corners it is drawn from, so that
+// its measures can be held against what its name means.
+struct Named {
+    std::string kind;  // "square", "rhombus", "scalene", "regular 6", ...
+    std::vector<P> pts;
+};
+
+// A net drawn beside its solid: the solid's true measures (the front face
+// is drawn at its true shape, the depth is the length the net must give)
+// and the net's faces, drawn at scale times those measures.
+struct NetFact {
+    std::string solid;  // "cube", "cuboid", "triangular prism", "square pyramid"
+    double w = 0, h = 0, d = 0, scale = 0;
+    std::vector<std::vector<P>> faces;
+};
+
 struct Model {
     std::vector<Prim> base;
     std::vector<Group> groups;
+    std::vector<Named> shapes;
+    std::vector<NetFact> nets;
 };
 
-// Groups of the same heading count on together; a prefix keeps them apart.
+// Each shape's parts are counted on their own: groups are never merged, and
+// a prefix names whose parts they are ("triangle sides").
 void Add(Model& m, const Model& other, const std::string& prefix = "") {
     m.base.insert(m.base.end(), other.base.begin(), other.base.end());
     for (Group g : other.groups) {
         g.heading = prefix + g.heading;
-        auto it =
-            std::find_if(m.groups.begin(), m.groups.end(), [&](const Group& h) { return h.heading == g.heading; });
-        if (it == m.groups.end())
-            m.groups.push_back(g);
-        else
-            it->parts.insert(it->parts.end(), g.parts.begin(), g.parts.end());
+        m.groups.push_back(g);
     }
+    m.shapes.insert(m.shapes.end(), other.shapes.begin(), other.shapes.end());
+    m.nets.insert(m.nets.end(), other.nets.begin(), other.nets.end());
 }
 
 Group Sides(const std::vector<P>& pts, const char* heading = "sides") {
@@ -208,19 +226,21 @@ Group Corners(const std::vector<P>& pts) {
         g.parts.push_back({Dot(p)});
     return g;
 }
-Model Flat(const std::vector<P>& pts, bool corners = true) {
-    Model m{{Outline(pts)}, {Sides(pts)}};
+Model Flat(const std::vector<P>& pts, const std::string& kind, bool corners = true) {
+    Model m{{Outline(pts)}, {Sides(pts)}, {{kind, pts}}, {}};
     if (corners)
         m.groups.push_back(Corners(pts));
     return m;
 }
-// Each shape is one part, all in one group.
-Model Sorted(const std::vector<std::vector<P>>& shapes, const std::vector<std::string>& words) {
+// Each shape is one part, named by its own group.
+Model Sorted(const std::vector<std::vector<P>>& shapes, const std::vector<std::string>& words,
+             const std::vector<std::string>& kinds) {
     Model m;
     for (size_t i = 0; i < shapes.size(); ++i) {
         m.base.push_back(Outline(shapes[i]));
         Group g{words[i], {{Area(shapes[i]), Outline(shapes[i])}}};
         m.groups.push_back(g);
+        m.shapes.push_back({kinds[i], shapes[i]});
     }
     return m;
 }
@@ -228,6 +248,7 @@ Model Sorted(const std::vector<std::vector<P>>& shapes, const std::vector<std::s
 // A solid drawn as its edges, hidden ones dashed, with its corners and, in
 // a net beside it, its faces.
 struct Solid {
+    NetFact fact;  // what the net must fold into
     std::vector<P> corners;
     std::vector<std::pair<int, int>> edges;
     std::vector<bool> hidden;
@@ -248,6 +269,9 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
             f.parts.push_back({Area(face), Outline(face)});
         }
         m.groups.push_back(f);
+        NetFact net = s.fact;
+        net.faces = s.net;
+        m.nets.push_back(net);
     }
     for (const P& p : s.corners)
         c.parts.push_back({Dot(p)});
@@ -261,6 +285,7 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
 // A box w x h x d drawn at (x, y), its depth going up and right.
 Solid BoxSolid(double x, double y, double w, double h, double d, double netX, double netY, double netS) {
     Solid s;
+    s.fact = {w == h && h == d ? "cube" : "cuboid", w, h, d, netS, {}};
     const double dx = d * 0.6, dy = -d * 0.6;
     s.corners = {{x, y},           {x + w, y},           {x + w, y + h},           {x, y + h},
                  {x + dx, y + dy}, {x + w + dx, y + dy}, {x + w + dx, y + h + dy}, {x + dx, y + h + dy}};
@@ -279,6 +304,11 @@ Solid BoxSolid(double x, double y, double w, double h, double d, double netX, do
 
 Solid SquarePyramid(double x, double y, double w, double h, double netX, double netY, double netS) {
     Solid s;
+    // The base is drawn with its depth at half scale, so its centre is
+    // 0.15 w up and right of the front edge's middle, right under the apex:
+    // the drawn height from that centre to the apex is the true one.
+    const double height = h - 0.15 * w;
+    s.fact = {"square pyramid", w, height, w, netS, {}};
     const double d = w * 0.5;
     s.corners = {{x, y + h},
                  {x + w, y + h},
@@ -287,7 +317,9 @@ Solid SquarePyramid(double x, double y, double w, double h, double netX, double 
                  {x + w / 2 + d * 0.3, y}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}};
     s.hidden = {false, false, true, true, false, false, false, true};
-    const double a = w * netS, t = a * 0.9;
+    // The net's triangles are the faces' true shape: as tall as a face's
+    // slant height, from the apex down to the middle of a base edge.
+    const double a = w * netS, t = std::hypot(height, w / 2) * netS;
     const P c0 = {netX + t, netY + t}, c1 = {c0.x + a, c0.y}, c2 = {c0.x + a, c0.y + a}, c3 = {c0.x, c0.y + a};
     s.net = {Box(c0.x, c0.y, a, a),
              {c0, c1, {c0.x + a / 2, c0.y - t}},
@@ -303,18 +335,29 @@ Solid TriangularPrism(double x, double y, double w, double h, double d, double n
     s.corners = {{x, y + h},           {x + w, y + h},           {x + w / 2, y},
                  {x + dx, y + h + dy}, {x + w + dx, y + h + dy}, {x + w / 2 + dx, y + dy}};
     s.edges = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}};
-    s.hidden = {false, false, false, true, false, false, true, false, false};
-    const double a = w * netS, b = d * netS, t = a * 0.85;
-    s.net = {Box(netX, netY + t, a, b),
-             Box(netX + a, netY + t, a, b),
-             Box(netX + 2 * a, netY + t, a, b),
-             {{netX + a, netY + t}, {netX + 2 * a, netY + t}, {netX + 1.5 * a, netY}},
-             {{netX + a, netY + t + b}, {netX + 2 * a, netY + t + b}, {netX + 1.5 * a, netY + 2 * t + b}}};
+    // Seen from the front, up and right: the back face, the bottom and the
+    // left face are hidden, and so is every edge between two of them.
+    s.hidden = {false, false, false, true, false, true, true, false, false};
+    s.fact = {"triangular prism", w, h, d, netS, {}};
+    // The net: the three side faces in a row, as wide as the end triangle's
+    // sides (slanted, base, slanted) and as long as the prism; the two end
+    // triangles, the drawn front face's true shape, on the base's face.
+    const double base = w * netS, tall = h * netS, len = d * netS;
+    const double slant = std::hypot(w / 2, h) * netS;
+    const double x0 = netX, x1 = x0 + slant, x2 = x1 + base, top = netY + tall;
+    s.net = {Box(x0, top, slant, len),
+             Box(x1, top, base, len),
+             Box(x2, top, slant, len),
+             {{x1, top}, {x2, top}, {x1 + base / 2, netY}},
+             {{x1, top + len}, {x2, top + len}, {x1 + base / 2, top + len + tall}}};
     return s;
 }
 
 Model CircleModel(P c, double r) {
-    return {{Curve(EllipsePoints(c, r, r))}, {{"curved line", {{Curve(EllipsePoints(c, r, r))}}}}};
+    Model m;
+    m.base = {Curve(EllipsePoints(c, r, r))};
+    m.groups = {{"curved line", {{Curve(EllipsePoints(c, r, r))}}}};
+    return m;
 }
 
 Model SphereModel(P c, double r) {
@@ -374,16 +417,25 @@ struct Lesson {
 
 const P kMid = {108, 74};
 
+// A small square in the corner at p, its sides along the unit vectors u
+// and v: the mark of a right angle.
+Prim RightAngleMark(P p, P u, P v) {
+    const double s = 9;
+    return Curve({{p.x + u.x * s, p.y + u.y * s}, {p.x + u.x * s + v.x * s, p.y + u.y * s + v.y * s},
+                  {p.x + v.x * s, p.y + v.y * s}});
+}
+
 Model SidesCornersModel(bool) {
     Model m;
-    Add(m, Flat(Regular(3, {55, 82}, 50)));
-    Add(m, Flat(Box(120, 34, 80, 80)));
+    // Each shape counted on its own: the triangle's sides and corners, then the square's.
+    Add(m, Flat(Regular(3, {55, 82}, 50), "equilateral"), "triangle ");
+    Add(m, Flat(Box(120, 34, 80, 80), "square"), "square ");
     return m;
 }
 Model CircleLesson(bool) { return CircleModel(kMid, 62); }
 Model SquareModel(bool) {
     const std::vector<P> sq = Box(58, 24, 100, 100);
-    Model m = Flat(sq);
+    Model m = Flat(sq, "square");
     for (size_t i = 0; i < 4; ++i)
         m.base.push_back(TickMarks(sq[i], sq[(i + 1) % 4], 1));
     return m;
@@ -395,57 +447,110 @@ Model RectangleModel(bool) {
     m.groups = {{"long sides", {{Seg(r[0], r[1])}, {Seg(r[2], r[3])}}},
                 {"short sides", {{Seg(r[1], r[2])}, {Seg(r[3], r[0])}}},
                 Corners(r)};
+    m.shapes = {{"rectangle", r}};
     return m;
 }
-Model TriangleModel(bool) { return Flat({{108, 14}, {188, 134}, {28, 134}}); }
-Model PentagonModel(bool) { return Flat(Regular(5, {108, 78}, 66)); }
-Model HexagonModel(bool) { return Flat(Regular(6, kMid, 66, 30)); }
+Model TriangleModel(bool) { return Flat({{108, 14}, {188, 134}, {28, 134}}, "triangle"); }
+Model PentagonModel(bool) { return Flat(Regular(5, {108, 78}, 66), "regular 5"); }
+Model HexagonModel(bool) { return Flat(Regular(6, kMid, 66, 30), "regular 6"); }
+// A parallelogram whose two pairs of parallel sides are counted, beside a
+// rhombus, a rectangle and a kite, each named.
 Model ParallelogramModel(bool) {
-    const std::vector<P> q = {{58, 34}, {198, 34}, {158, 114}, {18, 114}};
+    const std::vector<P> q = {{40, 14}, {110, 14}, {90, 62}, {20, 62}};
+    const double h = 25 * std::sqrt(3.0);
+    const std::vector<P> rhombus = {{128, 62}, {178, 62}, {203, 62 - h}, {153, 62 - h}};
+    const std::vector<P> rect = Box(120, 88, 84, 48);
+    const std::vector<P> kite = {{56, 78}, {82, 98}, {56, 144}, {30, 98}};
     Model m;
     m.base = {Outline(q), TickMarks(q[0], q[1], 1), TickMarks(q[2], q[3], 1), TickMarks(q[1], q[2], 2),
-              TickMarks(q[3], q[0], 2)};
-    m.groups = {{"opposite sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}}};
+              TickMarks(q[3], q[0], 2), Outline(rhombus), Outline(rect), Outline(kite)};
+    for (size_t i = 0; i < 4; ++i)
+        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    m.groups = {{"parallel sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}},
+                {"a rhombus", {{Area(rhombus), Outline(rhombus)}}},
+                {"a rectangle", {{Area(rect), Outline(rect)}}},
+                {"a kite", {{Area(kite), Outline(kite)}}}};
+    m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"rectangle", rect}, {"kite", kite}};
     return m;
 }
 Model PolygonModel(bool) {
     std::vector<std::vector<P>> shapes;
-    std::vector<std::string> words;
+    std::vector<std::string> words, kinds;
     const char* counts[] = {"three", "four", "five", "six", "seven", "eight"};
     for (int n = 3; n <= 8; ++n) {
         shapes.push_back(Regular(n, {38 + 70.0 * ((n - 3) % 3), 38 + 74.0 * ((n - 3) / 3)}, 30));
         words.push_back(std::string(counts[n - 3]) + " sides");
+        kinds.push_back("regular " + std::to_string(n));
     }
-    return Sorted(shapes, words);
+    return Sorted(shapes, words, kinds);
 }
-Model QuadrilateralModel(bool uk) {
+// The shape with one pair of parallel sides has different names in American
+// and British English, so it is described, in words right in both.
+Model QuadrilateralModel(bool) {
+    const double h = 17 * std::sqrt(3.0);
     return Sorted({Box(12, 14, 52, 52),
-                   Box(80, 20, 80, 42),
-                   {{180, 16}, {210, 16}, {200, 64}, {170, 64}},
+                   Box(76, 20, 76, 42),
+                   {{160, 62}, {194, 62}, {211, 62 - h}, {177, 62 - h}},
                    {{30, 86}, {70, 86}, {90, 136}, {10, 136}},
                    {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
-                  {"square", "rectangle", "rhombus", uk ? "trapezium" : "trapezoid", "kite"});
+                  {"a square", "a rectangle", "a rhombus", "a shape with one pair of parallel sides", "a kite"},
+                  {"square", "rectangle", "rhombus", "trapezoid", "kite"});
 }
 // A triangle whose equal sides carry tick marks.
-Model MarkedTriangle(const std::vector<P>& tri, const int (&ticks)[3]) {
-    Model m = Flat(tri, false);
+Model MarkedTriangle(const std::vector<P>& tri, const int (&ticks)[3], const std::string& kind) {
+    Model m = Flat(tri, kind, false);
     for (int i = 0; i < 3; ++i) {
         if (ticks[i])
             m.base.push_back(TickMarks(tri[i], tri[(i + 1) % 3], ticks[i]));
     }
     return m;
 }
-Model EquilateralModel(bool) { return MarkedTriangle(Regular(3, {108, 84}, 70), {1, 1, 1}); }
-Model IsoscelesModel(bool) { return MarkedTriangle({{108, 10}, {158, 138}, {58, 138}}, {1, 0, 1}); }
-Model ScaleneModel(bool) { return MarkedTriangle({{70, 16}, {196, 136}, {24, 116}}, {0, 0, 0}); }
+Model EquilateralModel(bool) { return MarkedTriangle(Regular(3, {108, 84}, 70), {1, 1, 1}, "equilateral"); }
+// Only the two equal sides are counted: the count ends on the rule's "two".
+Model IsoscelesModel(bool) {
+    const std::vector<P> tri = {{108, 10}, {158, 138}, {58, 138}};
+    Model m = MarkedTriangle(tri, {1, 0, 1}, "isosceles");
+    m.groups = {{"equal sides", {{Seg(tri[0], tri[1])}, {Seg(tri[2], tri[0])}}}};
+    return m;
+}
+// Sides of about 110, 140 and 165 pixels, marked with one, two and three
+// ticks; beside it a right-angled triangle with its square corner marked.
+Model ScaleneModel(bool) {
+    const std::vector<P> tri = {{20, 140}, {185, 140}, {79.8, 47.7}};
+    Model m = MarkedTriangle(tri, {3, 2, 1}, "scalene");
+    const std::vector<P> right = {{150, 54}, {206, 54}, {150, 14}};
+    const Prim mark = RightAngleMark(right[0], {1, 0}, {0, -1});
+    m.base.push_back(Outline(right));
+    m.base.push_back(mark);
+    m.groups.push_back({"a right angle", {{Outline(right), mark, Dot(right[0])}}});
+    m.shapes.push_back({"right triangle", right});
+    return m;
+}
+// Flat shapes along the top, solid shapes along the bottom, each named.
 Model ShapeModel(bool) {
-    return Sorted(
-        {Regular(3, {30, 78}, 26), Box(66, 54, 44, 44), Regular(5, {142, 78}, 26), Regular(6, {192, 78}, 24, 30)},
-        {"three sides", "four sides", "five sides", "six sides"});
+    Model m;
+    const std::vector<std::vector<P>> flat = {Regular(3, {30, 36}, 26), Box(64, 14, 40, 40),
+                                              Regular(6, {140, 34}, 24, 30), Regular(8, {192, 34}, 23, 22.5)};
+    const char* const flatWords[] = {"a triangle", "a square", "a hexagon", "an octagon"};
+    const char* const flatKinds[] = {"equilateral", "square", "regular 6", "regular 8"};
+    for (size_t i = 0; i < flat.size(); ++i) {
+        m.base.push_back(Outline(flat[i]));
+        m.groups.push_back({flatWords[i], {{Area(flat[i]), Outline(flat[i])}}});
+        m.shapes.push_back({flatKinds[i], flat[i]});
+    }
+    const Model solid[] = {SolidModel(BoxSolid(8, 102, 34, 34, 22, 0, 0, 0), false, false, false),
+                           SphereModel({82, 114}, 23), ConeModel({136, 78}, 23, 56),
+                           CylinderModel({188, 86}, 22, 48)};
+    const char* const solidWords[] = {"a cube", "a sphere", "a cone", "a cylinder"};
+    for (int i = 0; i < 4; ++i) {
+        m.base.insert(m.base.end(), solid[i].base.begin(), solid[i].base.end());
+        m.groups.push_back({solidWords[i], {solid[i].base}});
+    }
+    return m;
 }
 Model FlatAndSolidModel(bool) {
-    const Model flat[] = {Flat(Box(10, 8, 36, 36), false), CircleModel({28, 74}, 18),
-                          Flat(Regular(3, {28, 124}, 20), false)};
+    const Model flat[] = {Flat(Box(10, 8, 36, 36), "square", false), CircleModel({28, 74}, 18),
+                          Flat(Regular(3, {28, 124}, 20), "equilateral", false)};
     const Model solid[] = {SolidModel(BoxSolid(70, 14, 30, 30, 20, 0, 0, 0), false, false, false),
                            SphereModel({98, 74}, 20),
                            SolidModel(SquarePyramid(74, 104, 36, 36, 0, 0, 0), false, false, false)};
@@ -456,6 +561,7 @@ Model FlatAndSolidModel(bool) {
         both.insert(both.end(), solid[i].base.begin(), solid[i].base.end());
         m.base.insert(m.base.end(), both.begin(), both.end());
         m.groups.push_back({said[i], {both}});
+        m.shapes.insert(m.shapes.end(), flat[i].shapes.begin(), flat[i].shapes.end());
     }
     return m;
 }
@@ -463,10 +569,10 @@ Model CubeFacesModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118,
 Model FacesCornersModel(bool) {
     Model m;
     Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
-    Add(m, SolidModel(SquarePyramid(120, 30, 60, 80, 150, 112, 0.2), true, true, true), "pyramid ");
+    Add(m, SolidModel(TriangularPrism(118, 34, 56, 56, 40, 140, 108, 0.2), true, true, true), "prism ");
     // Too many to count one by one: each kind of part shows at once.
     const char* const said[] = {"a cube has six faces",     "twelve edges", "eight corners",
-                                "a pyramid has five faces", "eight edges",  "five corners"};
+                                "a triangular prism has five faces", "nine edges",  "six corners"};
     for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
         std::vector<Prim> all;
         for (const auto& part : m.groups[g].parts)
@@ -480,9 +586,9 @@ Model SphereLesson(bool) { return SphereModel(kMid, 62); }
 Model CubeModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, true, true); }
 Model CuboidFacesModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, false, false); }
 Model CuboidModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, true, true); }
-Model PrismModel(bool) { return SolidModel(TriangularPrism(8, 50, 60, 60, 50, 108, 30, 0.45), true, false, false); }
+Model PrismModel(bool) { return SolidModel(TriangularPrism(8, 50, 60, 60, 50, 110, 30, 0.5), true, false, false); }
 Model ConeLesson(bool) { return ConeModel({90, 14}, 54, 110); }
-Solid PyramidSolid() { return SquarePyramid(12, 20, 70, 110, 120, 24, 0.45); }
+Solid PyramidSolid() { return SquarePyramid(12, 40, 70, 84, 108, 24, 0.42); }
 Model PyramidBaseModel(bool) {
     Model m = SolidModel(PyramidSolid(), true, false, false);
     Group sides{"triangular faces", {}};
@@ -497,7 +603,8 @@ Model CylinderLesson(bool) { return CylinderModel({80, 22}, 50, 100); }
 
 // One line a lesson: its name in the lesson table, the tutorial level it is
 // for (0: every level), its words, the UK words where they differ (null: the
-// same), and what it shows.
+// same), and what it shows. Intro and rule are spoken a sentence a clip; a
+// "|" marks where a long sentence may break between two phrases.
 struct LessonDef {
     const char* name;
     int level;
@@ -511,32 +618,33 @@ struct LessonDef {
 };
 // clang-format off
 const LessonDef kLessonDefs[] = {
-    {"Sides_Corners", 0, "Sides and corners", "Sides and corners.", "A triangle has three sides and three corners. A square has four sides and four corners.", nullptr, nullptr, nullptr, SidesCornersModel},
-    {"Circle", 0, "Circle", "This is a circle.", "A circle has one curved line. It has no sides and no corners.", nullptr, nullptr, nullptr, CircleLesson},
-    {"Square", 0, "Square", "This is a square.", "A square has four equal sides and four corners.", nullptr, nullptr, nullptr, SquareModel},
-    {"Rectangle", 0, "Rectangle", "This is a rectangle.", "A rectangle has two long sides, two short sides and four corners.", nullptr, nullptr, nullptr, RectangleModel},
-    {"Triangle", 0, "Triangle", "This is a triangle.", "A triangle has three sides and three corners.", nullptr, nullptr, nullptr, TriangleModel},
+    {"Sides_Corners", 0, "Sides and corners", "Let us count sides and corners.", "A triangle has three sides and three corners. A square has four sides and four corners. Count the sides of any shape the same way.", nullptr, nullptr, nullptr, SidesCornersModel},
+    {"Circle", 0, "Circle", "This is a circle.", "A circle has one curved line. It has no sides and no corners. An oval is longer one way, so it is not a circle.", nullptr, nullptr, nullptr, CircleLesson},
+    {"Square", 0, "Square", "This is a square. It is a flat shape.", "A square has four equal sides and four corners. All its corners are square corners, even when it is turned.", nullptr, nullptr, nullptr, SquareModel},
+    {"Rectangle", 0, "Rectangle", "This is a rectangle. It is a flat shape.", "A rectangle has two long sides, two short sides and four corners. All its corners are square corners.", nullptr, nullptr, nullptr, RectangleModel},
+    {"Triangle", 0, "Triangle", "This is a triangle.", "A triangle has three sides and three corners. Every flat shape with three straight sides is a triangle.", nullptr, nullptr, nullptr, TriangleModel},
     {"Pentagon", 0, "Pentagon", "This is a pentagon.", "A pentagon has five sides and five corners.", nullptr, nullptr, nullptr, PentagonModel},
-    {"Hexagon", 0, "Hexagon", "This is a hexagon.", "A hexagon has six sides and six corners.", nullptr, nullptr, nullptr, HexagonModel},
-    {"Parallelogram", 0, "Parallelogram", "This is a parallelogram.", "Opposite sides are equal and parallel.", nullptr, nullptr, nullptr, ParallelogramModel},
-    {"Polygon", 0, "Polygons", "These are polygons.", "A polygon is a closed shape with straight sides.", nullptr, nullptr, nullptr, PolygonModel},
-    {"Quadrilateral", 0, "Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is any shape with four sides.", nullptr, nullptr, nullptr, QuadrilateralModel},
-    {"Equ_Triangle", 0, "Equilateral triangle", "This is an equilateral triangle.", "An equilateral triangle has three equal sides.", nullptr, nullptr, nullptr, EquilateralModel},
-    {"Iso_Triangle", 0, "Isosceles triangle", "This is an isosceles triangle.", "An isosceles triangle has two equal sides.", nullptr, nullptr, nullptr, IsoscelesModel},
-    {"Sca_Triangle", 0, "Scalene triangle", "This is a scalene triangle.", "A scalene triangle has no equal sides.", nullptr, nullptr, nullptr, ScaleneModel},
-    {"Shape", 0, "Sorting shapes", "Let us sort shapes by their sides.", "Shapes can be sorted by how many sides they have.", nullptr, nullptr, nullptr, ShapeModel},
-    {"2D_3D", 0, "Flat and solid", "Flat shapes and solid shapes.", "Flat shapes have two dimensions. Solids have three.", nullptr, nullptr, nullptr, FlatAndSolidModel},
-    {"Faces", 0, "Faces of a cube", "A cube has faces.", "A cube has six faces. Each face is a square.", nullptr, nullptr, nullptr, CubeFacesModel},
-    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A pyramid has five faces, eight edges and five corners.", nullptr, nullptr, nullptr, FacesCornersModel},
-    {"Sphere", 0, "Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces.", nullptr, nullptr, nullptr, SphereLesson},
-    {"Cube", 0, "Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners.", nullptr, nullptr, nullptr, CubeModel},
-    {"Rec_Prism", 1, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces.", CuboidFacesModel},
-    {"Rec_Prism", 2, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces. It has twelve edges and eight corners.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces. It has twelve edges and eight corners.", CuboidModel},
-    {"Prism", 0, "Triangular prism", "This is a triangular prism.", "A triangular prism has five faces. Two are triangles and three are rectangles.", nullptr, nullptr, nullptr, PrismModel},
-    {"Cone", 0, "Cone", "This is a cone.", "A cone has one flat circle, one curved surface and one point.", nullptr, nullptr, nullptr, ConeLesson},
-    {"Pyramid", 2, "Pyramid", "This is a pyramid.", "A pyramid has a square base and four triangular faces.", "Square-based pyramid", "This is a square-based pyramid.", "It has a square base and four triangular faces.", PyramidBaseModel},
-    {"Pyramid", 3, "Pyramid", "This is a pyramid.", "It has five faces, eight edges and five corners.", "Square-based pyramid", "This is a square-based pyramid.", "It has five faces, eight edges and five corners.", PyramidModel},
-    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "A cylinder has two flat circles and one curved surface.", nullptr, nullptr, nullptr, CylinderLesson},
+    {"Hexagon", 0, "Hexagon", "This is a hexagon.", "A hexagon has six sides and six corners. An octagon has eight sides and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
+    {"Parallelogram", 2, "Parallelogram", "This is a parallelogram.", "A parallelogram has two pairs of parallel sides. A rhombus is a parallelogram with four equal sides. A rectangle is a parallelogram with square corners. A kite has two pairs of equal sides next to each other.", nullptr, nullptr, nullptr, ParallelogramModel},
+    {"Parallelogram", 3, "Parallelogram", "This is a parallelogram.", "A parallelogram has two pairs of parallel sides. Rhombuses, rectangles and squares are parallelograms too. A kite is not a parallelogram, | and nor is a shape with only one pair of parallel sides.", nullptr, nullptr, nullptr, ParallelogramModel},
+    {"Polygon", 0, "Polygons", "These are polygons.", "A polygon is a closed shape with straight sides. A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
+    {"Quadrilateral", 0, "Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is a closed shape with four straight sides. A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
+    {"Equ_Triangle", 0, "Equilateral triangle", "This is an equilateral triangle.", "An equilateral triangle has three equal sides. Its three angles are equal too.", nullptr, nullptr, nullptr, EquilateralModel},
+    {"Iso_Triangle", 0, "Isosceles triangle", "This is an isosceles triangle.", "An isosceles triangle has two equal sides. It has three corners.", nullptr, nullptr, nullptr, IsoscelesModel},
+    {"Sca_Triangle", 0, "Scalene triangle", "This is a scalene triangle.", "A scalene triangle has three sides of different lengths. No two of its sides are equal. A right-angled triangle has one square corner, | called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
+    {"Shape", 0, "Flat and solid shapes", "Flat shapes are at the top. Solid shapes are at the bottom.", "Flat shapes lie flat on the page. Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
+    {"2D_3D", 0, "Flat and solid", "Flat shapes and solid shapes.", "Flat shapes are two-dimensional. Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
+    {"Faces", 0, "Faces of a cube", "A cube has flat faces.", "A cube has six flat faces. Each face is a square. A cylinder has two flat faces, a cone has one, and a sphere has none.", nullptr, nullptr, nullptr, CubeFacesModel},
+    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. Corners are also called vertices.", nullptr, nullptr, nullptr, FacesCornersModel},
+    {"Sphere", 0, "Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
+    {"Cube", 0, "Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners. Each face is a square. Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
+    {"Rec_Prism", 1, "Rectangular prism", "This is a rectangular prism. It looks like a shoe box.", "A rectangular prism has six rectangular faces.", "Cuboid", "This is a cuboid. It looks like a shoe box.", "A cuboid has six rectangular faces.", CuboidFacesModel},
+    {"Rec_Prism", 2, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces. It has twelve edges and eight corners. Corners are also called vertices.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces. It has twelve edges and eight corners. Corners are also called vertices.", CuboidModel},
+    {"Prism", 0, "Triangular prism", "This is a triangular prism.", "A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. A rectangular prism is a prism too.", nullptr, nullptr, "A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. A cuboid is a prism too.", PrismModel},
+    {"Cone", 0, "Cone", "This is a cone.", "A cone has one flat circle, one curved surface and one point. The point is called its vertex. A cone can roll, but nothing stacks on its point.", nullptr, nullptr, nullptr, ConeLesson},
+    {"Pyramid", 2, "Pyramid", "This is a pyramid.", "A pyramid has a square base and four triangular faces. Some pyramids have a triangle for their base.", "Square-based pyramid", "This is a square-based pyramid.", "It has a square base and four triangular faces. Some pyramids have a triangle for their base.", PyramidBaseModel},
+    {"Pyramid", 3, "Pyramid", "This is a pyramid.", "It has five faces, eight edges and five corners. A triangular pyramid has four faces and four corners. Corners are also called vertices.", "Square-based pyramid", "This is a square-based pyramid.", "It has five faces, eight edges and five corners. A tetrahedron is a triangular pyramid: it has four faces and four corners. Corners are also called vertices.", PyramidModel},
+    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "A cylinder has two flat circles and one curved surface. It can roll, and it can stack.", nullptr, nullptr, nullptr, CylinderLesson},
 };
 // clang-format on
 
@@ -584,31 +692,33 @@ std::string British(std::string s) {
     return s;
 }
 
-// The rule in short pieces, each a clip short enough for one frame; a piece
-// never ends on "a", which the synthesiser would read as the letter.
-std::vector<std::string> Pieces(const std::string& rule) {
-    std::istringstream in(rule);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    std::vector<std::string> pieces;
+// Spoken text in clips: one sentence a clip, so that the synthesiser says
+// each as one utterance; a "|" inside a long sentence marks the one place
+// where it may break, between two phrases, and is not spoken.
+std::vector<std::string> Sentences(const std::string& text) {
+    std::vector<std::string> out;
     std::string cur;
-    int n = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-        cur += (cur.empty() ? "" : " ") + words[i];
-        ++n;
-        const char last = words[i].back();
-        const bool sentenceEnd = last == '.' || last == ',';
-        const bool endsOnA = words[i] == "a" || words[i] == "A" || words[i] == "an";
-        if (!endsOnA && (sentenceEnd || n >= 4) && i + 1 < words.size()) {
-            pieces.push_back(cur);
-            cur.clear();
-            n = 0;
+    auto flush = [&]() {
+        while (!cur.empty() && cur.back() == ' ')
+            cur.pop_back();
+        size_t start = cur.find_first_not_of(' ');
+        if (start != std::string::npos)
+            out.push_back(cur.substr(start));
+        cur.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '|') {
+            flush();
+            continue;
         }
+        cur += ch;
+        const bool end = ch == '.' || ch == '?' || ch == '!';
+        if (end && (i + 1 == text.size() || text[i + 1] == ' '))
+            flush();
     }
-    if (!cur.empty())
-        pieces.push_back(cur);
-    return pieces;
+    flush();
+    return out;
 }
 
 struct Clip {
@@ -616,9 +726,10 @@ struct Clip {
     std::string words;
 };
 
-// What is spoken in a lesson, in order: the intro, one clip a part, the rule's pieces.
+// What is spoken in a lesson, in order: the intro's sentences, one clip a
+// part, the rule's sentences.
 struct Script {
-    Clip intro;
+    std::vector<Clip> intro;
     std::vector<Clip> parts;
     std::vector<Clip> rule;
 };
@@ -634,7 +745,9 @@ Script ScriptOf(const Lesson& l) {
         ++serial;
         return Clip{stem + num + ".ogg", l.uk ? British(words) : words};
     };
-    s.intro = clip(l.text.intro);
+    for (const std::string& sentence : Sentences(l.text.intro))
+        s.intro.push_back(clip(sentence));
+    // Each group is counted from one: its heading, then the numbers.
     for (const Group& g : l.model.groups) {
         for (size_t i = 0; i < g.parts.size(); ++i) {
             std::string words = g.parts.size() == 1 ? g.heading : std::string(kNumbers[i % kNumberCount]);
@@ -643,13 +756,13 @@ Script ScriptOf(const Lesson& l) {
             s.parts.push_back(clip(words));
         }
     }
-    for (const std::string& piece : Pieces(l.text.rule))
-        s.rule.push_back(clip(piece));
+    for (const std::string& sentence : Sentences(l.text.rule))
+        s.rule.push_back(clip(sentence));
     return s;
 }
 
 std::vector<Clip> ClipsOf(const Script& s) {
-    std::vector<Clip> all{s.intro};
+    std::vector<Clip> all = s.intro;
     all.insert(all.end(), s.parts.begin(), s.parts.end());
     all.insert(all.end(), s.rule.begin(), s.rule.end());
     return all;
@@ -705,6 +818,12 @@ private:
     FT_Face face_ = nullptr;
 };
 
+// The caption's second line: words right in every locale, and the British
+// lessons' own.
+std::string CaptionHint(const Lesson& l) {
+    return l.uk ? "See each part in orange colour." : "See each part in orange.";
+}
+
 struct Pictures {
     RgbaImage base, caption, tally;
     std::vector<RgbaImage> parts;  // in speaking order, each its part alone
@@ -740,8 +859,7 @@ Pictures Draw(const Lesson& l, FT_Library ft, Report& report) {
             break;
         }
     }
-    const std::string hint = "See each part in orange color.";
-    small.Write(p.caption, l.uk ? British(hint) : hint, 8, 44, kInk);
+    small.Write(p.caption, CaptionHint(l), 8, 44, kInk);
     p.tally = RgbaImage(kTallySize, kTallySize, kOrange);
     return p;
 }
@@ -820,7 +938,8 @@ LessonFile Frames(const Lesson& l, const Script& s, const std::string& audioFold
     first.duration = kFirstFrameMs;
     first.children = common();
     f.frames.push_back(first);
-    f.frames.push_back(speaking(s.intro, "intro"));
+    for (size_t i = 0; i < s.intro.size(); ++i)
+        f.frames.push_back(speaking(s.intro[i], i == 0 ? "intro" : ""));
 
     size_t part = 0;
     std::vector<size_t> groupStart;
@@ -828,7 +947,8 @@ LessonFile Frames(const Lesson& l, const Script& s, const std::string& audioFold
         const size_t start = part;
         for (size_t i = 0; i < g.parts.size(); ++i, ++part) {
             LessonFrame fr = speaking(s.parts[part], part == 0 ? "parts" : "");
-            for (size_t k = 0; k <= part; ++k) {
+            // The tally counts this group's parts only, as the voice does.
+            for (size_t k = 0; k <= i; ++k) {
                 const int x = kTallyX + static_cast<int>(k % kTallyPerRow) * kTallyStep;
                 const int y = kTallyY + static_cast<int>(k / kTallyPerRow) * kTallyStep;
                 fr.children.push_back(
@@ -862,17 +982,88 @@ bool EndsOnA(const std::string& words) {
     return last == "a" || last == "A";
 }
 
+// ---- What each lesson says and draws, for the tests ---------------------------------
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\')
+            out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+std::string Points(const std::vector<P>& pts) {
+    std::string out = "[";
+    char buf[64];
+    for (size_t i = 0; i < pts.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%s[%.4f, %.4f]", i ? ", " : "", pts[i].x, pts[i].y);
+        out += buf;
+    }
+    return out + "]";
+}
+
 }  // namespace
+
+std::string LessonFacts() {
+    std::ostringstream out;
+    out << "[\n";
+    const std::vector<Lesson> lessons = AllLessons();
+    for (size_t n = 0; n < lessons.size(); ++n) {
+        const Lesson& l = lessons[n];
+        const Script s = ScriptOf(l);
+        out << " {\"folder\": " << Quoted(FolderOf(l)) << ", \"uk\": " << (l.uk ? "true" : "false")
+            << ", \"title\": " << Quoted(l.text.title) << ", \"caption\": " << Quoted(CaptionHint(l))
+            << ",\n  \"intro\": " << Quoted(l.text.intro) << ", \"rule\": " << Quoted(l.text.rule) << ",\n  \"clips\": [";
+        auto clips = [&](const std::vector<Clip>& list, const char* section, bool first) {
+            for (size_t i = 0; i < list.size(); ++i)
+                out << (first && i == 0 ? "" : ",") << "\n   {\"file\": " << Quoted(list[i].file)
+                    << ", \"section\": \"" << section << "\", \"words\": " << Quoted(list[i].words) << "}";
+        };
+        clips(s.intro, "intro", true);
+        clips(s.parts, "parts", s.intro.empty());
+        clips(s.rule, "rule", false);
+        out << "],\n  \"runs\": [";
+        for (size_t g = 0; g < l.model.groups.size(); ++g)
+            out << (g ? ", " : "") << "{\"heading\": " << Quoted(l.model.groups[g].heading)
+                << ", \"parts\": " << l.model.groups[g].parts.size() << "}";
+        out << "],\n  \"shapes\": [";
+        for (size_t i = 0; i < l.model.shapes.size(); ++i)
+            out << (i ? "," : "") << "\n   {\"kind\": " << Quoted(l.model.shapes[i].kind)
+                << ", \"points\": " << Points(l.model.shapes[i].pts) << "}";
+        out << "],\n  \"nets\": [";
+        for (size_t i = 0; i < l.model.nets.size(); ++i) {
+            const NetFact& net = l.model.nets[i];
+            out << (i ? "," : "") << "\n   {\"solid\": " << Quoted(net.solid) << ", \"w\": " << net.w
+                << ", \"h\": " << net.h << ", \"d\": " << net.d << ", \"scale\": " << net.scale << ", \"faces\": [";
+            for (size_t f = 0; f < net.faces.size(); ++f)
+                out << (f ? ", " : "") << Points(net.faces[f]);
+            out << "]}";
+        }
+        out << "]}" << (n + 1 < lessons.size() ? "," : "") << "\n";
+    }
+    out << "]\n";
+    return out.str();
+}
 
 void WriteLessons(const Layout& layout, Report& report) {
     const std::vector<Lesson> lessons = AllLessons();
     std::vector<SpokenClip> clips;
     for (const Lesson& l : lessons) {
-        for (const Clip& c : ClipsOf(ScriptOf(l))) {
+        const Script script = ScriptOf(l);
+        for (const Clip& c : ClipsOf(script)) {
             if (EndsOnA(c.words))
                 report.Problem(AudioFolder(layout) + c.file, "the words end on \"a\"");
             clips.push_back(SpokenClip{c.file, c.words, l.uk ? kBritishVoice : kPlainVoice});
         }
+        // A sentence breaks only between phrases: a marked break follows a comma.
+        for (const std::vector<Clip>* spoken : {&script.intro, &script.rule})
+            for (const Clip& c : *spoken) {
+                const char last = c.words.empty() ? ' ' : c.words.back();
+                if (last != '.' && last != '?' && last != '!' && last != ',')
+                    report.Problem(AudioFolder(layout) + c.file, "breaks inside a phrase: \"" + c.words + "\"");
+            }
     }
     SpeakClips(
         AudioFolder(layout), clips, [](const std::string& name) { return name.rfind(kClipPrefix, 0) == 0; }, report);
@@ -992,7 +1183,8 @@ void CheckLessons(const Layout& layout, Report& report) {
         if (labels != std::vector<std::string>{"intro", "parts", "summary"})
             report.Problem(path, "the labels are not intro, parts, summary");
         if (total > kMaxLessonMs)
-            report.Problem(path, "runs " + std::to_string(total) + " ms, more than 40 s");
+            report.Problem(path, "runs " + std::to_string(total) + " ms, more than " +
+                                     std::to_string(kMaxLessonMs / 1000) + " s");
     }
 }
 

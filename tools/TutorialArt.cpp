@@ -23,6 +23,70 @@ uint32_t Rgba(int r, int g, int b, int a = 255) {
     return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | uint32_t(a);
 }
 
+// Whether (x, y) lies inside the triangle a, b, c.
+bool InTriangle(double x, double y, const double (&t)[6]) {
+    const auto side = [&](int i, int j) {
+        return (t[j] - t[i]) * (y - t[i + 1]) - (t[j + 1] - t[i + 1]) * (x - t[i]);
+    };
+    const double d1 = side(0, 2), d2 = side(2, 4), d3 = side(4, 0);
+    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+// Under the buttons, where no lesson draws: a little garden built of
+// shapes (a sun, a house of a square and a triangle, a round tree, a ball)
+// on a strip of grass, so the side of the screen is a picture, not a field.
+void ShapeGarden(RgbaImage& img) {
+    const int left = kLessonX + kLessonW + 2, top = kStripY + kStripH + 6;
+    const uint32_t sky = Rgba(178, 222, 244), grass = Rgba(92, 170, 74), grassDark = Rgba(70, 140, 58);
+    const uint32_t outline = Rgba(40, 48, 70);
+    for (int y = top; y < kScreenH - 2; ++y)
+        for (int x = left; x < kScreenW - 2; ++x)
+            img.Set(x, y, y >= 206 ? ((x / 5 + y / 3) % 2 ? grass : grassDark) : sky);
+    const auto disc = [&](double cx, double cy, double r, uint32_t c) {
+        for (int y = static_cast<int>(cy - r - 1); y <= cy + r + 1; ++y)
+            for (int x = static_cast<int>(cx - r - 1); x <= cx + r + 1; ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                if (d <= r)
+                    img.Set(x, y, d > r - 1.2 ? outline : c);
+            }
+    };
+    const auto box = [&](int x0, int y0, int x1, int y1, uint32_t c) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                img.Set(x, y, x == x0 || x == x1 || y == y0 || y == y1 ? outline : c);
+    };
+    // The sun and its rays.
+    const double sunX = 296, sunY = top + 18;
+    for (int ray = 0; ray < 8; ++ray) {
+        const double a = ray * 3.14159265358979 / 4;
+        for (double r = 13; r <= 18; r += 0.5)
+            img.Set(static_cast<int>(sunX + r * std::cos(a)), static_cast<int>(sunY + r * std::sin(a)),
+                    Rgba(250, 190, 40));
+    }
+    disc(sunX, sunY, 10, Rgba(255, 214, 60));
+    // A cloud of three circles.
+    disc(248, top + 30, 7, Rgba(250, 250, 252));
+    disc(258, top + 26, 9, Rgba(250, 250, 252));
+    disc(268, top + 31, 6, Rgba(250, 250, 252));
+    // The house: a square with a triangle roof, a door and a window.
+    const double roof[6] = {240, 160, 290, 160, 265, 132};
+    for (int y = 130; y <= 161; ++y)
+        for (int x = 238; x <= 292; ++x)
+            if (InTriangle(x + 0.5, y + 0.5, roof))
+                img.Set(x, y, Rgba(70, 110, 210));
+    box(245, 160, 285, 206, Rgba(236, 110, 90));
+    box(258, 184, 270, 206, Rgba(150, 90, 50));
+    box(249, 166, 257, 174, Rgba(255, 246, 170));
+    box(273, 166, 281, 174, Rgba(255, 246, 170));
+    // A round tree on a rectangle trunk.
+    box(301, 180, 306, 206, Rgba(150, 100, 60));
+    disc(303.5, 168, 12, Rgba(60, 160, 80));
+    // A striped ball in the grass.
+    disc(250, 220, 7, Rgba(250, 80, 120));
+    for (int x = 244; x <= 256; ++x)
+        img.Set(x, 220, Rgba(255, 255, 255));
+}
+
 RgbaImage Backdrop() {
     RgbaImage img(kScreenW, kScreenH, 0);
     for (int y = 0; y < kScreenH; ++y)
@@ -38,6 +102,7 @@ RgbaImage Backdrop() {
     for (int y = kStripY; y < kStripY + kStripH; ++y)
         for (int x = kStripX; x < kStripX + kStripW; ++x)
             img.Set(x, y, Rgba(24, 52, 64));
+    ShapeGarden(img);
     return img;
 }
 

@@ -3,6 +3,7 @@
 //
 //   datagen [--platform-dir DIR] TITLE_DIR           write
 //   datagen --check [--platform-dir DIR] TITLE_DIR   check, list every problem
+//   datagen --lesson-facts                           what each lesson says and draws (JSON)
 //
 // The platform folder defaults to "platform/" beside the title folder, where
 // the console looks for it when it runs from the build.
@@ -49,7 +50,7 @@ const Unit kUnits[] = {
 };
 
 const char kUsage[] =
-    "usage: datagen [--check] [--platform-dir DIR] TITLE_DIR\n"
+    "usage: datagen [--check] [--platform-dir DIR] TITLE_DIR | --lesson-facts\n"
     "  writes the sample data into TITLE_DIR (and the platform's sounds into DIR,\n"
     "  by default TITLE_DIR/../platform/); with --check, validates them instead\n";
 
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
             check = true;
         } else if (std::strcmp(argv[i], "--platform-dir") == 0 && i + 1 < argc) {
             platformDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--lesson-facts") == 0) {
+            std::fputs(DataGen::LessonFacts().c_str(), stdout);
+            return 0;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
             return 0;

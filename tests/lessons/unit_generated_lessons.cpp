@@ -105,14 +105,14 @@ TEST_F(GeneratedLessons, EveryLessonLoadsAndNamesClipsThatExist) {
     }
 }
 
-TEST_F(GeneratedLessons, EachPlaysToItsEndWithinFortySecondsAndShowsItsParts) {
+TEST_F(GeneratedLessons, EachPlaysToItsEndWithinAMinuteAndShowsItsParts) {
     for (const LessonFile& f : AllFiles()) {
         CGeoActor actor;
         Load(actor, f);
         int lastFrame = -1, partsSeen = 0, lastTally = 0, lastOrange = -1;
         U32 before = Host::NowMs();
         const U32 start = before;
-        while (!actor.isTutorialOver() && Host::NowMs() - start < 45000) {
+        while (!actor.isTutorialOver() && Host::NowMs() - start < 65000) {
             lessons::Tick();
             const U32 now = Host::NowMs();
             actor.update(static_cast<int>(now - before));
@@ -127,9 +127,11 @@ TEST_F(GeneratedLessons, EachPlaysToItsEndWithinFortySecondsAndShowsItsParts) {
             EXPECT_GT(look.shape, 300) << f.folder << " frame " << lastFrame << " shows no shape";
             EXPECT_FALSE(look.onButtons) << f.folder << " frame " << lastFrame;
             if (actor.getCurrentAnimation() == "parts") {
+                // The tally counts on by one mark, or starts again at one
+                // for the next group: each shape's parts are counted on their own.
                 ++partsSeen;
-                EXPECT_EQ(look.tallyOrange, 36 * partsSeen) << f.folder << " frame " << lastFrame;
-                EXPECT_GT(look.tallyOrange, lastTally);
+                EXPECT_TRUE(look.tallyOrange == lastTally + 36 || look.tallyOrange == 36)
+                    << f.folder << " frame " << lastFrame << ": tally " << look.tallyOrange << " after " << lastTally;
                 EXPECT_GT(look.orange, look.tallyOrange) << f.folder << " frame " << lastFrame << ": no part marked";
                 lastTally = look.tallyOrange;
             } else if (actor.getCurrentAnimation() == "summary") {
@@ -140,7 +142,7 @@ TEST_F(GeneratedLessons, EachPlaysToItsEndWithinFortySecondsAndShowsItsParts) {
             lastOrange = look.orange;
         }
         EXPECT_TRUE(actor.isTutorialOver()) << f.folder;
-        EXPECT_LE(Host::NowMs() - start, 40000u) << f.folder;
+        EXPECT_LE(Host::NowMs() - start, 60000u) << f.folder;
         EXPECT_EQ(lastFrame + 1, static_cast<int>(actor.getFrames().size())) << f.folder;
         EXPECT_GT(partsSeen, 0) << f.folder;
         EXPECT_GE(lastOrange, 0);

@@ -14,6 +14,8 @@
 
 #include "AppInterface.h"
 #include "ButtonMPI.h"
+#include "DataGen.h"
+#include "FmtPng.h"
 #include "HostRuntime.h"
 #include "PlenwickTestSupport.h"
 #include "RunConsole.h"
@@ -340,6 +342,66 @@ TEST_F(PlenwickApp, TimeSpentSuspendedDoesNotMoveTheLesson) {
     const U32 lessonMs = played + (Host::NowMs() - resumed);
     EXPECT_GE(lessonMs, 1000u);
     EXPECT_LE(lessonMs, 1034u);
+}
+
+// A lesson's counted part as the application shows it: once its clip has
+// started, the orange on the picture is the part the voice names, inside
+// that shape's corners, and the tally holds as many marks as the count has
+// reached. Each frame is kept as a PNG in the build's captures folder.
+TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
+    const struct {
+        const char* id;
+        const char* folder;
+        const char* clip;      // the part's clip
+        int left, top, right, bottom;  // the named shape's corners on screen
+        int tally;             // marks the tally shows
+        const char* capture;
+    } cases[] = {
+        {"G.3.1.5", "3.1.5-Quadrilateral", "TUT_GEO.3.1.5-Quadrilateral_03.ogg", 170, 94, 221, 124, 1,
+         "quadrilateral_rhombus.png"},
+        {"G.3.1.4", "3.1.4-Sca_Triangle", "TUT_GEO.3.1.4-Sca_Triangle_03.ogg", 30, 109, 195, 202, 3,
+         "scalene_sides.png"},
+        {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 130, 96, 210, 176, 4,
+         "sides_corners_square_four.png"},
+    };
+    StartPlatform();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Launch(c.id);
+        WatchFrames();
+        for (int i = 0; i < 1500 && CountOf(Sounds(), c.clip) == 0; ++i)
+            Tick();
+        ASSERT_EQ(CountOf(Sounds(), c.clip), 1u);
+        for (int i = 0; i < 4; ++i)
+            Tick();
+        const Image shown = presented_.back().frame;
+        int orange = 0, stray = 0;
+        for (int y = 62; y < 210; ++y)
+            for (int x = 10; x < 226; ++x) {
+                const unsigned char* p = &shown.rgba[(y * shown.width + x) * 4];
+                if (p[0] != 0xFF || p[1] != 0x80 || p[2] != 0x00)
+                    continue;
+                ++orange;
+                stray += x < c.left - 3 || x > c.right + 3 || y < c.top - 3 || y > c.bottom + 3;
+            }
+        EXPECT_GT(orange, 60);
+        EXPECT_EQ(stray, 0) << "orange outside the shape the voice names";
+        for (int k = 0; k < 8; ++k) {
+            const unsigned char* p = &shown.rgba[(217 * shown.width + 15 + 8 * k) * 4];
+            EXPECT_EQ(p[0] == 0xFF && p[1] == 0x80 && p[2] == 0x00, k < c.tally) << "tally mark " << k;
+        }
+        DataGen::RgbaImage img(shown.width, shown.height, 0);
+        img.pixels.assign(shown.rgba.begin(), shown.rgba.end());
+        DataGen::Bytes png;
+        ASSERT_TRUE(DataGen::EncodePng(img, png));
+        DataGen::Report report;
+        ASSERT_TRUE(DataGen::MakeDirs(CAPTURE_DIR));
+        DataGen::WriteFile(std::string(CAPTURE_DIR) + c.capture, png, report);
+        EXPECT_TRUE(report.Ok());
+        Host::SetFrameObserver(nullptr);
+        presented_.clear();
+        Leave();
+    }
 }
 
 }  // namespace
