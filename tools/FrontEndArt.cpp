@@ -780,12 +780,29 @@ void DrawPicture(FT_Library ft, const PictureDef& def, Page& page, Report& repor
 
 enum : uint8_t { kFrameDark = 1, kFrameLight = 2, kFramePanel = 3, kFrameRim = 4 };
 
-void DrawSceneFrame(Page& page) {
+enum : uint8_t { kFrameCue = 5, kFrameCueLetter = 6 };
+
+// The button a page waits for, in the text panel's bottom-right corner right
+// of the text's widest line (it ends at x 303): a round light button with a
+// dark "A".
+void DrawAButtonCue(FT_Library ft, Canvas& c, Report& report) {
+    const double cx = 311.5, cy = 225.5;
+    c.Ring(cx, cy, 0, 8.5, kFrameRim);
+    c.Ring(cx, cy, 0, 7.5, kFrameCue);
+    Face letter(ft, kSansBold, 11, report);
+    if (!letter.Ok())
+        return;
+    letter.Text(c, "A", 312, 230, kFrameCueLetter, Align::Centre);
+}
+
+void DrawSceneFrame(FT_Library ft, Page& page, Report& report) {
     page.palette = BasePalette();
     page.palette[kFrameDark] = Colour(20, 30, 60);
     page.palette[kFrameLight] = Colour(110, 170, 230);
     page.palette[kFramePanel] = Colour(30, 50, 90);
     page.palette[kFrameRim] = Colour(200, 220, 250);
+    page.palette[kFrameCue] = Colour(250, 210, 70);
+    page.palette[kFrameCueLetter] = Colour(20, 30, 60);
     Canvas& c = page.canvas;
     c.Fill(kFrameDark);
     // The window: transparent, with a light edge round it.
@@ -794,6 +811,7 @@ void DrawSceneFrame(Page& page) {
     // The text panel.
     c.Rect(6, 178, kWidth - 6, 236, kFrameRim);
     c.Rect(8, 180, kWidth - 8, 234, kFramePanel);
+    DrawAButtonCue(ft, c, report);
 }
 
 // The tileset of a cut-scene layer: the resource name just before the
@@ -840,7 +858,7 @@ void WriteCutSceneArt(const Layout& layout, Report& report) {
         return;
     {
         Page frame;
-        DrawSceneFrame(frame);
+        DrawSceneFrame(ft.Get(), frame, report);
         WritePictureLayer(layout, frame, kCutSceneFrameLayer, ResourcesFiles[TilesetOf(kCutSceneFrameLayer)], kWidth,
                           kHeight, report);
     }
