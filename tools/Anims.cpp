@@ -1036,7 +1036,7 @@ MenuFrame Ring(int w, int h) { return {MenuLook::Ring, int16_t(-w / 2), int16_t(
 const int kDeviceTop = -120, kDeviceHalfW = 88, kDeviceH = 56;
 // Under the picture, the panel for the page's two lines of text (written
 // from the page's (46, 163)), about the same position.
-const AnimRect kTextPanel{-114, 121, -38, 7};
+const AnimRect kTextPanel{-114, 121, -47, 7};
 const int kDeviceFrameH = 128;
 
 const MenuAnimDef kMenuAnims[] = {
@@ -1193,7 +1193,7 @@ Picture DrawMenuFrame(const MenuFrame& f) {
     case MenuLook::Panel:
         fill(plate);
         if (f.words)
-            DrawWords(p, f.words, w / 2, h / 2 + 6, 16, kWhite);
+            DrawWords(p, f.words, w / 2, 16, 14, kWhite);  // above the first row, which covers the rest
         break;
     case MenuLook::HalfLeft:
     case MenuLook::HalfRight: {

@@ -352,15 +352,18 @@ void DrawBadgesMenu(FT_Library ft, Page& page, Report& report) {
 }
 
 // The bonus menu's front layer: a panel over the standard stripes with a
-// band for each of the five labelled rows (their baselines 67 to 137).
+// dark block under the five labelled rows (their baselines 67 to 137).
 void DrawBonzelMenu(FT_Library ft, Page& page, Report& report) {
     DrawStandardMenu(ft, page, report);
     enum : uint8_t { kPanel = 5, kBand = 6 };
     page.palette[kPanel] = Colour(20, 40, 88);
-    page.palette[kBand] = Colour(12, 28, 64);
+    // Nearly black: the rows' values are written in the menu's red, green,
+    // orange and blue, and red needs all the darkness it can get.
+    page.palette[kBand] = Colour(0, 0, 8);
     page.canvas.Rect(40, 20, kWidth - 40, 150, kPanel);
-    for (int baseline : {67, 86, 101, 119, 137})
-        page.canvas.Rect(48, baseline - 14, kWidth - 48, baseline + 2, kBand);
+    // The rows stand close (their baselines 67 to 137), so their bands meet
+    // in one block: no letter reaches past its row's band onto the panel.
+    page.canvas.Rect(48, 67 - 15, kWidth - 48, 137 + 5, kBand);
 }
 
 // The level select's colours for the standard background: the same picture
