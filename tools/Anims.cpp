@@ -1057,8 +1057,9 @@ const MenuAnimDef kMenuAnims[] = {
       {MenuLook::ArrowRight, -12, -12, 24, 24, false}}},
     // The badges list: 0-1 the down arrow, 2-3 the up arrow, 4 a badge not
     // earned, 5 an earned one (both standing on the row's baseline). The
-    // arrows stand 16 pixels apart: each fills a box 16 wide and 32 high.
-    {"badgesmenu.anm", 0x4D20, 0x03FF,
+    // arrows stand 16 pixels apart: each fills a box 16 wide and 32 high, in
+    // a bright blue that shows on the dark panels.
+    {"badgesmenu.anm", 0x7EE0, 0x03FF,
      {{MenuLook::ArrowDown, -8, -16, 16, 32, false}, {MenuLook::ArrowDown, -8, -16, 16, 32, true},
       {MenuLook::ArrowUp, -8, -16, 16, 32, false}, {MenuLook::ArrowUp, -8, -16, 16, 32, true},
       {MenuLook::Ring, -8, -16, 16, 16, false}, {MenuLook::LitPlate, -8, -16, 16, 16, false}}},
