@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     {
         long level = 0;
         screenruns::Run r = screenruns::MenuThenLevel6(0, 330, &level);
-        Capture(r, {{level + 12, "level6_start"}, {level + 320, "level6_first_arena"}}, dir, "level 6");
+        Capture(r, {{m + 1, "main_menu"}, {level + 12, "level6_start"}, {level + 320, "level6_first_arena"}}, dir,
+                "level 6");
     }
     // The pause menu over level 6 (it opens on "Badges"), then each page
     // from a fresh pause: "Controls" one row down, "Sound Options" two.
