@@ -133,7 +133,6 @@ enum : uint8_t {
     kOutline = 1,
     kWhite = 4,
     // The medal panel's own colours.
-    kInk = 5,
     kGold = 6,
     kGoldLight = 7,
     kGoldDark = 8,
@@ -381,7 +380,6 @@ std::vector<uint16_t> Palette(const AnimDef& def) {
         for (int i = 0; i < kShades; ++i)
             pal[kShadeFirst + i] = LightShade(def.colour, i);
         pal[kOutline] = 0x1D4D;
-        pal[kInk] = 0x0000;
         pal[kGold] = 0x033F;
         pal[kGoldLight] = 0x2BFF;
         pal[kGoldDark] = 0x0196;
