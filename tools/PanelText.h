@@ -9,8 +9,8 @@
 namespace DataGen {
 
 struct TextBitmap {
-    int w = 0, h = 0;     // the line's box
-    int baseline = 0;     // rows above the baseline
+    int w = 0, h = 0;         // the line's box
+    int baseline = 0;         // rows above the baseline
     std::vector<uint8_t> on;  // w * h, 1 where the text is
     bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[size_t(y) * w + x]; }
 };

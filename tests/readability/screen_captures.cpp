@@ -17,8 +17,8 @@ namespace {
 
 std::string Out(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
 
-void Capture(const screenruns::Run& run, const std::vector<std::pair<long, std::string>>& shots,
-             const std::string& dir, const char* what) {
+void Capture(const screenruns::Run& run, const std::vector<std::pair<long, std::string>>& shots, const std::string& dir,
+             const char* what) {
     std::vector<std::string> extra = run.extra;
     for (const auto& s : shots) {
         extra.push_back("--capture");
@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
         const struct {
             std::vector<std::string> rows;
             const char* name;
-        } kPages[] = {{{"DOWN"}, "pause_menu"}, {{}, "badges_page"}, {{"DOWN"}, "controls_page"},
+        } kPages[] = {{{"DOWN"}, "pause_menu"},
+                      {{}, "badges_page"},
+                      {{"DOWN"}, "controls_page"},
                       {{"DOWN", "DOWN"}, "sound_page"}};
         for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
             screenruns::Run r;

@@ -16,6 +16,7 @@
 #include "DataGen.h"
 #include "FmtLayer.h"
 #include "FmtTileset.h"
+#include "ResourcesFiles.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ Rgb FromBgr555(uint16_t c) {
 Rgb FromRgb(uint32_t rgb) { return {int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)}; }
 
 // The game's text colours.
-const Rgb kYellow = FromRgb(0xFCFC34);  // menu titles and highlighted items
-const Rgb kWhite = FromRgb(0xFFFFFF);   // menu body text, cut-scene pages
-const Rgb kBlack = FromRgb(0x000000);   // the play screens' text palette 0
+const Rgb kYellow = FromRgb(0xFCFC34);                             // menu titles and highlighted items
+const Rgb kWhite = FromRgb(0xFFFFFF);                              // menu body text, cut-scene pages
+const Rgb kBlack = FromRgb(0x000000);                              // the play screens' text palette 0
 const Rgb kOrange = FromRgb(0xFF8000), kGrey = FromRgb(0xD0D0D0);  // bonus menu values
 const Rgb kRed = FromRgb(0xFF0000), kGreen = FromRgb(0x00FF00), kBlue = FromRgb(0x0000FF);  // costume names
 
@@ -201,7 +202,7 @@ TEST(Readability, EveryTextStandsOutFromItsPanel) {
             }
         if (worst > 0)
             EXPECT_GE(worst, 4.5) << p.file << " frame " << p.frame << ": " << worst << " : 1 at (" << worstX << ", "
-                              << worstY << ")";
+                                  << worstY << ")";
         if (p.baked)
             EXPECT_GT(covered, 20) << "the words are not in the picture";
     }
@@ -229,6 +230,41 @@ TEST(Readability, TheSoundSlidersLeaveTheirLabelsClear) {
         for (const auto& kv : px)
             ASSERT_GE(kv.first.first, 144 - 190) << "frame " << f << " at x " << kv.first.first;
     }
+}
+
+// The cut-scene pictures' captions are white letters with a dark rim round
+// them: every pixel next to a letter is a letter or stands out from white.
+TEST(Readability, TheCutScenePicturesCaptionsHaveADarkRim) {
+    int pictures = 0;
+    for (unsigned i = 1; i < kResourcesFileCount; ++i) {
+        const std::string name = ResourcesFiles[i];
+        const bool story = name.rfind("wem_sc", 0) == 0, tutorial = name.find("_intro.lyr") != std::string::npos;
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".lyr" || !(story || tutorial))
+            continue;
+        const Pixels px = PageLayer(name, ResourcesFiles[i - 1]);
+        if (px.empty())
+            continue;  // a record no played scene names
+        SCOPED_TRACE(name);
+        ++pictures;
+        int letters = 0;
+        for (int y = 2; y < 34; ++y)
+            for (int x = 0; x < 288; ++x) {
+                const auto it = px.find({x, y});
+                if (it == px.end() || !(it->second.r == 255 && it->second.g == 255 && it->second.b == 255))
+                    continue;
+                ++letters;
+                for (const auto& d :
+                     {std::make_pair(1, 0), std::make_pair(-1, 0), std::make_pair(0, 1), std::make_pair(0, -1)}) {
+                    const auto n = px.find({x + d.first, y + d.second});
+                    const bool letter = n != px.end() && n->second.r == 255 && n->second.g == 255 && n->second.b == 255;
+                    if (n != px.end() && !letter)
+                        ASSERT_GE(Contrast(kWhite, n->second), 4.5)
+                            << "(" << x + d.first << ", " << y + d.second << ")";
+                }
+            }
+        EXPECT_GT(letters, 30) << "no caption";
+    }
+    EXPECT_GE(pictures, 27);
 }
 
 // The badge pop-up shows a picture (the medal) left of its text rect.
