@@ -8,10 +8,12 @@
 // picture's data.
 #include "Anims.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "FmtAnim.h"
+#include "PanelText.h"
 
 namespace DataGen {
 
@@ -21,8 +23,10 @@ namespace {
 // Blob: a body on legs with its number. Ellipse: a dark ellipse growing with
 // the picture number. Segments: a bar of as many lit segments as the picture
 // number out of 10, the last picture every segment white (a mirrored bar
-// reads the same). Panel: a plain framed panel.
-enum class Look { Sign, Box, Blob, Ellipse, Segments, Panel };
+// reads the same). Panel: a plain framed panel. Message: a dark panel with
+// the bonus menu's words for a row with nothing owned. Medal: the badge
+// pop-up's light panel with a medal on its ribbon left of the text.
+enum class Look { Sign, Box, Blob, Ellipse, Segments, Panel, Message, Medal };
 
 // Where the picture's top-left lies about the frame's origin.
 enum class Anchor {
@@ -77,7 +81,7 @@ const AnimDef kAnims[] = {
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
     {"hud_health.an8", 11, 11, 64, 16, Look::Box, 0x001F, Anchor::TopLeft},
     {"hud_attack.an8", 12, 12, 80, 16, Look::Segments, 0x7C00, Anchor::MirroredBar},
-    {"badge_popup.an8", 1, 1, 176, 80, Look::Panel, 0x2A4A, Anchor::PopupPanel},
+    {"badge_popup.an8", 1, 1, 240, 80, Look::Medal, 0x6B9F, Anchor::PopupPanel},
     {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
     // The hero in the four glove colours and in the power gloves, the called
@@ -95,7 +99,7 @@ const AnimDef kAnims[] = {
     {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
     // The bonus menu's box for a row with nothing unlocked: it stands on its
     // position, so at y 235 it shows and at 310 it is below the screen.
-    {"qel_textbox.anm", 1, 1, 160, 64, Look::Panel, 0x2A4A},
+    {"qel_textbox.anm", 1, 1, 160, 64, Look::Message, 0x4104},
 };
 
 // The picture's top-left about the origin.
@@ -111,8 +115,9 @@ Origin TopLeftOf(const AnimDef& def, int picture) {
     case Anchor::TopLeft:
         return {0, 0};
     case Anchor::PopupPanel:
-        // 8 pixels of border round the text rectangle.
-        return {67, 5};
+        // 8 pixels of border round the text rectangle, and the medal's
+        // 64 pixels left of it.
+        return {3, 5};
     case Anchor::BottomCentre:
         break;
     }
@@ -127,6 +132,12 @@ enum : uint8_t {
     kClear = 0,
     kOutline = 1,
     kWhite = 4,
+    // The medal panel's own colours.
+    kGold = 6,
+    kGoldLight = 7,
+    kGoldDark = 8,
+    kRibbonRed = 9,
+    kRibbonBlue = 10,
     kShadeFirst = 16,  // 32 shades of the colour, darker to lighter
     kShades = 32,
 };
@@ -207,6 +218,57 @@ void FillShape(Picture& p, int picture, Inside inside) {
         }
 }
 
+// A line of words centred on cx with its baseline at y.
+void DrawWords(Picture& p, const std::string& text, int cx, int baseline, int pixels, uint8_t colour) {
+    TextBitmap t;
+    if (!RasteriseLine(text, pixels, true, t))
+        return;
+    const int x0 = cx - t.w / 2, y0 = baseline - t.baseline;
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x)
+            if (t.At(x, y) && x0 + x >= 0 && x0 + x < p.w && y0 + y >= 0 && y0 + y < p.h)
+                p.at(x0 + x, y0 + y) = colour;
+}
+
+// A gold medal round (cx, cy) hanging from a red and blue ribbon, a star
+// stamped on it.
+void DrawMedal(Picture& p, int cx, int cy) {
+    const double kPi = 3.14159265358979323846;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const int dx = x - cx, dy = y - cy;
+            // The ribbon's two tails from the top edge down behind the medal.
+            const int along = y - 4;
+            if (along >= 0 && y < cy + 40) {
+                const int left = cx - 14 + along / 3, right = cx + 14 - along / 3;
+                if (x >= left - 6 && x < left + 2 && y < cy)
+                    p.at(x, y) = kRibbonRed;
+                if (x > right - 2 && x <= right + 6 && y < cy)
+                    p.at(x, y) = kRibbonBlue;
+            }
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= 22 * 22)
+                p.at(x, y) = d2 > 20 * 20 ? kGoldDark : d2 > 17 * 17 ? kGoldLight : kGold;
+            // Two tails below the medal.
+            if (y > cy + 18 && y < cy + 44 && d2 > 22 * 22) {
+                const int t = y - (cy + 18);
+                if ((x >= cx - 16 + t / 4 && x < cx - 6 + t / 4) || (x > cx + 6 - t / 4 && x <= cx + 16 - t / 4))
+                    p.at(x, y) = x < cx ? kRibbonRed : kRibbonBlue;
+            }
+        }
+    // A five-pointed star on the medal.
+    for (int y = cy - 14; y <= cy + 14; ++y)
+        for (int x = cx - 14; x <= cx + 14; ++x) {
+            const double ax = x + 0.5 - (cx + 0.5), ay = y + 0.5 - (cy + 0.5);
+            const double r = std::hypot(ax, ay), a = std::atan2(ay, ax) + kPi / 2;
+            // 0 at a point's tip, 0.5 half-way to the next.
+            const double sector = std::fmod(a + 4 * kPi, 2 * kPi / 5) / (2 * kPi / 5);
+            const double reach = 13 - 7 * 2 * (sector < 0.5 ? sector : 1 - sector);
+            if (r < reach)
+                p.at(x, y) = kGoldLight;
+        }
+}
+
 Picture Draw(const AnimDef& def, int picture) {
     Picture p;
     p.w = def.width;
@@ -254,6 +316,15 @@ Picture Draw(const AnimDef& def, int picture) {
     case Look::Panel:
         FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
         break;
+    case Look::Message:
+        FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
+        DrawWords(p, "You do not have", w / 2, 27, 15, kWhite);
+        DrawWords(p, "this bonus yet", w / 2, 46, 15, kWhite);
+        break;
+    case Look::Medal:
+        FillShape(p, picture, [&](int x, int y) { return x >= 1 && y >= 1 && x < w - 1 && y < h - 1; });
+        DrawMedal(p, 38, 30);
+        break;
     case Look::Blob: {
         // A round body on legs that shift from picture to picture, its
         // picture number on the body.
@@ -280,6 +351,12 @@ Picture Draw(const AnimDef& def, int picture) {
     return p;
 }
 
+// Shade i (0-31) of a light panel: the colour, lighter towards white.
+uint16_t LightShade(uint16_t colour, int i) {
+    auto ch = [&](int c) { return c + (31 - c) * i / (2 * kShades); };
+    return static_cast<uint16_t>(ch(colour & 31) | ch((colour >> 5) & 31) << 5 | ch((colour >> 10) & 31) << 10);
+}
+
 std::vector<uint16_t> Palette(const AnimDef& def) {
     std::vector<uint16_t> pal(256);
     const int r = def.colour & 31, g = (def.colour >> 5) & 31, b = (def.colour >> 10) & 31;
@@ -297,6 +374,18 @@ std::vector<uint16_t> Palette(const AnimDef& def) {
     // Unused entries: distinct colours, so a wrong index shows as noise.
     for (int i = kShadeFirst + kShades; i < 256; ++i)
         pal[i] = static_cast<uint16_t>(((i * 7) & 31) | ((i * 13) & 31) << 5 | ((i * 3) & 31) << 10);
+    if (def.look == Look::Medal) {
+        // A light panel for the pop-up's dark text: shades from the colour
+        // up to white, a brown edge, gold and the ribbon's red and blue.
+        for (int i = 0; i < kShades; ++i)
+            pal[kShadeFirst + i] = LightShade(def.colour, i);
+        pal[kOutline] = 0x1D4D;
+        pal[kGold] = 0x033F;
+        pal[kGoldLight] = 0x2BFF;
+        pal[kGoldDark] = 0x0196;
+        pal[kRibbonRed] = 0x0CDB;
+        pal[kRibbonBlue] = 0x6944;
+    }
     return pal;
 }
 
@@ -724,6 +813,9 @@ struct PlacedAnimDef {
     const char* name;
     uint16_t colour;
     std::vector<PlacedFrame> frames;
+    // Shaded from the colour up towards white rather than round it: a panel
+    // that dark text is written on.
+    bool light = false;
 };
 
 // The lantern hangs with its origin 70 pixels above the ground line it is
@@ -845,7 +937,8 @@ const PlacedAnimDef kPlacedAnims[] = {
     {"karate_fish.anm", 0x029F, std::vector<PlacedFrame>(41, StudentFrame())},
     {"Shuriken.anm", 0x4210, ShurikenFrames()},
     {"scallop.anm", 0x5ADF, ScallopFrames()},
-    {"large_banner.anm", 0x5084, {BannerFrame(256, 251), BannerFrame(72, 68)}},
+    // The Gadgets write their questions in black on the question panel.
+    {"large_banner.anm", 0x5B9F, {BannerFrame(256, 251), BannerFrame(72, 68)}, true},
 };
 
 Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
@@ -870,7 +963,11 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
         blocks.push_back(CellBlock(p, f.topLeft, f.rects));
         records.push_back(i);
     }
-    return AssembleAnim(Palette(look), blocks, records);
+    std::vector<uint16_t> palette = Palette(look);
+    if (def.light)
+        for (int k = 0; k < kShades; ++k)
+            palette[kShadeFirst + k] = LightShade(def.colour, k);
+    return AssembleAnim(palette, blocks, records);
 }
 
 // ---- The menus' sprites ---------------------------------------------------------
@@ -879,7 +976,14 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
 // position (centred unless its offset says otherwise), and rect 0 of each
 // frame is the box the menus' touch tests use; here the box is the picture.
 
-enum class MenuLook { Plate, LitPlate, Panel, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Back, Blank, Slider, Ring, Device };
+// HalfLeft and HalfRight: the two halves of one wide panel, which the badges
+// page draws side by side (the right one a pixel further right); each is open
+// on its inner side and the right one reaches 8 pixels under the left one,
+// so together they show one panel without a seam.
+enum class MenuLook {
+    Plate, LitPlate, Panel, HalfLeft, HalfRight, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Back, Blank, Slider, Ring,
+    Device
+};
 
 struct MenuFrame {
     MenuLook look;
@@ -890,6 +994,7 @@ struct MenuFrame {
     // The touch box when it is not the picture (right and bottom inclusive).
     bool ownBox = false;
     AnimRect box = {0, 0, 0, 0};
+    const char* words = nullptr;  // a title written on a panel
 };
 
 struct MenuAnimDef {
@@ -897,6 +1002,10 @@ struct MenuAnimDef {
     uint16_t colour, light;  // BGR555: the plain and the highlighted colour
     std::vector<MenuFrame> frames;
 };
+
+// The highlighted plates' colour: the menus write yellow and white on it, so
+// it stays dark (a deep crimson) while its light rim marks the choice.
+const uint16_t kMenuLit = 0x2052;
 
 const MenuFrame kRowPlain{MenuLook::Plate, -120, -16, 240, 32, false};
 const MenuFrame kRowLit{MenuLook::LitPlate, -120, -16, 240, 32, false};
@@ -923,12 +1032,16 @@ MenuFrame Ring(int w, int h) { return {MenuLook::Ring, int16_t(-w / 2), int16_t(
 // The console picture about the controls page's (152, 193): two halves of
 // 88 x 56 pixels, the controls where the page puts its highlights.
 const int kDeviceTop = -120, kDeviceHalfW = 88, kDeviceH = 56;
+// Under the picture, the panel for the page's two lines of text (written
+// from the page's (46, 163)), about the same position.
+const AnimRect kTextPanel{-114, 121, -47, 7};
+const int kDeviceFrameH = 128;
 
 const MenuAnimDef kMenuAnims[] = {
-    {"std_menusign4.anm", 0x4900, 0x0EBF, {kRowPlain, kRowLit}},
-    {"std_menusign2.anm", 0x4D08, 0x0EBF, {kRowPlain, kRowLit}},
-    {"std_menusign3.anm", 0x5104, 0x0EBF, {kSubjectPlain, kSubjectLit}},
-    {"std_menu.anm", 0x4D20, 0x0EBF,
+    {"std_menusign4.anm", 0x4900, kMenuLit, {kRowPlain, kRowLit}},
+    {"std_menusign2.anm", 0x4D08, kMenuLit, {kRowPlain, kRowLit}},
+    {"std_menusign3.anm", 0x5104, kMenuLit, {kSubjectPlain, kSubjectLit}},
+    {"std_menu.anm", 0x4D20, kMenuLit,
      {kSmallBlank, kSmallBlank, kSmallBlank, kSmallBlank,
       {MenuLook::ArrowLeft, -16, -16, 32, 32, false}, {MenuLook::ArrowLeft, -16, -16, 32, 32, true},
       {MenuLook::ArrowRight, -16, -16, 32, 32, false}, {MenuLook::ArrowRight, -16, -16, 32, 32, true}}},
@@ -941,23 +1054,25 @@ const MenuAnimDef kMenuAnims[] = {
       {MenuLook::ArrowLeft, -12, -12, 24, 24, false}, Ring(8, 8), Ring(32, 8),
       {MenuLook::ArrowRight, -12, -12, 24, 24, false}}},
     // The badges list: 0-1 the down arrow, 2-3 the up arrow, 4 a badge not
-    // earned, 5 an earned one (both standing on the row's baseline).
-    {"badgesmenu.anm", 0x4D20, 0x03FF,
-     {{MenuLook::ArrowDown, -8, -8, 16, 16, false}, {MenuLook::ArrowDown, -8, -8, 16, 16, true},
-      {MenuLook::ArrowUp, -8, -8, 16, 16, false}, {MenuLook::ArrowUp, -8, -8, 16, 16, true},
+    // earned, 5 an earned one (both standing on the row's baseline). The
+    // arrows stand 16 pixels apart: each fills a box 16 wide and 32 high, in
+    // a bright blue that shows on the dark panels.
+    {"badgesmenu.anm", 0x7EE0, 0x03FF,
+     {{MenuLook::ArrowDown, -8, -16, 16, 32, false}, {MenuLook::ArrowDown, -8, -16, 16, 32, true},
+      {MenuLook::ArrowUp, -8, -16, 16, 32, false}, {MenuLook::ArrowUp, -8, -16, 16, 32, true},
       {MenuLook::Ring, -8, -16, 16, 16, false}, {MenuLook::LitPlate, -8, -16, 16, 16, false}}},
     // The pause menu's badges page: 0-1 a row's panel in two halves, 2-3 the
-    // bottom panel's, 4 the title panel.
-    {"badgesoverlay.anm", 0x3D08, 0x0EBF,
-     {{MenuLook::Panel, -144, -24, 144, 24, false}, {MenuLook::Panel, 0, -24, 144, 24, false},
-      {MenuLook::Panel, -80, -64, 80, 56, false}, {MenuLook::Panel, 0, -64, 80, 56, false},
-      {MenuLook::Panel, -96, -16, 192, 32, false}}},
+    // bottom panel's, 4 the title panel with the page's title.
+    {"badgesoverlay.anm", 0x3D08, kMenuLit,
+     {{MenuLook::HalfLeft, -144, -24, 144, 24, false}, {MenuLook::HalfRight, -8, -24, 152, 24, false},
+      {MenuLook::HalfLeft, -80, -64, 80, 56, false}, {MenuLook::HalfRight, -8, -64, 88, 56, false},
+      {MenuLook::Panel, -96, -16, 192, 32, false, 0, false, {0, 0, 0, 0}, "Badges"}}},
     {"controls.anm", 0x5294, 0x1084,
-     {{MenuLook::Device, -kDeviceHalfW, kDeviceTop, kDeviceHalfW, kDeviceH, false},
-      {MenuLook::Device, 0, kDeviceTop, kDeviceHalfW, kDeviceH, false}}},
-    {"binarymenu.anm", 0x3D08, 0x0EBF, {kChoicePlain, kChoiceLit, {MenuLook::Panel, -120, -48, 240, 96, false}}},
-    {"std_menusign.anm", 0x5D45, 0x0EBF, {kDifficultyPlain, kDifficultyLit, kDifficultyPlain, kDifficultyLit}},
-    {"playgamemenu.anm", 0x4D20, 0x0EBF,
+     {{MenuLook::Device, -120, kDeviceTop, 120, kDeviceFrameH, false},
+      {MenuLook::Device, 0, kDeviceTop, 128, kDeviceFrameH, false}}},
+    {"binarymenu.anm", 0x3D08, kMenuLit, {kChoicePlain, kChoiceLit, {MenuLook::Panel, -120, -48, 240, 96, false}}},
+    {"std_menusign.anm", 0x5D45, kMenuLit, {kDifficultyPlain, kDifficultyLit, kDifficultyPlain, kDifficultyLit}},
+    {"playgamemenu.anm", 0x4D20, kMenuLit,
      {{MenuLook::ArrowLeft, -24, -24, 48, 48, true}, {MenuLook::ArrowLeft, -24, -24, 48, 48, false},
       {MenuLook::Blank, -8, -8, 16, 16, false}, {MenuLook::ArrowRight, -24, -24, 48, 48, true},
       {MenuLook::ArrowRight, -24, -24, 48, 48, false}, {MenuLook::Panel, -80, -32, 160, 64, false}}},
@@ -1011,6 +1126,13 @@ void DrawDeviceHalf(const MenuFrame& f, Picture& p) {
         for (int px = 0; px < p.w; ++px) {
             const int x = f.left + px, y = f.top + py;
             uint8_t c = kClear;
+            // The panel the page's two lines of text stand on, between its
+            // paging arrows, dark under the yellow words, a light rim round it.
+            if (x >= kTextPanel.left && x <= kTextPanel.right && y >= kTextPanel.top && y <= kTextPanel.bottom) {
+                const bool rim = x < kTextPanel.left + 2 || x > kTextPanel.right - 2 || y < kTextPanel.top + 2 ||
+                                 y > kTextPanel.bottom - 2;
+                c = rim ? uint8_t(kMenuRim) : uint8_t(dark);
+            }
             if (box(x, y, -51, -113, 14, 3) || box(x, y, 58, -113, 14, 3))
                 c = uint8_t(dark);  // the shoulders
             if (inBody(x, y)) {
@@ -1069,7 +1191,26 @@ Picture DrawMenuFrame(const MenuFrame& f) {
     case MenuLook::Plate:
     case MenuLook::Panel:
         fill(plate);
+        if (f.words)
+            DrawWords(p, f.words, w / 2, 16, 14, kWhite);  // above the first row, which covers the rest
         break;
+    case MenuLook::HalfLeft:
+    case MenuLook::HalfRight: {
+        // The whole panel in this half's coordinates: the left half's
+        // picture is its left part, the right half's (placed a pixel
+        // further right) its right part.
+        const int whole = f.look == MenuLook::HalfLeft ? 2 * w + 1 : 2 * (w - 8) + 1;
+        const int from = f.look == MenuLook::HalfLeft ? 0 : whole - w;
+        const int cut = h / 4;
+        fill([&](int x, int y) {
+            const int wx = x + from;
+            if (x < 0 || y < 0 || x >= w || y >= h || wx < 0 || wx >= whole)
+                return f.look == MenuLook::HalfLeft ? (x >= w && y >= 0 && y < h) : (x < 0 && y >= 0 && y < h);
+            const int dx = wx < whole - 1 - wx ? wx : whole - 1 - wx, dy = y < h - 1 - y ? y : h - 1 - y;
+            return dx + dy >= cut;
+        });
+        break;
+    }
     case MenuLook::LitPlate:
         fill(plate);
         // A light rim inside the outline marks the highlight.
@@ -1090,10 +1231,10 @@ Picture DrawMenuFrame(const MenuFrame& f) {
         // The same triangles turned a quarter.
         const bool down = f.look == MenuLook::ArrowDown;
         fill([&](int x, int y) {
-            if (x < 4 || x >= w - 4 || y < 4 || y >= h - 4)
+            if (x < 0 || x >= w || y < 2 || y >= h - 2)
                 return false;
-            const int along = down ? h - 5 - y : y - 4;
-            const int half = along * (w - 8) / (2 * (h - 8));
+            const int along = down ? h - 3 - y : y - 2;
+            const int half = along * w / (2 * (h - 4));
             return x - w / 2 >= -half - 1 && x - w / 2 <= half;
         });
         break;
@@ -1115,12 +1256,20 @@ Picture DrawMenuFrame(const MenuFrame& f) {
         p.at(w / 2, h / 2) = kOutline;
         break;
     case MenuLook::Slider: {
-        // A trough with nine steps; the filled ones in the light colour.
-        fill(plate);
+        // A trough with nine steps, the filled ones in the light colour. It
+        // starts 24 pixels into the picture, clear of the label the page
+        // writes left of it ("MUSIC" ends at the page's x 143).
+        const int start = 24;
+        fill([&](int x, int y) {
+            if (x < start || y < 0 || x >= w || y >= h)
+                return false;
+            const int dx = x - start < w - 1 - x ? x - start : w - 1 - x, dy = y < h - 1 - y ? y : h - 1 - y;
+            return dx + dy >= corner;
+        });
         for (int i = 0; i < 9; ++i) {
-            const int x0 = 6 + 13 * i;
+            const int x0 = start + 5 + 11 * i;
             for (int y = 6; y < h - 6; ++y)
-                for (int x = x0; x < x0 + 11; ++x)
+                for (int x = x0; x < x0 + 9; ++x)
                     p.at(x, y) = i < f.steps ? static_cast<uint8_t>(kMenuLitShades + kShades - 1 - (y - 6) * 2)
                                              : uint8_t(kOutline);
         }

@@ -352,15 +352,18 @@ void DrawBadgesMenu(FT_Library ft, Page& page, Report& report) {
 }
 
 // The bonus menu's front layer: a panel over the standard stripes with a
-// band for each of the five labelled rows (their baselines 67 to 137).
+// dark block under the five labelled rows (their baselines 67 to 137).
 void DrawBonzelMenu(FT_Library ft, Page& page, Report& report) {
     DrawStandardMenu(ft, page, report);
     enum : uint8_t { kPanel = 5, kBand = 6 };
     page.palette[kPanel] = Colour(20, 40, 88);
-    page.palette[kBand] = Colour(12, 28, 64);
+    // Nearly black: the rows' values are written in the menu's red, green,
+    // orange and blue, and red needs all the darkness it can get.
+    page.palette[kBand] = Colour(0, 0, 8);
     page.canvas.Rect(40, 20, kWidth - 40, 150, kPanel);
-    for (int baseline : {67, 86, 101, 119, 137})
-        page.canvas.Rect(48, baseline - 14, kWidth - 48, baseline + 2, kBand);
+    // The rows stand close (their baselines 67 to 137), so their bands meet
+    // in one block: no letter reaches past its row's band onto the panel.
+    page.canvas.Rect(48, 67 - 15, kWidth - 48, 137 + 5, kBand);
 }
 
 // The level select's colours for the standard background: the same picture
@@ -780,12 +783,29 @@ void DrawPicture(FT_Library ft, const PictureDef& def, Page& page, Report& repor
 
 enum : uint8_t { kFrameDark = 1, kFrameLight = 2, kFramePanel = 3, kFrameRim = 4 };
 
-void DrawSceneFrame(Page& page) {
+enum : uint8_t { kFrameCue = 5, kFrameCueLetter = 6 };
+
+// The button a page waits for, in the text panel's bottom-right corner right
+// of the text's widest line (it ends at x 303): a round light button with a
+// dark "A".
+void DrawAButtonCue(FT_Library ft, Canvas& c, Report& report) {
+    const double cx = 311.5, cy = 225.5;
+    c.Ring(cx, cy, 0, 8.5, kFrameRim);
+    c.Ring(cx, cy, 0, 7.5, kFrameCue);
+    Face letter(ft, kSansBold, 11, report);
+    if (!letter.Ok())
+        return;
+    letter.Text(c, "A", 312, 230, kFrameCueLetter, Align::Centre);
+}
+
+void DrawSceneFrame(FT_Library ft, Page& page, Report& report) {
     page.palette = BasePalette();
     page.palette[kFrameDark] = Colour(20, 30, 60);
     page.palette[kFrameLight] = Colour(110, 170, 230);
     page.palette[kFramePanel] = Colour(30, 50, 90);
     page.palette[kFrameRim] = Colour(200, 220, 250);
+    page.palette[kFrameCue] = Colour(250, 210, 70);
+    page.palette[kFrameCueLetter] = Colour(20, 30, 60);
     Canvas& c = page.canvas;
     c.Fill(kFrameDark);
     // The window: transparent, with a light edge round it.
@@ -794,6 +814,7 @@ void DrawSceneFrame(Page& page) {
     // The text panel.
     c.Rect(6, 178, kWidth - 6, 236, kFrameRim);
     c.Rect(8, 180, kWidth - 8, 234, kFramePanel);
+    DrawAButtonCue(ft, c, report);
 }
 
 // The tileset of a cut-scene layer: the resource name just before the
@@ -840,7 +861,7 @@ void WriteCutSceneArt(const Layout& layout, Report& report) {
         return;
     {
         Page frame;
-        DrawSceneFrame(frame);
+        DrawSceneFrame(ft.Get(), frame, report);
         WritePictureLayer(layout, frame, kCutSceneFrameLayer, ResourcesFiles[TilesetOf(kCutSceneFrameLayer)], kWidth,
                           kHeight, report);
     }

@@ -280,8 +280,11 @@ uint8_t BackdropPixel(Stage stage, int x, int y) {
             const int farTop = 176 - Wave(px, 320, 16);
             if (y >= farTop)
                 return y < farTop + 2 ? 11 : 10;
+            // Stars only in the screen's outer columns: the names scroll
+            // up its middle.
             const int cx = x / 16, cy = y / 16, lx = x % 16, ly = y % 16;
-            if ((cx * 7 + cy * 13) % 5 == 0 && ((lx == 8 && std::abs(ly - 8) < 3) || (ly == 8 && std::abs(lx - 8) < 3)))
+            const bool outer = px < 48 || px >= 272;
+            if (outer && (cx * 7 + cy * 13) % 3 == 0 && ((lx == 8 && std::abs(ly - 8) < 3) || (ly == 8 && std::abs(lx - 8) < 3)))
                 return 31;
             return sky;
         }

@@ -413,7 +413,9 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
     layer.typeSet = plan.playfield || IsSampleScreenLayer(plan.file) ? kResourcesTypeSet : 0;
     layer.tileset = ResourceIndex(plan.tileset->name);
     // Backdrops of one look start at different places of the same scenery.
-    const int phase = 16 * ((plan.seed * 7) % 20);
+    // (The credits' backdrop keeps its stars clear of the names' column of
+    // the screen, so it starts at the scenery's own start.)
+    const int phase = plan.tileset->look == Stage::Credits ? 0 : 16 * ((plan.seed * 7) % 20);
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kCols; ++col) {
             CellPicture p;
@@ -421,9 +423,14 @@ Bytes LevelLayer(const LayerPlan& plan, TilesetBuilder& tiles) {
             if (plan.playfield) {
                 const Cell c = PlayfieldCell(plan, col, row);
                 type = c.type;
+                // The credits' names scroll over the whole screen at the
+                // play-field's priority: their floor and ceiling stand
+                // where they are (the hero still walks on them) but show
+                // nothing, so no name passes behind them.
+                const CellKind shown = plan.tileset->look == Stage::Credits ? CellKind::Empty : c.kind;
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
-                        p[y * 16 + x] = CellPixel(plan.tileset->look, c.kind, col, row, x, y);
+                        p[y * 16 + x] = CellPixel(plan.tileset->look, shown, col, row, x, y);
             } else {
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x)
@@ -443,7 +450,10 @@ Scene LevelScene(Stage look) {
         const int grey = i & 31;
         scene.sprites[i] = static_cast<uint16_t>(grey | grey << 5 | grey << 10);
     }
-    scene.priority[0] = 1;  // the play-field behind the sprites
+    // The play-field behind the sprites (the game's objects stand at
+    // priorities 0 and 1, and a layer of a sprite's own priority would cover
+    // it): the band's ceiling, blocks and platforms never hide anyone.
+    scene.priority[0] = 2;
     scene.priority[1] = 3;  // the backdrop behind everything
     scene.scrollX[1] = 0x8000;  // the backdrop moves at half the speed
     return scene;

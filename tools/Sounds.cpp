@@ -27,7 +27,9 @@ struct SoundDef {
 // Adding a sound is one line here.
 const SoundDef kSounds[] = {
     // Music: one tune per stage and per boss fight, and the title's song.
-    {"A_SX_MenuSong1_6.ogg", Owner::Title, Voice::Tune, 16000, 262, 1},
+    // The title plays its song once, and the menus after it have none of
+    // their own: it lasts 160 s, long enough for a child browsing them.
+    {"A_SX_MenuSong1_6.ogg", Owner::Title, Voice::Song, 160000, 262, 1},
     {"A_SX_FuzmireSong_6.ogg", Owner::Title, Voice::Tune, 8000, 294, 11},
     {"A_SX_PirateShipSong_6.ogg", Owner::Title, Voice::Tune, 8000, 220, 12},
     {"A_SX_PortTownSong_6.ogg", Owner::Title, Voice::Tune, 8000, 330, 13},

@@ -24,6 +24,7 @@ enum class Voice {
     Hum,     // steady loopable texture: noise and a low tone (wind, bubbles, rolling)
     Fanfare, // a short rising tune that ends on a long note
     Tune,    // music: melody over a bass line in a key, phrases from the seed
+    Song,    // a long piece in sections (verses, chorus, bridge) for menus a child lingers in
 };
 
 // Makes `samples` samples (mono, -1..1) at kSoundRate. pitch is in Hz (for a

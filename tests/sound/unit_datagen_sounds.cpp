@@ -133,14 +133,17 @@ TEST(GeneratedSounds, EveryOneIsValidOggVorbisOfTheLengthItClaims) {
             SCOPED_TRACE(folder.dir + name);
             EXPECT_EQ(name.compare(0, folder.prefix.size(), folder.prefix), 0);
             EXPECT_EQ(name.substr(name.size() - 4), ".ogg");
+            // The title's song is the one long piece (a child may stay in the
+            // menus for minutes); every other sample sound stays short and small.
+            const bool song = name == "A_SX_MenuSong1_6.ogg";
             std::string bytes = Slurp(folder.dir + name);
-            EXPECT_LT(bytes.size(), 64u * 1024u) << "sample sounds stay small";
+            EXPECT_LT(bytes.size(), (song ? 512u : 64u) * 1024u) << "sample sounds stay small";
             long rate = 0;
             long long claimed = ClaimedSamples(bytes, rate);
             ASSERT_GT(claimed, 0);
             ASSERT_GT(rate, 0);
             EXPECT_EQ(DecodedSamples(folder.dir + name), claimed);
-            EXPECT_LE(claimed / rate, 20) << "seconds";
+            EXPECT_LE(claimed / rate, song ? 180 : 20) << "seconds";
         }
     }
     // The platform's tutorial sounds are there too.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "AmbrelGX.h"
 #include "AmbrelSound.h"
 #include "CommonScrollLayer.h"
 #include "EngineFrame.h"
@@ -89,5 +90,56 @@ TEST_P(LevelStartFrame, MatchesTheCompositor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StagesFirstLevels, LevelStartFrame, ::testing::Values(6, 11, 16, 21, 26));
+
+// At the start of every regular and boss level no background layer drawn in
+// front of the sprites covers a pixel of the hero: his pixels are those the
+// compositor's sprites-only frame shows in his box (32 x 48 over his feet),
+// and each shown layer of a priority his sprites do not pass (a layer of
+// the sprite's own priority covers it) must be clear under every one of them.
+class HeroInFront : public LevelStartFrame {};
+
+TEST_P(HeroInFront, NoLayerInFrontCoversTheHero) {
+    gGlobalUser.SetCurrentLevel(static_cast<u8>(GetParam()));
+    screen_.reset(new PlatformerGame::PlatformerScreen());
+    for (int f = 0; f < 8; ++f)
+        testsupport::RunEngineFrame([&] { screen_->Update(); });
+    PlatformerGame::PlatformerWorld& world = *screen_->GetWorld();
+    PlatformerGame::PlatformerLayer& layer = *world.GetLayer();
+    NoteLayerTiles(0, layer.GetPlayfield().GetBgLayer().GetTileset());
+    NoteLayerTiles(1, layer.GetBackdrop().GetBgLayer().GetTileset());
+    NoteResidentFrames();
+    const CommonBgCollideObject& hero = *world.GetHero()->GetHeroObject();
+    const int feetX = int(hero.GetScreenX() >> FX32_SHIFT), feetY = int(hero.GetScreenY() >> FX32_SHIFT);
+    const u32 heroPriority = hero.GetHardwarePriority();
+
+    const u32 dispcnt = HW_RegRead32(REG_DISPCNT_OFFSET);
+    HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt & ~0x0F00u);
+    const Image sprites = Composite(ref_);
+    std::vector<std::pair<int, int>> heroPixels;
+    for (int y = feetY - 48; y < feetY; ++y)
+        for (int x = feetX - 16; x < feetX + 16; ++x)
+            if (x >= 0 && y >= 0 && x < 320 && y < 240 && !(sprites.at(x, y) == Rgb()))
+                heroPixels.emplace_back(x, y);
+    EXPECT_GT(heroPixels.size(), 32u * 48 / 2) << "the hero is not on the screen at (" << feetX << ", " << feetY << ")";
+    rendertest::Reference layerOnly = ref_;
+    for (auto& t : layerOnly.strips)
+        t.fill(rendertest::Reference::Strip());
+    for (int bg = 0; bg < 2; ++bg) {
+        const u32 priority = HW_RegRead16(bg == 0 ? REG_BG0CNT_OFFSET : REG_BG1CNT_OFFSET) & 3;
+        if (!(dispcnt & (0x100u << bg)) || priority > heroPriority)
+            continue;
+        HW_RegWrite32(REG_DISPCNT_OFFSET, (dispcnt & ~0x1F00u) | 0x100u << bg);
+        const Image front = Composite(layerOnly);
+        int covered = 0;
+        for (const auto& p : heroPixels)
+            covered += front.at(p.first, p.second) == Rgb() ? 0 : 1;
+        EXPECT_EQ(covered, 0) << "background " << bg << " (priority " << priority << ") covers " << covered
+                              << " of the hero's " << heroPixels.size() << " pixels";
+    }
+    HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegularAndBossLevels, HeroInFront,
+                         ::testing::Values(6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24, 26, 27, 28, 30));
 
 }  // namespace
