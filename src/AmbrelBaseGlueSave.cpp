@@ -165,11 +165,11 @@ int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
     // 4. Flushed and put in place of the old file. A failed close leaves the
     // old file in place; the read-back then tells whether what is on disk is
     // this save.
-    fflush(f);
     errno = 0;
+    const int flushError = fflush(f) != 0 ? errno : 0;
     if (fcloseAtomic(f) != 0)
         fprintf(stderr, "Cannot put the save file %s in place: %s; the old file stays\n", path,
-                strerror(errno ? errno : EIO));
+                strerror(flushError ? flushError : errno));
     // 5. Read back and checked.
     return VerifySaved(size, check, path);
 }
