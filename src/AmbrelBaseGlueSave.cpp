@@ -141,7 +141,8 @@ u32 QRN_CheckValue(const void* data, u32 size) {
 // verified, 1 not written, 2 the read-back failed): every save file ever
 // written is the payload followed by the check value of step 1, and a
 // failed close (step 4) leaves the old file in place, which only the
-// read-back of step 5 notices. The game ignores the result.
+// read-back of step 5 notices in the result. The game ignores the result;
+// standard error tells whoever reads the console's output.
 int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
     // 1. The check value of the payload (0 for an empty one).
     u32 check = size ? QRN_CheckValue(data, size) : 0;

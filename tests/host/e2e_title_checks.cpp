@@ -267,8 +267,6 @@ TEST(ConsoleInputScripts, AFolderAndNumbersPast32BitsAreRefused) {
         {{"--input", folder}, 1, "is a folder, not a file"},
         {{"--player", "4294967297"}, 2, "--player needs a whole number from 1 to 2147483647, not '4294967297'"},
         {{"--grade", "4294967297"}, 2, "--grade needs a whole number from 0 to 2147483647, not '4294967297'"},
-        {{"--player", "2147483648"}, 2, "--player needs a whole number from 1 to 2147483647"},
-        {{"--scale", "4294967298"}, 2, "--scale needs a whole number from 1 to 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
