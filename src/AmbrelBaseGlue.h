@@ -70,6 +70,11 @@ public:
     int LoadQRNUserData(void* data, u32 size, u32* read);
     int SaveQRNGlobalData(void* data, u32 size);
     int LoadQRNGlobalData(void* data, u32 size, u32* read);
+    // A save file that failed its checks is moved aside to "<path>.bad"
+    // (replacing an older one) before a first save takes its place, and
+    // standard output says why it was refused and where it went.
+    void KeepBadQRNData(u32 size, const char* path);
+    void KeepBadQRNUserData(u32 size);
 
     // Learning-log records; none without a log profile.
     void LogGameStart(const char* mode);

@@ -1,9 +1,13 @@
 // Save files: the payload followed by its 4-byte little-endian check value,
 // written atomically and read back to verify.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "AmbrelBaseGlue.h"
@@ -45,6 +49,35 @@ long FileLength(FILE* f) {
     return length;
 }
 
+// Opens a save file for reading, only when it is a regular file: a pipe in
+// its place would block the start-up for ever, a folder reads as nothing.
+// Anything else counts as no file (null, with notRegular set).
+FILE* OpenSaveFile(const char* path, bool* notRegular) {
+    *notRegular = false;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *notRegular = true;
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "rb");
+    if (!f)
+        close(fd);
+    return f;
+}
+
+// Why a save could not be written, for standard error.
+std::string WriteFailure(const char* path, int error) {
+    struct stat st;
+    if (error == EISDIR && stat(path, &st) == 0 && !S_ISDIR(st.st_mode))
+        return "not a regular file";
+    return strerror(error ? error : EIO);
+}
+
 // An existing folder is not an error; any other failure shows when the file
 // is opened.
 void MakeFolder(const std::string& path) { mkdir(path.c_str(), kFolderMode); }
@@ -72,7 +105,8 @@ std::string GlobalDataPath() {
 // size payload bytes whose check value is the stored one and the one computed
 // before writing.
 int VerifySaved(u32 size, u32 expected, const char* path) {
-    FILE* f = fopen(path, "rb");
+    bool notRegular = false;
+    FILE* f = OpenSaveFile(path, &notRegular);
     if (!f)
         return kQRNDataBad;
     int result = kQRNDataBad;
@@ -107,33 +141,46 @@ u32 QRN_CheckValue(const void* data, u32 size) {
 // verified, 1 not written, 2 the read-back failed): every save file ever
 // written is the payload followed by the check value of step 1, and a
 // failed close (step 4) leaves the old file in place, which only the
-// read-back of step 5 notices. The game ignores the result.
+// read-back of step 5 notices in the result. The game ignores the result;
+// standard error tells whoever reads the console's output.
 int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
     // 1. The check value of the payload (0 for an empty one).
     u32 check = size ? QRN_CheckValue(data, size) : 0;
     // 2. A new file beside the old one.
+    // The game goes on whatever happens here; the one who reads the
+    // console's output is told, and the file that was there stays.
     FILE* f = fopenAtomic(path, "wb");
-    if (!f)
+    if (!f) {
+        fprintf(stderr, "Cannot write the save file %s: %s\n", path, WriteFailure(path, errno).c_str());
         return kQRNDataNoFile;
+    }
     // 3. The payload, then the check value.
     u8 trailer[4];
     PutLE32(trailer, check);
     if (fwrite(data, 1, size, f) != size || fwrite(trailer, 1, 4, f) != 4) {
+        int error = errno;
         fcloseAtomic(f);
+        fprintf(stderr, "Cannot write the save file %s: %s; the old file stays\n", path, strerror(error ? error : EIO));
         return kQRNDataNoFile;
     }
     // 4. Flushed and put in place of the old file. A failed close leaves the
     // old file in place; the read-back then tells whether what is on disk is
     // this save.
-    fflush(f);
-    fcloseAtomic(f);
+    errno = 0;
+    const int flushError = fflush(f) != 0 ? errno : 0;
+    if (fcloseAtomic(f) != 0)
+        fprintf(stderr, "Cannot put the save file %s in place: %s; the old file stays\n", path,
+                strerror(flushError ? flushError : errno));
     // 5. Read back and checked.
     return VerifySaved(size, check, path);
 }
 
 int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* path) {
     *read = 0;
-    FILE* f = fopen(path, "rb");
+    bool notRegular = false;
+    FILE* f = OpenSaveFile(path, &notRegular);
+    if (notRegular)
+        printf("Save file %s is not a regular file: read as no save\n", path);
     if (!f)
         return kQRNDataNoFile;
     int result = kQRNDataBad;
@@ -146,6 +193,39 @@ int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* pat
     }
     fclose(f);
     return result;
+}
+
+void AmbrelBaseGlue::KeepBadQRNData(u32 size, const char* path) {
+    bool notRegular = false;
+    FILE* f = OpenSaveFile(path, &notRegular);
+    if (!f)
+        return;  // nothing there to lose
+    char why[96];
+    long length = FileLength(f);
+    if (length < 0 || static_cast<unsigned long>(length) != size + 4ul) {
+        snprintf(why, sizeof why, "%ld bytes, not %lu", length, static_cast<unsigned long>(size) + 4ul);
+    } else {
+        u8* buffer = static_cast<u8*>(malloc(size ? size : 1));
+        u8 stored[4];
+        if (buffer && fread(buffer, 1, size, f) == size && fread(stored, 1, 4, f) == 4)
+            snprintf(why, sizeof why, "check value 0x%08X stored, 0x%08X computed", ReadLE32(stored),
+                     QRN_CheckValue(buffer, size));
+        else
+            snprintf(why, sizeof why, "cannot be read whole");
+        free(buffer);
+    }
+    fclose(f);
+    std::string kept = std::string(path) + ".bad";
+    if (rename(path, kept.c_str()) == 0)
+        printf("Save file %s refused (%s): kept as %s\n", path, why, kept.c_str());
+    else
+        printf("Save file %s refused (%s): cannot keep it as %s: %s\n", path, why, kept.c_str(), strerror(errno));
+    fflush(stdout);
+}
+
+void AmbrelBaseGlue::KeepBadQRNUserData(u32 size) {
+    if (!IsGuestUser())
+        KeepBadQRNData(size, UserDataPath().c_str());
 }
 
 int AmbrelBaseGlue::SaveQRNUserData(void* data, u32 size) {

@@ -94,6 +94,9 @@ bool GlobalUser::LoadSaveGame() {
     SetCanCheat(gAmbrelBase.IsCheatActive());
 
     if (result == kQRNDataNoFile || result == kQRNDataBad) {
+        // The first save must not take the only copy of a damaged file.
+        if (result == kQRNDataBad)
+            gAmbrelBase.KeepBadQRNUserData(sizeof loaded);
         FirstSaveGame();
         puts("Check for Bonzels");
         for (u32 i = 0; i < kBonzelCount; ++i)

@@ -35,6 +35,8 @@ struct CallbackScope {
 // (a registered listener, an atexit destructor) must never point into
 // unmapped code.
 bool LoadApp(const std::string& path, const Glib::ustring* arg, RunningApp& out, std::string& error) {
+    if (!Host::CheckModuleFile(path, error))
+        return false;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();

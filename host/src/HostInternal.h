@@ -24,6 +24,10 @@ void DisplayReleaseAll();
 // PNG output, rows top-down, 8-bit RGBA.
 bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba, std::string& error);
 
+// Module files (ModuleFile.cpp): true when every part the file's headers
+// name lies inside it; otherwise error names the file and what is missing.
+bool CheckModuleFile(const std::string& path, std::string& error);
+
 // Application stack (AppManager.cpp).
 bool StackLoadRoot(const std::string& path, std::string& error);
 bool StackEmpty();

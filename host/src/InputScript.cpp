@@ -2,13 +2,16 @@
 //   tick 30 press A        tick 45 release A
 //   tick 60 touch 100 120  tick 61 untouch
 //   tick 90                (no command: with input from a pipe, lets the run go on to tick 90)
-// Blank lines and lines starting with '#' are ignored.
+// Blank lines are ignored; a '#' starts a comment, on a line of its own or
+// after a command.
 //
 // The script comes from a file, read whole before the run, or from standard
 // input ("-"), read as the run goes: a program on the other end of a pipe
 // can then choose each input from what the run has done so far. Tick N runs
 // only once a line for tick N or later has arrived, or the input has ended.
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -66,9 +69,9 @@ bool ButtonByName(const std::string& name, U32& bit) {
 bool ParseLine(const std::string& line, const std::string& where, long& tick, ScriptCommand& c, std::string& error) {
     tick = -1;
     c = ScriptCommand();
-    std::istringstream words(line);
+    std::istringstream words(line.substr(0, line.find('#')));
     std::string first;
-    if (!(words >> first) || first[0] == '#')
+    if (!(words >> first))
         return true;
     long at = -1;
     if (first != "tick" || !(words >> at) || at < 0) {
@@ -157,17 +160,27 @@ void TakePipeLines(long running) {
                        std::to_string(kMaxLineBytes) + " bytes");
 }
 
+bool InputWaiting() {
+    pollfd p = {STDIN_FILENO, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
 // Reads standard input until a line names `tick` or a later one, or the
-// input ends. Whatever else has arrived by then is taken too, so commands
-// written together for one tick are delivered together.
+// input ends. Whatever else has arrived by then is taken too, and a line
+// begun is read to its end, so commands written together for one tick are
+// delivered together however the reads cut them.
 void WaitForPipeLines(long tick) {
     char buffer[4096];
-    while (!s_pipeEnded && s_lastTick < tick) {
-        if (s_ack && s_acked != tick && (fprintf(s_ack, "%ld\n", tick) < 0 || fflush(s_ack) != 0)) {
+    while (!s_pipeEnded) {
+        const bool waiting = s_lastTick < tick;
+        if (!waiting && s_pending.empty() && !InputWaiting())
+            return;
+        if (waiting && s_ack && s_acked != tick && (fprintf(s_ack, "%ld\n", tick) < 0 || fflush(s_ack) != 0)) {
             fclose(s_ack);  // nobody listens any more; the input still decides
             s_ack = nullptr;
         }
-        s_acked = tick;
+        if (waiting)
+            s_acked = tick;
         ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             return;  // a power-off notice: run the tick, which delivers it
@@ -202,6 +215,11 @@ bool LoadInputScript(const std::string& path, std::string& error) {
         }
         return true;
     }
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = "input script " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read input script " + path;
@@ -217,6 +235,10 @@ bool LoadInputScript(const std::string& path, std::string& error) {
             return false;
         if (tick >= 0 && c.kind != ScriptCommand::kNone)
             s_script.emplace(tick, c);
+    }
+    if (in.bad()) {
+        error = "cannot read input script " + path;
+        return false;
     }
     return true;
 }

@@ -1,10 +1,13 @@
 // The learning log. Each record is one line written with a single append, so
 // a run that is killed leaves whole lines, and two logs (the player's and
-// --log) get the same line.
+// --log) get the same line. A write that fails or falls short (a full disk)
+// is cut back off: a record reaches the file whole or not at all.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include "AppManager.h"
 #include "HostRuntime.h"
@@ -14,23 +17,47 @@
 
 namespace {
 
-bool AppendLine(const std::string& path, const std::string& line) {
+bool AppendLine(const std::string& path, const std::string& line, std::string& why) {
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        why = strerror(errno);
         return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < line.size()) {
-        ssize_t n = write(fd, line.data() + done, line.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
     }
-    return close(fd) == 0 && ok;
+    struct stat st;
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);  // not a pipe or a terminal
+    const off_t start = regular ? st.st_size : 0;
+    // A last line left without its end (a run stopped in the middle of
+    // another writer's record) is ended first, so the new record stands on a
+    // line of its own.
+    std::string text;
+    if (regular && start > 0) {
+        char last = '\n';
+        int rd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (rd >= 0) {
+            if (pread(rd, &last, 1, start - 1) != 1)
+                last = '\n';
+            close(rd);
+        }
+        if (last != '\n')
+            text = "\n";
+    }
+    text += line;
+    ssize_t n;
+    do
+        n = write(fd, text.data(), text.size());
+    while (n < 0 && errno == EINTR);
+    bool ok = n == static_cast<ssize_t>(text.size());
+    if (!ok) {
+        why = n < 0 ? strerror(errno) : "the disk took only part of the record";
+        // Nothing of a record that did not fit stays behind.
+        if (n > 0 && regular && ftruncate(fd, start) != 0)
+            why += std::string("; cutting it back failed: ") + strerror(errno);
+    }
+    if (close(fd) != 0 && ok) {
+        why = strerror(errno);
+        ok = false;
+    }
+    return ok;
 }
 
 std::string RecordLine(const CLogData& record) {
@@ -68,14 +95,16 @@ bool CLogFile::Append(CLogData& record) {
         // The log opens the player's profile: this run's --grade and --locale
         // are stored with it even when nothing else asks for them.
         Host::Services::LoadPlayer(player);
-        if (!Host::Services::MakeFolders(dir) || !AppendLine(path, line)) {
-            fprintf(stderr, "console: cannot write the learning log %s\n", path.c_str());
+        std::string why = "cannot make its folder";
+        if (!Host::Services::MakeFolders(dir) || !AppendLine(path, line, why)) {
+            fprintf(stderr, "console: cannot write the learning log %s: %s\n", path.c_str(), why.c_str());
             ok = false;
         }
     }
     const std::string& extra = Host::GetOptions().logPath;
-    if (!extra.empty() && !AppendLine(extra, line)) {
-        fprintf(stderr, "console: cannot write the learning log %s\n", extra.c_str());
+    std::string why;
+    if (!extra.empty() && !AppendLine(extra, line, why)) {
+        fprintf(stderr, "console: cannot write the learning log %s: %s\n", extra.c_str(), why.c_str());
         ok = false;
     }
     return ok;

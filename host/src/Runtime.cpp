@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 #include "ButtonMPI.h"
 #include "HostInternal.h"
+#include "ServicesInternal.h"
 
 namespace Host {
 
@@ -63,8 +65,12 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Modules that a title starts as its lessons. Started on their own they have
+// no lesson to show, so they are never taken for the title.
+bool IsTutorialModule(const std::string& name) { return name == "Plenwick.so" || name == "Tuvory.so"; }
+
 // The title's module: the one named, else Brinehold.so, else the folder's only
-// shared object.
+// shared object that is not a tutorial module.
 bool FindModule(std::string& path, std::string& error) {
     const std::string& dir = s_options.titleDir;
     if (!s_options.module.empty()) {
@@ -75,12 +81,12 @@ bool FindModule(std::string& path, std::string& error) {
         path = dir + "Brinehold.so";
         return true;
     }
-    std::vector<std::string> found;
+    std::vector<std::string> found, tutorials;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
             std::string n = e->d_name;
             if (n.size() > 3 && n.compare(n.size() - 3, 3, ".so") == 0)
-                found.push_back(n);
+                (IsTutorialModule(n) ? tutorials : found).push_back(n);
         }
         closedir(d);
     } else {
@@ -88,10 +94,15 @@ bool FindModule(std::string& path, std::string& error) {
         return false;
     }
     if (found.size() != 1) {
-        error = "no module to load in " + dir + " (use --module)";
+        error = "no Brinehold.so in " + dir + " and " +
+                (found.empty() ? std::string("no other title module") : std::string("more than one module")) +
+                (tutorials.empty() ? std::string() : " (" + tutorials[0] + " is a tutorial module)") +
+                "; use --module";
         return false;
     }
     path = dir + found[0];
+    printf("console: no Brinehold.so in %s; loading its only module %s\n", dir.c_str(), found[0].c_str());
+    fflush(stdout);
     return true;
 }
 
@@ -214,12 +225,15 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             v = argv[++i];
             return true;
         };
-        auto number = [&](long& n, long min) -> bool {
+        // Every number lands in a 32-bit field of the run, except the tick
+        // counts: a larger one would wrap to some other value.
+        auto number = [&](long& n, long min, long max = INT_MAX) -> bool {
             const char* v = nullptr;
             if (!value(v))
                 return false;
-            if (!ParseLong(v, n) || n < min) {
-                error = a + " needs a whole number of at least " + std::to_string(min) + ", not '" + v + "'";
+            if (!ParseLong(v, n) || n < min || n > max) {
+                error = a + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                        ", not '" + v + "'";
                 return false;
             }
             return true;
@@ -235,10 +249,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             out.scale = static_cast<int>(n > 8 ? 8 : n);
         } else if (a == "--frames") {
-            if (!number(out.frames, 0))
+            if (!number(out.frames, 0, LONG_MAX))
                 return false;
         } else if (a == "--power-off-at") {
-            if (!number(out.powerOffAt, 0))
+            if (!number(out.powerOffAt, 0, LONG_MAX))
                 return false;
         } else if (a == "--player") {
             if (!number(n, 1))
@@ -392,7 +406,11 @@ void AddShutdownHook(const std::function<void()>& hook) { s_shutdownHooks.push_b
 
 int RunTitle() {
     std::string path, error;
-    if (!FindModule(path, error) || !StackLoadRoot(path, error)) {
+    // The title's saves live in folders named after its ProductId: a title
+    // without one would start afresh in some other folder and hide them.
+    U32 productId = 0;
+    if (!FindModule(path, error) || !CheckModuleFile(path, error) ||
+        !Services::ReadTitleProductId(s_options.titleDir, productId, error) || !StackLoadRoot(path, error)) {
         fprintf(stderr, "console: %s\n", error.c_str());
         return 1;
     }

@@ -15,6 +15,12 @@ std::string PlayerDir(U32 player);  // the player's folder in the profile folder
 std::string PlatformDir();
 std::string TitleKey();             // the title's name among the game-data folders
 
+// The ProductId of the title's meta.inf in folder: the file must be a
+// regular file of KEY=VALUE lines (blank and "#" lines aside) with a ProductId
+// that is a 32-bit number. Otherwise false, and error names the file and what
+// is wrong with it. The title's game-data folders are named after this id.
+bool ReadTitleProductId(const std::string& folder, U32& id, std::string& error);
+
 // Creates path and every missing parent with mode 0775; true when it is a
 // folder afterwards.
 bool MakeFolders(const std::string& path);

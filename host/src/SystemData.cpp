@@ -102,10 +102,13 @@ std::string PlatformDir() {
 
 std::string TitleKey() {
     std::string title = CSystemData::GetCurrentTitlePath().raw();
-    QRN::CMetaInfo meta(title);
-    if (meta.IsValid()) {
+    // The console starts no title without a ProductId (Runtime.cpp); the
+    // folder's own name is for in-process runs on folders without one.
+    U32 id = 0;
+    std::string error;
+    if (ReadTitleProductId(title, id, error)) {
         char key[16];
-        snprintf(key, sizeof key, "0x%08X", meta.GetProductId());
+        snprintf(key, sizeof key, "0x%08X", id);
         return key;
     }
     std::string t = title;

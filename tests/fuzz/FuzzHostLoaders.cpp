@@ -1,7 +1,8 @@
 // The platform's and the tutorial module's file readers as targets: the
-// title's meta.inf, a player's profile.json, the console's input script, a
-// player's word lists (pyl.json), PNG pictures, Ogg sounds (the silent
-// backend's length reader) and the geometry lessons. These report errors
+// title's meta.inf (as the module reads it and as the console checks it), a
+// player's profile.json, the console's input script, a player's word lists
+// (pyl.json), PNG pictures, Ogg sounds (the silent backend's length reader)
+// and the geometry lessons. These report errors
 // instead of stopping, so no fatal error is a handled one.
 #include <filesystem>
 #include <string>
@@ -19,6 +20,9 @@
 namespace Host {
 bool LoadInputScript(const std::string& path, std::string& error);
 void ApplyInputScript(long tick);
+namespace Services {
+bool ReadTitleProductId(const std::string& folder, U32& id, std::string& error);
+}  // namespace Services
 }  // namespace Host
 
 namespace fuzztest {
@@ -41,6 +45,10 @@ void RunMetaInf(const Bytes& b) {
     QRN::CMetaInfo info(Dir());
     info.IsValid();
     info.GetPartNumber();
+    // The console's own reading, before a title starts.
+    U32 id = 0;
+    std::string error;
+    Host::Services::ReadTitleProductId(Dir(), id, error);
 }
 
 // The headless platform for player 1, whose folder holds only the file.

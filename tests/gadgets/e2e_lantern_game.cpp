@@ -178,6 +178,39 @@ int DifferencesOutsideHero(const Image& a, const Image& b) {
 // again) and logs nothing; the second logs the request and starts the
 // lesson. Back from it the song starts again at the Gadget volume and the
 // same question stands on the same lanterns as when it was first asked.
+// A run that ends in the middle of a question, by running out of ticks or by
+// a power-off, logs the picks the script made and no other: after its one
+// kick the hero stays under the lantern of the next question as the run
+// ends, and no answer is written for it; the exit record is.
+TEST(LanternRound, ARunEndedMidQuestionLogsOnlyThePicksMade) {
+    std::vector<std::string> script = {"tick " + std::to_string(kPlay + 2) + " press LEFT",
+                                       "tick " + std::to_string(kPlay + 38) + " release LEFT"};
+    const long kick = kPlay + 49;
+    for (const std::string& line : PressAt(kick, "B"))
+        script.push_back(line);
+    struct Case {
+        const char* name;
+        long frames;
+        std::vector<std::string> extra;
+        long lastTick;
+    };
+    const Case cases[] = {
+        {"ticks run out", kPlay + 264, {}, kPlay + 263},
+        {"power-off", kPlay + 400, {"--power-off-at", std::to_string(kPlay + 250)}, kPlay + 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const titletest::TitleRun r = titletest::RunTitle(c.frames, script, c.extra, {}, STORY_TITLE_DIR);
+        const auto answers = Records(r, {"CCorrectAnswer", "CWrongAnswer", "CSemiCorrectAnswer"});
+        ASSERT_EQ(answers.size(), 1u) << r.console.output;
+        EXPECT_GE(TickOf(answers[0]), kick);
+        EXPECT_LT(TickOf(answers[0]), kick + 16) << "the kick's own answer";
+        const auto exits = Records(r, {"CActivityExit"});
+        ASSERT_EQ(exits.size(), 1u);
+        EXPECT_EQ(TickOf(exits[0]), c.lastTick);
+    }
+}
+
 TEST(LanternRound, HintRepeatsThenStartsTheLessonAndTheQuestionComesBack) {
     const long first = kPlay + 14, second = kPlay + 44, quit = kPlay + 74;
     const long back = quit + 1;  // the game's next tick

@@ -144,7 +144,14 @@ TEST(ConsoleOptionsParse, Table) {
         {{"title"}, true, ""},
         {{"--headless", "--frames", "60", "--capture", "59:a.png", "--capture", "3:b.png", "t"}, true, ""},
         {{"--frames", "x", "t"}, false, "--frames needs a whole number"},
-        {{"--player", "0", "t"}, false, "--player needs a whole number of at least 1"},
+        {{"--player", "0", "t"}, false, "--player needs a whole number from 1 to 2147483647, not '0'"},
+        // Past 32 bits a number would wrap to some other one (2^32 + 1 to 1).
+        {{"--player", "4294967297", "t"}, false, "--player needs a whole number from 1 to 2147483647"},
+        {{"--player", "2147483648", "t"}, false, "--player needs a whole number from 1 to 2147483647"},
+        {{"--player", "2147483647", "t"}, true, ""},
+        {{"--grade", "4294967297", "t"}, false, "--grade needs a whole number from 0 to 2147483647"},
+        {{"--scale", "4294967298", "t"}, false, "--scale needs a whole number from 1 to 2147483647"},
+        {{"--frames", "4294967297", "t"}, true, ""},  // a tick count, kept in 64 bits
         {{"--capture", ":a.png", "t"}, false, "--capture needs TICK:FILE.png"},
         {{"--capture", "5:", "t"}, false, "--capture needs TICK:FILE.png"},
         {{"a", "b"}, false, "more than one title folder"},

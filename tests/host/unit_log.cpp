@@ -1,5 +1,9 @@
 // The learning log: every record the modules write, as JSON lines in order.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -163,6 +167,65 @@ TEST_F(LearningLog, AnUnwritableExtraLogIsReportedAndThePlayersLogStillWritten) 
     CLevelUp up("G1.2");
     EXPECT_FALSE(CAppManager::Instance()->GetLogFile()->Append(up));
     EXPECT_EQ(ReadLines(profiles_ + "/player1/learning.log").size(), 1u);
+}
+
+// A disk that fills up in the middle of a record: the record does not reach
+// the file at all (what did is cut back off), and the next run's records
+// stand on lines of their own; every line is one whole record.
+TEST_F(LearningLog, ARecordThatDoesNotFitLeavesNothingAndTheNextRunWritesWholeLines) {
+    Start(1);
+    const std::string path = profiles_ + "/player1/learning.log";
+    CGameAreaStart first("11");
+    ASSERT_TRUE(CAppManager::Instance()->GetLogFile()->Append(first));
+    const std::string before = ReadFile(path);
+
+    // The first run: the file may grow by only 20 more bytes, less than a
+    // record, so the write falls short half-way.
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = before.size() + 20;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        CWrongAnswer wrong(18, "How many corners has a hexagon?", "6");
+        const bool written = CAppManager::Instance()->GetLogFile()->Append(wrong);
+        _exit(written ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the short write is reported";
+    EXPECT_EQ(ReadFile(path), before) << "nothing of the record that did not fit";
+
+    // The second run.
+    CGameAreaExit exit;
+    ASSERT_TRUE(CAppManager::Instance()->GetLogFile()->Append(exit));
+    std::vector<std::string> lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_FALSE(Json::parse(line, nullptr, false).is_discarded()) << line;
+    EXPECT_EQ(Json::parse(lines[1])["type"], "CGameAreaExit");
+}
+
+// A log whose last line has no end (written by some other program, or by a
+// run killed in the middle of a write on another system): the first new
+// record starts a line of its own instead of being glued onto it.
+TEST_F(LearningLog, ALastLineWithoutItsEndIsEndedBeforeTheNextRecord) {
+    Start(1);
+    const std::string path = profiles_ + "/player1/learning.log";
+    CGameAreaStart first("11");
+    ASSERT_TRUE(CAppManager::Instance()->GetLogFile()->Append(first));
+    const std::string whole = ReadFile(path);
+    WriteFile(path, whole + "{\"tick\":5,\"type\":\"CWro");
+    CGameAreaExit exit;
+    ASSERT_TRUE(CAppManager::Instance()->GetLogFile()->Append(exit));
+    CGameExit gameExit;
+    ASSERT_TRUE(CAppManager::Instance()->GetLogFile()->Append(gameExit));
+    std::vector<std::string> lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 4u) << ReadFile(path);
+    EXPECT_EQ(lines[1], "{\"tick\":5,\"type\":\"CWro") << "the torn line stays as it was";
+    EXPECT_EQ(Json::parse(lines[2], nullptr, false)["type"], "CGameAreaExit");
+    EXPECT_EQ(Json::parse(lines[3], nullptr, false)["type"], "CGameExit");
 }
 
 }  // namespace

@@ -215,3 +215,118 @@ TEST(ConsoleSave, ARunEndedBeforeTheSaveIsLoadedWritesNothing) {
         }
     }
 }
+
+namespace {
+
+std::string CheckValueReason(const Bytes& file) {
+    // The value in the file's last four bytes against the one its payload
+    // gives, as the refusal names them.
+    uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i)
+        stored |= static_cast<uint32_t>(file[172 + i]) << (8 * i);
+    char why[64];
+    snprintf(why, sizeof why, "check value 0x%08X stored, 0x%08X computed", stored, Crc(file.data(), 172));
+    return why;
+}
+
+}  // namespace
+
+// A save that fails its checks still gives way to a first save, but its bytes
+// are moved aside first, to "<save>.bad" (an older one is replaced), and the
+// output names the kept file and why the save was refused.
+TEST(ConsoleSave, ADamagedSaveIsKeptBesideTheFirstSaveThatReplacesIt) {
+    const Bytes golden = WithCheckValue(GoldenBlock());
+    auto flipped = [&](size_t at, uint8_t bit) {
+        Bytes b = golden;
+        b[at] ^= bit;
+        return b;
+    };
+    Bytes stray = golden;
+    stray.push_back(0x00);
+    const Bytes cut(golden.begin(), golden.end() - 1);
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::string reason;
+        bool olderBad;  // a .bad of an earlier run lies there already
+    };
+    const Case cases[] = {
+        {"empty", Bytes(), "0 bytes, not 176", false},
+        {"one byte", Bytes(1, 0x5A), "1 bytes, not 176", false},
+        {"175 bytes", cut, "175 bytes, not 176", false},
+        {"177 bytes: a good save and a stray byte", stray, "177 bytes, not 176", true},
+        {"100 KB", Bytes(100 * 1024, 0x11), "102400 bytes, not 176", false},
+        {"a bit of the check value", flipped(173, 0x10), CheckValueReason(flipped(173, 0x10)), false},
+        {"a bit of the payload", flipped(40, 0x04), CheckValueReason(flipped(40, 0x04)), true},
+        {"all 0xFF", Bytes(176, 0xFF), CheckValueReason(Bytes(176, 0xFF)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {
+            Write(SavePath(profiles, 1), c.file);
+            if (c.olderBad)
+                Write(SavePath(profiles, 1) + ".bad", Bytes(9, 0x42));
+        });
+        ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
+        const std::string path = SavePath(r.profiles, 1);
+        EXPECT_EQ(Read(path), FirstSave(2, 0x00)) << "the first save is written as before";
+        ASSERT_TRUE(std::filesystem::exists(path + ".bad"));
+        EXPECT_TRUE(Read(path + ".bad") == c.file) << "kept byte for byte";
+        const std::string line = "Save file " + path + " refused (" + c.reason + "): kept as " + path + ".bad";
+        EXPECT_NE(r.result.output.find(line), std::string::npos) << r.result.output;
+    }
+
+    // A good save is neither refused nor moved.
+    SaveRun good = RunConsoleFor(1, 2, [&](const std::string& profiles) { WriteGoodSave(profiles, 1); });
+    ASSERT_EQ(good.result.exitStatus, 0) << good.result.output;
+    EXPECT_EQ(Read(SavePath(good.profiles, 1)), golden);
+    EXPECT_FALSE(std::filesystem::exists(SavePath(good.profiles, 1) + ".bad"));
+    EXPECT_EQ(good.result.output.find("refused"), std::string::npos) << good.result.output;
+}
+
+// Something other than a file where the save belongs (a pipe would block
+// the read for ever) is no save, said on the output; the run goes on, and the
+// first save that cannot take its place says so on standard error.
+TEST(ConsoleSave, ASaveThatIsNotAFileCountsAsNoSaveAndTheFailedWriteIsReported) {
+    const char* kinds[] = {"fifo", "folder"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::string dir = MakeTempDir("save-kind");
+        std::string profiles = dir + "/profiles";
+        std::string path = SavePath(profiles, 1);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        else
+            std::filesystem::create_directories(path);
+        ConsoleRun run = RunConsole({"--headless", "--frames", "200", "--profile-dir", profiles, "--platform-dir",
+                                     dir + "/platform", BRINEHOLD_TITLE_DIR},
+                                    {}, 120);
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        EXPECT_NE(run.output.find("Save file " + path + " is not a regular file: read as no save"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("Cannot write the save file " + path + ": "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Check for Bonzels"), std::string::npos) << "the start-up went on";
+    }
+}
+
+// A disk that takes no more bytes: the save cannot be put in place, standard
+// error says where and why, the good file that was there stays as it was,
+// and the run ends as usual.
+TEST(ConsoleSave, ASaveThatCannotBeWrittenIsReportedAndTheOldFileStays) {
+    const Bytes golden = WithCheckValue(GoldenBlock());
+    std::string dir = MakeTempDir("save-full");
+    std::string profiles = dir + "/profiles";
+    WriteGoodSave(profiles, 1);
+    // No file may grow (the signal a process gets for it is ignored, so the
+    // writes fail with "File too large" instead).
+    ConsoleRun run = RunShell("trap '' XFSZ; ulimit -f 0; exec '" CONSOLE_PATH "' --headless --frames 200 --player 1 "
+                              "--profile-dir '" + profiles + "' --platform-dir '" + dir + "/platform' '" +
+                              BRINEHOLD_TITLE_DIR + "'");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string path = SavePath(profiles, 1);
+    EXPECT_NE(run.output.find("Cannot put the save file " + path + " in place: File too large; the old file stays"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(Read(path), golden);
+}

@@ -40,13 +40,19 @@ TEST(BgText, SmallDrawWritesRowsAndStaysInsideTheMap) {
     EXPECT_EQ(map[3 * 32 + 2], 340 | 3 << 12);
     EXPECT_EQ(map[4 * 32 + 2], 341 | 3 << 12);
     EXPECT_EQ(map[3 * 32 + 3], 0xEEEE);  // the line feed writes nothing
-    // A row longer than the map is cut, not wrapped; rows below it are dropped.
+    // A row longer than the map goes on in the next entry, column 0 of the
+    // next row; rows below the map are dropped.
     std::vector<u16> small(4 * 2, 0xEEEE);
     std::vector<u16> guard(8, 0xEEEE);
     Text::SmallDraw("abcdef\nxy\nzz\nzz", 0, 1, 0, small.data(), 4, 2);
-    const std::vector<u16> expected = {0xEEEE, 306, 307, 308, 0xEEEE, 329, 330, 0xEEEE};
+    const std::vector<u16> expected = {0xEEEE, 306, 307, 308, 309, 310, 311, 0xEEEE};
     EXPECT_EQ(small, expected);
     EXPECT_EQ(guard, std::vector<u16>(8, 0xEEEE));
+    // The last entry of the map is written, nothing past it.
+    std::vector<u16> full(4 * 2 + 4, 0xEEEE);
+    Text::SmallDraw("abcdefghijk", 0, 0, 0, full.data(), 4, 2);
+    EXPECT_EQ(full[7], 313);
+    EXPECT_EQ(std::vector<u16>(full.begin() + 8, full.end()), std::vector<u16>(4, 0xEEEE));
 }
 
 TEST(BgText, LargeDrawWritesUpperAndLowerTiles) {

@@ -75,8 +75,11 @@ TEST(ConsoleRun, ManagerEndingLogsTitleStartFromMetadataAndExitReason3) {
     EXPECT_EQ(r.records[1].at("reason"), 3);
 }
 
+// The console starts a title only with a ProductId; metadata that lacks its
+// other keys is what the module itself falls back from.
 TEST(ConsoleRun, WithoutMetadataTheTitleStartUsesTheTitlesOwnValues) {
     std::string title = MakeTempDir("title") + "/";
+    WriteFile(title + "meta.inf", "ProductId=0x0042B701\n");
     ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "Brinehold.so").c_str(), (title + "Brinehold.so").c_str()), 0);
     // The start-up screens need the title's pictures.
     ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "data").c_str(), (title + "data").c_str()), 0);

@@ -13,6 +13,10 @@ void Put(u16* map, u32 mapWidth, u32 mapHeight, u32 x, u32 y, u16 entry) {
 
 }  // namespace
 
+// Kept: '_', like every byte the groups below do not list, is the empty tile,
+// so the fatal screen shows a file name's '_' as a blank. The font's tile
+// order and this table are fixed for every screen that draws with it; the
+// whole message, '_' included, is also on standard output.
 u32 AsciiToBGFont(u8 c, u32 base, u32 stride) {
     if (c >= 'a' && c <= 'z')
         return base + (c - 'a');
@@ -46,6 +50,13 @@ void SmallDraw(const char* text, u32 palette, u32 column, u32 row, u16* map, u32
             x = column;
             ++y;
             continue;
+        }
+        // Each character takes the next entry of the map: past the last
+        // column that is the first one of the next row, so a long message
+        // (the fatal screen's) goes on below instead of being cut.
+        if (x >= mapWidth && mapHeight != kUnboundedRows) {
+            x = 0;
+            ++y;
         }
         Put(map, mapWidth, mapHeight, x, y, static_cast<u16>(AsciiToSmallFont(static_cast<u8>(*p)) | palette << 12));
         ++x;

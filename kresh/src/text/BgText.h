@@ -25,8 +25,10 @@ u32 AsciiToSmallFont(u8 c);
 u32 AsciiToLargeFont(u8 c);
 
 // One entry per character from (column, row) rightwards; a line feed goes to
-// the next row at the start column. Characters beyond the map's width, or
-// below its height when one is given, are not written.
+// the next row at the start column. In a map of known height a character past
+// the last column takes the next entry, column 0 of the next row; with
+// unbounded rows characters beyond the width are not written. Characters
+// below the map's height are not written.
 void SmallDraw(const char* text, u32 palette, u32 column, u32 row, u16* map, u32 mapWidth,
                u32 mapHeight = kUnboundedRows);
 // Two rows per character (upper tile, lower tile below it), palette 0; a line
