@@ -169,24 +169,28 @@ void DrawHeroBody(Art& a, const HeroPose& p) {
         }
 }
 
-// The hero lying on his back, and, when defeated, the sign beside him.
+// The hero lying on his back, and, when defeated, the sign over him. The
+// sign stands low in the picture, just above him: the scenery strips some
+// levels lay in front of the play line hide a sprite's top rows.
 Art HeroLying(HeroPose p, bool sign) {
     p.eyes = p.eyes == 0 ? 2 : p.eyes;
     Art standing(32, 48);
     DrawHeroBody(standing, p);
-    Art lying = Turned(standing, -kPi / 2, 0.7);
+    Art lying = Turned(standing, -kPi / 2, sign ? 0.6 : 0.7);
     if (!sign)
         return lying;
     Art out(32, 48);
-    out.Box(14, 19, 17, 40, kHeroWood);
-    out.Box(0, 1, 31, 22, kHeroWood);
-    out.Box(2, 3, 29, 20, kHeroBoard, false);
-    SignText(out, "Press", 16, 4, kInk);
-    SignText(out, "a", 16, 9, kInk);
-    SignText(out, "button", 16, 15, kInk);
+    // Flat colours: a shaded board's shade bands could themselves read as
+    // letters.
+    out.Flat([](double x, double y) { return x < 32 && y > 16 && y < 37; }, kInk);
+    out.Flat([](double x, double y) { return x > 1 && x < 31 && y > 17 && y < 36; }, Shade(kHeroWood, 4));
+    out.Flat([](double x, double y) { return x > 2 && x < 30 && y > 18 && y < 35; }, Shade(kHeroBoard, 5));
+    SignText(out, "Press", 16, 18, kInk);
+    SignText(out, "a", 16, 23, kInk);
+    SignText(out, "button", 16, 29, kInk);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 32; ++x)
-            if (lying.Get(x, y) != kClear && y > 22)
+            if (lying.Get(x, y) != kClear && y >= 34)
                 out.Set(x, y, lying.Get(x, y));
     return out;
 }
@@ -848,8 +852,10 @@ void DrawTickler(Art& a, const Moment& m) {
         a.Line(24 + 4 * k, 22, 22 + 4 * k, 44, Shade(1, 3));
     // The sword: level when resting, swept up and forward on a slash.
     const double ang = -0.5 + 0.55 * slash, sx = 42, sy = 26;
-    const double len = 14 + 7 * slash;
-    a.Limb(sx, sy, std::min(w - 1.5, sx + len * std::cos(ang)), sy + len * std::sin(ang), 1.4, 4);
+    const double len = 15 + 6 * slash;
+    const double tx = std::min(w - 2.5, sx + len * std::cos(ang)), ty = sy + len * std::sin(ang);
+    a.Limb(sx, sy, tx, ty, 2.2, 4);
+    a.Line(sx + 1, sy - 1, tx - 1, ty - 1, kWhite);
     if (slash > 0.6)
         for (int k = 0; k < 3; ++k)
             a.Line(52, 18 + 6 * k, w - 2.0, 20 + 6 * k, kWhite);

@@ -212,8 +212,10 @@ void Star(Art& a, double cx, double cy, double r, double turn, int points, doubl
 
 Art DrawPickup(int picture) {
     Art a(24, 24);
-    if (picture <= 3) {  // the power gloves: a golden glove that glints
-        a.Glove(12, 13, 7, kGloveGold);
+    if (picture <= 3) {  // the power gloves: a golden glove on its cuff that glints
+        a.Box(7, 17, 16, 22, kSparkle);
+        a.Glove(12, 11, 7.5, kGloveGold);
+        a.Line(9, 8, 14, 8, Shade(kGloveGold, 7));
         a.Sparkle(picture % 2 ? 5 : 19, picture < 2 ? 5 : 19, 2, kWhite);
     } else if (picture <= 10) {  // a large heart, beating
         Heart(a, 12, 11, 10.5 - (picture % 3 == 0), kHeart);
@@ -432,9 +434,9 @@ Art DrawScallop(int picture, int w, int h, int fillH) {
             a.Line(cx, baseY, cx + k * r * 0.38, up ? baseY - r * squash * 0.85 : baseY + r * squash * 0.85,
                    Shade(ramp, 3));
     };
-    if (picture == 0) {  // shut: lying on its hinge
-        fan(w / 2.0, fillH - 2.0, 15, 0.85, true, 0);
-        a.Box(12, fillH - 4.0, 19, fillH - 1.0, 1);
+    if (picture == 0) {  // shut: the pink fan on its cream hinge
+        fan(w / 2.0, fillH - 3.0, 15.5, 0.85, true, 0);
+        a.Box(11, fillH - 4.0, 20, fillH - 1.0, 1);
         return a;
     }
     // Open: the cream lower shell, the dark inside with its pearl, and the
