@@ -1,19 +1,21 @@
-// The sample sprite animations. Every picture is drawn here: a flat shape in
-// the animation's colour with a shaded fill, a dark outline and white text or
-// digits, so a person looking at a frame can tell which animation and which
-// frame it is.
+// The sample sprite animations. The characters, props, pickups and Gadget
+// objects are drawn by Sprites.h; the plain looks here (a shaded shape in the
+// animation's colour with a dark outline) are the screen furniture's and the
+// place-value art's.
 //
 // All frames are 256-colour; each cell's characters are contiguous, in 8 x 8
 // characters row by row. Frame records whose picture repeats share that
 // picture's data.
 #include "Anims.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "FmtAnim.h"
 #include "PanelText.h"
+#include "Sprites.h"
 
 namespace DataGen {
 
@@ -389,6 +391,90 @@ std::vector<uint16_t> Palette(const AnimDef& def) {
     return pal;
 }
 
+
+// ---- The drawn sprites ---------------------------------------------------------
+//
+// Every animation a child sees in play is drawn as what it is (Sprites.h);
+// the plain looks above stay for the screen furniture that shows no thing.
+
+// Set for the tagged copy of the art that tests read frame numbers from.
+bool s_tagged = false;
+
+Picture FromArt(const Sprite::Art& a) {
+    Picture p;
+    p.w = a.W();
+    p.h = a.H();
+    p.px = a.Pixels();
+    return p;
+}
+
+// The tagged copy's mark: the frame's number in white on a dark patch,
+// centred low in the picture (above the feet, below the scenery strips that
+// lie in front of a boss's upper half), 2 x 2 pixels a glyph pixel on
+// pictures 40 or more high.
+void Tag(Picture& p, int number) {
+    if (!s_tagged)
+        return;
+    const std::string text = std::to_string(number);
+    const int scale = p.h >= 40 ? 2 : 1;
+    const int tw = int(text.size()) * 4 * scale - scale, th = 5 * scale;
+    const int cx = p.w / 2, cy = std::max(th / 2 + 2, p.h - th / 2 - 4);
+    for (int y = cy - th / 2 - 2; y < cy - th / 2 + th + 2; ++y)
+        for (int x = cx - tw / 2 - 2; x < cx - tw / 2 + tw + 2; ++x)
+            if (x >= 0 && y >= 0 && x < p.w && y < p.h)
+                p.at(x, y) = kOutline;
+    DrawText(p, text, cx, cy, scale);
+}
+
+bool HeroGloves(const std::string& name, Sprite::Gloves& gloves) {
+    static const struct {
+        const char* name;
+        Sprite::Gloves gloves;
+    } kHeroes[] = {{"wembit.anm", Sprite::Gloves::Red},
+                   {"wembit_gr.anm", Sprite::Gloves::Green},
+                   {"wembit_bg.anm", Sprite::Gloves::Blue},
+                   {"wembit_og.anm", Sprite::Gloves::Orange},
+                   {"wembit_gg.anm", Sprite::Gloves::Power}};
+    for (const auto& h : kHeroes)
+        if (name == h.name) {
+            gloves = h.gloves;
+            return true;
+        }
+    return false;
+}
+
+const char kDorvinAnim[] = "dorvin_jumpin.anm";
+
+// The drawn picture of a table animation; false for the plain looks.
+bool DrawnPicture(const AnimDef& def, int picture, Picture& out) {
+    Sprite::Gloves gloves;
+    Sprite::Art art(def.width, def.height);
+    if (HeroGloves(def.name, gloves))
+        art = Sprite::DrawHero(gloves, picture);
+    else if (std::string(def.name) == kDorvinAnim)
+        art = Sprite::DrawDorvin(picture, def.width, def.height);
+    else if (!Sprite::DrawObject(def.name, picture, def.pictures, def.width, def.height, def.width, def.height, art))
+        return false;
+    out = FromArt(art);
+    Tag(out, picture);
+    return true;
+}
+
+std::vector<uint16_t> AnimPalette(const AnimDef& def) {
+    Sprite::Gloves gloves;
+    if (HeroGloves(def.name, gloves))
+        return Sprite::RampPalette(Sprite::HeroRamps(gloves));
+    if (std::string(def.name) == kDorvinAnim)
+        return Sprite::RampPalette(Sprite::DorvinRamps());
+    const std::vector<Sprite::Rgb> ramps = Sprite::ObjectRamps(def.name);
+    return ramps.empty() ? Palette(def) : Sprite::RampPalette(ramps);
+}
+
+Picture DrawAny(const AnimDef& def, int picture) {
+    Picture p;
+    return DrawnPicture(def, picture, p) ? p : Draw(def, picture);
+}
+
 // ---- Cells ----------------------------------------------------------------
 
 struct Cell {
@@ -450,7 +536,7 @@ AnimFrameBlock CellBlock(const Picture& p, Origin origin, const AnimRect (&rects
 }
 
 AnimFrameBlock BuildFrame(const AnimDef& def, int picture) {
-    Picture p = Draw(def, picture);
+    Picture p = DrawAny(def, picture);
     // Collision rects about the origin at the bottom centre: 0 the feet (never
     // empty), 1 the body, 2 the attack box.
     const AnimRect body{int16_t(-p.w / 2), int16_t(p.w / 2 - 1), int16_t(-p.h), -1};
@@ -472,7 +558,7 @@ Bytes BuildAnim(const AnimDef& def) {
     std::vector<size_t> recordBlocks;
     for (int f = 0; f < def.frames; ++f)
         recordBlocks.push_back(size_t(f % def.pictures));
-    return AssembleAnim(Palette(def), blocks, recordBlocks);
+    return AssembleAnim(AnimPalette(def), blocks, recordBlocks);
 }
 
 // ---- The regular enemies' art ------------------------------------------------------
@@ -690,58 +776,34 @@ const PoseRange* RangeOf(const EnemyAnimDef& def, int frame) {
 }
 
 Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
-    Picture p;
-    p.w = def.width;
-    p.h = def.height;
-    p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
-    const int w = p.w, h = p.h;
-    // The body: an ellipse; standing it fills the upper part, leaning back
-    // when hurt, lower and flatter falling, flat on the ground lying.
-    int rx = w / 2 - 1, ry = h * 3 / 8, cx = w / 2, cy = ry + 1;
-    bool legs = true, arm = false;
+    const PoseRange* range = RangeOf(def, frame);
+    Sprite::Moment m{Sprite::Act::Stand, Sprite::Blow::None, 0, 1, frame};
     switch (pose) {
-    case Pose::Stand:
-    case Pose::Walk: break;
-    case Pose::Punch:
-        rx = w * 3 / 8 - 1;
-        cx = w - rx - 1;
-        arm = true;
-        break;
-    case Pose::Hurt:
-        rx = w * 3 / 8;
-        cx = w - rx - 1;
-        break;
-    case Pose::Fall:
-        ry = h / 4;
-        cy = h - ry - h / 8 - 1;
-        break;
-    case Pose::Lie:
-        ry = h / 6;
-        cy = h - ry - 1;
-        legs = false;
-        break;
+    case Pose::Stand: m.act = Sprite::Act::Stand; break;
+    case Pose::Walk: m.act = Sprite::Act::Walk; break;
+    case Pose::Punch: m.act = Sprite::Act::Strike; break;
+    case Pose::Hurt: m.act = Sprite::Act::Hurt; break;
+    case Pose::Fall: m.act = Sprite::Act::Fall; break;
+    case Pose::Lie: m.act = Sprite::Act::Lie; break;
     }
-    const int shift = pose == Pose::Walk ? 2 : 0;
-    FillShape(p, frame, [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return false;
-        const long ex = x - cx, ey = y - cy;
-        if (ex * ex * ry * ry + ey * ey * rx * rx <= long(rx) * rx * ry * ry)
-            return true;
-        // A fist reaching out in front (to the left), at mid height.
-        if (arm && x < cx && y >= cy - h / 10 && y <= cy + h / 10)
-            return true;
-        if (!legs || y <= cy || y >= h - 1)
-            return false;
-        for (int leg = 0; leg < 3; ++leg) {
-            const int lx = cx - rx / 2 + leg * rx / 2 + ((leg + frame) % 2 ? shift : -shift) * (y - cy) / 8;
-            if (x >= lx - 2 && x <= lx + 2)
-                return true;
-        }
-        return false;
-    });
-    DrawText(p, def.tag, cx, cy - ry / 2 > 3 ? cy - ry / 2 : 3, 1);
-    DrawText(p, std::to_string(frame), cx, cy + ry / 3, w >= 40 && ry >= 8 ? 2 : 1);
+    // The blow is drawn where rect 2 lies (BuildEnemyFrame).
+    switch (range ? range->strike : Strike::None) {
+    case Strike::None: break;
+    case Strike::Front:
+    case Strike::Long: m.blow = Sprite::Blow::Front; break;
+    case Strike::Under: m.blow = Sprite::Blow::Under; break;
+    case Strike::Around: m.blow = Sprite::Blow::Around; break;
+    case Strike::Mouth: m.blow = Sprite::Blow::Mouth; break;
+    case Strike::Reach: m.blow = Sprite::Blow::Reach; break;
+    }
+    if (range) {
+        m.step = frame - range->first;
+        m.steps = range->last - range->first + 1;
+    }
+    Sprite::Art art(def.width, def.height);
+    Sprite::DrawCreature(def.name, def.width, def.height, m, art);
+    Picture p = FromArt(art);
+    Tag(p, frame);
     return p;
 }
 
@@ -785,14 +847,13 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
 }
 
 Bytes BuildEnemyAnim(const EnemyAnimDef& def) {
-    const AnimDef look{def.name, def.frames, def.frames, def.width, def.height, Look::Blob, def.colour};
     std::vector<AnimFrameBlock> blocks;
     std::vector<size_t> records;
     for (int f = 0; f < def.frames; ++f) {
         records.push_back(blocks.size());
         blocks.push_back(BuildEnemyFrame(def, f));
     }
-    return AssembleAnim(Palette(look), blocks, records);
+    return AssembleAnim(Sprite::RampPalette(Sprite::CreatureRamps(def.name)), blocks, records);
 }
 
 // ---- The Gadgets' sprites ------------------------------------------------------
@@ -805,7 +866,7 @@ struct PlacedFrame {
     int fillW, fillH;  // the filled part from its top-left; the rest clear
     Origin topLeft;    // the picture's top-left about the origin
     AnimRect rects[3];
-    bool label;        // the frame number on it
+    bool label;        // the frame number on it in the tagged copy
     bool round = false;  // the filled part an ellipse rather than a box
 };
 
@@ -943,6 +1004,7 @@ const PlacedAnimDef kPlacedAnims[] = {
 
 Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
     AnimDef look{def.name, 1, 1, 8, 8, Look::Panel, def.colour};
+    const std::vector<Sprite::Rgb> ramps = Sprite::ObjectRamps(def.name);
     std::vector<AnimFrameBlock> blocks;
     std::vector<size_t> records;
     for (size_t i = 0; i < def.frames.size(); ++i) {
@@ -951,7 +1013,10 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
         p.w = f.w;
         p.h = f.h;
         p.px.assign(static_cast<size_t>(p.w) * p.h, kClear);
-        if (f.round)
+        Sprite::Art art(f.w, f.h);
+        if (Sprite::DrawObject(def.name, int(i), int(def.frames.size()), f.w, f.h, f.fillW, f.fillH, art))
+            p = FromArt(art);
+        else if (f.round)
             FillShape(p, int(i), [&](int x, int y) {
                 const double dx = (x + 0.5) / f.fillW * 2 - 1, dy = (y + 0.5) / f.fillH * 2 - 1;
                 return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH && dx * dx + dy * dy <= 1;
@@ -959,10 +1024,12 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
         else
             FillShape(p, int(i), [&](int x, int y) { return x >= 0 && y >= 0 && x < f.fillW && y < f.fillH; });
         if (f.label)
-            DrawText(p, std::to_string(i), f.fillW / 2, f.fillH / 2, 2);
+            Tag(p, int(i));
         blocks.push_back(CellBlock(p, f.topLeft, f.rects));
         records.push_back(i);
     }
+    if (!ramps.empty())
+        return AssembleAnim(Sprite::RampPalette(ramps), blocks, records);
     std::vector<uint16_t> palette = Palette(look);
     if (def.light)
         for (int k = 0; k < kShades; ++k)
@@ -1325,6 +1392,8 @@ Bytes BuildMenuAnim(const MenuAnimDef& def) {
 }
 
 }  // namespace
+
+void SetAnimTags(bool tagged) { s_tagged = tagged; }
 
 void WriteAnims(const Layout& layout, Report& report) {
     if (!MakeDataFolder(layout, report))

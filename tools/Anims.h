@@ -1,5 +1,6 @@
 // The sample sprite animations ("ANIM" files, .anm and .an8) in the title's
-// data folder: legible placeholder pictures, one table line per animation.
+// data folder, one table line per animation: the characters and objects
+// drawn as what they are (Sprites.h), the screen furniture as plain panels.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,11 @@ namespace DataGen {
 
 void WriteAnims(const Layout& layout, Report& report);
 void CheckAnims(const Layout& layout, Report& report);
+
+// The tagged copy of the art, written only for tests that need to know which
+// frame a capture shows: every drawn sprite frame then carries its number in
+// white 3 x 5 digits on a dark patch at its middle.
+void SetAnimTags(bool tagged);
 
 // ---- Drawing shared with the other art units ------------------------------------
 //

@@ -83,6 +83,39 @@ bool ReadAnimFrameRect(const Bytes& file, uint32_t frame, int rect, AnimRect& ou
     return true;
 }
 
+bool ReadAnimFrame(const Bytes& file, uint32_t frame, AnimFrameView& out) {
+    for (int r = 0; r < 3; ++r)
+        if (!ReadAnimFrameRect(file, frame, r, out.rects[r]))
+            return false;
+    const size_t rec = kHeaderSize + kRecordSize * size_t(frame);
+    const size_t data = Get32(file, rec), chars = size_t(Get32(file, 520)) + Get32(file, rec + 4);
+    const size_t n = file[data + 32];
+    if (data + kFrameFixed + 6 * n > file.size())
+        return false;
+    out.cells.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const uint16_t word = uint16_t(Get16(file, data + kFrameFixed + 4 * n + 2 * i));
+        const int index = 4 * ((word >> 10) & 3) + ((word >> 12) & 3);
+        if (index >= 12)
+            return false;
+        AnimFrameView::Cell c;
+        c.x = int16_t(Get16(file, data + kFrameFixed + 2 * i));
+        c.y = int16_t(Get16(file, data + kFrameFixed + 2 * n + 2 * i));
+        c.w = kAnimCellW[index];
+        c.h = kAnimCellH[index];
+        const size_t at = chars + (word & 0x3FFu) * 32u;
+        if (at + size_t(c.w) * c.h > file.size())
+            return false;
+        // 8 x 8 characters row by row, each 64 bytes.
+        c.px.assign(size_t(c.w) * c.h, 0);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                c.px[size_t(y) * c.w + x] = file[at + size_t((y / 8) * (c.w / 8) + x / 8) * 64 + (y % 8) * 8 + x % 8];
+        out.cells.push_back(c);
+    }
+    return true;
+}
+
 std::string CheckAnimFile(const Bytes& file, uint32_t expectedFrames) {
     if (file.size() < kHeaderSize)
         return "shorter than the 528-byte header";

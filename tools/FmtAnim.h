@@ -67,6 +67,19 @@ Bytes AssembleAnim(const std::vector<uint16_t>& palette, const std::vector<AnimF
 // when the file has no such frame or the frame data lies past its end.
 bool ReadAnimFrameRect(const Bytes& file, uint32_t frame, int rect, AnimRect& out);
 
+// One frame as the file holds it: its three rects and its cells' pixels
+// (palette indexes, row by row), each cell's top-left about the origin.
+struct AnimFrameView {
+    AnimRect rects[3];
+    struct Cell {
+        int x, y, w, h;
+        std::vector<uint8_t> px;
+    };
+    std::vector<Cell> cells;
+};
+// False when the file has no such frame or its data runs past the end.
+bool ReadAnimFrame(const Bytes& file, uint32_t frame, AnimFrameView& out);
+
 // Everything a loader relies on in an ANIM file: the first problem, or an
 // empty string. frames is the frame count the file must hold.
 std::string CheckAnimFile(const Bytes& file, uint32_t frames);

@@ -4,6 +4,10 @@
 //   datagen [--platform-dir DIR] TITLE_DIR           write
 //   datagen --check [--platform-dir DIR] TITLE_DIR   check, list every problem
 //   datagen --lesson-facts                           what each lesson says and draws (JSON)
+//   datagen --tagged [--platform-dir DIR] TITLE_DIR  write, every sprite frame
+//                                                    numbered (for tests only)
+//   datagen --sheet DIR [TITLE_DIR]                   contact sheets of the
+//       animations of TITLE_DIR, or of freshly drawn ones written to DIR/.sprites/
 //
 // The platform folder defaults to "platform/" beside the title folder, where
 // the console looks for it when it runs from the build.
@@ -11,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "AnimSheet.h"
 #include "Anims.h"
 #include "CurShapes.h"
 #include "DataGen.h"
@@ -50,9 +55,13 @@ const Unit kUnits[] = {
 };
 
 const char kUsage[] =
-    "usage: datagen [--check] [--platform-dir DIR] TITLE_DIR | --lesson-facts\n"
+    "usage: datagen [--check | --tagged] [--platform-dir DIR] TITLE_DIR\n"
+    "       datagen --sheet DIR [TITLE_DIR]\n"
+    "       datagen --lesson-facts\n"
     "  writes the sample data into TITLE_DIR (and the platform's sounds into DIR,\n"
-    "  by default TITLE_DIR/../platform/); with --check, validates them instead\n";
+    "  by default TITLE_DIR/../platform/); with --check, validates them instead;\n"
+    "  with --tagged, writes them with every sprite frame numbered, for tests;\n"
+    "  with --sheet, writes a contact sheet of every animation into DIR\n";
 
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/')
@@ -70,11 +79,15 @@ std::string DefaultPlatformDir(const std::string& titleDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false;
-    std::string titleDir, platformDir;
+    bool check = false, tagged = false;
+    std::string titleDir, platformDir, sheetDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) {
             check = true;
+        } else if (std::strcmp(argv[i], "--tagged") == 0) {
+            tagged = true;
+        } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+            sheetDir = WithSlash(argv[++i]);
         } else if (std::strcmp(argv[i], "--platform-dir") == 0 && i + 1 < argc) {
             platformDir = argv[++i];
         } else if (std::strcmp(argv[i], "--lesson-facts") == 0) {
@@ -90,10 +103,28 @@ int main(int argc, char** argv) {
             titleDir = argv[i];
         }
     }
-    if (titleDir.empty()) {
+    if (!sheetDir.empty()) {
+        if (titleDir.empty()) {
+            // Only the units that write animations.
+            DataGen::Layout layout;
+            layout.titleDir = sheetDir + ".sprites/";
+            layout.platformDir = sheetDir + ".sprites/platform/";
+            DataGen::Report report;
+            DataGen::WriteAnims(layout, report);
+            DataGen::WriteOctoArt(layout, report);
+            for (const std::string& problem : report.Problems())
+                std::fprintf(stderr, "datagen: %s\n", problem.c_str());
+            if (!report.Ok())
+                return 1;
+            titleDir = layout.titleDir;
+        }
+        return DataGen::WriteAnimSheets(WithSlash(titleDir), sheetDir);
+    }
+    if (titleDir.empty() || (check && tagged)) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    DataGen::SetAnimTags(tagged);
     DataGen::Layout layout;
     layout.titleDir = WithSlash(titleDir);
     layout.platformDir = platformDir.empty() ? DefaultPlatformDir(layout.titleDir) : WithSlash(platformDir);

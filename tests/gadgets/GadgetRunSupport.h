@@ -122,6 +122,11 @@ struct Image {
     }
     bool White(int x, int y) const { return Is(x, y, 255, 255, 255); }
     bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
+    // Every channel below 64: black, or the sprites' dark outline ink.
+    bool Dark(int x, int y) const {
+        const size_t i = (size_t(y) * w + x) * 4;
+        return px[i] < 64 && px[i + 1] < 64 && px[i + 2] < 64;
+    }
 };
 
 }  // namespace gadgettest

@@ -112,8 +112,9 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
     EXPECT_EQ(uint8_t(r.save[6]), 7);
 
     // In the first play update the stars stand with their answers: white
-    // strokes, each edged in black by the outline behind it, in the band
-    // where the stars stand (above the lower banners).
+    // strokes, each edged in a dark outline (the text's own, or the star's
+    // ink behind it), in the band where the stars stand (above the lower
+    // banners).
     Image shot;
     ASSERT_TRUE(shot.Load(r.Capture(kPlay)));
     int white = 0, edged = 0;
@@ -122,7 +123,7 @@ TEST(ShurikenRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
             if (!shot.White(x, y))
                 continue;
             ++white;
-            edged += shot.Black(x - 1, y) || shot.Black(x + 1, y) || shot.Black(x, y - 1) || shot.Black(x, y + 1);
+            edged += shot.Dark(x - 1, y) || shot.Dark(x + 1, y) || shot.Dark(x, y - 1) || shot.Dark(x, y + 1);
         }
     EXPECT_GT(white, 60);
     EXPECT_GT(edged, 20);

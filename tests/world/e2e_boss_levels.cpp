@@ -180,8 +180,9 @@ std::vector<std::string> FightScript(int level) {
         std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/boss_fight_" + std::to_string(level) + ".txt", kLevel);
 }
 
-// The generated sprites carry their picture's number in white 3 x 5 digits,
-// each pixel 2 x 2 on a tall boss and 1 x 1 on a flat one, a glyph column
+// The boss probe plays the tagged copy of the art, whose sprites carry their
+// picture's number in white 3 x 5 digits on a dark patch, each pixel 2 x 2
+// on a picture 40 or more high and 1 x 1 on a lower one, a glyph column
 // apart; mirrored when the sprite is flipped. True when the number shows
 // within the box of the frame, away from the hero's own number (its sprite
 // is numbered too) at screen x heroX.

@@ -85,8 +85,9 @@ TEST_P(LevelStartFrame, MatchesTheCompositor) {
     ASSERT_NE(world.GetEnemies()->m_breakables.head, nullptr);
     const Shown shown = ExpectFrameMatches(0);
     EXPECT_GT(shown.layerPixels, 320 * 200);
-    // The hero, its shadow, the bars and score, the crate.
-    EXPECT_GT(shown.spritePixels, 32 * 48 + 64 * 16 + 32 * 32);
+    // The hero, its shadow, the bars and score, the crate: drawn shapes, so
+    // at least half of their boxes.
+    EXPECT_GT(shown.spritePixels, (32 * 48 + 64 * 16 + 32 * 32) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(StagesFirstLevels, LevelStartFrame, ::testing::Values(6, 11, 16, 21, 26));
