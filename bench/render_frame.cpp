@@ -199,18 +199,45 @@ double g_emptyWall = 0, g_emptyCpu = 0;
 
 void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isEmpty);
 
+// An unchanged frame is not drawn again, so every case but Still makes each
+// frame a changed one: it flips a hidden sprite entry (383) between the two
+// patterns that draw nothing, with the sprites switched on, which draws the
+// frame in full without adding anything to it.
+void TouchHiddenEntry(int frame) {
+    const u16 a[4] = {static_cast<u16>(frame % 2 ? 0x00C0 : 0x200), 0, static_cast<u16>(frame % 2 ? 0x00C0 : 0x200),
+                      0};
+    memcpy(HW_OAM + 8 * 383, a, 8);
+}
+
 // Draws frames until the benchmark has enough, each finished before the next
-// starts; beforeFrame changes the scene between frames.
-void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty) {
+// starts; beforeFrame changes the scene between frames; with redraw every
+// frame is drawn (TouchHiddenEntry), else an unchanged frame is presented
+// as it stands. scene sets the scene up (Scene by default).
+void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty,
+            bool redraw = true, const std::function<void(u32)>& scene = nullptr) {
     Screen screen;
-    Scene(dispcnt);
+    if (scene)
+        scene(dispcnt);
+    else
+        Scene(dispcnt);
+    if (redraw && !(dispcnt & kDispSprites)) {
+        // The sprites switched on but every entry hidden.
+        for (int i = 0; i < 384; ++i) {
+            const u16 hidden[4] = {0x200, 0, 0x200, 0};
+            memcpy(HW_OAM + 8 * i, hidden, 8);
+        }
+        HW_RegWrite32(REG_DISPCNT_OFFSET, HW_RegRead32(REG_DISPCNT_OFFSET) | kDispSprites);
+    }
     renderARenderers();  // the first frame sends the textures
     glFinish();
     int frame = 0;
     const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
+        ++frame;
         if (beforeFrame)
-            beforeFrame(++frame);
+            beforeFrame(frame);
+        if (redraw)
+            TouchHiddenEntry(frame);
         renderARenderers();
         glFinish();
     }
@@ -232,6 +259,7 @@ void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isE
 }
 
 void BM_Empty(benchmark::State& state) { Frames(state, 0, nullptr, true); }
+void BM_Still(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false, false); }
 void BM_OneLayer(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false); }
 void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, nullptr, false); }
 void BM_OneLayer128(benchmark::State& state) { Frames(state, kDispBg0 | kDispSprites, nullptr, false); }
@@ -246,6 +274,68 @@ void BM_TileAndScroll(benchmark::State& state) {
                HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
            },
            false);
+}
+
+// A level-like frame: BG1 behind, opaque everywhere (the scenery), BG0 in
+// front, transparent but for a floor and a few platforms (the play-field),
+// both 2 x 2 blocks, and 150 sprite cells at BG0's priority: a 32 x 64
+// hero, six 32 x 32 enemies, a 32 x 16 prop, two 16 x 16 and six 8 x 8
+// pick-ups.
+// Each frame the camera moves BG0 a pixel and BG1 a pixel every other frame
+// (parallax), and every sprite steps.
+const int kLevelSprites = 16;  // 150 cells
+
+void LevelScene(u32 dispcnt) {
+    Scene(dispcnt);
+    // Tiles 1 to 63 opaque (as Scene writes them); tile 64 wholly transparent.
+    QDT_SetLayerTileSize(0, 65, 1);
+    std::vector<u8> clear(64, 0);
+    transferBGVRAM(clear.data(), 64 * 64, 64);
+    std::vector<u16> map(4 * 1024);
+    for (int block = 0; block < 4; ++block)
+        for (int r = 0; r < 32; ++r)
+            for (int c = 0; c < 32; ++c) {
+                const int row = (block / 2) * 32 + r, col = (block % 2) * 32 + c;
+                const bool floor = row % 32 >= 27;
+                const bool platform = (row % 32 == 12 || row % 32 == 19) && (col % 16) < 5;
+                map[block * 1024 + r * 32 + c] = static_cast<u16>(floor || platform ? 1 + (r * 32 + c) % 63 : 64);
+            }
+    transferBGVRAM(map.data(), 24 * 2048, static_cast<u32>(map.size() * 2));
+    HW_RegWrite16(REG_BG0CNT_OFFSET, 1 | 0 << 2 | 0x80 | 24 << 8 | 3 << 14);
+    HW_RegWrite16(REG_BG1CNT_OFFSET, 2 | 2 << 2 | 0x80 | 28 << 8 | 3 << 14);
+    for (int i = 0; i < 384; ++i) {
+        const u16 hidden[4] = {0x200, 0, 0x200, 0};
+        memcpy(HW_OAM + 8 * i, hidden, 8);
+    }
+    // shape (attribute 0 bits 14-15), size (attribute 1 bits 14-15), x, y
+    const int sprites[][4] = {{2, 3, 140, 120},                                                      // hero 32 x 64
+                              {0, 2, 40, 150}, {0, 2, 200, 150}, {0, 2, 260, 60}, {0, 2, 90, 60},    // enemies
+                              {0, 2, 10, 20},  {0, 2, 230, 110},                                    // 32 x 32
+                              {1, 2, 170, 80},                                                      // prop 32 x 16
+                              {0, 1, 120, 30}, {0, 1, 300, 180},                                    // 16 x 16
+                              {0, 0, 20, 90},  {0, 0, 60, 90},  {0, 0, 100, 40}, {0, 0, 220, 40},    // pick-ups
+                              {0, 0, 280, 100}, {0, 0, 300, 20}};
+    for (int i = 0; i < kLevelSprites; ++i) {
+        const u16 a[4] = {static_cast<u16>(0x2000 | sprites[i][0] << 14 | sprites[i][3]),
+                          static_cast<u16>(sprites[i][1] << 14 | sprites[i][2]),
+                          static_cast<u16>((i * 4) % 48 | 1 << 10), 0};
+        memcpy(HW_OAM + 8 * i, a, 8);
+    }
+}
+
+void LevelStep(int frame) {
+    HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
+    HW_RegWrite32(REG_BG1OFS_OFFSET, static_cast<u32>(37 + (frame / 2) % 512) | 101 << 16);
+    for (int i = 0; i < kLevelSprites; ++i) {
+        u16 a1;
+        memcpy(&a1, HW_OAM + 8 * i + 2, 2);
+        a1 = static_cast<u16>((a1 & ~0x1FFu) | (((a1 & 0x1FF) + (i % 2 ? 1 : 511)) & 0x1FF));
+        memcpy(HW_OAM + 8 * i + 2, &a1, 2);
+    }
+}
+
+void BM_LevelLike(benchmark::State& state) {
+    Frames(state, kDispBg0 | kDispBg1 | kDispSprites, LevelStep, false, false, LevelScene);
 }
 
 // What the tutorial application does each tick (its Update): the backdrop
@@ -294,11 +384,13 @@ void BM_Lesson2D(benchmark::State& state) {
 
 // The empty frame first: the others are reported against it.
 BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Still)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LevelLike)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lesson2D)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

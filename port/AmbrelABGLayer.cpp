@@ -9,16 +9,19 @@
 namespace {
 
 const u32 kStagingBytes = ABGLayer::kTextureSize * ABGLayer::kTextureSize * 2;  // 131072
-const u32 kBandBytes = ABGLayer::kTextureSize * 8 * 2;                            // 4096
-const u32 kVertexBytes = ABGLayer::kQuads * 4 * 3 * sizeof(GLfloat);               // 61008
-const u32 kTexCoordBytes = ABGLayer::kQuads * 4 * 2 * sizeof(GLfloat);             // 40672
-const u32 kIndexBytes = ABGLayer::kIndices * sizeof(u16);                          // 15252
+const u32 kBandBytes = ABGLayer::kTextureSize * 8 * 2;                          // 4096
+const u32 kVertexBytes = ABGLayer::kQuads * 4 * 3 * sizeof(GLfloat);            // 61008
+const u32 kTexCoordBytes = ABGLayer::kQuads * 4 * 2 * sizeof(GLfloat);          // 40672
+const u32 kIndexBytes = ABGLayer::kIndices * sizeof(u16);                       // 15252
 
 u32 ScreenByteSizeOf(u32 sizeBits) {
     switch (sizeBits & 3) {
-    case 0: return 2048;
-    case 3: return 8192;
-    default: return 4096;
+    case 0:
+        return 2048;
+    case 3:
+        return 8192;
+    default:
+        return 4096;
     }
 }
 
@@ -32,13 +35,9 @@ bool VramOffset(const void* p, u32& out) {
     return true;
 }
 
-const u8* ScreenBase(u32 layer) {
-    return static_cast<const u8*>(layer == 0 ? G2_GetBG0ScrPtr() : G2_GetBG1ScrPtr());
-}
+const u8* ScreenBase(u32 layer) { return static_cast<const u8*>(layer == 0 ? G2_GetBG0ScrPtr() : G2_GetBG1ScrPtr()); }
 
-const u8* CharBase(u32 layer) {
-    return static_cast<const u8*>(layer == 0 ? G2_GetBG0CharPtr() : G2_GetBG1CharPtr());
-}
+const u8* CharBase(u32 layer) { return static_cast<const u8*>(layer == 0 ? G2_GetBG0CharPtr() : G2_GetBG1CharPtr()); }
 
 // A GL fixed-point value (65536 = 1.0) as the float of the same number;
 // exact for every value the renderers produce (below 2^24 in magnitude).
@@ -75,6 +74,7 @@ void ABGLayer::createLayerVBOs() {
     glGenBuffers(1, &m_texCoordBuffer);
     glGenBuffers(1, &m_indexBuffer);
     m_indices = new u16[kIndices];
+    m_drawIndices = new u16[2 * kIndices];
     m_vertices = new GLfloat[kQuads * 4 * 3]();
     m_texCoords = new GLfloat[kQuads * 4 * 2]();
     FillQuadIndices(m_indices, kQuads);
@@ -83,7 +83,9 @@ void ABGLayer::createLayerVBOs() {
     glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);
     glBufferData(GL_ARRAY_BUFFER, kTexCoordBytes, m_texCoords, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, m_indices, GL_STATIC_DRAW);
+    // Defined with the whole grid; each frame's list of the quads that can
+    // show replaces its start when it changes.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, m_indices, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
@@ -93,6 +95,8 @@ void ABGLayer::deleteLayerVBOs() {
     glDeleteBuffers(3, buffers);
     m_vertexBuffer = m_texCoordBuffer = m_indexBuffer = 0;
     delete[] m_indices;
+    delete[] m_drawIndices;
+    m_drawIndices = nullptr;
     delete[] m_vertices;
     delete[] m_texCoords;
     m_indices = nullptr;
@@ -115,11 +119,15 @@ void ABGLayer::markDirtyChar(u32 tileNumber, const u8* source) {
         return;
     const u32 x0 = (tileNumber % 32) * 8;
     const u32 y0 = (tileNumber / 32) * 8;
+    u32 opaque = 0;
     for (u32 row = 0; row < 8; ++row) {
         u16* dst = m_staging + (y0 + row) * kTextureSize + x0;
-        for (u32 col = 0; col < 8; ++col)
+        for (u32 col = 0; col < 8; ++col) {
             dst[col] = m_palette[source[row * 8 + col]];
+            opaque += dst[col] & 1;
+        }
     }
+    m_tileOpacity[tileNumber] = opaque == 0 ? kClear : (opaque == 64 ? kOpaque : kMixed);
     m_dirtyBands |= 1u << (tileNumber / 32);
 }
 
@@ -133,10 +141,52 @@ void ABGLayer::updateTilemap() {
 }
 
 void ABGLayer::renderLayer(u32 priority) {
+    prepareLayer(priority);
+    drawPrepared(nullptr, 0);
+}
+
+bool ABGLayer::prepareLayer(u32 priority) {
     m_priority = priority;
     updateTilemap();
     if (!m_screenMap)
-        return;  // the registers place the map outside background VRAM
+        return !(m_drawnValid && m_drawnEmpty);  // the registers place the map outside background VRAM
+    if (updateLayerMapCache())
+        m_texCoordsBuilt = false;
+    const u32 fineX = m_hofs & 7, fineY = m_vofs & 7;
+    const bool verticesStale =
+        !m_verticesBuilt || fineX != m_builtFineX || fineY != m_builtFineY || m_priority != m_builtPriority;
+    const bool stale = !m_drawnValid || m_drawnEmpty || m_dirtyBands != 0 || verticesStale || !m_texCoordsBuilt;
+    if (stale || !m_opacityBuilt)
+        buildQuadOpacity();
+    return stale;
+}
+
+void ABGLayer::buildQuadOpacity() {
+    for (u32 q = 0; q < kQuads; ++q)
+        m_quadOpacity[q] = m_tileOpacity[m_mapCache[q] & 0x3FF];
+    m_opacityBuilt = true;
+}
+
+bool ABGLayer::coversOpaque(s32 x0, s32 y0, s32 x1, s32 y1) const {
+    if (!m_screenMap)
+        return false;
+    const s32 ox = originX(), oy = originY();
+    const s32 c0 = (x0 - ox) >> 3, c1 = (x1 - 1 - ox) >> 3;
+    const s32 r0 = (y0 - oy) >> 3, r1 = (y1 - 1 - oy) >> 3;
+    for (s32 r = r0; r <= r1; ++r)
+        for (s32 c = c0; c <= c1; ++c)
+            if (m_quadOpacity[r * kColumns + c] != kOpaque)
+                return false;
+    return true;
+}
+
+void ABGLayer::drawPrepared(const ABGLayer* const* nearer, u32 nearerCount) {
+    m_drawnValid = true;
+    m_drawnEmpty = m_screenMap == nullptr;
+    if (!m_screenMap) {
+        m_drawnQuads = 0;
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, m_texture);
     // Only the bands of tiles written since the last frame, each as one
     // sub-image of the staging image's rows.
@@ -149,10 +199,10 @@ void ABGLayer::renderLayer(u32 priority) {
         ++m_bandUploads;
         m_uploadedBytes += kBandBytes;
     }
-    renderLayerVBOs();
+    renderLayerVBOs(nearer, nearerCount);
 }
 
-void ABGLayer::renderLayerVBOs() {
+void ABGLayer::renderLayerVBOs(const ABGLayer* const* nearer, u32 nearerCount) {
     // The sprite renderer switches the arrays off after its batches, and it
     // may draw before a layer.
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -170,15 +220,58 @@ void ABGLayer::renderLayerVBOs() {
     }
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer);
-    if (updateLayerMapCache() || !m_texCoordsBuilt) {
+    if (!m_texCoordsBuilt) {
         buildLayerTextureCoordArray();
         glBufferSubData(GL_ARRAY_BUFFER, 0, kTexCoordBytes, m_texCoords);
         m_texCoordsBuilt = true;
         ++m_texCoordUploads;
     }
     glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
+
+    // The quads that can show, in grid order.
+    const s32 ox = originX(), oy = originY();
+    u16* list = m_drawIndices + kIndices;  // the second half: this frame's list
+    u32 count = 0;
+    for (u32 r = 0; r < kRows; ++r) {
+        const s32 y0 = oy + 8 * static_cast<s32>(r);
+        const s32 cy0 = y0 < 0 ? 0 : y0, cy1 = y0 + 8 > 240 ? 240 : y0 + 8;
+        if (cy0 >= cy1)
+            continue;
+        for (u32 c = 0; c < kColumns; ++c) {
+            const u32 q = r * kColumns + c;
+            if (m_quadOpacity[q] == kClear)
+                continue;
+            const s32 x0 = ox + 8 * static_cast<s32>(c);
+            const s32 cx0 = x0 < 0 ? 0 : x0, cx1 = x0 + 8 > 320 ? 320 : x0 + 8;
+            if (cx0 >= cx1)
+                continue;
+            bool hidden = false;
+            for (u32 n = 0; n < nearerCount && !hidden; ++n)
+                hidden = nearer[n]->coversOpaque(cx0, cy0, cx1, cy1);
+            if (hidden)
+                continue;
+            const u16 b = static_cast<u16>(4 * q);
+            u16* out = list + 6 * count++;
+            out[0] = b;
+            out[1] = b + 1;
+            out[2] = b + 2;
+            out[3] = b + 1;
+            out[4] = b + 3;
+            out[5] = b + 2;
+        }
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glDrawElements(GL_TRIANGLES, kIndices, GL_UNSIGNED_SHORT, nullptr);
+    // The first half keeps the list in the buffer; it is sent only when the
+    // new one differs.
+    if (!m_indicesSent || count != m_drawnQuads || std::memcmp(list, m_drawIndices, count * 12) != 0) {
+        std::memcpy(m_drawIndices, list, count * 12);
+        if (count)
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, count * 12, m_drawIndices);
+        m_indicesSent = true;
+    }
+    m_drawnQuads = count;
+    if (count)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
@@ -281,9 +374,7 @@ void ABGManager::updateVRAM(const void* source, u32 offset, u32 size) {
         hasChars[l] = VramOffset(CharBase(l), charBase[l]);
         charSize[l] = m_layers[l]->getTileByteSize();
     }
-    auto inside = [offset](bool has, u32 base, u32 length) {
-        return has && offset >= base && offset - base < length;
-    };
+    auto inside = [offset](bool has, u32 base, u32 length) { return has && offset >= base && offset - base < length; };
     // Only the start of the write decides what it is.
     if (inside(hasScreen[0], screenBase[0], screenSize[0]) || inside(hasScreen[1], screenBase[1], screenSize[1]))
         return;

@@ -14,6 +14,12 @@
 // entry changed. They are single-precision floats: every coordinate, depth
 // and texture coordinate is a multiple of 1/65536 well inside float's
 // precision, so the vertices are the very values the 16.16 form gives.
+//
+// Only the quads that can show are drawn: the index list leaves out quads of
+// wholly transparent tiles (the alpha test would discard every fragment),
+// quads off the screen and quads wholly behind opaque quads of a nearer
+// layer (every fragment would fail the depth test). The picture is the one
+// the whole grid gives; only fewer triangles reach the rasteriser.
 #pragma once
 #include <GLES/gl.h>
 
@@ -44,6 +50,28 @@ public:
     u32 getScreenByteSize() const { return m_screenByteSize; }
     void renderLayer(u32 priority);
 
+    // The CPU half of a frame: reads the registers and the map window for a
+    // draw at this priority. True when the layer would draw anything other
+    // than what it drew last (scroll, priority, map window, tiles, or it has
+    // not drawn yet).
+    bool prepareLayer(u32 priority);
+    // How opaque the quads of the grid are as prepared (row by row, 41 a
+    // row): kClear (all texels transparent), kMixed or kOpaque; and the
+    // grid's origin on screen (-(scroll & 7)) and depth.
+    enum : u8 { kClear = 0, kMixed = 1, kOpaque = 2 };
+    const u8* quadOpacity() const { return m_quadOpacity; }
+    s32 originX() const { return -static_cast<s32>(m_hofs & 7); }
+    s32 originY() const { return -static_cast<s32>(m_vofs & 7); }
+    s32 depth() const { return static_cast<s32>(20464 - 16 * (m_layer + 256 * m_priority)); }
+    bool hasMap() const { return m_screenMap != nullptr; }
+    // True when every pixel of the screen rectangle [x0, x1) x [y0, y1)
+    // (already clipped to the screen, not empty) lies on an opaque quad.
+    bool coversOpaque(s32 x0, s32 y0, s32 x1, s32 y1) const;
+    // Draws the prepared layer, leaving out the quads that cannot show; nearer
+    // lists the layers drawn in front of it this frame (none: null).
+    void drawPrepared(const ABGLayer* const* nearer, u32 nearerCount);
+    // Quads drawn in the last frame the layer was drawn.
+    u32 drawnQuads() const { return m_drawnQuads; }
     // Bands of 8 texture rows (32 tiles, one row of the texture's tile grid)
     // sent to GL so far, and how many bytes.
     u32 bandUploads() const { return m_bandUploads; }
@@ -65,7 +93,8 @@ private:
     bool updateLayerMapCache();
     void buildLayerVertexArray();
     void buildLayerTextureCoordArray();
-    void renderLayerVBOs();
+    void renderLayerVBOs(const ABGLayer* const* nearer, u32 nearerCount);
+    void buildQuadOpacity();
 
     u32 m_layer;
     u32 m_hofs = 0;
@@ -85,8 +114,18 @@ private:
     u32 m_priority = 0;
     u16 m_mapCache[kRows * kColumns] = {};
     u16 m_palette[256] = {};
-    u32 m_dirtyBands = 0;  // bit b: tiles 32b to 32b + 31 changed since the last upload
-
+    u32 m_dirtyBands = 0;              // bit b: tiles 32b to 32b + 31 changed since the last upload
+    u8 m_tileOpacity[kMaxTiles] = {};  // kClear, kMixed or kOpaque per converted tile
+    u8 m_quadOpacity[kQuads] = {};
+    bool m_opacityBuilt = false;
+    // The index list of the quads drawn, and how many of them are in the
+    // index buffer now.
+    u16* m_drawIndices = nullptr;
+    u32 m_drawnQuads = 0;
+    bool m_indicesSent = false;
+    // A frame was drawn and nothing it was made of has changed since.
+    bool m_drawnValid = false;
+    bool m_drawnEmpty = false;  // that frame drew nothing (no map)
     // What the arrays in the buffers were built from; the arrays are stale
     // (and sent at the next frame) while the flags are false.
     bool m_verticesBuilt = false;

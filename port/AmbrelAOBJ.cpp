@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AmbrelABGLayer.h"
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 
@@ -57,6 +58,7 @@ void AOBJManager::init() {
     DefineTexture(m_texture16, m_staging16);
     std::memset(m_dirty256, 0, sizeof m_dirty256);
     std::memset(m_dirty16, 0, sizeof m_dirty16);
+    std::memset(m_clearHalves, 0xFF, sizeof m_clearHalves);  // nothing written yet
     createLayerVBOs();
 }
 
@@ -80,11 +82,17 @@ void AOBJManager::createLayerVBOs() {
     m_colors = new u8[kMaxQuads * kQuadColorBytes]();
     FillQuadIndices(m_indices256, kMaxQuads);
     FillQuadIndices(m_indices16, kMaxQuads);
+    for (u32 k = 0; k < 2; ++k) {
+        m_cells[k] = new Cell[kMaxQuads]();
+        m_drawIndices[k] = new u16[2 * kMaxIndices];
+    }
     sendArrays(kMaxQuads, kMaxQuads, true);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_STATIC_DRAW);
+    // Each frame's list of the cells that can show replaces the start of
+    // these when it changes.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices16, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices16, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDisableClientState(GL_COLOR_ARRAY);
@@ -103,6 +111,12 @@ void AOBJManager::deleteLayerVBOs() {
     delete[] m_vertices16;
     delete[] m_texCoords16;
     delete[] m_colors;
+    for (u32 k = 0; k < 2; ++k) {
+        delete[] m_cells[k];
+        delete[] m_drawIndices[k];
+        m_cells[k] = nullptr;
+        m_drawIndices[k] = nullptr;
+    }
     m_indices256 = m_indices16 = nullptr;
     m_vertices256 = m_texCoords256 = m_vertices16 = m_texCoords16 = nullptr;
     m_colors = nullptr;
@@ -112,6 +126,7 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
     const u8* src = static_cast<const u8*>(source);
     u32 band = offset >> 12;
     u32 column = (offset >> 7) & 31;
+    const u32 firstStrip = band * 32 + column;
     u32 remaining = size;
     const u32 chunk = m_16ColorTransfer ? 64 : 128;
     u16* staging = m_16ColorTransfer ? m_staging16 : m_staging256;
@@ -127,8 +142,7 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
                 for (u32 half = 0; half < 2; ++half)
                     for (u32 row = 0; row < 8; ++row)
                         for (u32 col = 0; col < 8; ++col)
-                            strip[row * kTextureWidth + half * 8 + col] =
-                                SpriteColour(src[half * 64 + row * 8 + col]);
+                            strip[row * kTextureWidth + half * 8 + col] = SpriteColour(src[half * 64 + row * 8 + col]);
             } else {
                 for (u32 half = 0; half < 2; ++half)
                     for (u32 row = 0; row < 8; ++row)
@@ -163,9 +177,84 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
             }
         break;
     }
+    // Which halves are wholly transparent, for the strips written (and the
+    // one after, which the write may have stopped in).
+    const u32 lastStrip = band * 32 + column;
+    if (firstStrip < 1024)
+        refreshClearHalves(m_16ColorTransfer ? 1 : 0, firstStrip, lastStrip < 1024 ? lastStrip : 1023);
 }
 
-void AOBJManager::render() { renderLayerVBOs(); }
+void AOBJManager::refreshClearHalves(u32 sixteen, u32 first, u32 last) {
+    const u16* staging = sixteen ? m_staging16 : m_staging256;
+    for (u32 name = first; name <= last; ++name) {
+        const u16* strip = staging + (name / 32) * 8 * kTextureWidth + (name % 32) * 16;
+        for (u32 half = 0; half < 2; ++half) {
+            u32 opaque = 0;
+            for (u32 row = 0; row < 8; ++row)
+                for (u32 col = 0; col < 8; ++col)
+                    opaque |= strip[row * kTextureWidth + half * 8 + col] & 1;
+            const u32 h = name * 2 + half;
+            if (opaque)
+                m_clearHalves[sixteen][h / 32] &= ~(1u << (h % 32));
+            else
+                m_clearHalves[sixteen][h / 32] |= 1u << (h % 32);
+        }
+    }
+}
+
+void AOBJManager::render() { render(nullptr, 0); }
+
+void AOBJManager::render(const ABGLayer* const* layers, u32 layerCount) {
+    // The lists are built before the arrays are drawn: renderLayerVBOs
+    // draws what they hold.
+    updateQuads();
+    m_drawn256 = listCells(0, m_quads256, layers, layerCount);
+    m_drawn16 = listCells(1, m_quads16, layers, layerCount);
+    renderLayerVBOs();
+    m_quadsChangedSinceDrawn = false;
+}
+
+bool AOBJManager::changedSinceDrawn() const {
+    if (m_quadsChangedSinceDrawn)
+        return true;
+    for (u32 b = 0; b < kBands; ++b)
+        if (m_dirty256[b] || (m_quads16 && m_dirty16[b]))
+            return true;
+    return false;
+}
+
+u32 AOBJManager::listCells(u32 sixteen, u32 quads, const ABGLayer* const* layers, u32 layerCount) {
+    u16* sent = m_drawIndices[sixteen];
+    u16* list = sent + kMaxIndices;
+    const Cell* cells = m_cells[sixteen];
+    u32 count = 0;
+    for (u32 q = 0; q < quads; ++q) {
+        const Cell& c = cells[q];
+        if (m_clearHalves[sixteen][c.half / 32] & 1u << (c.half % 32))
+            continue;
+        const s32 x0 = c.x < 0 ? 0 : c.x, y0 = c.y < 0 ? 0 : c.y;
+        const s32 x1 = c.x + 8 > 320 ? 320 : c.x + 8, y1 = c.y + 8 > 240 ? 240 : c.y + 8;
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        bool hidden = false;
+        for (u32 n = 0; n < layerCount && !hidden; ++n)
+            hidden = layers[n]->depth() > c.depth && layers[n]->coversOpaque(x0, y0, x1, y1);
+        if (hidden)
+            continue;
+        std::memcpy(list + 6 * count++, m_indices256 + 6 * q, 6 * sizeof(u16));
+    }
+    if (!m_listSent[sixteen] || count != (sixteen ? m_drawn16 : m_drawn256) ||
+        std::memcmp(list, sent, count * 6 * sizeof(u16)) != 0) {
+        std::memcpy(sent, list, count * 6 * sizeof(u16));
+        if (count) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sixteen ? m_indexBuffer16 : m_indexBuffer256);
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, count * 6 * sizeof(u16), sent);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        }
+        m_listSent[sixteen] = true;
+    }
+    return count;
+}
 
 void AOBJManager::sendDirtyBands(const u16* staging, u32* dirty, u32& counter) {
     for (u32 b = 0; b < kBands; ++b) {
@@ -186,6 +275,7 @@ void AOBJManager::updateQuads() {
     m_nearestPriority = 4;
     buildObjArrays();
     sendQuads();
+    m_quadsChangedSinceDrawn = true;
 }
 
 u32 AOBJManager::nearestPriority() {
@@ -252,7 +342,8 @@ void AOBJManager::renderLayerVBOs() {
         glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer256);
         glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads256 * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (m_drawn256)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_drawn256 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
 
     if (m_quads16) {
@@ -266,7 +357,8 @@ void AOBJManager::renderLayerVBOs() {
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads16 * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (m_drawn16)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_drawn16 * 6), GL_UNSIGNED_SHORT, nullptr);
         glDisableClientState(GL_COLOR_ARRAY);
     }
 
@@ -352,7 +444,13 @@ void AOBJManager::buildObjArrays() {
                     cellName = name + sy / 2;
                     half = sy % 2;
                 }
-                writeVertexCoords(vertices + quads * 12, x + 8 * static_cast<s32>(cx), y + 8 * static_cast<s32>(cy), z);
+                const s32 cellX = x + 8 * static_cast<s32>(cx), cellY = y + 8 * static_cast<s32>(cy);
+                writeVertexCoords(vertices + quads * 12, cellX, cellY, z);
+                Cell& cell = m_cells[is256 ? 0 : 1][quads];
+                cell.x = static_cast<s16>(cellX);
+                cell.y = static_cast<s16>(cellY);
+                cell.depth = 20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter);
+                cell.half = static_cast<u16>((cellName & 1023) * 2 + half);
                 writeTextureCoords(texCoords + quads * 8, cellName, half, flipH, flipV);
                 if (!is256)
                     writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
