@@ -20,6 +20,15 @@
 // quads off the screen and quads wholly behind opaque quads of a nearer
 // layer (every fragment would fail the depth test). The picture is the one
 // the whole grid gives; only fewer triangles reach the rasteriser.
+//
+// A layer with many quads to draw is drawn instead from a texture composed
+// from its tiles: the screen map at the map's size (256 or 512 texels each
+// way), each cell drawn into it through a framebuffer object with the
+// grid's texture coordinates when it comes into view or its entry or tile
+// changed. The frame then draws that texture as one quad of the grid's
+// extent (328 x 248 from the fine scroll), the coarse scroll in its texture
+// coordinates and repeat wrapping giving the map's wrap-around, at the
+// layer's depth: every pixel samples the very texel the grid's quad would.
 #pragma once
 #include <GLES/gl.h>
 
@@ -76,7 +85,8 @@ public:
     // sent to GL so far, and how many bytes.
     u32 bandUploads() const { return m_bandUploads; }
     u64 uploadedBytes() const { return m_uploadedBytes; }
-    // How many times the vertex and the texture-coordinate array were sent.
+    // In how many frames the layer sent vertices and texture coordinates to GL
+    // (the grid's arrays, or the composed path's quad and cells).
     u32 vertexUploads() const { return m_vertexUploads; }
     u32 texCoordUploads() const { return m_texCoordUploads; }
 
@@ -93,8 +103,16 @@ private:
     bool updateLayerMapCache();
     void buildLayerVertexArray();
     void buildLayerTextureCoordArray();
-    void renderLayerVBOs(const ABGLayer* const* nearer, u32 nearerCount);
+    void renderLayerVBOs(u32 count);
     void buildQuadOpacity();
+    // Builds the list of the grid's quads that can show into the second
+    // half of m_drawIndices; how many.
+    u32 listQuads(const ABGLayer* const* nearer, u32 nearerCount);
+    // The composed path; false when it is not available (no framebuffer
+    // objects), and nothing was drawn.
+    bool renderComposed();
+    bool createComposed(u32 width, u32 height);
+    void deleteComposed();
 
     u32 m_layer;
     u32 m_hofs = 0;
@@ -123,8 +141,39 @@ private:
     u16* m_drawIndices = nullptr;
     u32 m_drawnQuads = 0;
     bool m_indicesSent = false;
+    u32 m_sentQuads = 0;  // quads in the index buffer
     // A frame was drawn and nothing it was made of has changed since.
     bool m_drawnValid = false;
+    bool m_changedSinceDrawn = true;  // the map window changed since the last drawn frame
+    u32 m_drawnFineX = 0, m_drawnFineY = 0, m_drawnPriority = 0;
+
+    // The composed texture, its framebuffer and size (0: none yet).
+    GLuint m_composed = 0;
+    GLuint m_framebuffer = 0;
+    u32 m_composedWidth = 0, m_composedHeight = 0;
+    // Per map cell (row * 64 + column): the entry composed there and the
+    // generation of its tile then (0: never composed); per tile, its
+    // generation, advanced by every write.
+    u16* m_cellEntry = nullptr;
+    u32* m_cellGeneration = nullptr;
+    u32 m_tileGeneration[kMaxTiles] = {};
+    // The cells' corners in the composed texture (fixed) and texture
+    // coordinates in the tile texture, and the one screen quad.
+    GLfloat* m_cellTexCoords = nullptr;
+    GLuint m_cellVertexBuffer = 0, m_cellTexCoordBuffer = 0;
+    GLuint m_quadVertexBuffer = 0, m_quadTexCoordBuffer = 0;
+    u16* m_composeIndices = nullptr;  // this frame's cells to compose
+    bool m_quadVerticesBuilt = false, m_quadTexCoordsBuilt = false;
+    u32 m_quadFineX = 0, m_quadFineY = 0, m_quadPriority = 0, m_quadOriginX = 0, m_quadOriginY = 0;
+    u32 m_composedCells = 0;  // cells composed so far
+public:
+    // Cells drawn into the composed texture so far; whether the last frame
+    // drew the layer from it.
+    u32 composedCells() const { return m_composedCells; }
+    bool drewComposed() const { return m_drewComposed; }
+
+private:
+    bool m_drewComposed = false;
     bool m_drawnEmpty = false;  // that frame drew nothing (no map)
     // What the arrays in the buffers were built from; the arrays are stale
     // (and sent at the next frame) while the flags are false.

@@ -382,11 +382,59 @@ TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
         ResetHardware();
         c.setup(*this);
         ExpectMatchesReference(c.name);
-        if (c.bg0Quads >= 0)
+        if (c.bg0Quads >= 0) {
             EXPECT_EQ(g_ABGManager->layer(0)->drawnQuads(), static_cast<u32>(c.bg0Quads)) << c.name;
-        if (c.bg1Quads >= 0)
+        }
+        if (c.bg1Quads >= 0) {
             EXPECT_EQ(g_ABGManager->layer(1)->drawnQuads(), static_cast<u32>(c.bg1Quads)) << c.name;
+        }
     }
+}
+
+// A layer of many quads is drawn from a texture composed from its tiles,
+// kept up to date cell by cell as the view moves and tiles and entries are
+// written; every step of this walk must still give the compositor's picture.
+TEST_F(RenderFrames, AComposedLayerFollowsScrollsAndWrites) {
+    FourTileLayer(0, 3, 1, 3);  // 2 x 2 blocks
+    FourTileLayer(1, 0, 2, 4);  // one block, behind
+    SetDispcnt(true, true, false);
+    struct Step {
+        const char* name;
+        std::function<void(RenderFrames&)> change;
+    };
+    const Step steps[] = {
+        {"first frame", [](RenderFrames&) {}},
+        {"scrolled by 8", [](RenderFrames& t) { t.SetScroll(0, 8, 0); }},
+        {"scrolled by 3 and 5", [](RenderFrames& t) { t.SetScroll(0, 11, 5); }},
+        // Map row 40, column 5: row 8 of the lower left block.
+        {"an entry out of view written", [](RenderFrames& t) { t.WriteMap(0, 4096 + (8 * 32 + 5) * 2, {3 | 0xC00}); }},
+        {"scrolled to show it", [](RenderFrames& t) { t.SetScroll(0, 300, 300); }},
+        {"a tile in view rewritten", [](RenderFrames& t) { t.UploadTiles(0, 2, TestTiles(1, 40, true)); }},
+        {"BG1 scrolled across its wrap", [](RenderFrames& t) { t.SetScroll(1, 250, 251); }},
+        {"BG1 scrolled back past it", [](RenderFrames& t) { t.SetScroll(1, 3, 256 + 9); }},
+        {"a visible entry of BG1 written",
+         [](RenderFrames& t) { t.WriteMap(1, (((256 + 9) % 256) / 8 * 32 + 4) * 2, {static_cast<u16>(4 | 0x400)}); }},
+        {"BG0 wrapped all the way", [](RenderFrames& t) { t.SetScroll(0, 511, 511); }},
+        {"priorities swapped",
+         [](RenderFrames&) {
+             HW_RegWrite16(REG_BG0CNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_BG0CNT_OFFSET) & ~3u) | 2));
+             HW_RegWrite16(REG_BG1CNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_BG1CNT_OFFSET) & ~3u) | 1));
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change(*this);
+        ExpectMatchesReference(step.name);
+        EXPECT_TRUE(g_ABGManager->layer(0)->drewComposed()) << step.name;
+    }
+    // A layer of few quads is drawn as its grid's quads.
+    ResetHardware();
+    ConfigureBg(0, 0, kBg0Chars, kBg0Screen, 0, 64);
+    SetBgPalette(0, TestBgPalette(7));
+    UploadTiles(0, 1, TestTiles(1, 7, false));
+    WriteMap(0, 0, Map(1, [](int, int r, int c) { return static_cast<u16>(r == 3 && c < 30 ? 1 : 0); }));
+    SetDispcnt(true, false, false);
+    ExpectMatchesReference("a single row");
+    EXPECT_FALSE(g_ABGManager->layer(0)->drewComposed());
 }
 
 // ---- Texture uploads ---------------------------------------------------------
