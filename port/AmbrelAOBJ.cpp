@@ -230,10 +230,16 @@ u32 AOBJManager::listCells(u32 sixteen, u32 quads, const ABGLayer* const* layers
     u32 count = 0;
     for (u32 q = 0; q < quads; ++q) {
         const Cell& c = cells[q];
-        if (m_clearHalves[sixteen][c.half / 32] & 1u << (c.half % 32))
+        bool clear = true;
+        for (u32 k = 0; k < c.cells && clear; ++k) {
+            const u32 hf = (c.half + k) & 2047;
+            clear = (m_clearHalves[sixteen][hf / 32] & 1u << (hf % 32)) != 0;
+        }
+        if (clear)
             continue;
+        const s32 right = c.x + 8 * static_cast<s32>(c.cells);
         const s32 x0 = c.x < 0 ? 0 : c.x, y0 = c.y < 0 ? 0 : c.y;
-        const s32 x1 = c.x + 8 > 320 ? 320 : c.x + 8, y1 = c.y + 8 > 240 ? 240 : c.y + 8;
+        const s32 x1 = right > 320 ? 320 : right, y1 = c.y + 8 > 240 ? 240 : c.y + 8;
         if (x0 >= x1 || y0 >= y1)
             continue;
         bool hidden = false;
@@ -368,17 +374,17 @@ void AOBJManager::renderLayerVBOs() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void AOBJManager::writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z) {
-    const GLfloat fx = static_cast<GLfloat>(x), fy = static_cast<GLfloat>(y);
-    const GLfloat quad[12] = {fx, fy + 8, z, fx + 8, fy + 8, z, fx, fy, z, fx + 8, fy, z};
+void AOBJManager::writeVertexCoords(GLfloat* out, s32 x, s32 y, u32 width, GLfloat z) {
+    const GLfloat fx = static_cast<GLfloat>(x), fy = static_cast<GLfloat>(y), fw = static_cast<GLfloat>(width);
+    const GLfloat quad[12] = {fx, fy + 8, z, fx + fw, fy + 8, z, fx, fy, z, fx + fw, fy, z};
     std::memcpy(out, quad, sizeof quad);
 }
 
-void AOBJManager::writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV) {
+void AOBJManager::writeTextureCoords(GLfloat* out, u32 name, u32 half, u32 cells, bool flipH, bool flipV) {
     // 1024 is 8 texels across the 512-texel width, 2048 8 texels down the
     // 256-texel height (16.16); the far edges stay one unit inside the
-    // character.
-    s32 s0 = static_cast<s32>((name % 32) * 2048 + half * 1024), s1 = s0 + 1023;
+    // run's last character.
+    s32 s0 = static_cast<s32>((name % 32) * 2048 + half * 1024), s1 = s0 + 1024 * static_cast<s32>(cells) - 1;
     s32 t0 = static_cast<s32>((name / 32) * 2048), t1 = t0 + 2047;
     if (flipH) {
         const s32 tmp = s0;
@@ -428,34 +434,56 @@ void AOBJManager::buildObjArrays() {
         u32& quads = is256 ? m_quads256 : m_quads16;
         GLfloat* vertices = is256 ? m_vertices256 : m_vertices16;
         GLfloat* texCoords = is256 ? m_texCoords256 : m_texCoords16;
+        const s32 depth = 20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter);
         for (u32 cy = 0; cy < h; ++cy) {
-            for (u32 cx = 0; cx < w; ++cx) {
-                // The arrays hold one frame's worth of cells; cells past
+            // A row's cells whose characters lie side by side in the
+            // texture (the next half, or with the flip the one before, in
+            // the same band) become one quad: each of its pixels samples
+            // the texel the cell's own quad would.
+            for (u32 cx = 0; cx < w;) {
+                // The arrays hold one frame's worth of quads; quads past
                 // their end are not drawn.
                 if (quads >= kMaxQuads)
                     break;
-                const u32 sx = flipH ? w - 1 - cx : cx;
-                const u32 sy = flipV ? h - 1 - cy : cy;
-                u32 cellName, half;
-                if (w >= 2) {
-                    cellName = name + sy * w / 2 + sx / 2;
-                    half = sx % 2;
-                } else {
-                    cellName = name + sy / 2;
-                    half = sy % 2;
+                u32 cellName[2] = {0, 0}, half[2] = {0, 0}, run = 0;
+                for (; cx + run < w; ++run) {
+                    const u32 sx = flipH ? w - 1 - (cx + run) : cx + run;
+                    const u32 sy = flipV ? h - 1 - cy : cy;
+                    u32 n, hf;
+                    if (w >= 2) {
+                        n = name + sy * w / 2 + sx / 2;
+                        hf = sx % 2;
+                    } else {
+                        n = name + sy / 2;
+                        hf = sy % 2;
+                    }
+                    if (run > 0) {
+                        const u32 before = cellName[1] * 2 + half[1], now = n * 2 + hf;
+                        if (n / 32 != cellName[1] / 32 || now != (flipH ? before - 1 : before + 1))
+                            break;
+                    } else {
+                        cellName[0] = n;
+                        half[0] = hf;
+                    }
+                    cellName[1] = n;
+                    half[1] = hf;
                 }
+                // The run's characters from the lowest in the texture on.
+                const u32 lowName = flipH ? cellName[1] : cellName[0], lowHalf = flipH ? half[1] : half[0];
                 const s32 cellX = x + 8 * static_cast<s32>(cx), cellY = y + 8 * static_cast<s32>(cy);
-                writeVertexCoords(vertices + quads * 12, cellX, cellY, z);
+                writeVertexCoords(vertices + quads * 12, cellX, cellY, 8 * run, z);
                 Cell& cell = m_cells[is256 ? 0 : 1][quads];
                 cell.x = static_cast<s16>(cellX);
                 cell.y = static_cast<s16>(cellY);
-                cell.depth = 20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter);
-                cell.half = static_cast<u16>((cellName & 1023) * 2 + half);
-                writeTextureCoords(texCoords + quads * 8, cellName, half, flipH, flipV);
+                cell.depth = depth;
+                cell.half = static_cast<u16>((lowName & 1023) * 2 + lowHalf);
+                cell.cells = static_cast<u8>(run);
+                writeTextureCoords(texCoords + quads * 8, lowName, lowHalf, run, flipH, flipV);
                 if (!is256)
                     writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
                                      g_fontB[palette]);
                 ++quads;
+                cx += run;
                 if (priority < m_nearestPriority)
                     m_nearestPriority = priority;
             }

@@ -15,7 +15,8 @@
 // 16.16 values. Each batch draws only the cells that can show: cells off the
 // screen, cells whose character is wholly transparent and cells wholly
 // behind opaque quads of a nearer background layer are left out of its index
-// list, which changes nothing in the picture.
+// list, which changes nothing in the picture. A row of a sprite whose
+// characters lie side by side in the texture is one quad as wide as the row.
 #pragma once
 #include <GLES/gl.h>
 
@@ -73,8 +74,8 @@ private:
     void deleteLayerVBOs();
     void renderLayerVBOs();
     void buildObjArrays();
-    void writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z);
-    void writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV);
+    void writeVertexCoords(GLfloat* out, s32 x, s32 y, u32 width, GLfloat z);
+    void writeTextureCoords(GLfloat* out, u32 name, u32 half, u32 cells, bool flipH, bool flipV);
     // True when the sprite table and the tints differ from the copy the
     // quads were built from (which it then takes).
     bool spritesChanged();
@@ -130,7 +131,8 @@ private:
     struct Cell {
         s16 x, y;
         s32 depth;
-        u16 half;
+        u16 half;  // the first (lowest in the texture) of its characters
+        u8 cells;  // how many characters across: the quad is 8 * cells wide
     };
     Cell* m_cells[2] = {nullptr, nullptr};  // [0]: 256-colour batch, [1]: 16-colour
     // Bit h of word h / 32: half h (name * 2 + half) of a texture is wholly transparent.

@@ -366,6 +366,19 @@ TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
              t.SetDispcnt(true, false, true);
          },
          -1, -1},
+        {"wide sprites whose rows cross from one band of the texture to the next, with flips",
+         [](RenderFrames& t) {
+             t.Sprites();
+             // (256-colour names 40 to 47 hold 16-colour bytes in VRAM: not used.)
+             t.SetOam(0, 0x2000 | 1 << 14 | 10, 10 | 1 << 14, 31);                    // 32 x 8 from name 31
+             t.SetOam(1, 0x2000 | 1 << 14 | 40, 90 | 0x1000 | 2 << 14, 31);           // 32 x 16 flipped across
+             t.SetOam(2, 0x2000 | 1 << 14 | 70, 170 | 0x3000 | 2 << 14, 63);          // flipped both ways
+             t.SetOam(3, 0x2000 | 100, 20 | 0x1000 | 3 << 14, 0);                     // 64 x 64 flipped across
+             t.SetOam(4, 0x1000 | 200, 250 | 2 << 14 | 0x1000, 40 | 3 << 12);         // 16 colours, 32 x 32
+             t.SetTint(3, 255, 200, 100);
+             t.SetDispcnt(false, false, true);
+         },
+         -1, -1},
         {"sprite characters with a transparent half",
          [](RenderFrames& t) {
              t.Sprites();
