@@ -1,80 +1,75 @@
 // The cost of one composited frame on Mesa's software renderer (llvmpipe), in
 // the environment the tests run in, for the scenes a game frame is made of:
 //   Empty           nothing enabled: clear and swap only;
-//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere,
-//                   nothing changing between frames;
+//   Still           OneLayer left unchanged after its first frame: nothing is
+//                   drawn again, the frame is presented as it stands;
+//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere;
 //   TwoLayers       BG0 in front of BG1, both opaque everywhere;
 //   OneLayer128     BG0 and the 128 sprites below: a menu-like frame (the
 //                   main menu's buttons and texts are 128 sprites);
 //   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
 //   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
 //                   moves BG0's scroll by a pixel;
+//   LevelLike       a level: BG1 opaque behind, BG0 in front transparent
+//                   but for a floor and platforms, 150 sprite cells; each
+//                   frame BG0 scrolls a pixel, BG1 every other frame, and
+//                   every sprite steps;
 //   Lesson2D        a tick of the geometry tutorial application: the
 //                   backdrop and its two buttons blended into the platform's
 //                   full-screen 2D buffer, a lesson (the square of the first
 //                   geometry level) stepped by a tick and drawn over them,
 //                   and the whole buffer sent to GL and shown; none of the
 //                   game's renderers.
-// Each reports wall time and process CPU time (the rasteriser's worker
-// threads included) per frame, and both as a multiple of the empty frame.
+// Every case but Still and LevelLike changes a hidden sprite entry each frame
+// (TouchHiddenEntry) so that the frame is drawn in full: these measure a
+// frame that has to be drawn. Each reports wall time and process CPU time
+// (the rasteriser's worker threads included) per frame, and both as a
+// multiple of the empty frame.
 //
 // Where the time goes (perf and variants of this benchmark on a shared
-// 16-core build machine, Mesa 22.3 llvmpipe; medians of 2 to 3 runs, noisy
-// to 30 % while other builds ran):
+// 16-core machine, Mesa 22.3 llvmpipe, two rasteriser threads; the machine's
+// load was 80 to 90 while these were taken, so figures move by half):
 //
 //   Empty frame: clearing colour and depth, the swap and the finish cost
-//   0.06 to 0.10 ms on one thread (LP_NUM_THREADS=0). Worker threads add
-//   their waking and waiting to every frame: 0.16 ms wall, 0.25 ms CPU with
-//   the tests' two threads; 0.21 ms wall, 0.72 ms CPU with 16.
+//   0.06 to 0.10 ms on one thread; the workers' waking and waiting bring it
+//   to 0.17 to 0.31 ms CPU with two. An unchanged frame (Still) wakes no
+//   worker: the prepare step (registers, the 41 x 31 map window, the
+//   sprite table compared) and the swap, 0.005 ms.
 //
-//   One layer, one thread, scroll 37/101: about 5.7 ms in all.
-//   - vertex stage and per-draw set-up (fetch, transform, clip test of the
-//     5084 vertices; measured with a 1 x 1 scissor): 0.8 ms;
-//   - triangle set-up, binning and rasterising the 2542 triangles with
-//     every fragment failing the depth test: another 1.1 to 1.8 ms;
-//   - fragment shading of the visible layer: the remaining 3.1 to 3.7 ms,
-//     about 2 ms of it texture sampling (texturing off: 3.5 to 3.9 ms in
-//     all). Small triangles waste most of it: an 8 x 8 quad touches 4 to
-//     9 blocks of 4 x 4 pixels, each shaded whole per triangle.
-//   - Arrays: rebuilding and sending the layers' 100 KB and the sprites'
-//     arrays each frame, in 16.16 form the driver converts, was 1.6 % of a
-//     title run's samples in the game module plus copies; now nothing in a
-//     frame where neither scroll, priority, visible map, sprite table nor
-//     tint changed, and a written tile sends its 4 KB band instead of the
-//     128 KB image.
-//   Samples of a headless title run (one static layer, 16 threads): 40 %
-//   the rasteriser's generated fragment code on the workers, 25 % the
-//   driver on the workers (rasterising, clearing and storing tiles), 14 %
-//   the driver on the calling thread (vertex stage, set-up, binning), 13 %
-//   kernel (threads waking and waiting), 3 % generated vertex code, under
-//   1 % the game module; before these changes 37 / 24 / 14 / 14 / 4 / 1.6 %.
+//   llvmpipe spends about 2.2 to 2.9 us of one core on each small quad
+//   (vertex stage, set-up and binning, shading 4 to 9 blocks of 4 x 4
+//   pixels for 64 pixels), so the grid of 41 x 31 quads cost 3.1 to 3.7 ms
+//   a layer. Now quads that cannot show are left out (transparent tiles,
+//   off screen, wholly behind a nearer layer's opaque quads; for sprites also
+//   cells of transparent characters), a sprite row of neighbouring
+//   characters is one quad, and a layer with 320 quads or more to draw is
+//   one quad of its composed texture: about 0.8 ms CPU for a full screen,
+//   cells composed only when they come into view or change (a column of 31
+//   when a scroll crosses 8 pixels). Below 320 quads the grid's own quads
+//   cost less than that quad (LevelLike's BG0, 231 quads: both ways about
+//   0.7 ms; with every layer composed LevelLike took 10 to 17 times Empty,
+//   against 8.7 to 9 with the threshold).
 //
-//   Sprites: 128 sprites of 32 x 32 are 4096 triangles. Drawn after the
-//   layers that lie in front of every sprite, those under BG0 fail the
-//   depth test early: TwoLayers128 costs about 2.3 ms wall more than
-//   TwoLayers with two threads (before: about 3.5 ms, sprites drawn first).
+//   LevelLike, about 2 ms CPU: its BG1 drawn from the composed texture, its
+//   BG0's 231 quads and the sprites' 60 quads, each 0.5 to 0.7 ms. Six times
+//   Empty would need each under 0.3 ms: fewer pixels shaded per layer
+//   (BG1's pixels behind BG0's floor are shaded before BG0 hides them, as
+//   BG1 is drawn after the sprites), not fewer triangles.
 //
-// Figures with the tests' two threads (wall ms, CPU ms, wall and CPU as a
-// multiple of the empty frame), before and after these changes:
-//   Empty          0.19 / 0.26              0.16 / 0.26
-//   OneLayer       5.8 / 7.1  (25x, 28x)    4.0 / 6.5  (25x, 24x)
-//   TwoLayers      9.9 / 13.9 (53x, 55x)    6.8 / 10.3 (42x, 40x)
-//   TwoLayers128  13.3 / 19.2 (69x, 74x)    8.8 / 14.2 (57x, 56x)
-//   TileAndScroll 13.3 / 18.4 (72x, 71x)    8.8 / 14.0 (57x, 57x)
-// and with 16 threads (LP_NUM_THREADS=16), after: Empty 0.21 / 0.72,
-// OneLayer 2.1 / 7.0 (10x), TwoLayers 3.5 / 9.8 (16x), TwoLayers128
-// 5.6 / 14.9 (26x), TileAndScroll 5.4 / 14.6 (25x); before: OneLayer 2.3
-// (10x), TwoLayers 4.3 (17x), TwoLayers128 5.4 (24x).
-//
-// What holds the ratios: the 41 x 31 grid of each layer is 2542 triangles
-// of 32 pixels, and llvmpipe spends about 2.2 us of one core on each
-// (0.3 us vertex stage, 0.6 us set-up and rasterising, 1.3 us shading at
-// this size): 4 to 6 ms of CPU a layer against an empty frame of 0.06 to
-// 0.25 ms. One static layer at 3 times the empty frame would need a layer
-// to cost under 0.5 ms wall, a tenth of this; two layers and 128 sprites
-// at 6 times, under 1 ms for 9180 triangles. Neither is reachable with the
-// grid and the sprite cells drawn as they are; only fewer triangles for
-// the same pixels would get there.
+// Figures, one run each, the build before these changes and after, in turn
+// (wall ms, CPU ms; CPU as a multiple of the empty frame):
+//                  before                  after
+//   Empty          0.31 / 0.31             0.24 / 0.26
+//   Still          -                       0.005 / 0.005 (0.02x)
+//   OneLayer       4.3 / 3.7  (12x)        1.16 / 1.36 (5.1x)
+//   TwoLayers      5.1 / 5.2  (17x)        1.10 / 1.15 (4.4x)
+//   OneLayer128    8.5 / 6.3  (20x)        1.36 / 1.35 (5.1x)
+//   TwoLayers128   8.2 / 7.9  (25x)        1.24 / 1.18 (4.5x)
+//   TileAndScroll  7.7 / 7.1  (23x)        1.61 / 1.53 (5.8x)
+//   LevelLike      -                       2.20 / 1.89 (7.2x; 9.2x wall)
+// and a second pair, Empty 0.19 / 0.17 before and 0.27 / 0.31 after:
+// TwoLayers128 11.7 / 7.1 (43x) and 1.29 / 1.07 (3.5x), TileAndScroll
+// 7.6 / 7.9 (47x) and 1.36 / 1.48 (4.8x), LevelLike 2.29 / 2.06 (6.6x).
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
