@@ -50,11 +50,11 @@
 //   0.7 ms; with every layer composed LevelLike took 10 to 17 times Empty,
 //   against 8.7 to 9 with the threshold).
 //
-//   LevelLike, about 2 ms CPU: its BG1 drawn from the composed texture, its
+//   LevelLike, about 2 ms CPU: its BG1 drawn from the composed texture (most
+//   of the screen shaded: BG0 covers only its floor and platforms), its
 //   BG0's 231 quads and the sprites' 60 quads, each 0.5 to 0.7 ms. Six times
-//   Empty would need each under 0.3 ms: fewer pixels shaded per layer
-//   (BG1's pixels behind BG0's floor are shaded before BG0 hides them, as
-//   BG1 is drawn after the sprites), not fewer triangles.
+//   Empty would need each under 0.3 ms, which fewer triangles alone do not
+//   give.
 //
 // Figures, one run each, the build before these changes and after, in turn
 // (wall ms, CPU ms; CPU as a multiple of the empty frame):
