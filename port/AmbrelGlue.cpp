@@ -76,6 +76,7 @@ bool SurfaceKeepsFrames() {
 
 void initARenderers() {
     s_drawn = DrawnFrame();
+    s_checkedSurface = EGL_NO_SURFACE;  // a new context may come with a new surface under an old handle
     g_ABGManager = new ABGManager();
     g_AOBJManager = new AOBJManager();
 }
