@@ -1,80 +1,75 @@
 // The cost of one composited frame on Mesa's software renderer (llvmpipe), in
 // the environment the tests run in, for the scenes a game frame is made of:
 //   Empty           nothing enabled: clear and swap only;
-//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere,
-//                   nothing changing between frames;
+//   Still           OneLayer left unchanged after its first frame: nothing is
+//                   drawn again, the frame is presented as it stands;
+//   OneLayer        a title-like frame: BG0 alone, opaque tiles everywhere;
 //   TwoLayers       BG0 in front of BG1, both opaque everywhere;
 //   OneLayer128     BG0 and the 128 sprites below: a menu-like frame (the
 //                   main menu's buttons and texts are 128 sprites);
 //   TwoLayers128    the same and 128 sprites of 32 x 32 (2048 cells);
 //   TileAndScroll   TwoLayers128 where each frame writes one BG0 tile and
 //                   moves BG0's scroll by a pixel;
+//   LevelLike       a level: BG1 opaque behind, BG0 in front transparent
+//                   but for a floor and platforms, 150 sprite cells; each
+//                   frame BG0 scrolls a pixel, BG1 every other frame, and
+//                   every sprite steps;
 //   Lesson2D        a tick of the geometry tutorial application: the
 //                   backdrop and its two buttons blended into the platform's
 //                   full-screen 2D buffer, a lesson (the square of the first
 //                   geometry level) stepped by a tick and drawn over them,
 //                   and the whole buffer sent to GL and shown; none of the
 //                   game's renderers.
-// Each reports wall time and process CPU time (the rasteriser's worker
-// threads included) per frame, and both as a multiple of the empty frame.
+// Every case but Still and LevelLike changes a hidden sprite entry each frame
+// (TouchHiddenEntry) so that the frame is drawn in full: these measure a
+// frame that has to be drawn. Each reports wall time and process CPU time
+// (the rasteriser's worker threads included) per frame, and both as a
+// multiple of the empty frame.
 //
 // Where the time goes (perf and variants of this benchmark on a shared
-// 16-core build machine, Mesa 22.3 llvmpipe; medians of 2 to 3 runs, noisy
-// to 30 % while other builds ran):
+// 16-core machine, Mesa 22.3 llvmpipe, two rasteriser threads; the machine's
+// load was 80 to 90 while these were taken, so figures move by half):
 //
 //   Empty frame: clearing colour and depth, the swap and the finish cost
-//   0.06 to 0.10 ms on one thread (LP_NUM_THREADS=0). Worker threads add
-//   their waking and waiting to every frame: 0.16 ms wall, 0.25 ms CPU with
-//   the tests' two threads; 0.21 ms wall, 0.72 ms CPU with 16.
+//   0.06 to 0.10 ms on one thread; the workers' waking and waiting bring it
+//   to 0.17 to 0.31 ms CPU with two. An unchanged frame (Still) wakes no
+//   worker: the prepare step (registers, the 41 x 31 map window, the
+//   sprite table compared) and the swap, 0.005 ms.
 //
-//   One layer, one thread, scroll 37/101: about 5.7 ms in all.
-//   - vertex stage and per-draw set-up (fetch, transform, clip test of the
-//     5084 vertices; measured with a 1 x 1 scissor): 0.8 ms;
-//   - triangle set-up, binning and rasterising the 2542 triangles with
-//     every fragment failing the depth test: another 1.1 to 1.8 ms;
-//   - fragment shading of the visible layer: the remaining 3.1 to 3.7 ms,
-//     about 2 ms of it texture sampling (texturing off: 3.5 to 3.9 ms in
-//     all). Small triangles waste most of it: an 8 x 8 quad touches 4 to
-//     9 blocks of 4 x 4 pixels, each shaded whole per triangle.
-//   - Arrays: rebuilding and sending the layers' 100 KB and the sprites'
-//     arrays each frame, in 16.16 form the driver converts, was 1.6 % of a
-//     title run's samples in the game module plus copies; now nothing in a
-//     frame where neither scroll, priority, visible map, sprite table nor
-//     tint changed, and a written tile sends its 4 KB band instead of the
-//     128 KB image.
-//   Samples of a headless title run (one static layer, 16 threads): 40 %
-//   the rasteriser's generated fragment code on the workers, 25 % the
-//   driver on the workers (rasterising, clearing and storing tiles), 14 %
-//   the driver on the calling thread (vertex stage, set-up, binning), 13 %
-//   kernel (threads waking and waiting), 3 % generated vertex code, under
-//   1 % the game module; before these changes 37 / 24 / 14 / 14 / 4 / 1.6 %.
+//   llvmpipe spends about 2.2 to 2.9 us of one core on each small quad
+//   (vertex stage, set-up and binning, shading 4 to 9 blocks of 4 x 4
+//   pixels for 64 pixels), so the grid of 41 x 31 quads cost 3.1 to 3.7 ms
+//   a layer. Now quads that cannot show are left out (transparent tiles,
+//   off screen, wholly behind a nearer layer's opaque quads; for sprites also
+//   cells of transparent characters), a sprite row of neighbouring
+//   characters is one quad, and a layer with 320 quads or more to draw is
+//   one quad of its composed texture: about 0.8 ms CPU for a full screen,
+//   cells composed only when they come into view or change (a column of 31
+//   when a scroll crosses 8 pixels). Below 320 quads the grid's own quads
+//   cost less than that quad (LevelLike's BG0, 231 quads: both ways about
+//   0.7 ms; with every layer composed LevelLike took 10 to 17 times Empty,
+//   against 8.7 to 9 with the threshold).
 //
-//   Sprites: 128 sprites of 32 x 32 are 4096 triangles. Drawn after the
-//   layers that lie in front of every sprite, those under BG0 fail the
-//   depth test early: TwoLayers128 costs about 2.3 ms wall more than
-//   TwoLayers with two threads (before: about 3.5 ms, sprites drawn first).
+//   LevelLike, about 2 ms CPU: its BG1 drawn from the composed texture (most
+//   of the screen shaded: BG0 covers only its floor and platforms), its
+//   BG0's 231 quads and the sprites' 60 quads, each 0.5 to 0.7 ms. Six times
+//   Empty would need each under 0.3 ms, which fewer triangles alone do not
+//   give.
 //
-// Figures with the tests' two threads (wall ms, CPU ms, wall and CPU as a
-// multiple of the empty frame), before and after these changes:
-//   Empty          0.19 / 0.26              0.16 / 0.26
-//   OneLayer       5.8 / 7.1  (25x, 28x)    4.0 / 6.5  (25x, 24x)
-//   TwoLayers      9.9 / 13.9 (53x, 55x)    6.8 / 10.3 (42x, 40x)
-//   TwoLayers128  13.3 / 19.2 (69x, 74x)    8.8 / 14.2 (57x, 56x)
-//   TileAndScroll 13.3 / 18.4 (72x, 71x)    8.8 / 14.0 (57x, 57x)
-// and with 16 threads (LP_NUM_THREADS=16), after: Empty 0.21 / 0.72,
-// OneLayer 2.1 / 7.0 (10x), TwoLayers 3.5 / 9.8 (16x), TwoLayers128
-// 5.6 / 14.9 (26x), TileAndScroll 5.4 / 14.6 (25x); before: OneLayer 2.3
-// (10x), TwoLayers 4.3 (17x), TwoLayers128 5.4 (24x).
-//
-// What holds the ratios: the 41 x 31 grid of each layer is 2542 triangles
-// of 32 pixels, and llvmpipe spends about 2.2 us of one core on each
-// (0.3 us vertex stage, 0.6 us set-up and rasterising, 1.3 us shading at
-// this size): 4 to 6 ms of CPU a layer against an empty frame of 0.06 to
-// 0.25 ms. One static layer at 3 times the empty frame would need a layer
-// to cost under 0.5 ms wall, a tenth of this; two layers and 128 sprites
-// at 6 times, under 1 ms for 9180 triangles. Neither is reachable with the
-// grid and the sprite cells drawn as they are; only fewer triangles for
-// the same pixels would get there.
+// Figures, one run each, the build before these changes and after, in turn
+// (wall ms, CPU ms; CPU as a multiple of the empty frame):
+//                  before                  after
+//   Empty          0.31 / 0.31             0.24 / 0.26
+//   Still          -                       0.005 / 0.005 (0.02x)
+//   OneLayer       4.3 / 3.7  (12x)        1.16 / 1.36 (5.1x)
+//   TwoLayers      5.1 / 5.2  (17x)        1.10 / 1.15 (4.4x)
+//   OneLayer128    8.5 / 6.3  (20x)        1.36 / 1.35 (5.1x)
+//   TwoLayers128   8.2 / 7.9  (25x)        1.24 / 1.18 (4.5x)
+//   TileAndScroll  7.7 / 7.1  (23x)        1.61 / 1.53 (5.8x)
+//   LevelLike      -                       2.20 / 1.89 (7.2x; 9.2x wall)
+// and a second pair, Empty 0.19 / 0.17 before and 0.27 / 0.31 after:
+// TwoLayers128 11.7 / 7.1 (43x) and 1.29 / 1.07 (3.5x), TileAndScroll
+// 7.6 / 7.9 (47x) and 1.36 / 1.48 (4.8x), LevelLike 2.29 / 2.06 (6.6x).
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -199,18 +194,45 @@ double g_emptyWall = 0, g_emptyCpu = 0;
 
 void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isEmpty);
 
+// An unchanged frame is not drawn again, so every case but Still makes each
+// frame a changed one: it flips a hidden sprite entry (383) between the two
+// patterns that draw nothing, with the sprites switched on, which draws the
+// frame in full without adding anything to it.
+void TouchHiddenEntry(int frame) {
+    const u16 a[4] = {static_cast<u16>(frame % 2 ? 0x00C0 : 0x200), 0, static_cast<u16>(frame % 2 ? 0x00C0 : 0x200),
+                      0};
+    memcpy(HW_OAM + 8 * 383, a, 8);
+}
+
 // Draws frames until the benchmark has enough, each finished before the next
-// starts; beforeFrame changes the scene between frames.
-void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty) {
+// starts; beforeFrame changes the scene between frames; with redraw every
+// frame is drawn (TouchHiddenEntry), else an unchanged frame is presented
+// as it stands. scene sets the scene up (Scene by default).
+void Frames(benchmark::State& state, u32 dispcnt, const std::function<void(int)>& beforeFrame, bool isEmpty,
+            bool redraw = true, const std::function<void(u32)>& scene = nullptr) {
     Screen screen;
-    Scene(dispcnt);
+    if (scene)
+        scene(dispcnt);
+    else
+        Scene(dispcnt);
+    if (redraw && !(dispcnt & kDispSprites)) {
+        // The sprites switched on but every entry hidden.
+        for (int i = 0; i < 384; ++i) {
+            const u16 hidden[4] = {0x200, 0, 0x200, 0};
+            memcpy(HW_OAM + 8 * i, hidden, 8);
+        }
+        HW_RegWrite32(REG_DISPCNT_OFFSET, HW_RegRead32(REG_DISPCNT_OFFSET) | kDispSprites);
+    }
     renderARenderers();  // the first frame sends the textures
     glFinish();
     int frame = 0;
     const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
+        ++frame;
         if (beforeFrame)
-            beforeFrame(++frame);
+            beforeFrame(frame);
+        if (redraw)
+            TouchHiddenEntry(frame);
         renderARenderers();
         glFinish();
     }
@@ -232,6 +254,7 @@ void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isE
 }
 
 void BM_Empty(benchmark::State& state) { Frames(state, 0, nullptr, true); }
+void BM_Still(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false, false); }
 void BM_OneLayer(benchmark::State& state) { Frames(state, kDispBg0, nullptr, false); }
 void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, nullptr, false); }
 void BM_OneLayer128(benchmark::State& state) { Frames(state, kDispBg0 | kDispSprites, nullptr, false); }
@@ -246,6 +269,68 @@ void BM_TileAndScroll(benchmark::State& state) {
                HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
            },
            false);
+}
+
+// A level-like frame: BG1 behind, opaque everywhere (the scenery), BG0 in
+// front, transparent but for a floor and a few platforms (the play-field),
+// both 2 x 2 blocks, and 150 sprite cells at BG0's priority: a 32 x 64
+// hero, six 32 x 32 enemies, a 32 x 16 prop, two 16 x 16 and six 8 x 8
+// pick-ups.
+// Each frame the camera moves BG0 a pixel and BG1 a pixel every other frame
+// (parallax), and every sprite steps.
+const int kLevelSprites = 16;  // 150 cells
+
+void LevelScene(u32 dispcnt) {
+    Scene(dispcnt);
+    // Tiles 1 to 63 opaque (as Scene writes them); tile 64 wholly transparent.
+    QDT_SetLayerTileSize(0, 65, 1);
+    std::vector<u8> clear(64, 0);
+    transferBGVRAM(clear.data(), 64 * 64, 64);
+    std::vector<u16> map(4 * 1024);
+    for (int block = 0; block < 4; ++block)
+        for (int r = 0; r < 32; ++r)
+            for (int c = 0; c < 32; ++c) {
+                const int row = (block / 2) * 32 + r, col = (block % 2) * 32 + c;
+                const bool floor = row % 32 >= 27;
+                const bool platform = (row % 32 == 12 || row % 32 == 19) && (col % 16) < 5;
+                map[block * 1024 + r * 32 + c] = static_cast<u16>(floor || platform ? 1 + (r * 32 + c) % 63 : 64);
+            }
+    transferBGVRAM(map.data(), 24 * 2048, static_cast<u32>(map.size() * 2));
+    HW_RegWrite16(REG_BG0CNT_OFFSET, 1 | 0 << 2 | 0x80 | 24 << 8 | 3 << 14);
+    HW_RegWrite16(REG_BG1CNT_OFFSET, 2 | 2 << 2 | 0x80 | 28 << 8 | 3 << 14);
+    for (int i = 0; i < 384; ++i) {
+        const u16 hidden[4] = {0x200, 0, 0x200, 0};
+        memcpy(HW_OAM + 8 * i, hidden, 8);
+    }
+    // shape (attribute 0 bits 14-15), size (attribute 1 bits 14-15), x, y
+    const int sprites[][4] = {{2, 3, 140, 120},                                                      // hero 32 x 64
+                              {0, 2, 40, 150}, {0, 2, 200, 150}, {0, 2, 260, 60}, {0, 2, 90, 60},    // enemies
+                              {0, 2, 10, 20},  {0, 2, 230, 110},                                    // 32 x 32
+                              {1, 2, 170, 80},                                                      // prop 32 x 16
+                              {0, 1, 120, 30}, {0, 1, 300, 180},                                    // 16 x 16
+                              {0, 0, 20, 90},  {0, 0, 60, 90},  {0, 0, 100, 40}, {0, 0, 220, 40},    // pick-ups
+                              {0, 0, 280, 100}, {0, 0, 300, 20}};
+    for (int i = 0; i < kLevelSprites; ++i) {
+        const u16 a[4] = {static_cast<u16>(0x2000 | sprites[i][0] << 14 | sprites[i][3]),
+                          static_cast<u16>(sprites[i][1] << 14 | sprites[i][2]),
+                          static_cast<u16>((i * 4) % 48 | 1 << 10), 0};
+        memcpy(HW_OAM + 8 * i, a, 8);
+    }
+}
+
+void LevelStep(int frame) {
+    HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
+    HW_RegWrite32(REG_BG1OFS_OFFSET, static_cast<u32>(37 + (frame / 2) % 512) | 101 << 16);
+    for (int i = 0; i < kLevelSprites; ++i) {
+        u16 a1;
+        memcpy(&a1, HW_OAM + 8 * i + 2, 2);
+        a1 = static_cast<u16>((a1 & ~0x1FFu) | (((a1 & 0x1FF) + (i % 2 ? 1 : 511)) & 0x1FF));
+        memcpy(HW_OAM + 8 * i + 2, &a1, 2);
+    }
+}
+
+void BM_LevelLike(benchmark::State& state) {
+    Frames(state, kDispBg0 | kDispBg1 | kDispSprites, LevelStep, false, false, LevelScene);
 }
 
 // What the tutorial application does each tick (its Update): the backdrop
@@ -294,11 +379,13 @@ void BM_Lesson2D(benchmark::State& state) {
 
 // The empty frame first: the others are reported against it.
 BENCHMARK(BM_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Still)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_OneLayer128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LevelLike)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lesson2D)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -14,6 +14,21 @@
 // entry changed. They are single-precision floats: every coordinate, depth
 // and texture coordinate is a multiple of 1/65536 well inside float's
 // precision, so the vertices are the very values the 16.16 form gives.
+//
+// Only the quads that can show are drawn: the index list leaves out quads of
+// wholly transparent tiles (the alpha test would discard every fragment),
+// quads off the screen and quads wholly behind opaque quads of a nearer
+// layer (every fragment would fail the depth test). The picture is the one
+// the whole grid gives; only fewer triangles reach the rasteriser.
+//
+// A layer with many quads to draw is drawn instead from a texture composed
+// from its tiles: the screen map at the map's size (256 or 512 texels each
+// way), each cell drawn into it through a framebuffer object with the
+// grid's texture coordinates when it comes into view or its entry or tile
+// changed. The frame then draws that texture as one quad of the grid's
+// extent (328 x 248 from the fine scroll), the coarse scroll in its texture
+// coordinates and repeat wrapping giving the map's wrap-around, at the
+// layer's depth: every pixel samples the very texel the grid's quad would.
 #pragma once
 #include <GLES/gl.h>
 
@@ -44,11 +59,34 @@ public:
     u32 getScreenByteSize() const { return m_screenByteSize; }
     void renderLayer(u32 priority);
 
+    // The CPU half of a frame: reads the registers and the map window for a
+    // draw at this priority. True when the layer would draw anything other
+    // than what it drew last (scroll, priority, map window, tiles, or it has
+    // not drawn yet).
+    bool prepareLayer(u32 priority);
+    // How opaque the quads of the grid are as prepared (row by row, 41 a
+    // row): kClear (all texels transparent), kMixed or kOpaque; and the
+    // grid's origin on screen (-(scroll & 7)) and depth.
+    enum : u8 { kClear = 0, kMixed = 1, kOpaque = 2 };
+    const u8* quadOpacity() const { return m_quadOpacity; }
+    s32 originX() const { return -static_cast<s32>(m_hofs & 7); }
+    s32 originY() const { return -static_cast<s32>(m_vofs & 7); }
+    s32 depth() const { return static_cast<s32>(20464 - 16 * (m_layer + 256 * m_priority)); }
+    bool hasMap() const { return m_screenMap != nullptr; }
+    // True when every pixel of the screen rectangle [x0, x1) x [y0, y1)
+    // (already clipped to the screen, not empty) lies on an opaque quad.
+    bool coversOpaque(s32 x0, s32 y0, s32 x1, s32 y1) const;
+    // Draws the prepared layer, leaving out the quads that cannot show; nearer
+    // lists the layers drawn in front of it this frame (none: null).
+    void drawPrepared(const ABGLayer* const* nearer, u32 nearerCount);
+    // Quads drawn in the last frame the layer was drawn.
+    u32 drawnQuads() const { return m_drawnQuads; }
     // Bands of 8 texture rows (32 tiles, one row of the texture's tile grid)
     // sent to GL so far, and how many bytes.
     u32 bandUploads() const { return m_bandUploads; }
     u64 uploadedBytes() const { return m_uploadedBytes; }
-    // How many times the vertex and the texture-coordinate array were sent.
+    // In how many frames the layer sent vertices and texture coordinates to GL
+    // (the grid's arrays, or the composed path's quad and cells).
     u32 vertexUploads() const { return m_vertexUploads; }
     u32 texCoordUploads() const { return m_texCoordUploads; }
 
@@ -65,7 +103,16 @@ private:
     bool updateLayerMapCache();
     void buildLayerVertexArray();
     void buildLayerTextureCoordArray();
-    void renderLayerVBOs();
+    void renderLayerVBOs(u32 count);
+    void buildQuadOpacity();
+    // Builds the list of the grid's quads that can show into the second
+    // half of m_drawIndices; how many.
+    u32 listQuads(const ABGLayer* const* nearer, u32 nearerCount);
+    // The composed path; false when it is not available (no framebuffer
+    // objects), and nothing was drawn.
+    bool renderComposed();
+    bool createComposed(u32 width, u32 height);
+    void deleteComposed();
 
     u32 m_layer;
     u32 m_hofs = 0;
@@ -85,8 +132,49 @@ private:
     u32 m_priority = 0;
     u16 m_mapCache[kRows * kColumns] = {};
     u16 m_palette[256] = {};
-    u32 m_dirtyBands = 0;  // bit b: tiles 32b to 32b + 31 changed since the last upload
+    u32 m_dirtyBands = 0;              // bit b: tiles 32b to 32b + 31 changed since the last upload
+    u8 m_tileOpacity[kMaxTiles] = {};  // kClear, kMixed or kOpaque per converted tile
+    u8 m_quadOpacity[kQuads] = {};
+    bool m_opacityBuilt = false;
+    // The index list of the quads drawn, and how many of them are in the
+    // index buffer now.
+    u16* m_drawIndices = nullptr;
+    u32 m_drawnQuads = 0;
+    bool m_indicesSent = false;
+    u32 m_sentQuads = 0;  // quads in the index buffer
+    // A frame was drawn and nothing it was made of has changed since.
+    bool m_drawnValid = false;
+    bool m_changedSinceDrawn = true;  // the map window changed since the last drawn frame
+    u32 m_drawnFineX = 0, m_drawnFineY = 0, m_drawnPriority = 0;
 
+    // The composed texture, its framebuffer and size (0: none yet).
+    GLuint m_composed = 0;
+    GLuint m_framebuffer = 0;
+    u32 m_composedWidth = 0, m_composedHeight = 0;
+    // Per map cell (row * 64 + column): the entry composed there and the
+    // generation of its tile then (0: never composed); per tile, its
+    // generation, advanced by every write.
+    u16* m_cellEntry = nullptr;
+    u32* m_cellGeneration = nullptr;
+    u32 m_tileGeneration[kMaxTiles] = {};
+    // The cells' corners in the composed texture (fixed) and texture
+    // coordinates in the tile texture, and the one screen quad.
+    GLfloat* m_cellTexCoords = nullptr;
+    GLuint m_cellVertexBuffer = 0, m_cellTexCoordBuffer = 0;
+    GLuint m_quadVertexBuffer = 0, m_quadTexCoordBuffer = 0;
+    u16* m_composeIndices = nullptr;  // this frame's cells to compose
+    bool m_quadVerticesBuilt = false, m_quadTexCoordsBuilt = false;
+    u32 m_quadFineX = 0, m_quadFineY = 0, m_quadPriority = 0, m_quadOriginX = 0, m_quadOriginY = 0;
+    u32 m_composedCells = 0;  // cells composed so far
+public:
+    // Cells drawn into the composed texture so far; whether the last frame
+    // drew the layer from it.
+    u32 composedCells() const { return m_composedCells; }
+    bool drewComposed() const { return m_drewComposed; }
+
+private:
+    bool m_drewComposed = false;
+    bool m_drawnEmpty = false;  // that frame drew nothing (no map)
     // What the arrays in the buffers were built from; the arrays are stale
     // (and sent at the next frame) while the flags are false.
     bool m_verticesBuilt = false;

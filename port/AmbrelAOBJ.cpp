@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AmbrelABGLayer.h"
 #include "AmbrelGX.h"
 #include "AmbrelGlue.h"
 
@@ -57,6 +58,7 @@ void AOBJManager::init() {
     DefineTexture(m_texture16, m_staging16);
     std::memset(m_dirty256, 0, sizeof m_dirty256);
     std::memset(m_dirty16, 0, sizeof m_dirty16);
+    std::memset(m_clearHalves, 0xFF, sizeof m_clearHalves);  // nothing written yet
     createLayerVBOs();
 }
 
@@ -80,11 +82,17 @@ void AOBJManager::createLayerVBOs() {
     m_colors = new u8[kMaxQuads * kQuadColorBytes]();
     FillQuadIndices(m_indices256, kMaxQuads);
     FillQuadIndices(m_indices16, kMaxQuads);
+    for (u32 k = 0; k < 2; ++k) {
+        m_cells[k] = new Cell[kMaxQuads]();
+        m_drawIndices[k] = new u16[2 * kMaxIndices];
+    }
     sendArrays(kMaxQuads, kMaxQuads, true);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_STATIC_DRAW);
+    // Each frame's list of the cells that can show replaces the start of
+    // these when it changes.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices256, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices16, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kMaxIndices * sizeof(u16), m_indices16, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDisableClientState(GL_COLOR_ARRAY);
@@ -103,6 +111,12 @@ void AOBJManager::deleteLayerVBOs() {
     delete[] m_vertices16;
     delete[] m_texCoords16;
     delete[] m_colors;
+    for (u32 k = 0; k < 2; ++k) {
+        delete[] m_cells[k];
+        delete[] m_drawIndices[k];
+        m_cells[k] = nullptr;
+        m_drawIndices[k] = nullptr;
+    }
     m_indices256 = m_indices16 = nullptr;
     m_vertices256 = m_texCoords256 = m_vertices16 = m_texCoords16 = nullptr;
     m_colors = nullptr;
@@ -112,6 +126,7 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
     const u8* src = static_cast<const u8*>(source);
     u32 band = offset >> 12;
     u32 column = (offset >> 7) & 31;
+    const u32 firstStrip = band * 32 + column;
     u32 remaining = size;
     const u32 chunk = m_16ColorTransfer ? 64 : 128;
     u16* staging = m_16ColorTransfer ? m_staging16 : m_staging256;
@@ -127,8 +142,7 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
                 for (u32 half = 0; half < 2; ++half)
                     for (u32 row = 0; row < 8; ++row)
                         for (u32 col = 0; col < 8; ++col)
-                            strip[row * kTextureWidth + half * 8 + col] =
-                                SpriteColour(src[half * 64 + row * 8 + col]);
+                            strip[row * kTextureWidth + half * 8 + col] = SpriteColour(src[half * 64 + row * 8 + col]);
             } else {
                 for (u32 half = 0; half < 2; ++half)
                     for (u32 row = 0; row < 8; ++row)
@@ -163,9 +177,90 @@ void AOBJManager::updateVRAM(const void* source, u32 offset, u32 size) {
             }
         break;
     }
+    // Which halves are wholly transparent, for the strips written (and the
+    // one after, which the write may have stopped in).
+    const u32 lastStrip = band * 32 + column;
+    if (firstStrip < 1024)
+        refreshClearHalves(m_16ColorTransfer ? 1 : 0, firstStrip, lastStrip < 1024 ? lastStrip : 1023);
 }
 
-void AOBJManager::render() { renderLayerVBOs(); }
+void AOBJManager::refreshClearHalves(u32 sixteen, u32 first, u32 last) {
+    const u16* staging = sixteen ? m_staging16 : m_staging256;
+    for (u32 name = first; name <= last; ++name) {
+        const u16* strip = staging + (name / 32) * 8 * kTextureWidth + (name % 32) * 16;
+        for (u32 half = 0; half < 2; ++half) {
+            u32 opaque = 0;
+            for (u32 row = 0; row < 8; ++row)
+                for (u32 col = 0; col < 8; ++col)
+                    opaque |= strip[row * kTextureWidth + half * 8 + col] & 1;
+            const u32 h = name * 2 + half;
+            if (opaque)
+                m_clearHalves[sixteen][h / 32] &= ~(1u << (h % 32));
+            else
+                m_clearHalves[sixteen][h / 32] |= 1u << (h % 32);
+        }
+    }
+}
+
+void AOBJManager::render() { render(nullptr, 0); }
+
+void AOBJManager::render(const ABGLayer* const* layers, u32 layerCount) {
+    // The lists are built before the arrays are drawn: renderLayerVBOs
+    // draws what they hold.
+    updateQuads();
+    m_drawn256 = listCells(0, m_quads256, layers, layerCount);
+    m_drawn16 = listCells(1, m_quads16, layers, layerCount);
+    renderLayerVBOs();
+    m_quadsChangedSinceDrawn = false;
+}
+
+bool AOBJManager::changedSinceDrawn() const {
+    if (m_quadsChangedSinceDrawn)
+        return true;
+    for (u32 b = 0; b < kBands; ++b)
+        if (m_dirty256[b] || (m_quads16 && m_dirty16[b]))
+            return true;
+    return false;
+}
+
+u32 AOBJManager::listCells(u32 sixteen, u32 quads, const ABGLayer* const* layers, u32 layerCount) {
+    u16* sent = m_drawIndices[sixteen];
+    u16* list = sent + kMaxIndices;
+    const Cell* cells = m_cells[sixteen];
+    u32 count = 0;
+    for (u32 q = 0; q < quads; ++q) {
+        const Cell& c = cells[q];
+        bool clear = true;
+        for (u32 k = 0; k < c.cells && clear; ++k) {
+            const u32 hf = (c.half + k) & 2047;
+            clear = (m_clearHalves[sixteen][hf / 32] & 1u << (hf % 32)) != 0;
+        }
+        if (clear)
+            continue;
+        const s32 right = c.x + 8 * static_cast<s32>(c.cells);
+        const s32 x0 = c.x < 0 ? 0 : c.x, y0 = c.y < 0 ? 0 : c.y;
+        const s32 x1 = right > 320 ? 320 : right, y1 = c.y + 8 > 240 ? 240 : c.y + 8;
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        bool hidden = false;
+        for (u32 n = 0; n < layerCount && !hidden; ++n)
+            hidden = layers[n]->depth() > c.depth && layers[n]->coversOpaque(x0, y0, x1, y1);
+        if (hidden)
+            continue;
+        std::memcpy(list + 6 * count++, m_indices256 + 6 * q, 6 * sizeof(u16));
+    }
+    if (!m_listSent[sixteen] || count != (sixteen ? m_drawn16 : m_drawn256) ||
+        std::memcmp(list, sent, count * 6 * sizeof(u16)) != 0) {
+        std::memcpy(sent, list, count * 6 * sizeof(u16));
+        if (count) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sixteen ? m_indexBuffer16 : m_indexBuffer256);
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, count * 6 * sizeof(u16), sent);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        }
+        m_listSent[sixteen] = true;
+    }
+    return count;
+}
 
 void AOBJManager::sendDirtyBands(const u16* staging, u32* dirty, u32& counter) {
     for (u32 b = 0; b < kBands; ++b) {
@@ -186,6 +281,7 @@ void AOBJManager::updateQuads() {
     m_nearestPriority = 4;
     buildObjArrays();
     sendQuads();
+    m_quadsChangedSinceDrawn = true;
 }
 
 u32 AOBJManager::nearestPriority() {
@@ -252,7 +348,8 @@ void AOBJManager::renderLayerVBOs() {
         glBindBuffer(GL_ARRAY_BUFFER, m_texCoordBuffer256);
         glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer256);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads256 * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (m_drawn256)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_drawn256 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
 
     if (m_quads16) {
@@ -266,7 +363,8 @@ void AOBJManager::renderLayerVBOs() {
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer16);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads16 * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (m_drawn16)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_drawn16 * 6), GL_UNSIGNED_SHORT, nullptr);
         glDisableClientState(GL_COLOR_ARRAY);
     }
 
@@ -276,17 +374,17 @@ void AOBJManager::renderLayerVBOs() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void AOBJManager::writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z) {
-    const GLfloat fx = static_cast<GLfloat>(x), fy = static_cast<GLfloat>(y);
-    const GLfloat quad[12] = {fx, fy + 8, z, fx + 8, fy + 8, z, fx, fy, z, fx + 8, fy, z};
+void AOBJManager::writeVertexCoords(GLfloat* out, s32 x, s32 y, u32 width, GLfloat z) {
+    const GLfloat fx = static_cast<GLfloat>(x), fy = static_cast<GLfloat>(y), fw = static_cast<GLfloat>(width);
+    const GLfloat quad[12] = {fx, fy + 8, z, fx + fw, fy + 8, z, fx, fy, z, fx + fw, fy, z};
     std::memcpy(out, quad, sizeof quad);
 }
 
-void AOBJManager::writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV) {
+void AOBJManager::writeTextureCoords(GLfloat* out, u32 name, u32 half, u32 cells, bool flipH, bool flipV) {
     // 1024 is 8 texels across the 512-texel width, 2048 8 texels down the
     // 256-texel height (16.16); the far edges stay one unit inside the
-    // character.
-    s32 s0 = static_cast<s32>((name % 32) * 2048 + half * 1024), s1 = s0 + 1023;
+    // run's last character.
+    s32 s0 = static_cast<s32>((name % 32) * 2048 + half * 1024), s1 = s0 + 1024 * static_cast<s32>(cells) - 1;
     s32 t0 = static_cast<s32>((name / 32) * 2048), t1 = t0 + 2047;
     if (flipH) {
         const s32 tmp = s0;
@@ -336,28 +434,56 @@ void AOBJManager::buildObjArrays() {
         u32& quads = is256 ? m_quads256 : m_quads16;
         GLfloat* vertices = is256 ? m_vertices256 : m_vertices16;
         GLfloat* texCoords = is256 ? m_texCoords256 : m_texCoords16;
+        const s32 depth = 20480 - 4096 * static_cast<s32>(priority) - 10 * static_cast<s32>(counter);
         for (u32 cy = 0; cy < h; ++cy) {
-            for (u32 cx = 0; cx < w; ++cx) {
-                // The arrays hold one frame's worth of cells; cells past
+            // A row's cells whose characters lie side by side in the
+            // texture (the next half, or with the flip the one before, in
+            // the same band) become one quad: each of its pixels samples
+            // the texel the cell's own quad would.
+            for (u32 cx = 0; cx < w;) {
+                // The arrays hold one frame's worth of quads; quads past
                 // their end are not drawn.
                 if (quads >= kMaxQuads)
                     break;
-                const u32 sx = flipH ? w - 1 - cx : cx;
-                const u32 sy = flipV ? h - 1 - cy : cy;
-                u32 cellName, half;
-                if (w >= 2) {
-                    cellName = name + sy * w / 2 + sx / 2;
-                    half = sx % 2;
-                } else {
-                    cellName = name + sy / 2;
-                    half = sy % 2;
+                u32 cellName[2] = {0, 0}, half[2] = {0, 0}, run = 0;
+                for (; cx + run < w; ++run) {
+                    const u32 sx = flipH ? w - 1 - (cx + run) : cx + run;
+                    const u32 sy = flipV ? h - 1 - cy : cy;
+                    u32 n, hf;
+                    if (w >= 2) {
+                        n = name + sy * w / 2 + sx / 2;
+                        hf = sx % 2;
+                    } else {
+                        n = name + sy / 2;
+                        hf = sy % 2;
+                    }
+                    if (run > 0) {
+                        const u32 before = cellName[1] * 2 + half[1], now = n * 2 + hf;
+                        if (n / 32 != cellName[1] / 32 || now != (flipH ? before - 1 : before + 1))
+                            break;
+                    } else {
+                        cellName[0] = n;
+                        half[0] = hf;
+                    }
+                    cellName[1] = n;
+                    half[1] = hf;
                 }
-                writeVertexCoords(vertices + quads * 12, x + 8 * static_cast<s32>(cx), y + 8 * static_cast<s32>(cy), z);
-                writeTextureCoords(texCoords + quads * 8, cellName, half, flipH, flipV);
+                // The run's characters from the lowest in the texture on.
+                const u32 lowName = flipH ? cellName[1] : cellName[0], lowHalf = flipH ? half[1] : half[0];
+                const s32 cellX = x + 8 * static_cast<s32>(cx), cellY = y + 8 * static_cast<s32>(cy);
+                writeVertexCoords(vertices + quads * 12, cellX, cellY, 8 * run, z);
+                Cell& cell = m_cells[is256 ? 0 : 1][quads];
+                cell.x = static_cast<s16>(cellX);
+                cell.y = static_cast<s16>(cellY);
+                cell.depth = depth;
+                cell.half = static_cast<u16>((lowName & 1023) * 2 + lowHalf);
+                cell.cells = static_cast<u8>(run);
+                writeTextureCoords(texCoords + quads * 8, lowName, lowHalf, run, flipH, flipV);
                 if (!is256)
                     writeColorCoords(m_colors + quads * kQuadColorBytes, g_fontR[palette], g_fontG[palette],
                                      g_fontB[palette]);
                 ++quads;
+                cx += run;
                 if (priority < m_nearestPriority)
                     m_nearestPriority = priority;
             }

@@ -12,11 +12,17 @@
 // The quads are rebuilt and sent to GL only in frames where the sprite table
 // or a tint colour differs from the one they were built from; like the
 // background grid they are single-precision floats carrying exactly the
-// 16.16 values.
+// 16.16 values. Each batch draws only the cells that can show: cells off the
+// screen, cells whose character is wholly transparent and cells wholly
+// behind opaque quads of a nearer background layer are left out of its index
+// list, which changes nothing in the picture. A row of a sprite whose
+// characters lie side by side in the texture is one quad as wide as the row.
 #pragma once
 #include <GLES/gl.h>
 
 #include "AmbrelTypes.h"
+
+class ABGLayer;
 
 class AOBJManager {
 public:
@@ -37,6 +43,15 @@ public:
     // While on, writes are 16-colour (4-bit) characters, else 256-colour ones.
     void set16ColorTransfer(bool on) { m_16ColorTransfer = on; }
     void render();
+    // Draws the sprites, leaving out cells wholly behind opaque quads of the
+    // given layers where they lie nearer (layers prepared for this frame).
+    void render(const ABGLayer* const* layers, u32 layerCount);
+    // True when a frame would draw anything other than the sprites drawn
+    // last: the sprite table or a tint changed (the quads were rebuilt), or
+    // characters it draws were written.
+    bool changedSinceDrawn() const;
+    // Cells drawn in the last frame (both batches).
+    u32 drawnCells() const { return m_drawn256 + m_drawn16; }
     // The nearest priority (0 front to 3 back) of any cell the sprite table
     // draws, 4 when it draws none; rebuilds the quads first if the table
     // changed. Only the compositing order uses it.
@@ -59,8 +74,8 @@ private:
     void deleteLayerVBOs();
     void renderLayerVBOs();
     void buildObjArrays();
-    void writeVertexCoords(GLfloat* out, s32 x, s32 y, GLfloat z);
-    void writeTextureCoords(GLfloat* out, u32 name, u32 half, bool flipH, bool flipV);
+    void writeVertexCoords(GLfloat* out, s32 x, s32 y, u32 width, GLfloat z);
+    void writeTextureCoords(GLfloat* out, u32 name, u32 half, u32 cells, bool flipH, bool flipV);
     // True when the sprite table and the tints differ from the copy the
     // quads were built from (which it then takes).
     bool spritesChanged();
@@ -72,6 +87,12 @@ private:
     // their start.
     void sendArrays(u32 quads256, u32 quads16, bool define);
     void writeColorCoords(u8* out, u8 r, u8 g, u8 b);
+    // Recomputes which halves of strips first to last of a texture are
+    // wholly transparent.
+    void refreshClearHalves(u32 sixteen, u32 first, u32 last);
+    // The index list of one batch's cells that can show, sent when it
+    // changed; how many cells it holds.
+    u32 listCells(u32 sixteen, u32 quads, const ABGLayer* const* layers, u32 layerCount);
     void sendDirtyBands(const u16* staging, u32* dirty, u32& counter);
 
     GLuint m_texture256 = 0;
@@ -104,6 +125,22 @@ private:
     u8 m_builtTint[3][16] = {};
     u32 m_quadUploads = 0;
     u32 m_nearestPriority = 4;
+
+    // Per quad of each batch: where its cell lies on screen, its depth and
+    // which half of which strip it shows (name * 2 + half).
+    struct Cell {
+        s16 x, y;
+        s32 depth;
+        u16 half;  // the first (lowest in the texture) of its characters
+        u8 cells;  // how many characters across: the quad is 8 * cells wide
+    };
+    Cell* m_cells[2] = {nullptr, nullptr};  // [0]: 256-colour batch, [1]: 16-colour
+    // Bit h of word h / 32: half h (name * 2 + half) of a texture is wholly transparent.
+    u32 m_clearHalves[2][64] = {};
+    u16* m_drawIndices[2] = {nullptr, nullptr};  // the list sent, then the list being built
+    u32 m_drawn256 = 0, m_drawn16 = 0;
+    bool m_listSent[2] = {false, false};
+    bool m_quadsChangedSinceDrawn = true;
 
     u32 m_bandUploads256 = 0;
     u32 m_bandUploads16 = 0;

@@ -5,6 +5,7 @@
 #include "AmbrelABGLayer.h"
 #include "AmbrelAOBJ.h"
 #include "AmbrelGX.h"
+#include "DisplayMPI.h"
 
 ABGManager* g_ABGManager = nullptr;
 AOBJManager* g_AOBJManager = nullptr;
@@ -15,12 +16,73 @@ bool gUseHW_OBJ_PLTT;
 EGLDisplay glesDisplay = EGL_NO_DISPLAY;
 EGLSurface glesSurface = EGL_NO_SURFACE;
 
+namespace {
+
+// What the frame last drawn on the surface was made of, beside what the
+// renderers remember themselves.
+struct DrawnFrame {
+    bool valid = false;
+    EGLSurface surface = EGL_NO_SURFACE;
+    unsigned long presented = 0;  // frames presented on the screen after it
+    bool bg0 = false, bg1 = false, sprites = false;
+    u32 bg0Priority = 0, bg1Priority = 0;
+};
+DrawnFrame s_drawn;
+// The platform counts every presented frame, ours included, when its swap
+// is the one the renderers call; without it nobody can tell whether another
+// drawer showed a frame in between, and every frame is drawn.
+bool s_swapsCounted = false;
+
+// Whether the surface still holds a frame after it was presented: a pbuffer
+// always does (presenting it changes nothing), a window surface when its
+// swap behaviour is (or can be set to) EGL_BUFFER_PRESERVED.
+EGLSurface s_checkedSurface = EGL_NO_SURFACE;
+bool s_surfaceKeepsFrames = false;
+
+bool SurfaceKeepsFrames() {
+    if (glesSurface == s_checkedSurface)
+        return s_surfaceKeepsFrames;
+    s_checkedSurface = glesSurface;
+    s_surfaceKeepsFrames = false;
+    if (glesDisplay == EGL_NO_DISPLAY || glesSurface == EGL_NO_SURFACE)
+        return false;
+    // Only a pbuffer answers this query; a window leaves the value alone.
+    EGLint largest = -1;
+    if (eglQuerySurface(glesDisplay, glesSurface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) {
+        s_surfaceKeepsFrames = true;
+        return true;
+    }
+    EGLint behaviour = 0;
+    if (eglQuerySurface(glesDisplay, glesSurface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED) {
+        s_surfaceKeepsFrames = true;
+        return true;
+    }
+    EGLint configId = 0, types = 0, count = 0;
+    EGLConfig config;
+    if (!eglQuerySurface(glesDisplay, glesSurface, EGL_CONFIG_ID, &configId))
+        return false;
+    const EGLint byId[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+    if (!eglChooseConfig(glesDisplay, byId, &config, 1, &count) || count < 1 ||
+        !eglGetConfigAttrib(glesDisplay, config, EGL_SURFACE_TYPE, &types) ||
+        !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
+        return false;
+    if (eglSurfaceAttrib(glesDisplay, glesSurface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+        eglQuerySurface(glesDisplay, glesSurface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED)
+        s_surfaceKeepsFrames = true;
+    return s_surfaceKeepsFrames;
+}
+
+}  // namespace
+
 void initARenderers() {
+    s_drawn = DrawnFrame();
+    s_checkedSurface = EGL_NO_SURFACE;  // a new context may come with a new surface under an old handle
     g_ABGManager = new ABGManager();
     g_AOBJManager = new AOBJManager();
 }
 
 void killARenderers() {
+    s_drawn = DrawnFrame();  // fresh renderers draw their first frame in full
     delete g_ABGManager;
     g_ABGManager = nullptr;
     delete g_AOBJManager;
@@ -28,21 +90,6 @@ void killARenderers() {
 }
 
 void renderARenderers() {
-    glClearColorx(0xFFFF, 0xFFFF, 0xFFFF, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glDisable(GL_CULL_FACE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnable(GL_TEXTURE_2D);
-    // Colour 0 of every palette has alpha 0 and is never drawn.
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFuncx(GL_GREATER, 0);
-    // With the game's projection the larger depth value wins.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-
     const u32 dispcnt = HW_RegRead32(REG_DISPCNT_OFFSET);
     const bool bg0 = (dispcnt & 0x0100) != 0, bg1 = (dispcnt & 0x0200) != 0, sprites = (dispcnt & 0x1000) != 0;
     const u32 bg0Priority = HW_RegRead16(REG_BG0CNT_OFFSET) & 3;
@@ -56,24 +103,76 @@ void renderARenderers() {
     // the nearest sprite cell's), then the sprites, then the other layers,
     // each group from front to back and BG0 before BG1 at equal priority.
     const u32 spritesFrom = sprites ? g_AOBJManager->nearestPriority() : 4;
-    auto drawLayers = [&](u32 first, u32 last) {
-        for (u32 priority = first; priority <= last; ++priority) {
-            if (bg0 && bg0Priority == priority)
-                g_ABGManager->render(0, priority);
-            if (bg1 && bg1Priority == priority)
-                g_ABGManager->render(1, priority);
+    ABGLayer* layers[2];
+    u32 layerPriority[2];
+    u32 layerCount = 0;
+    for (u32 priority = 0; priority <= 3; ++priority) {
+        if (bg0 && bg0Priority == priority) {
+            layerPriority[layerCount] = priority;
+            layers[layerCount++] = g_ABGManager->layer(0);
         }
-    };
-    drawLayers(0, spritesFrom < 3 ? spritesFrom : 3);
-    if (sprites)
-        g_AOBJManager->render();
-    if (spritesFrom < 3)
-        drawLayers(spritesFrom + 1, 3);
+        if (bg1 && bg1Priority == priority) {
+            layerPriority[layerCount] = priority;
+            layers[layerCount++] = g_ABGManager->layer(1);
+        }
+    }
+    bool changed = false;
+    for (u32 k = 0; k < layerCount; ++k)
+        changed |= layers[k]->prepareLayer(layerPriority[k]);
+    changed |= sprites && g_AOBJManager->changedSinceDrawn();
 
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    // A frame made of exactly what the last one was, on a surface that still
+    // holds that frame (nobody presented another since), is not drawn again:
+    // the surface is presented as it is.
+    const unsigned long presented = TesselFramesPresented();
+    const bool surfaceHoldsIt = s_drawn.valid && s_swapsCounted && s_drawn.surface == glesSurface &&
+                                s_drawn.presented == presented && SurfaceKeepsFrames();
+    const bool same = surfaceHoldsIt && !changed && s_drawn.bg0 == bg0 && s_drawn.bg1 == bg1 &&
+                      s_drawn.sprites == sprites && (!bg0 || s_drawn.bg0Priority == bg0Priority) &&
+                      (!bg1 || s_drawn.bg1Priority == bg1Priority);
+
+    if (!same) {
+        glClearColorx(0xFFFF, 0xFFFF, 0xFFFF, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        glDisable(GL_CULL_FACE);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        // Colour 0 of every palette has alpha 0 and is never drawn.
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFuncx(GL_GREATER, 0);
+        // With the game's projection the larger depth value wins.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+
+        // Layers in front of every sprite, nearest first; each leaves out
+        // what the layers drawn before it (all nearer) cover.
+        u32 k = 0;
+        const u32 frontUpTo = spritesFrom < 3 ? spritesFrom : 3;
+        for (; k < layerCount && layerPriority[k] <= frontUpTo; ++k)
+            layers[k]->drawPrepared(layers, k);
+        if (sprites)
+            g_AOBJManager->render(layers, layerCount);
+        for (; k < layerCount; ++k)
+            layers[k]->drawPrepared(layers, k);
+
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        s_drawn.bg0 = bg0;
+        s_drawn.bg1 = bg1;
+        s_drawn.sprites = sprites;
+        s_drawn.bg0Priority = bg0Priority;
+        s_drawn.bg1Priority = bg1Priority;
+        s_drawn.surface = glesSurface;
+        s_drawn.valid = true;
+    }
     glFlush();
     eglSwapBuffers(glesDisplay, glesSurface);
+    const unsigned long after = TesselFramesPresented();
+    s_swapsCounted = after == presented + 1;
+    s_drawn.presented = after;
 }
 
 void transferBGVRAM(const void* src, u32 offset, u32 size) {

@@ -36,3 +36,10 @@ private:
     TesselOpenGLConfig(const TesselOpenGLConfig&) = delete;
     TesselOpenGLConfig& operator=(const TesselOpenGLConfig&) = delete;
 };
+
+// How many frames have been presented on the screen so far: every
+// eglSwapBuffers of every drawer (the modules' renderers, the 2D display
+// buffers, the start-up frames) counts one. A renderer that leaves its last
+// frame on the surface reads it to learn whether anyone else presented a
+// frame since its own.
+extern "C" unsigned long TesselFramesPresented();

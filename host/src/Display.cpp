@@ -31,6 +31,7 @@ struct Screen {
 Screen s_screen;
 std::string s_capturePath;  // where this tick's last presented frame goes, if anywhere
 std::vector<unsigned char> s_captured;  // that frame, top-down RGBA
+unsigned long s_framesPresented = 0;
 
 bool OpenHeadless() {
     auto getPlatformDisplay =
@@ -283,9 +284,14 @@ void Host::SetFrameObserver(const std::function<void(const std::vector<unsigned 
 // the application manager's link order, so this definition is the one the
 // modules bind to.
 extern "C" __attribute__((visibility("default"))) EGLBoolean eglSwapBuffers(EGLDisplay dpy, EGLSurface surface) {
+    ++Host::s_framesPresented;
     Host::NotifyFrameSwap();
     Host::SwapFn real = Host::RealSwap();
     if (!real)
         return EGL_FALSE;
     return real(dpy, surface);
+}
+
+extern "C" __attribute__((visibility("default"))) unsigned long TesselFramesPresented() {
+    return Host::s_framesPresented;
 }

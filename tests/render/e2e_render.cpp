@@ -260,6 +260,196 @@ TEST_F(RenderFrames, PaletteWritesAfterAnUploadChangeNothingOnScreen) {
     EXPECT_EQ(d.pixelsOver, 0) << Describe(d);
 }
 
+// ---- Frames that change nothing, quads that cannot show ------------------------
+
+TEST_F(RenderFrames, AnUnchangedFrameIsPresentedWithTheSamePixels) {
+    FourTileLayer(0, 3, 1, 3);
+    FourTileLayer(1, 0, 2, 4);
+    Sprites();
+    SetTint(3, 255, 128, 0);
+    SetOam(0, 0x2000 | 30, 20 | 1 << 14, 10);
+    SetOam(1, 60, 60 | 1 << 14, 40 | 3 << 12);
+    SetScroll(0, 13, 29);
+    SetDispcnt(true, true, true);
+    ExpectMatchesReference("first frame");
+    // The surface keeps the frame across the swap: reading it back again
+    // gives the same pixels.
+    ExpectMatchesReference("unchanged");
+    ExpectMatchesReference("unchanged again");
+    // Another drawer presents a frame of its own (as the start-up's black
+    // frames or the platform's 2D buffers do): the next frame is drawn again.
+    glClearColorx(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    eglSwapBuffers(glesDisplay, glesSurface);
+    ExpectMatchesReference("after a frame of another drawer");
+    // Drawn over without a swap between: only what was presented counts,
+    // so this is what a frame of ours replaces once anything changes.
+    SetOam(0, 0x2000 | 31, 20 | 1 << 14, 10);
+    ExpectMatchesReference("a sprite moved");
+}
+
+// Quads of transparent tiles, quads off screen and quads behind opaque quads
+// of a nearer layer are left out; what is left must still be the picture.
+TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
+    struct Case {
+        const char* name;
+        std::function<void(RenderFrames&)> setup;
+        int bg0Quads, bg1Quads;  // quads drawn, -1: not checked
+    };
+    const Case cases[] = {
+        {"opaque BG0 at scroll 0 hides BG1; its last column and row lie off screen",
+         [](RenderFrames& t) {
+             t.FourTileLayer(0, 0, 0, 5);
+             t.UploadTiles(0, 1, TestTiles(4, 5, false));
+             t.FourTileLayer(1, 0, 1, 6);
+             t.SetDispcnt(true, true, false);
+         },
+         40 * 30, 0},
+        {"BG0 with holes hides nothing",
+         [](RenderFrames& t) {
+             t.FourTileLayer(0, 0, 0, 5);
+             t.FourTileLayer(1, 0, 1, 6);
+             t.SetScroll(1, 3, 5);
+             t.SetDispcnt(true, true, false);
+         },
+         40 * 30, 41 * 31},
+        {"opaque BG0 scrolled apart from BG1 still hides it",
+         [](RenderFrames& t) {
+             t.FourTileLayer(0, 3, 0, 5);
+             t.UploadTiles(0, 1, TestTiles(4, 5, false));
+             t.SetScroll(0, 5, 3);
+             t.FourTileLayer(1, 0, 1, 6);
+             t.SetScroll(1, 2, 7);
+             t.SetDispcnt(true, true, false);
+         },
+         41 * 31, 0},
+        {"BG0 opaque left of x 160 only, scrolled by 4: BG1 shows right of it",
+         [](RenderFrames& t) {
+             t.ConfigureBg(0, 0, kBg0Chars, kBg0Screen, 0, 64);
+             t.SetBgPalette(0, TestBgPalette(7));
+             t.UploadTiles(0, 1, TestTiles(1, 7, false));
+             t.WriteMap(0, 0, Map(1, [](int, int, int c) { return static_cast<u16>(c < 20 ? 1 : 0); }));
+             t.SetScroll(0, 4, 0);
+             t.FourTileLayer(1, 0, 1, 8);
+             t.UploadTiles(1, 1, TestTiles(4, 8, false));
+             t.SetScroll(1, 1, 0);
+             t.SetDispcnt(true, true, false);
+         },
+         // BG0: map columns 0 to 19 at x -4 to 156 and, wrapped round, 0 to 8
+         // again at x 252 to 324, 30 rows; BG1 (x = 8g - 1) shows where a
+         // column is not wholly under them: columns 19 to 31.
+         29 * 30, 13 * 30},
+        {"BG1 in front of BG0 when its priority is nearer",
+         [](RenderFrames& t) {
+             t.FourTileLayer(0, 0, 2, 5);
+             t.FourTileLayer(1, 0, 1, 6);
+             t.UploadTiles(1, 1, TestTiles(4, 6, false));
+             t.SetDispcnt(true, true, false);
+         },
+         0, 40 * 30},
+        {"sprites under an opaque layer, half under it, over it and at the edges",
+         [](RenderFrames& t) {
+             t.ConfigureBg(0, 1, kBg0Chars, kBg0Screen, 0, 64);
+             t.SetBgPalette(0, TestBgPalette(7));
+             t.UploadTiles(0, 1, TestTiles(1, 7, false));
+             t.WriteMap(0, 0, Map(1, [](int, int, int c) { return static_cast<u16>(c < 20 ? 1 : 0); }));
+             t.SetScroll(0, 3, 0);
+             t.Sprites();
+             t.SetTint(3, 255, 255, 255);
+             t.SetOam(0, 0x2000 | 20, 100 | 1 << 14, 10 | 1 << 10);   // entry 0: in front of BG0
+             t.SetOam(5, 0x2000 | 20, 60 | 1 << 14, 10 | 1 << 10);    // behind BG0
+             t.SetOam(6, 0x2000 | 50, 150 | 1 << 14, 10 | 1 << 10);   // across BG0's edge
+             t.SetOam(7, 80, 100 | 1 << 14, 40 | 3 << 12 | 1 << 10);  // 16 colours, behind
+             t.SetOam(8, 0x2000 | 0x1000 | 250, 500 | 1 << 14, 12);  // top-left corner, partly off
+             t.SetOam(9, 0x2000 | 232, 312 | 1 << 14, 12);            // bottom-right corner
+             t.SetOam(10, 0x2000 | 100, 200 | 2 << 14, 0);             // priority 0: in front
+             t.SetDispcnt(true, false, true);
+         },
+         -1, -1},
+        {"wide sprites whose rows cross from one band of the texture to the next, with flips",
+         [](RenderFrames& t) {
+             t.Sprites();
+             // (256-colour names 40 to 47 hold 16-colour bytes in VRAM: not used.)
+             t.SetOam(0, 0x2000 | 1 << 14 | 10, 10 | 1 << 14, 31);                    // 32 x 8 from name 31
+             t.SetOam(1, 0x2000 | 1 << 14 | 40, 90 | 0x1000 | 2 << 14, 31);           // 32 x 16 flipped across
+             t.SetOam(2, 0x2000 | 1 << 14 | 70, 170 | 0x3000 | 2 << 14, 63);          // flipped both ways
+             t.SetOam(3, 0x2000 | 100, 20 | 0x1000 | 3 << 14, 0);                     // 64 x 64 flipped across
+             t.SetOam(4, 0x1000 | 200, 250 | 2 << 14 | 0x1000, 40 | 3 << 12);         // 16 colours, 32 x 32
+             t.SetTint(3, 255, 200, 100);
+             t.SetDispcnt(false, false, true);
+         },
+         -1, -1},
+        {"sprite characters with a transparent half",
+         [](RenderFrames& t) {
+             t.Sprites();
+             std::vector<u8> strip = TestTiles(2, 12, false);
+             std::fill(strip.begin() + 64, strip.end(), 0);  // right half: colour 0 only
+             t.UploadObj(70 * 128, strip, false);
+             t.SetOam(0, 0x2000 | 1 << 14 | 40, 40 | 1 << 14, 70);     // 32 x 16 from name 70
+             t.SetOam(1, 0x2000 | 1 << 14 | 80, 40 | 0x1000, 70);      // 16 x 8, flipped
+             t.SetDispcnt(false, false, true);
+         },
+         -1, -1},
+    };
+    for (const Case& c : cases) {
+        ResetHardware();
+        c.setup(*this);
+        ExpectMatchesReference(c.name);
+        if (c.bg0Quads >= 0) {
+            EXPECT_EQ(g_ABGManager->layer(0)->drawnQuads(), static_cast<u32>(c.bg0Quads)) << c.name;
+        }
+        if (c.bg1Quads >= 0) {
+            EXPECT_EQ(g_ABGManager->layer(1)->drawnQuads(), static_cast<u32>(c.bg1Quads)) << c.name;
+        }
+    }
+}
+
+// A layer of many quads is drawn from a texture composed from its tiles,
+// kept up to date cell by cell as the view moves and tiles and entries are
+// written; every step of this walk must still give the compositor's picture.
+TEST_F(RenderFrames, AComposedLayerFollowsScrollsAndWrites) {
+    FourTileLayer(0, 3, 1, 3);  // 2 x 2 blocks
+    FourTileLayer(1, 0, 2, 4);  // one block, behind
+    SetDispcnt(true, true, false);
+    struct Step {
+        const char* name;
+        std::function<void(RenderFrames&)> change;
+    };
+    const Step steps[] = {
+        {"first frame", [](RenderFrames&) {}},
+        {"scrolled by 8", [](RenderFrames& t) { t.SetScroll(0, 8, 0); }},
+        {"scrolled by 3 and 5", [](RenderFrames& t) { t.SetScroll(0, 11, 5); }},
+        // Map row 40, column 5: row 8 of the lower left block.
+        {"an entry out of view written", [](RenderFrames& t) { t.WriteMap(0, 4096 + (8 * 32 + 5) * 2, {3 | 0xC00}); }},
+        {"scrolled to show it", [](RenderFrames& t) { t.SetScroll(0, 300, 300); }},
+        {"a tile in view rewritten", [](RenderFrames& t) { t.UploadTiles(0, 2, TestTiles(1, 40, true)); }},
+        {"BG1 scrolled across its wrap", [](RenderFrames& t) { t.SetScroll(1, 250, 251); }},
+        {"BG1 scrolled back past it", [](RenderFrames& t) { t.SetScroll(1, 3, 256 + 9); }},
+        {"a visible entry of BG1 written",
+         [](RenderFrames& t) { t.WriteMap(1, (((256 + 9) % 256) / 8 * 32 + 4) * 2, {static_cast<u16>(4 | 0x400)}); }},
+        {"BG0 wrapped all the way", [](RenderFrames& t) { t.SetScroll(0, 511, 511); }},
+        {"priorities swapped",
+         [](RenderFrames&) {
+             HW_RegWrite16(REG_BG0CNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_BG0CNT_OFFSET) & ~3u) | 2));
+             HW_RegWrite16(REG_BG1CNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_BG1CNT_OFFSET) & ~3u) | 1));
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change(*this);
+        ExpectMatchesReference(step.name);
+        EXPECT_TRUE(g_ABGManager->layer(0)->drewComposed()) << step.name;
+    }
+    // A layer of few quads is drawn as its grid's quads.
+    ResetHardware();
+    ConfigureBg(0, 0, kBg0Chars, kBg0Screen, 0, 64);
+    SetBgPalette(0, TestBgPalette(7));
+    UploadTiles(0, 1, TestTiles(1, 7, false));
+    WriteMap(0, 0, Map(1, [](int, int r, int c) { return static_cast<u16>(r == 3 && c < 30 ? 1 : 0); }));
+    SetDispcnt(true, false, false);
+    ExpectMatchesReference("a single row");
+    EXPECT_FALSE(g_ABGManager->layer(0)->drewComposed());
+}
+
 // ---- Texture uploads ---------------------------------------------------------
 
 struct Uploads {
