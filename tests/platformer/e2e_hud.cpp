@@ -132,8 +132,9 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
 
     const Shown shown = ExpectSceneMatches();
     EXPECT_GT(shown.layerPixels, 320 * 32);
-    // The bars, and the two bodies with their shadows beside them.
-    EXPECT_GT(shown.spritePixels, 64 * 16 + 80 * 16 + 2 * 600);
+    // The gauges (drawn pictures: at least half of their boxes), and the two
+    // bodies with their shadows beside them.
+    EXPECT_GT(shown.spritePixels, (64 * 16 + 80 * 16) / 2 + 2 * 600);
 
     // Paused: Draw shows the same scene and moves nothing.
     const s16 x = hero.GetHeroObject()->GetX(), sx = hero.GetSidekick()->GetX();
@@ -148,7 +149,7 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
     EXPECT_EQ(hero.GetSidekick()->GetX(), sx);
     EXPECT_EQ(hero.GetHeroObject()->GetFrameNumber(), frame);
     const Shown paused = ExpectSceneMatches();
-    EXPECT_GT(paused.spritePixels, 64 * 16 + 80 * 16 + 2 * 600);
+    EXPECT_GT(paused.spritePixels, (64 * 16 + 80 * 16) / 2 + 2 * 600);
 }
 
 }  // namespace

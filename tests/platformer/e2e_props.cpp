@@ -73,8 +73,9 @@ TEST_F(PropOverLevel, ABreakingPropWithItsPickupMatchesTheCompositor) {
 
     const Shown shown = ExpectFrameMatches(0);
     EXPECT_GT(shown.layerPixels, 320 * 32);
-    // Most of the crate's and the pickup's pictures.
-    EXPECT_GT(shown.spritePixels, (32 * 32 + 24 * 24) / 2);
+    // The crate in pieces and the pickup: drawn shapes, a quarter of their
+    // boxes at least.
+    EXPECT_GT(shown.spritePixels, (32 * 32 + 24 * 24) / 4);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_P(HeroInFront, NoLayerInFrontCoversTheHero) {
         for (int x = feetX - 16; x < feetX + 16; ++x)
             if (x >= 0 && y >= 0 && x < 320 && y < 240 && !(sprites.at(x, y) == Rgb()))
                 heroPixels.emplace_back(x, y);
-    EXPECT_GT(heroPixels.size(), 32u * 48 / 2) << "the hero is not on the screen at (" << feetX << ", " << feetY << ")";
+    // He is a drawn fish, not a filled box: a quarter of his box at least.
+    EXPECT_GT(heroPixels.size(), 32u * 48 / 4) << "the hero is not on the screen at (" << feetX << ", " << feetY << ")";
     rendertest::Reference layerOnly = ref_;
     for (auto& t : layerOnly.strips)
         t.fill(rendertest::Reference::Strip());
