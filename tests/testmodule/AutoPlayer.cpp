@@ -202,7 +202,7 @@ private:
             if (!dodge) {
                 const bool facing = tx < hx ? facingLeft : !facingLeft;
                 // Within the hero's own reach a blow of his comes first.
-                if (facing && std::abs(tf - hf) <= 6 && std::abs(tx - hx) <= Reach(*threat->o) - 6)
+                if (facing && std::abs(tf - hf) <= 6 && Gap(h, *threat->o) <= kReach - 4)
                     return Combo(code);
                 if (!facing && code != Hero::kCodeBlock)
                     return tx < hx ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
@@ -226,13 +226,32 @@ private:
             return m_dodgeDir;
         }
 
-        // Health on screen while hurt.
-        if (gGlobalUser.GetLife() < gGlobalUser.GetMaxLife()) {
+        // Health on screen while hurt: picked up, or first knocked out of
+        // the prop that hides it. Given up for a while when it takes long.
+        if (m_health > 0)
+            --m_health;
+        if (gGlobalUser.GetLife() < gGlobalUser.GetMaxLife() && m_health < 300) {
             for (CollectibleObj* p = e.m_pickups.head; p; p = p->m_next) {
                 const CommonSimpleObject& o = *p->GetObjectPtr();
-                if (o.GetX() < left - 8 || o.GetX() > left + 328)
+                if (o.GetX() < left + 8 || o.GetX() > left + 312)
                     continue;
-                return Walk(hx, hf, o.GetX(), Feet(o), 2);
+                m_health += 2;
+                if (m_health >= 300)
+                    m_health = 600;
+                const CommonSimpleObject* prop = nullptr;
+                for (BreakableObj* b = e.m_breakables.head; b; b = b->m_next) {
+                    const CommonSimpleObject& q = *b->GetObjectPtr();
+                    if (std::abs(q.GetX() - o.GetX()) <= 12 && std::abs(q.GetY() - o.GetY()) <= 12)
+                        prop = &q;
+                }
+                if (!prop)
+                    return Walk(h.GetX(), hf, o.GetX(), Feet(o), 2);
+                const int pf = Feet(*prop), gap = Gap(h, *prop);
+                const bool before = h.GetX() < prop->GetX();
+                if (std::abs(pf - hf) <= 6 && gap <= kReach && (before ? !facingLeft : facingLeft))
+                    return Combo(code);
+                const int edge = prop->GetCollisionRectLeft(1);
+                return Walk(h.GetX(), hf, edge - (kReach - 6), pf, 2);
             }
         }
 
@@ -278,40 +297,61 @@ private:
         m_targetFeet = tf;
         m_heroFeet = hf;
         const int dx = tx - hx;
-        const int reach = Reach(*target->o);
+        const int gap = Gap(h, *target->o);
         const bool onLane = std::abs(tf - hf) <= 6;
-        if (onLane && std::abs(dx) <= reach) {
+        if (onLane && gap <= kReach) {
             m_stuck = 0;
             const bool facing = dx < 0 ? facingLeft : !facingLeft;
             if (!facing && std::abs(dx) > 2)
                 return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
             return Combo(code);
         }
-        // Out of reach and not getting nearer (the edge of a locked room, an
-        // enemy keeping its distance): stand facing it and let it come.
+        const int edge = dx > 0 ? target->o->GetCollisionRectLeft(1) : target->o->GetCollisionRectRight(1);
+        const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
+        const u32 want = Walk(h.GetX(), hf, standX, tf, 2);
+        // Not getting nearer: round a plank or a prop that stops him going
+        // up or down (sideways a while, one way then the other), or, stopped
+        // going sideways (the edge of a locked room, an enemy keeping its
+        // distance), stand facing the enemy and let it come.
+        if (m_around > 0) {
+            --m_around;
+            return m_aroundMask;
+        }
         if (m_wait > 0) {
             --m_wait;
             const bool facing = dx < 0 ? facingLeft : !facingLeft;
             return facing ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
         }
-        if (h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk) {
-            if (++m_stuck >= 8) {
-                m_stuck = 0;
-                m_wait = 30;
-            }
-        } else {
-            m_stuck = 0;
-        }
+        const bool still = h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk;
         m_lastX = h.GetX();
         m_lastY = h.GetY();
-        const int standX = dx > 0 ? tx - (reach - 8) : tx + (reach - 8);
-        return Walk(hx, hf, standX, tf, 3);
+        if (!still) {
+            m_stuck = 0;
+            return want;
+        }
+        if (++m_stuck >= 8) {
+            m_stuck = 0;
+            if (want & (PAD_KEY_UP | PAD_KEY_DOWN)) {
+                m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
+                m_around = 30;
+            } else {
+                m_wait = 30;
+            }
+        }
+        return want;
     }
 
-    // How far apart the hero's and the enemy's body centres may be for the
-    // hero's blow to reach its body.
-    static int Reach(const CommonSimpleObject& o) {
-        return 20 + (o.GetCollisionRectRight(1) - o.GetCollisionRectLeft(1)) / 2;
+    // The hero's blow reaches from his position to 23 px in front of it.
+    static const int kReach = 20;
+    // From the hero's position to the near edge of the enemy's body.
+    static int Gap(const CommonSimpleObject& h, const CommonSimpleObject& o) {
+        const int l = o.GetCollisionRectLeft(1), r = o.GetCollisionRectRight(1);
+        if (h.GetX() < l)
+            return l - h.GetX();
+        if (h.GetX() > r)
+            return h.GetX() - r;
+        return 0;
     }
 
     // Taps B through the four blows of the combo (pressed one update, let go
@@ -393,7 +433,8 @@ private:
     bool m_seeded = false, m_complete = false;
     u32 m_lastMask = 0, m_dodgeDir = 0;
     u32 m_stuckDir = 0;
-    int m_around = 0;
+    int m_around = 0, m_health = 0;
+    u32 m_aroundMask = 0, m_sideways = PAD_KEY_LEFT;
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;

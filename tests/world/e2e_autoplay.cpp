@@ -46,7 +46,15 @@ Outcome Play(int level, bool superHero, long seed, long mash, long frames) {
     const uint8_t l = uint8_t(level);
     const Bytes save = superHero ? SaveBlock(6, l, true) : SaveBlock(l, 6, false);
     Outcome o;
-    o.run = RunMenus(kLevel + frames, script, save, {}, AUTOPLAY_TITLE_DIR);
+    std::vector<std::string> extra;
+    // AUTOPLAY_CAPTURE="N:FILE.png": a frame of the level (its update N).
+    if (const char* c = std::getenv("AUTOPLAY_CAPTURE")) {
+        const std::string at = c;
+        const size_t colon = at.find(':');
+        if (colon != std::string::npos)
+            extra = {"--capture", std::to_string(kLevel + std::stol(at.substr(0, colon))) + at.substr(colon)};
+    }
+    o.run = RunMenus(kLevel + frames, script, save, extra, AUTOPLAY_TITLE_DIR);
     std::istringstream lines(o.run.console.output);
     std::string line;
     bool complete = false;
