@@ -11,7 +11,8 @@
 //   - else walk to the nearest enemy's lane, a short step from it, turn to
 //     it and tap B through the combo;
 //   - nothing to fight: walk right.
-// Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates.
+// Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
+// or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
 // starts, so a run is reproducible and five seeds are five different fights.
 // It writes "AutoPlay:" lines: the start, every 30th update, a defeat, the
@@ -59,6 +60,8 @@ long EnvNumber(const char* name, long fallback) {
 struct Tells {
     std::vector<u8> block, dodge;
     int reach;
+    std::vector<u8> leave = {};  // not to be hit now (it hits back)
+    std::vector<u8> await = {};  // not to be chased now: wait for it on its lane
 };
 
 struct Foe {
@@ -88,8 +91,8 @@ bool Has(const std::vector<u8>& codes, u8 c) {
 // clang-format off
 const Tells kPunk{{AnchovyPunkObj::kCodeWalkPunch, AnchovyPunkObj::kCodeWalkKick, AnchovyPunkObj::kCodePunch,
                    AnchovyPunkObj::kCodeKick}, {}, 80};
-const Tells kCarp{{}, {CarpObj::kCodeCharge}, 200};
-const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90};
+const Tells kCarp{{CarpObj::kCodeCharge}, {}, 200, {}, {CarpObj::kCodeApproach, CarpObj::kCodeBackAway}};
+const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {EelObj::kCodeZapped}};
 const Tells kIkuzo{{IkuzoObj::kCodePunch, IkuzoObj::kCodeDashPunch}, {}, 100};
 const Tells kJelly{{JellyfishGhostObj::kCodeZap}, {}, 70};
 const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90};
@@ -97,8 +100,8 @@ const Tells kTuna{{SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge}, {}
 const Tells kWillie{{WillieObj::kCodeSwing1, WillieObj::kCodeSwing2}, {}, 80};
 const Tells kYoush{{YoushObj::kCodeSwing1, YoushObj::kCodeSwing2}, {}, 90};
 const Tells kTickler{{TicklerObj::kCodeSlash1, TicklerObj::kCodeSlash2, TicklerObj::kCodeKnockDown,
-                      TicklerObj::kCodeSpin}, {}, 120};
-const Tells kVozi{{VoziObj::kCodeStrike, VoziObj::kCodeThrust, VoziObj::kCodeChomp}, {}, 190};
+                      TicklerObj::kCodeSpin}, {}, 120, {TicklerObj::kCodeBlock}};
+const Tells kVozi{{VoziObj::kCodeStrike, VoziObj::kCodeThrust, VoziObj::kCodeChomp}, {}, 190, {VoziObj::kCodeBlock}};
 const Tells kZevovode{{ZevovodeObj::kCodeSpit, ZevovodeObj::kCodeBite, ZevovodeObj::kCodeBite2},
                       {ZevovodeObj::kCodeCharge, ZevovodeObj::kCodeSuck, ZevovodeObj::kCodeLaunch}, 200};
 const Tells kDuzoda{{DuzodaZiveObj::kCodeSwipeLow, DuzodaZiveObj::kCodeSwipeHigh},
@@ -154,6 +157,8 @@ private:
             return (m_frame & 1) ? 0u : u32(PAD_BUTTON_A);
         if (m_mash > 0)
             return PAD_KEY_RIGHT | (m_frame % m_mash == 0 ? u32(PAD_BUTTON_B) : 0u);
+        if (m_cheatWalk)
+            return PAD_KEY_RIGHT | PAD_KEY_UP | PAD_KEY_DOWN;
 
         const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
         std::vector<Foe> foes;
@@ -304,11 +309,25 @@ private:
             const bool facing = dx < 0 ? facingLeft : !facingLeft;
             if (!facing && std::abs(dx) > 2)
                 return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            // Guarding, or hitting back whoever hits it: hold off.
+            if (Has(target->tells->leave, target->o->m_codeState)) {
+                m_taps = 0;
+                return 0;
+            }
             return Combo(code);
         }
+        if (!Has(target->tells->await, target->o->m_codeState))
+            m_awaited = 0;
         const int edge = dx > 0 ? target->o->GetCollisionRectLeft(1) : target->o->GetCollisionRectRight(1);
         const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
-        const u32 want = Walk(h.GetX(), hf, standX, tf, 2);
+        u32 want = Walk(h.GetX(), hf, standX, tf, 2);
+        if (Has(target->tells->await, target->o->m_codeState) && ++m_awaited < 90) {
+            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            want &= PAD_KEY_UP | PAD_KEY_DOWN;
+            if (!want && !facing)
+                want = dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            return want;
+        }
         // Not getting nearer: round a plank or a prop that stops him going
         // up or down (sideways a while, one way then the other), or, stopped
         // going sideways (the edge of a locked room, an enemy keeping its
@@ -429,11 +448,12 @@ private:
 
     long m_seed, m_mash;
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
+    bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
     long m_frame = 0;
     bool m_seeded = false, m_complete = false;
     u32 m_lastMask = 0, m_dodgeDir = 0;
     u32 m_stuckDir = 0;
-    int m_around = 0, m_health = 0;
+    int m_around = 0, m_health = 0, m_awaited = 0;
     u32 m_aroundMask = 0, m_sideways = PAD_KEY_LEFT;
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
@@ -443,7 +463,15 @@ private:
     u8 m_lastCode = 0;
 };
 
-Game::State* MakeState(GameStateId id) { return id == kStatePlatformer ? new AutoPlayerState() : nullptr; }
+// AUTOPLAY_LEVEL plays that level in place of the one the menus chose (the
+// enemy test level, which no menu row starts).
+Game::State* MakeState(GameStateId id) {
+    if (id != kStatePlatformer)
+        return nullptr;
+    if (const long level = EnvNumber("AUTOPLAY_LEVEL", 0))
+        gGlobalUser.SetCurrentLevel(u8(level));
+    return new AutoPlayerState();
+}
 
 // Registered when the console loads the module.
 struct Registration {

@@ -35,7 +35,7 @@ struct Outcome {
 
 // Plays `level` on a save whose furthest level on the difficulty is that
 // level, for at most `frames` updates of the level.
-Outcome Play(int level, bool superHero, long seed, long mash, long frames) {
+Outcome Play(int level, bool superHero, long seed, long mash, long frames, std::vector<std::string> extra = {}) {
     setenv("AUTOPLAY_SEED", std::to_string(seed).c_str(), 1);
     setenv("AUTOPLAY_MASH", std::to_string(mash).c_str(), 1);
     std::vector<std::string> script = Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(kDifficulty + 2, "A")});
@@ -46,13 +46,13 @@ Outcome Play(int level, bool superHero, long seed, long mash, long frames) {
     const uint8_t l = uint8_t(level);
     const Bytes save = superHero ? SaveBlock(6, l, true) : SaveBlock(l, 6, false);
     Outcome o;
-    std::vector<std::string> extra;
     // AUTOPLAY_CAPTURE="N:FILE.png": a frame of the level (its update N).
     if (const char* c = std::getenv("AUTOPLAY_CAPTURE")) {
         const std::string at = c;
         const size_t colon = at.find(':');
         if (colon != std::string::npos)
-            extra = {"--capture", std::to_string(kLevel + std::stol(at.substr(0, colon))) + at.substr(colon)};
+            extra.insert(extra.end(),
+                         {"--capture", std::to_string(kLevel + std::stol(at.substr(0, colon))) + at.substr(colon)});
     }
     o.run = RunMenus(kLevel + frames, script, save, extra, AUTOPLAY_TITLE_DIR);
     std::istringstream lines(o.run.console.output);
@@ -111,6 +111,24 @@ TEST_P(AutoPlayBoss, ASeededPlainFightIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, AutoPlayBoss, testing::ValuesIn(kBosses),
                          [](const testing::TestParamInfo<Boss>& i) { return "Level" + std::to_string(i.param.level); });
+
+// The enemy test level, which no menu row starts, played in place of level 6
+// with the cheat walk (RIGHT with UP and DOWN held): every enemy and boss is
+// met on screen and beaten, and the level ends with its fanfare.
+TEST(AutoPlayZoo, TheCheatWalkEndsTheEnemyTestLevel) {
+    setenv("AUTOPLAY_LEVEL", "44", 1);
+    setenv("AUTOPLAY_CHEAT_WALK", "1", 1);
+    const Outcome o = Play(6, false, 1, 0, 2400, {"--cheats"});
+    unsetenv("AUTOPLAY_LEVEL");
+    unsetenv("AUTOPLAY_CHEAT_WALK");
+    ASSERT_EQ(o.run.console.exitStatus, 0) << o.run.console.output;
+    const auto areas = titletest::RecordsOf(o.run, "CGameAreaStart");
+    EXPECT_EQ(StartsOf(o.run, kFanfare).size(), 1u);
+    EXPECT_EQ(o.defeats, 0);
+    for (const char* fall : {"A_SX_TicklerKnockedDown_6.ogg", "A_SX_VoziCerviceKnockedDown_6.ogg",
+                             "A_SX_RizeKnockedDown_6.ogg"})
+        EXPECT_FALSE(StartsOf(o.run, fall).empty()) << fall;
+}
 
 std::vector<long> Numbers(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
