@@ -413,6 +413,10 @@ private:
             m_complete = true;
             printf("AutoPlay: complete frame %ld life %d\n", m_frame, life);
         }
+        if (life < m_lastLife)
+            printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
+                   unsigned(h.m_codeState), m_targetInfo / 10000, m_targetInfo / 100 % 100, unsigned(m_lastMask));
+        m_lastLife = life;
         if (m_frame % 30 == 0)
             printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n", m_frame,
                    int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_heroFeet, m_targetX, m_targetFeet, m_targetInfo,
@@ -461,6 +465,7 @@ private:
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_lastCode = 0;
+    int m_lastLife = 100;
 };
 
 // AUTOPLAY_LEVEL plays that level in place of the one the menus chose (the
