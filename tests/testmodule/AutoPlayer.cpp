@@ -60,7 +60,8 @@ long EnvNumber(const char* name, long fallback) {
 struct Tells {
     std::vector<u8> block, dodge;
     int reach;
-    std::vector<u8> leave = {};  // not to be hit now (it hits back)
+    std::vector<u8> leave = {};  // not to be hit now: it guards
+    std::vector<u8> skip = {};   // not to be gone near now: it hits back whoever hits it
     std::vector<u8> await = {};  // not to be chased now: wait for it on its lane
 };
 
@@ -91,8 +92,8 @@ bool Has(const std::vector<u8>& codes, u8 c) {
 // clang-format off
 const Tells kPunk{{AnchovyPunkObj::kCodeWalkPunch, AnchovyPunkObj::kCodeWalkKick, AnchovyPunkObj::kCodePunch,
                    AnchovyPunkObj::kCodeKick}, {}, 80};
-const Tells kCarp{{CarpObj::kCodeCharge}, {}, 200, {}, {CarpObj::kCodeApproach, CarpObj::kCodeBackAway}};
-const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {EelObj::kCodeZapped}};
+const Tells kCarp{{CarpObj::kCodeCharge}, {}, 200, {}, {}, {CarpObj::kCodeApproach, CarpObj::kCodeBackAway}};
+const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {}, {EelObj::kCodeZapped}};
 const Tells kIkuzo{{IkuzoObj::kCodePunch, IkuzoObj::kCodeDashPunch}, {}, 100};
 const Tells kJelly{{JellyfishGhostObj::kCodeZap}, {}, 70};
 const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90};
@@ -264,7 +265,7 @@ private:
         const Foe* target = nullptr;
         int best = 1 << 30;
         for (const Foe& f : foes) {
-            if (f.hp <= 0)
+            if (f.hp <= 0 || Has(f.tells->skip, f.o->m_codeState))
                 continue;
             const int fx = Centre(*f.o);
             if (fx < left - 16 || fx > left + 336)
@@ -406,6 +407,8 @@ private:
 
     void Report(const PlatformerGame::PlatformerWorld& world) {
         const CommonBgCollideObject& h = *world.GetHero()->GetHeroObject();
+        if (m_bossLines)
+            BossLine(*world.GetEnemies(), h);
         const int life = int(gGlobalUser.GetLife());
         if (h.m_codeState == Hero::kCodeDefeated && m_lastCode != Hero::kCodeDefeated)
             printf("AutoPlay: defeated frame %ld\n", m_frame);
@@ -450,7 +453,36 @@ private:
         }
     }
 
+    // The boss probe's line (tests/testmodule/BossProbe.cpp), so a fight the
+    // autoplayer plays is followed as a scripted one is.
+    void BossLine(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& hero) {
+        const char* name = "none";
+        const EnemyObj* boss = nullptr;
+        int phase = -1;
+        if (e.m_ticklers.head) {
+            name = "tickler", boss = e.m_ticklers.head, phase = e.m_ticklers.head->m_phase;
+        } else if (e.m_vozis.head) {
+            name = "vozi", boss = e.m_vozis.head, phase = e.m_vozis.head->m_mode;
+        } else if (e.m_zevovode) {
+            name = "zevovode", boss = e.m_zevovode, phase = e.m_zevovode->m_phase;
+        } else if (e.m_duzodaZive) {
+            name = "duzoda", boss = e.m_duzodaZive, phase = e.m_duzodaZive->m_phase;
+        } else if (e.m_ziro) {
+            name = "ziro", boss = e.m_ziro, phase = e.m_ziro->m_phase;
+        }
+        printf("BossProbe: frame %ld boss %s", m_frame, name);
+        if (boss) {
+            const CommonBgCollideObject& o = *boss->GetObjectPtr();
+            printf(" code %u seq %u frame %u phase %d hp %d x %d y %d", unsigned(o.m_codeState), unsigned(o.m_seqState),
+                   unsigned(o.GetFrameNumber()), phase, int(boss->GetHitPoints()), int(o.GetX()), int(o.GetY()));
+        }
+        printf(" hero %d %d code %u life %d score %u left %d\n", int(hero.GetX()), int(hero.GetY()),
+               unsigned(hero.m_codeState), int(gGlobalUser.GetLife()), unsigned(gGlobalUser.GetScore()),
+               int(gGlobalUser.m_leftLimit));
+    }
+
     long m_seed, m_mash;
+    bool m_bossLines = EnvNumber("AUTOPLAY_BOSS_LINES", 0) != 0;
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
     bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
     long m_frame = 0;
