@@ -537,14 +537,18 @@ const EnemyAnimDef kEnemyAnims[] = {
         {89, 90, Pose::Punch, Strike::Front, 72},
         {91, 93, Pose::Punch, Strike::None},
     }},
+    // The lip thrust strikes once it is out (52-55), the strike on its last
+    // two frames, so a hero sees both coming.
     {"vozi.anm", "VOZI", 80, 64, 64, 0x1CE7, {
         {0, 13, Pose::Stand, Strike::None},
         {14, 17, Pose::Hurt, Strike::None},
         {18, 35, Pose::Stand, Strike::None},
         {36, 42, Pose::Fall, Strike::None},
         {43, 48, Pose::Lie, Strike::None},
-        {49, 55, Pose::Punch, Strike::Front, 160},
-        {56, 59, Pose::Punch, Strike::Front},
+        {49, 51, Pose::Punch, Strike::None},
+        {52, 55, Pose::Punch, Strike::Front, 160},
+        {56, 57, Pose::Punch, Strike::None},
+        {58, 59, Pose::Punch, Strike::Front},
         {60, 69, Pose::Walk, Strike::None},
         {70, 79, Pose::Punch, Strike::Front},
     }},

@@ -170,7 +170,7 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 //
 // The fights played on Hero with scripted input (walking to the boss's line,
 // the ground combo, blocking while the Duzoda Zive is busy), or for the
-// Tickler by the autoplayer on a fixed seed, followed through the boss
+// Tickler and the Vozi Cervice by the autoplayer on a fixed seed, followed through the boss
 // probe's lines, which give the boss's state after every update. Each fight
 // goes past the first change of phase or mode.
 
@@ -240,7 +240,7 @@ struct Fight {
 // clang-format off
 const Fight kFights[] = {
     {9,  "tickler",  17, 18, 14, 10, "A_SX_TicklerGetHit_6.ogg",     5, 900, 3},
-    {14, "vozi",     0,  1,  12, 11, "A_SX_VoziCerviceGetHit_6.ogg", 5, 400, 0},
+    {14, "vozi",     0,  1,  12, 11, "A_SX_VoziCerviceGetHit_6.ogg", 5, 900, 4},
     {19, "zevovode", 0,  1,  9,  5,  "A_SX_LargeEnemyGetHit_6.ogg",  5, 330, 0},
     {24, "duzoda",   1,  2,  8,  10, "A_SX_RizeGetHit_6.ogg",        5, 420, 0},
     {30, "ziro",     0,  1,  8,  7,  "A_SX_ZiroGetHit_6.ogg",        7, 280, 0},
@@ -258,9 +258,10 @@ class BossFightRun : public testing::TestWithParam<Fight> {};
 // it in the next phase with its new hit points.
 TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
     const Fight& f = GetParam();
-    // The Tickler's fight is played by the autoplayer (its copy of the
-    // module writes the boss probe's lines too): a script planned frame by
-    // frame holds only for the attack boxes it was planned against.
+    // The Tickler's and the Vozi Cervice's fights are played by the
+    // autoplayer (its copy of the module writes the boss probe's lines too):
+    // a script planned frame by frame holds only for the attack boxes it was
+    // planned against.
     const std::string title = f.autoplaySeed ? AUTOPLAY_TITLE_DIR : BOSS_PROBE_TITLE_DIR;
     setenv("AUTOPLAY_SEED", std::to_string(f.autoplaySeed).c_str(), 1);
     setenv("AUTOPLAY_BOSS_LINES", "1", 1);
