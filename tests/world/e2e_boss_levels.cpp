@@ -170,9 +170,9 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 //
 // The fights played on Hero with scripted input (walking to the boss's line,
 // the ground combo, blocking while the Duzoda Zive is busy), or for the
-// Tickler and the Vozi Cervice by the autoplayer on a fixed seed, followed through the boss
-// probe's lines, which give the boss's state after every update. Each fight
-// goes past the first change of phase or mode.
+// Tickler and the Vozi Cervice by the autoplayer on a fixed seed, followed
+// through the boss probe's lines, which give the boss's state after every
+// update. Each fight goes past the first change of phase or mode.
 
 // Script lines "t press KEYS" / "t release KEYS" of a fixture, t counted from
 // the level's first tick.
