@@ -691,9 +691,16 @@ const EnemyAnimDef kEnemyAnims[] = {
     }},
     // Two bosses that fight from their body's whole width away: the slashes,
     // knock-down and spin reach the hero there; the lip thrust from 164 px.
+    // Each slash strikes once, on the frame after its long wind-up (14 and
+    // 24), and the knock-down on the middle of its swing: a box on every
+    // frame of a slash would hit a hero left open by it again each update.
     {"tickler.anm", "TICKLER", 94, 64, 64, 0x025F, {
         {0, 10, Pose::Stand, Strike::None},
-        {11, 30, Pose::Punch, Strike::Front, 72},
+        {11, 13, Pose::Punch, Strike::None},
+        {14, 14, Pose::Punch, Strike::Front, 72},
+        {15, 23, Pose::Punch, Strike::None},
+        {24, 24, Pose::Punch, Strike::Front, 72},
+        {25, 30, Pose::Punch, Strike::None},
         {31, 32, Pose::Stand, Strike::None},
         {33, 35, Pose::Hurt, Strike::None},
         {36, 58, Pose::Stand, Strike::None},
@@ -701,16 +708,22 @@ const EnemyAnimDef kEnemyAnims[] = {
         {66, 71, Pose::Lie, Strike::None},
         {72, 81, Pose::Walk, Strike::None},
         {82, 85, Pose::Punch, Strike::Around, 40},
-        {86, 93, Pose::Punch, Strike::Front, 72},
+        {86, 88, Pose::Punch, Strike::None},
+        {89, 90, Pose::Punch, Strike::Front, 72},
+        {91, 93, Pose::Punch, Strike::None},
     }},
+    // The lip thrust strikes once it is out (52-55), the strike on its last
+    // two frames, so a hero sees both coming.
     {"vozi.anm", "VOZI", 80, 64, 64, 0x1CE7, {
         {0, 13, Pose::Stand, Strike::None},
         {14, 17, Pose::Hurt, Strike::None},
         {18, 35, Pose::Stand, Strike::None},
         {36, 42, Pose::Fall, Strike::None},
         {43, 48, Pose::Lie, Strike::None},
-        {49, 55, Pose::Punch, Strike::Front, 160},
-        {56, 59, Pose::Punch, Strike::Front},
+        {49, 51, Pose::Punch, Strike::None},
+        {52, 55, Pose::Punch, Strike::Front, 160},
+        {56, 57, Pose::Punch, Strike::None},
+        {58, 59, Pose::Punch, Strike::Front},
         {60, 69, Pose::Walk, Strike::None},
         {70, 79, Pose::Punch, Strike::Front},
     }},

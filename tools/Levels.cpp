@@ -256,15 +256,19 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
 }
 
+// The enemy test level: the regular enemies 100 px apart, then each boss
+// with a lock 100 px right of it, which holds the camera with the boss on
+// screen until it is gone. A boss beaten while the screen moves on would lie
+// off screen, where it is never removed, and hold the level end's lock.
 void AddZoo(std::vector<AutoStart>& out) {
-    int x = 400;
-    for (uint16_t t : kEnemyTypes) {
-        out.push_back(Enemy(t, x, kDepths[x / 150 % 3], 0));
-        x += 140;
-    }
+    int x = 300;
+    for (size_t i = 0; i < std::size(kEnemyTypes); ++i, x += 100)
+        out.push_back(Enemy(kEnemyTypes[i], x, kDepths[i % 3], 0));
+    x = 1300;
     for (uint16_t t : kBossTypes) {
         out.push_back(Enemy(t, x, 170, 0));
-        x += 140;
+        out.push_back(Lock(x + 100, kRooms[0].top, false));
+        x += 250;
     }
     out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "../menus/MenuTestSupport.h"
@@ -168,10 +169,10 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
 // ---- Fought without cheats ---------------------------------------------------
 //
 // The fights played on Hero with scripted input (walking to the boss's line,
-// the ground combo, blocking while the Duzoda Zive is busy), followed through
-// the boss probe's copy of the module, which writes the boss's state after
-// every update. Each script takes its fight past the first change of phase
-// or mode.
+// the ground combo, blocking while the Duzoda Zive is busy), or for the
+// Tickler and the Vozi Cervice by the autoplayer on a fixed seed, followed
+// through the boss probe's lines, which give the boss's state after every
+// update. Each fight goes past the first change of phase or mode.
 
 // Script lines "t press KEYS" / "t release KEYS" of a fixture, t counted from
 // the level's first tick.
@@ -234,15 +235,16 @@ struct Fight {
     const char* hurtSound;  // heard for every hit that lands
     int hurtsBefore;        // at least this many before the change
     long ticks;             // the run's length
+    long autoplaySeed;      // 0: the fixture's script; else the autoplayer's run on this seed
 };
 
 // clang-format off
 const Fight kFights[] = {
-    {9,  "tickler",  17, 18, 14, 10, "A_SX_TicklerGetHit_6.ogg",     5, 320},
-    {14, "vozi",     0,  1,  12, 11, "A_SX_VoziCerviceGetHit_6.ogg", 5, 400},
-    {19, "zevovode", 0,  1,  9,  5,  "A_SX_LargeEnemyGetHit_6.ogg",  5, 330},
-    {24, "duzoda",   1,  2,  8,  10, "A_SX_RizeGetHit_6.ogg",        5, 420},
-    {30, "ziro",     0,  1,  8,  7,  "A_SX_ZiroGetHit_6.ogg",        7, 280},
+    {9,  "tickler",  17, 18, 14, 10, "A_SX_TicklerGetHit_6.ogg",     5, 900, 3},
+    {14, "vozi",     0,  1,  12, 11, "A_SX_VoziCerviceGetHit_6.ogg", 5, 900, 4},
+    {19, "zevovode", 0,  1,  9,  5,  "A_SX_LargeEnemyGetHit_6.ogg",  5, 330, 0},
+    {24, "duzoda",   1,  2,  8,  10, "A_SX_RizeGetHit_6.ogg",        5, 420, 0},
+    {30, "ziro",     0,  1,  8,  7,  "A_SX_ZiroGetHit_6.ogg",        7, 280, 0},
 };
 // clang-format on
 
@@ -257,9 +259,17 @@ class BossFightRun : public testing::TestWithParam<Fight> {};
 // it in the next phase with its new hit points.
 TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
     const Fight& f = GetParam();
-    const std::vector<std::string> script = Steps({ToTheLastRow(), FightScript(f.level)});
-    ASSERT_GT(script.size(), 10u) << "the fixture's script";
-    const MenuRun r = RunMenus(kLevel + f.ticks, script, SaveAt(f.level, false), {}, BOSS_PROBE_TITLE_DIR);
+    // The Tickler's and the Vozi Cervice's fights are played by the
+    // autoplayer (its copy of the module writes the boss probe's lines too):
+    // a script planned frame by frame holds only for the attack boxes it was
+    // planned against.
+    const std::string title = f.autoplaySeed ? AUTOPLAY_TITLE_DIR : BOSS_PROBE_TITLE_DIR;
+    setenv("AUTOPLAY_SEED", std::to_string(f.autoplaySeed).c_str(), 1);
+    setenv("AUTOPLAY_BOSS_LINES", "1", 1);
+    const std::vector<std::string> script =
+        f.autoplaySeed ? ToTheLastRow() : Steps({ToTheLastRow(), FightScript(f.level)});
+    ASSERT_GT(script.size(), f.autoplaySeed ? 4u : 10u) << "the fixture's script";
+    const MenuRun r = RunMenus(kLevel + f.ticks, script, SaveAt(f.level, false), {}, title);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const std::vector<leveltest::BossLine> lines = leveltest::BossLines(r.console.output);
     ASSERT_FALSE(lines.empty());
@@ -316,7 +326,7 @@ TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
     const auto when = [&](size_t i) { return std::to_string(kLevel + lines[i].frame - 1); };
     const MenuRun shots = RunMenus(kLevel + lines[b].frame + 2, script, SaveAt(f.level, false),
                                    {"--capture", when(a) + ":" + dir + "/a.png", "--capture", when(b) + ":" + dir + "/b.png"},
-                                   BOSS_PROBE_TITLE_DIR);
+                                   title);
     ASSERT_EQ(shots.console.exitStatus, 0) << shots.console.output;
     for (size_t i : {a, b}) {
         Rgba frame;

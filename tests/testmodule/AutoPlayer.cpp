@@ -1,0 +1,518 @@
+// The test-only unit of the autoplayer's copy of the module: the real
+// platformer screen (game state 7), played by a plain player. Before each
+// update the player looks at the live world (the hero, every enemy, boss and
+// pickup as they stand now: no cheat, no refill, no look-ahead) and writes
+// the pad words the hero reads, by fixed simple rules:
+//   - defeated: press a button (the game's own way on);
+//   - an enemy winding up for a blow within its reach on the hero's lane:
+//     turn to it and block (L), or for a charge, drop, grab or roll, step
+//     off the lane;
+//   - a pickup on screen while hurt: walk to it;
+//   - else walk to the nearest enemy's lane, a short step from it, turn to
+//     it and tap B through the combo;
+//   - nothing to fight: walk right.
+// Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
+// or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
+// The engine's random generator is seeded from AUTOPLAY_SEED as the level
+// starts, so a run is reproducible and five seeds are five different fights.
+// It writes "AutoPlay:" lines: the start, every 30th update, a defeat, the
+// level's completion with the life left.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GameState.h"
+#include "GlobalUser.h"
+#include "Input.h"
+#include "Math.h"
+#include "enemies/AnchovyPunkObj.h"
+#include "enemies/CarpObj.h"
+#include "enemies/DuzodaZiveObj.h"
+#include "enemies/EelObj.h"
+#include "enemies/IkuzoObj.h"
+#include "enemies/JellyfishGhostObj.h"
+#include "enemies/RedSnapperObj.h"
+#include "enemies/SkeletonTunaObj.h"
+#include "enemies/TicklerObj.h"
+#include "enemies/VoziObj.h"
+#include "enemies/WillieObj.h"
+#include "enemies/YoushObj.h"
+#include "enemies/ZevovodeObj.h"
+#include "enemies/ZiroObj.h"
+#include "platformer/PlatformerEnemies.h"
+#include "platformer/PlatformerScreen.h"
+#include "platformer/PlatformerWorld.h"
+#include "platformer/WembitObj.h"
+
+namespace {
+
+using Hero = WembitObj;
+
+long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// What a player learns of each class: the codes in which it winds up for a
+// blow that can be blocked from in front, and those of a blow to step away
+// from (a charge, a drop, a grab, a roll), with how far off it reaches.
+struct Tells {
+    std::vector<u8> block, dodge;
+    int reach;
+    std::vector<u8> leave = {};  // not to be hit now: it guards
+    std::vector<u8> skip = {};   // not to be gone near now: it hits back whoever hits it
+    std::vector<u8> await = {};  // not to be chased now: wait for it on its lane
+};
+
+struct Foe {
+    const CommonSimpleObject* o;
+    int hp;
+    const Tells* tells;
+};
+
+template <class T>
+void Collect(std::vector<Foe>& out, const PlatformerGame::EnemyList<T>& list, const Tells& tells) {
+    for (const T* e = list.head; e; e = e->m_next)
+        if (e->GetObjectPtr()->m_codeState != 0)  // 0: not in play yet
+            out.push_back({e->GetObjectPtr(), int(e->GetHitPoints()), &tells});
+}
+void CollectOne(std::vector<Foe>& out, const EnemyObj* e, const Tells& tells) {
+    if (e && e->GetObjectPtr()->m_codeState != 0)
+        out.push_back({e->GetObjectPtr(), int(e->GetHitPoints()), &tells});
+}
+
+bool Has(const std::vector<u8>& codes, u8 c) {
+    for (u8 x : codes)
+        if (x == c)
+            return true;
+    return false;
+}
+
+// clang-format off
+const Tells kPunk{{AnchovyPunkObj::kCodeWalkPunch, AnchovyPunkObj::kCodeWalkKick, AnchovyPunkObj::kCodePunch,
+                   AnchovyPunkObj::kCodeKick}, {}, 80};
+const Tells kCarp{{CarpObj::kCodeCharge}, {}, 200, {}, {}, {CarpObj::kCodeApproach, CarpObj::kCodeBackAway}};
+const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {}, {EelObj::kCodeZapped}};
+const Tells kIkuzo{{IkuzoObj::kCodePunch, IkuzoObj::kCodeDashPunch}, {}, 100};
+const Tells kJelly{{JellyfishGhostObj::kCodeZap}, {}, 70};
+const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90};
+const Tells kTuna{{SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge}, {}, 90};
+const Tells kWillie{{WillieObj::kCodeSwing1, WillieObj::kCodeSwing2}, {}, 80};
+const Tells kYoush{{YoushObj::kCodeSwing1, YoushObj::kCodeSwing2}, {}, 90};
+const Tells kTickler{{TicklerObj::kCodeSlash1, TicklerObj::kCodeSlash2, TicklerObj::kCodeKnockDown,
+                      TicklerObj::kCodeSpin}, {}, 120, {TicklerObj::kCodeBlock}};
+const Tells kVozi{{VoziObj::kCodeStrike, VoziObj::kCodeThrust, VoziObj::kCodeChomp}, {}, 190, {VoziObj::kCodeBlock}};
+const Tells kZevovode{{ZevovodeObj::kCodeSpit, ZevovodeObj::kCodeBite, ZevovodeObj::kCodeBite2},
+                      {ZevovodeObj::kCodeCharge, ZevovodeObj::kCodeSuck, ZevovodeObj::kCodeLaunch}, 200};
+const Tells kDuzoda{{DuzodaZiveObj::kCodeSwipeLow, DuzodaZiveObj::kCodeSwipeHigh},
+                    {DuzodaZiveObj::kCodeBurp, DuzodaZiveObj::kCodeBelch, DuzodaZiveObj::kCodeLeap,
+                     DuzodaZiveObj::kCodeFall, DuzodaZiveObj::kCodeSlam}, 160};
+const Tells kZiro{{ZiroObj::kCodeSwing},
+                  {ZiroObj::kCodeCharge, ZiroObj::kCodeRoll, ZiroObj::kCodeHome, ZiroObj::kCodeDrop,
+                   ZiroObj::kCodeSlam, ZiroObj::kCodeLeap}, 200};
+// clang-format on
+
+int Feet(const CommonSimpleObject& o) { return o.GetCollisionRectBottom(0); }
+int Centre(const CommonSimpleObject& o) {
+    return (o.GetCollisionRectLeft(1) + o.GetCollisionRectRight(1)) / 2;
+}
+
+class AutoPlayerState : public SimpleGameState<PlatformerGame::PlatformerScreen> {
+public:
+    AutoPlayerState()
+        : m_seed(EnvNumber("AUTOPLAY_SEED", 1)), m_mash(EnvNumber("AUTOPLAY_MASH", 0)) {}
+
+    void Update() override {
+        PlatformerGame::PlatformerWorld* world = Get().GetWorld();
+        const bool ready = world && world->GetEnemies() && world->GetHero();
+        if (ready && !m_seeded) {
+            Math::s_randContext.x = u64(m_seed) * 0x9E3779B97F4A7C15ull + 1;
+            m_seeded = true;
+            printf("AutoPlay: start seed %ld mash %ld\n", m_seed, m_mash);
+        }
+        if (ready)
+            WritePad(Decide(*world));
+        SimpleGameState<PlatformerGame::PlatformerScreen>::Update();
+        ++m_frame;
+        if (ready)
+            Report(*world);
+    }
+
+private:
+    // The words Input::Update would have made of this mask.
+    void WritePad(u32 mask) {
+        Input::g_padStateOld = m_lastMask;
+        Input::g_padState = mask;
+        Input::g_padStateDown = mask & ~m_lastMask;
+        Input::g_padStateHeld = mask & m_lastMask;
+        Input::g_padStateUp = m_lastMask & ~mask;
+        m_lastMask = mask;
+    }
+
+    u32 Decide(const PlatformerGame::PlatformerWorld& world) {
+        const Hero& hero = *world.GetHero();
+        const CommonBgCollideObject& h = *hero.GetHeroObject();
+        const u8 code = h.m_codeState;
+        if (code == Hero::kCodeDefeated)
+            return (m_frame & 1) ? 0u : u32(PAD_BUTTON_A);
+        if (m_mash > 0)
+            return PAD_KEY_RIGHT | (m_frame % m_mash == 0 ? u32(PAD_BUTTON_B) : 0u);
+        if (m_cheatWalk)
+            return PAD_KEY_RIGHT | PAD_KEY_UP | PAD_KEY_DOWN;
+
+        const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
+        std::vector<Foe> foes;
+        Collect(foes, e.m_anchovies, kPunk);
+        Collect(foes, e.m_ikuzos, kIkuzo);
+        Collect(foes, e.m_youshes, kYoush);
+        Collect(foes, e.m_willies, kWillie);
+        Collect(foes, e.m_carps, kCarp);
+        Collect(foes, e.m_eels, kEel);
+        Collect(foes, e.m_jellyfish, kJelly);
+        Collect(foes, e.m_redSnappers, kSnapper);
+        Collect(foes, e.m_skeletonTunas, kTuna);
+        Collect(foes, e.m_ticklers, kTickler);
+        Collect(foes, e.m_vozis, kVozi);
+        CollectOne(foes, e.m_zevovode, kZevovode);
+        CollectOne(foes, e.m_duzodaZive, kDuzoda);
+        CollectOne(foes, e.m_ziro, kZiro);
+
+        const int hx = Centre(h), hf = Feet(h);
+        const bool facingLeft = h.GetFlipH();
+        const int left = -int(world.GetScroll().x);
+
+        // A blow on its way: an enemy winding up (its code), on the hero's
+        // lane or near it, within its reach.
+        const Foe* threat = nullptr;
+        bool dodge = false;
+        for (const Foe& f : foes) {
+            if (f.hp <= 0)
+                continue;
+            const u8 c = f.o->m_codeState;
+            const bool b = Has(f.tells->block, c), d = Has(f.tells->dodge, c);
+            if (!b && !d)
+                continue;
+            const int dx = std::abs(Centre(*f.o) - hx), df = std::abs(Feet(*f.o) - hf);
+            if (dx > f.tells->reach || df > 24)
+                continue;
+            threat = &f;
+            dodge = d;
+            if (d)
+                break;
+        }
+        const bool busy = code == Hero::kCodeHurt || code == Hero::kCodeStagger || code == Hero::kCodeKnockedDown ||
+                          code == Hero::kCodeCollapse || code == Hero::kCodeGetUp || code == Hero::kCodeHeld;
+        if (threat && !busy && !m_dodging) {
+            const int tx = Centre(*threat->o), tf = Feet(*threat->o);
+            if (!dodge) {
+                const bool facing = tx < hx ? facingLeft : !facingLeft;
+                // Within the hero's own reach a blow of his comes first.
+                if (facing && std::abs(tf - hf) <= 6 && Gap(h, *threat->o) <= kReach - 4)
+                    return Combo(code);
+                if (!facing && code != Hero::kCodeBlock)
+                    return tx < hx ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                return PAD_BUTTON_L;
+            }
+            // Off the lane, to the side away from the attacker's feet; the
+            // other way when the edge of the floor stops the hero.
+            m_dodging = 10;
+            m_dodgeDir = hf >= tf ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP);
+            if (m_dodgeDir == m_stuckDir)
+                m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
+            m_dodgeFromY = h.GetY();
+        }
+        if (m_dodging) {
+            --m_dodging;
+            if (m_dodging == 6 && h.GetY() == m_dodgeFromY) {
+                m_stuckDir = m_dodgeDir;
+                m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
+                m_dodging = 10;
+            }
+            return m_dodgeDir;
+        }
+
+        // Health on screen while hurt: picked up, or first knocked out of
+        // the prop that hides it. Given up for a while when it takes long.
+        if (m_health > 0)
+            --m_health;
+        if (gGlobalUser.GetLife() < gGlobalUser.GetMaxLife() && m_health < 300) {
+            for (CollectibleObj* p = e.m_pickups.head; p; p = p->m_next) {
+                const CommonSimpleObject& o = *p->GetObjectPtr();
+                if (o.GetX() < left + 8 || o.GetX() > left + 312)
+                    continue;
+                m_health += 2;
+                if (m_health >= 300)
+                    m_health = 600;
+                const CommonSimpleObject* prop = nullptr;
+                for (BreakableObj* b = e.m_breakables.head; b; b = b->m_next) {
+                    const CommonSimpleObject& q = *b->GetObjectPtr();
+                    if (std::abs(q.GetX() - o.GetX()) <= 12 && std::abs(q.GetY() - o.GetY()) <= 12)
+                        prop = &q;
+                }
+                if (!prop)
+                    return Walk(h.GetX(), hf, o.GetX(), Feet(o), 2);
+                const int pf = Feet(*prop), gap = Gap(h, *prop);
+                const bool before = h.GetX() < prop->GetX();
+                if (std::abs(pf - hf) <= 6 && gap <= kReach && (before ? !facingLeft : facingLeft))
+                    return Combo(code);
+                const int edge = prop->GetCollisionRectLeft(1);
+                return Walk(h.GetX(), hf, edge - (kReach - 6), pf, 2);
+            }
+        }
+
+        // The nearest enemy standing.
+        const Foe* target = nullptr;
+        int best = 1 << 30;
+        for (const Foe& f : foes) {
+            if (f.hp <= 0 || Has(f.tells->skip, f.o->m_codeState))
+                continue;
+            const int fx = Centre(*f.o);
+            if (fx < left - 16 || fx > left + 336)
+                continue;
+            const int d = std::abs(fx - hx) + 2 * std::abs(Feet(*f.o) - hf);
+            if (d < best) {
+                best = d;
+                target = &f;
+            }
+        }
+        if (!target) {
+            m_targetX = m_targetFeet = -1;
+            m_targetInfo = int(foes.size()) * 100000 + (foes.empty() ? 0 : foes[0].o->GetX());
+            // On to the right; round whatever stops the hero, down first.
+            if (m_around > 0) {
+                --m_around;
+                return PAD_KEY_RIGHT | m_aroundDir;
+            }
+            if (h.GetX() == m_lastX && code == Hero::kCodeWalk) {
+                if (++m_stuck >= 8) {
+                    m_stuck = 0;
+                    m_around = 20;
+                    m_aroundDir = m_aroundDir == PAD_KEY_DOWN ? u32(PAD_KEY_UP) : u32(PAD_KEY_DOWN);
+                }
+            } else {
+                m_stuck = 0;
+            }
+            m_lastX = h.GetX();
+            m_lastY = h.GetY();
+            return PAD_KEY_RIGHT;
+        }
+        const int tx = Centre(*target->o), tf = Feet(*target->o);
+        m_targetX = tx;
+        m_targetInfo = int(target->o->GetObjID()) * 10000 + int(target->o->m_codeState) * 100 + target->hp;
+        m_targetFeet = tf;
+        m_heroFeet = hf;
+        const int dx = tx - hx;
+        const int gap = Gap(h, *target->o);
+        const bool onLane = std::abs(tf - hf) <= 6;
+        if (onLane && gap <= kReach) {
+            m_stuck = 0;
+            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            if (!facing && std::abs(dx) > 2)
+                return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            // Guarding, or hitting back whoever hits it: hold off.
+            if (Has(target->tells->leave, target->o->m_codeState)) {
+                m_taps = 0;
+                return 0;
+            }
+            return Combo(code);
+        }
+        if (!Has(target->tells->await, target->o->m_codeState))
+            m_awaited = 0;
+        const int edge = dx > 0 ? target->o->GetCollisionRectLeft(1) : target->o->GetCollisionRectRight(1);
+        const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
+        u32 want = Walk(h.GetX(), hf, standX, tf, 2);
+        if (Has(target->tells->await, target->o->m_codeState) && ++m_awaited < 90) {
+            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            want &= PAD_KEY_UP | PAD_KEY_DOWN;
+            if (!want && !facing)
+                want = dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            return want;
+        }
+        // Not getting nearer: round a plank or a prop that stops him going
+        // up or down (sideways a while, one way then the other), or, stopped
+        // going sideways (the edge of a locked room, an enemy keeping its
+        // distance), stand facing the enemy and let it come.
+        if (m_around > 0) {
+            --m_around;
+            return m_aroundMask;
+        }
+        if (m_wait > 0) {
+            --m_wait;
+            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            return facing ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        }
+        const bool still = h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk;
+        m_lastX = h.GetX();
+        m_lastY = h.GetY();
+        if (!still) {
+            m_stuck = 0;
+            return want;
+        }
+        if (++m_stuck >= 8) {
+            m_stuck = 0;
+            if (want & (PAD_KEY_UP | PAD_KEY_DOWN)) {
+                m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
+                m_around = 30;
+            } else {
+                m_wait = 30;
+            }
+        }
+        return want;
+    }
+
+    // The hero's blow reaches from his position to 23 px in front of it.
+    static const int kReach = 20;
+    // From the hero's position to the near edge of the enemy's body.
+    static int Gap(const CommonSimpleObject& h, const CommonSimpleObject& o) {
+        const int l = o.GetCollisionRectLeft(1), r = o.GetCollisionRectRight(1);
+        if (h.GetX() < l)
+            return l - h.GetX();
+        if (h.GetX() > r)
+            return h.GetX() - r;
+        return 0;
+    }
+
+    // Taps B through the four blows of the combo (pressed one update, let go
+    // the next), then lets the hero stand a moment: an enemy takes one hit
+    // a swing, and a new swing starts only from a hero who stopped swinging.
+    u32 Combo(u8 code) {
+        if (m_rest > 0) {
+            if (code != Hero::kCodeCombo)
+                --m_rest;
+            return 0;
+        }
+        if (m_lastMask & PAD_BUTTON_B)
+            return 0;
+        if (++m_taps >= 4) {
+            m_taps = 0;
+            m_rest = 4;
+        }
+        return PAD_BUTTON_B;
+    }
+
+    static u32 Walk(int hx, int hf, int x, int feet, int slack) {
+        u32 m = 0;
+        if (x > hx + slack)
+            m |= PAD_KEY_RIGHT;
+        else if (x < hx - slack)
+            m |= PAD_KEY_LEFT;
+        if (feet > hf + 2)
+            m |= PAD_KEY_DOWN;
+        else if (feet < hf - 2)
+            m |= PAD_KEY_UP;
+        return m;
+    }
+
+    void Report(const PlatformerGame::PlatformerWorld& world) {
+        const CommonBgCollideObject& h = *world.GetHero()->GetHeroObject();
+        if (m_bossLines)
+            BossLine(*world.GetEnemies(), h);
+        const int life = int(gGlobalUser.GetLife());
+        if (h.m_codeState == Hero::kCodeDefeated && m_lastCode != Hero::kCodeDefeated)
+            printf("AutoPlay: defeated frame %ld\n", m_frame);
+        if (!m_complete && (h.m_codeState == Hero::kCodeLevelComplete || h.m_seqState == Hero::kSeqLevelComplete)) {
+            m_complete = true;
+            printf("AutoPlay: complete frame %ld life %d\n", m_frame, life);
+        }
+        if (life < m_lastLife)
+            printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
+                   unsigned(h.m_codeState), m_targetInfo / 10000, m_targetInfo / 100 % 100, unsigned(m_lastMask));
+        m_lastLife = life;
+        if (m_frame % 30 == 0)
+            printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n", m_frame,
+                   int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_heroFeet, m_targetX, m_targetFeet, m_targetInfo,
+                   unsigned(m_lastMask), unsigned(world.GetEnemies()->GetLockCount()), int(gGlobalUser.m_leftLimit));
+        if (m_verbose && m_frame % 30 == 0) {
+            const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
+            printf("AutoPlay: objects");
+            List(e.m_anchovies, "punk");
+            List(e.m_ikuzos, "ikuzo");
+            List(e.m_youshes, "yoush");
+            List(e.m_willies, "willie");
+            List(e.m_carps, "carp");
+            List(e.m_eels, "eel");
+            List(e.m_jellyfish, "jelly");
+            List(e.m_redSnappers, "snapper");
+            List(e.m_skeletonTunas, "tuna");
+            List(e.m_breakables, "prop");
+            List(e.m_pickups, "pickup");
+            List(e.m_locks, "lock");
+            printf("\n");
+        }
+        m_lastCode = h.m_codeState;
+        fflush(stdout);
+    }
+
+    template <class T>
+    static void List(const PlatformerGame::EnemyList<T>& list, const char* kind) {
+        for (T* e = list.head; e; e = e->m_next) {
+            const CommonSimpleObject& o = *e->GetObjectPtr();
+            printf(" %s %d %d %u", kind, int(o.GetX()), int(o.GetY()), unsigned(o.m_codeState));
+        }
+    }
+
+    // The boss probe's line (tests/testmodule/BossProbe.cpp), so a fight the
+    // autoplayer plays is followed as a scripted one is.
+    void BossLine(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& hero) {
+        const char* name = "none";
+        const EnemyObj* boss = nullptr;
+        int phase = -1;
+        if (e.m_ticklers.head) {
+            name = "tickler", boss = e.m_ticklers.head, phase = e.m_ticklers.head->m_phase;
+        } else if (e.m_vozis.head) {
+            name = "vozi", boss = e.m_vozis.head, phase = e.m_vozis.head->m_mode;
+        } else if (e.m_zevovode) {
+            name = "zevovode", boss = e.m_zevovode, phase = e.m_zevovode->m_phase;
+        } else if (e.m_duzodaZive) {
+            name = "duzoda", boss = e.m_duzodaZive, phase = e.m_duzodaZive->m_phase;
+        } else if (e.m_ziro) {
+            name = "ziro", boss = e.m_ziro, phase = e.m_ziro->m_phase;
+        }
+        printf("BossProbe: frame %ld boss %s", m_frame, name);
+        if (boss) {
+            const CommonBgCollideObject& o = *boss->GetObjectPtr();
+            printf(" code %u seq %u frame %u phase %d hp %d x %d y %d", unsigned(o.m_codeState), unsigned(o.m_seqState),
+                   unsigned(o.GetFrameNumber()), phase, int(boss->GetHitPoints()), int(o.GetX()), int(o.GetY()));
+        }
+        printf(" hero %d %d code %u life %d score %u left %d\n", int(hero.GetX()), int(hero.GetY()),
+               unsigned(hero.m_codeState), int(gGlobalUser.GetLife()), unsigned(gGlobalUser.GetScore()),
+               int(gGlobalUser.m_leftLimit));
+    }
+
+    long m_seed, m_mash;
+    bool m_bossLines = EnvNumber("AUTOPLAY_BOSS_LINES", 0) != 0;
+    bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
+    bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
+    long m_frame = 0;
+    bool m_seeded = false, m_complete = false;
+    u32 m_lastMask = 0, m_dodgeDir = 0;
+    u32 m_stuckDir = 0;
+    int m_around = 0, m_health = 0, m_awaited = 0;
+    u32 m_aroundMask = 0, m_sideways = PAD_KEY_LEFT;
+    u32 m_aroundDir = PAD_KEY_UP;
+    int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
+    int m_dodgeFromY = 0;
+    int m_dodging = 0, m_taps = 0, m_rest = 0;
+    int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
+    u8 m_lastCode = 0;
+    int m_lastLife = 100;
+};
+
+// AUTOPLAY_LEVEL plays that level in place of the one the menus chose (the
+// enemy test level, which no menu row starts).
+Game::State* MakeState(GameStateId id) {
+    if (id != kStatePlatformer)
+        return nullptr;
+    if (const long level = EnvNumber("AUTOPLAY_LEVEL", 0))
+        gGlobalUser.SetCurrentLevel(u8(level));
+    return new AutoPlayerState();
+}
+
+// Registered when the console loads the module.
+struct Registration {
+    Registration() { GameState::SetStateMaker(MakeState); }
+} s_registration;
+
+}  // namespace
