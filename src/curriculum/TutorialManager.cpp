@@ -85,8 +85,11 @@ void TutorialManager::LaunchTutorial(TutorialCurriculumType type, const char* id
     }
     if (!found)
         return;
-    // The kind is taken only with a found id: a failed request must not
-    // send an earlier pending lesson to the other subject's application.
+    // Kept: the kind is stored only with a found id, where the plain request
+    // stores it whatever the search finds. Otherwise a request whose id is
+    // in no list would leave an earlier pending lesson (a geometry one, say)
+    // with the other kind, and the next tick would push it to the other
+    // subject's lesson application.
     m_type = type;
     m_lessonId = id;
     m_pending = true;

@@ -104,9 +104,12 @@ void AnchovyPunkObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* 
     UpdateCodeState(manager, m_attackToken);
     ++m_stateFrames;
     UpdateSeqState();
-    const u8 code = m_object.m_codeState;
+    u8 code = m_object.m_codeState;
     if (InCodes(kCodeWait, kCodeWalkKick) || code == kCodePunch || code == kCodeKick)
         HitTest(hero, manager);
+    // A hit moves it to its dodge, hurt or knock-out at once: a punk hit in
+    // the update it would punch does not punch.
+    code = m_object.m_codeState;
     if (code == kCodePunch || code == kCodeKick)
         Attack(hero, 1, WembitObj::kAttackHit);
     OffsetCamera(camera, m_drawOffset, m_drawCamera);

@@ -80,23 +80,42 @@ void CarpObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager
     ClampToScreen(&m_drawCamera);
 }
 
-bool CarpObj::StepInArena() {
-    m_object.ChangeX(m_step);
+bool CarpObj::StepInArena(s16 step) {
+    m_object.ChangeX(step);
     // Kept: a level with no left wall never moves the arena's left limit, so
     // there the carp stays in the first 320 pixels of the level whatever the
     // view shows; the levels' arenas are laid out for it.
     const s16 left = static_cast<s16>(gGlobalUser.m_leftLimit + m_ownHalfWidth);
     const s16 right = static_cast<s16>(gGlobalUser.m_leftLimit + kArenaWidth - m_ownHalfWidth);
     const s16 x = m_object.GetObjectCenterX();
-    if (m_step < 0 && x <= left) {
+    if (step < 0 && x <= left) {
         m_object.ChangeX(static_cast<s16>(left - x));
         return true;
     }
-    if (m_step > 0 && x >= right) {
+    if (step > 0 && x >= right) {
         m_object.ChangeX(static_cast<s16>(right - x));
         return true;
     }
     return false;
+}
+
+void CarpObj::ShowSeq(u8 seq) {
+    if (m_object.m_seqState != seq)
+        SetSeq(seq);
+}
+
+void CarpObj::Wait(s16 dx, s16 touch) {
+    if (dx < touch + 40) {
+        StepInArena(static_cast<s16>(-Toward(1)));
+        ShowSeq(2);
+    } else if (dx <= touch + 120) {
+        ShowSeq(1);
+    } else {
+        StepInArena(Toward(1));
+        if (Abs(m_heroFootOffset) > 4)
+            m_object.ChangeY(TowardFeet(1));
+        ShowSeq(2);
+    }
 }
 
 void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
@@ -117,6 +136,10 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
         break;
     case kCodeCharge:
         m_step = static_cast<s8>(Toward(kChargeStep));
+        // Kept: the landing flag is cleared at every charge's entry, not only
+        // when the carp is made. A landed charge leaves it set, and without
+        // the clearing every later charge would end on its first update and
+        // the carp would never reach the hero again.
         m_chargeLanded = 0;
         SetSeq(3);
         break;
@@ -168,7 +191,7 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
         if (Abs(m_heroFootOffset) > 4)
             m_object.ChangeY(TowardFeet(1));
         if (dx > touch + 40 && dx < touch + 120)
-            StepInArena();
+            StepInArena(m_step);
         if (dx <= touch + 40) {
             if (m_attackReply == 3)
                 SetCode(kCodeWait);
@@ -179,7 +202,7 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         break;
     case kCodeBackAway: {
-        const bool edge = StepInArena();
+        const bool edge = StepInArena(m_step);
         if (t >= kChargeTime || (t > kBackAwayTime && dx > touch + 80) || edge)
             SetCode(kCodeIdle);
         break;
@@ -187,7 +210,7 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
     case kCodeCharge: {
         bool edge = false;
         if (t < kChargeTime && !m_chargeLanded)
-            edge = StepInArena();
+            edge = StepInArena(m_step);
         if (edge)
             SetCode(kCodeIdle);
         else if (t >= kChargeTime || m_chargeLanded)
@@ -197,6 +220,8 @@ void CarpObj::UpdateCodeState(EnemyAttackManager*, u16) {
     case kCodeWait:
         if (m_attackReply != 3 && alive)
             SetCode(kCodeCharge);
+        else
+            Wait(dx, touch);
         break;
     case kCodeHurt:
         RecoverAfterSequence(kCodeGuard);

@@ -44,7 +44,14 @@ private:
     // Two 60-Hz ticks an update.
     u32 StateTime() const { return (m_stateFrames * 60 + 15) / 30; }
     s16 Touch() const { return static_cast<s16>(m_ownHalfWidth + m_heroHalfWidth); }
-    // Moves x by the step and keeps it inside the arena; true when the move
+    // Moves x by step and keeps it inside the arena; true when the move
     // reached the arena's edge on its side of motion.
-    bool StepInArena();
+    bool StepInArena(s16 step);
+    // Refused a slot: backs off 1 px an update when close, stands in the
+    // middle distance, comes 1 px an update nearer (and toward the hero's
+    // foot line) when far.
+    void Wait(s16 dx, s16 touch);
+    // Asks for seq unless it is already showing, so a running walk or stand
+    // is not started over every update.
+    void ShowSeq(u8 seq);
 };

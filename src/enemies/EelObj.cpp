@@ -33,7 +33,35 @@ EelObj::EelObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s
       m_targetY(0),
       m_facing(0),
       m_facingCounter(0),
-      m_zap(0) {}
+      m_zap(0),
+      m_heroCentreX(0),
+      m_heroBottom(0) {}
+
+void EelObj::GetAICoords(WembitObj* hero) {
+    GetHeroCoords(hero);
+    s16 l, r, t, b;
+    hero->GetHeroObject()->GetCollisionRect(1, &l, &r, &t, &b, true);
+    m_heroCentreX = static_cast<s16>((l + r) / 2);
+    m_heroBottom = b;
+}
+
+bool EelObj::IsInRangeOfTargetLocation(bool precise) const {
+    const s16 near = precise ? 5 : 10;
+    return Abs(static_cast<s16>(m_object.GetX() - m_heroCentreX)) <= near &&
+           Abs(static_cast<s16>(m_object.GetY() - m_heroBottom)) <= near;
+}
+
+namespace {
+// d limited to -step..step (step taken by its size).
+s16 Limit(s32 d, s16 step) {
+    const s32 most = step < 0 ? -step : step;
+    return static_cast<s16>(d > most ? most : d < -most ? -most : d);
+}
+}  // namespace
+
+void EelObj::MoveToTarget(s16 stepX, s16 stepY) {
+    m_object.ChangeXY(Limit(m_heroCentreX - m_object.GetX(), stepX), Limit(m_heroBottom - m_object.GetY(), stepY));
+}
 
 void EelObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
     TakeTurn(camera, manager);

@@ -35,6 +35,16 @@ public:
     void UpdateSeqState() {}
     void EndSeqState() {}
 
+    // A steering aid the eel's own states do not use: GetAICoords measures
+    // as GetHeroCoords does and also keeps the hero's body centre x and
+    // bottom as the point to steer to; IsInRangeOfTargetLocation tells
+    // whether the eel's position lies within 5 px (precise) or 10 px of it
+    // on both axes; MoveToTarget moves it toward the point by at most stepX
+    // and stepY pixels.
+    void GetAICoords(WembitObj* hero);
+    bool IsInRangeOfTargetLocation(bool precise) const;
+    void MoveToTarget(s16 stepX, s16 stepY);
+
     u16 m_stateTimer;  // the back-off's countdown, the lie-still count
     u16 m_zapCounter;
     s8 m_drift;
@@ -42,6 +52,7 @@ public:
     u8 m_facing;
     u16 m_facingCounter;
     u8 m_zap;
+    s16 m_heroCentreX, m_heroBottom;  // the steering aid's point, level coordinates
 
 private:
     bool InReach() const { return Abs(m_heroXOffset) < m_ownHalfWidth + m_heroHalfWidth + 15; }

@@ -69,7 +69,7 @@ bool EnemyObj::HeroSwinging(const WembitObj* hero) {
     }
 }
 
-void EnemyObj::TakeTurn(Vec2D* camera, EnemyAttackManager* manager) {
+void EnemyObj::TakeTurn(Vec2D* camera, EnemyAttackManager* manager, bool releaseOffView) {
     if (m_attackToken == 0)
         m_attackToken = manager->GetAttackToken();
     // From the offset the last update measured.
@@ -78,7 +78,7 @@ void EnemyObj::TakeTurn(Vec2D* camera, EnemyAttackManager* manager) {
         manager->ReleaseAttack(m_traits.kind, m_attackToken);
     else if (m_object.IsOnScreen(camera, 0, m_traits.screenMargin, 0, 0))
         m_attackReply = manager->AskToAttack(m_traits.kind, m_attackToken, m_sidePreference);
-    else
+    else if (releaseOffView)
         manager->ReleaseAttack(m_traits.kind, m_attackToken);
 }
 

@@ -73,8 +73,10 @@ public:
 
 protected:
     // ---- The update's shared steps, in order ----
-    // Token, side preference and attack slot.
-    void TakeTurn(Vec2D* camera, EnemyAttackManager* manager);
+    // Token, side preference and attack slot: asked for while on the view,
+    // given back when knocked out and, unless releaseOffView is false (the
+    // floaters), when off the view; off the view the reply keeps its value.
+    void TakeTurn(Vec2D* camera, EnemyAttackManager* manager, bool releaseOffView = true);
     void GetHeroCoords(WembitObj* hero);
     // For the floating classes: the offsets between the two object
     // positions rather than the bodies, and the bodies' half heights.

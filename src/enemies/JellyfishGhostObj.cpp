@@ -46,7 +46,9 @@ JellyfishGhostObj::JellyfishGhostObj(u16, const char* anim, s16 x, s16 y, Sp::Co
       m_drawOffset{0, 0} {}
 
 void JellyfishGhostObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
-    TakeTurn(camera, manager);
+    // It keeps its slot when it floats out of the view: only the knock-out
+    // gives it back.
+    TakeTurn(camera, manager, false);
     GetHeroCoordsByPosition(hero, m_ownHalfHeight, m_heroHalfHeight);
     RunCodeStates(*this, hero, manager);
     const u8 code = m_object.m_codeState;
@@ -108,13 +110,14 @@ void JellyfishGhostObj::UpdateHover(bool alive) {
     }
     if (r > 49 && m_attackReply != 3)
         return;
-    const s16 s = Sign(m_heroXOffset);
-    // One of the four diagonals, by the hero's side.
-    const s16 drift = static_cast<s16>(kDrift * s);
+    // One of the four diagonals, each axis signed by the hero's side on it:
+    // x by the hero's side, y by whether its feet are below or above.
+    const s16 driftX = static_cast<s16>(kDrift * Sign(m_heroXOffset));
+    const s16 driftY = static_cast<s16>(kDrift * Sign(m_heroFootOffset));
     static const s8 kDiagonals[4][2] = {{1, -1}, {-1, 1}, {1, 1}, {-1, -1}};
     const s8* d = kDiagonals[Math::Rand(4)];
     SetCode(kCodeDriftOff);
-    m_object.SetVelocityXY(static_cast<s16>(d[0] * drift), static_cast<s16>(d[1] * drift), false);
+    m_object.SetVelocityXY(static_cast<s16>(d[0] * driftX), static_cast<s16>(d[1] * driftY), false);
 }
 
 void JellyfishGhostObj::UpdateApproach() {

@@ -66,7 +66,9 @@ WillieObj::WillieObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* la
 void WillieObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* manager, u16) {
     if (m_startDelay && --m_startDelay)
         return;
-    TakeTurn(camera, manager);
+    // It keeps its slot when it hovers out of the view: only the knock-out
+    // gives it back.
+    TakeTurn(camera, manager, false);
     GetHeroCoordsByPosition(hero, m_ownHalfHeight, m_heroHalfHeight);
     const u8 code = m_object.m_codeState;
     if (code != kCodeStart && code != kCodeWalkBy && code != kCodeKnockedOut && m_object.m_seqState != kSeqLying) {

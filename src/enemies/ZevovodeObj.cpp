@@ -616,10 +616,14 @@ void ZevovodeObj::StepCharge(WembitObj*) {
     ++m_runFrames;
     m_runTicks = 2 * m_runFrames;
     if (m_runTicks >= m_runDuration) {
+        // The run is over, not the glide: it turns (sequence 22) drifting on
+        // at its speed; only the wall bounces, the edge test and the new
+        // course after a landed bite end with the run.
         if (m_object.m_seqState != 22)
             SetSeq(22);
         else if (m_object.IsSequenceDone())
             SetCode(kCodeHuntStart);
+        Move();
         return;
     }
     if (Wall(m_object.TouchTop(0))) {

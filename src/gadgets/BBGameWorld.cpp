@@ -55,7 +55,7 @@ BBGameWorld::BBGameWorld(const FileRef<SCENE>& scene)
         b = new BubbleObj();
         b->SetTerminalVelocityX(kBubbleTerminalX);
     }
-    Finish(0xFFFFFF, 0xFFFFFF, kBannerY, 1, 0);
+    Finish(0xFFFFFF, 0xFFFFFF, kBannerY, 1, 0, 0);
 }
 
 BBGameWorld::~BBGameWorld() {
@@ -102,9 +102,9 @@ bool BBGameWorld::RunState() {
         }
         break;
     case kVerdict:
-        // The pop already counted the pick (first try or after a mistake,
-        // wrong picks, the popped slot out); the verdict recounts the same
-        // way from the same counts, so both land once.
+        // The pop only chose the slot; the verdict counts the pick (first try
+        // or after a mistake, wrong picks, the popped slot out) once, here,
+        // before anything reads those counts.
         Verdict(m_chosenSlot, true);
         m_state = kReaction;
         m_timer = kReactionUpdates;

@@ -33,8 +33,6 @@ const u32 kAlignLeft = 0x10, kAlignTop = 0x40;
 const Rect kMessageBox{0, 0, 320, 0};
 const Rect kQuestionBox{0, 0, 196, 0};
 const Rect kAnswerBox{0, 0, 320, 0};
-// The answer texts' own sprite priority; each Gadget's draw replaces it.
-const u32 kAnswerPriority = 1;
 
 // Hero box about the hero start.
 const s16 kBoxLeft = -160, kBoxRight = 130, kBoxTop = -55, kBoxBottom = 60;
@@ -117,6 +115,7 @@ GadgetRound::GadgetRound()
       m_heroStartX(0),
       m_heroStartY(0),
       m_clipCount(0),
+      m_answerPriority(0),
       m_logText{},
       m_messageLine{} {
     gGlobalUser.GetCurriculumLevelInfo(&m_level);
@@ -130,7 +129,8 @@ GadgetRound::~GadgetRound() {
         m_font->Release();
 }
 
-void GadgetRound::Finish(u32 from, u32 to, s16 bannerY, u32 bannerSoft, u32 bannerHard) {
+void GadgetRound::Finish(u32 from, u32 to, s16 bannerY, u32 bannerSoft, u32 bannerHard, u32 answerPriority) {
+    m_answerPriority = answerPriority;
     m_leftBanner = new CommonSimpleObject(kBannerObjID, kBannerAnim, 1, bannerY);
     m_rightBanner = new CommonSimpleObject(kBannerObjID, kBannerAnim, 252, bannerY);
     m_leftBanner->SetFrameNumber(0, true);
@@ -207,7 +207,7 @@ void GadgetRound::KeepWemOnScreen() {
 
 void GadgetRound::LayAnswer(u8 slot, const CurManager::ANSWER_DATA& answer) {
     if (answer.kind != Gadget::kKindPicture && answer.kind != Gadget::kKindNone)
-        m_answerTexts[slot].InitN(answer.text, ObjText::kNoLimit, m_font, kAnswerBox, kAlignLeft, 0, kAnswerPriority);
+        m_answerTexts[slot].InitN(answer.text, ObjText::kNoLimit, m_font, kAnswerBox, kAlignLeft, 0, m_answerPriority);
     if ((answer.kind == Gadget::kKindPicture || answer.kind == Gadget::kKindTextAndPicture) && answer.pictureResource) {
         m_answerPictureShown[slot] = true;
         m_answerPictures[slot].Load(answer.pictureResource, answer.pictureFrame);
@@ -224,7 +224,7 @@ void GadgetRound::AskStep() {
         m_questionPictureShown = false;
         for (u8 s = 0; s < Gadget::kSlots; ++s) {
             m_answerPictureShown[s] = false;
-            m_answerTexts[s].InitN("", ObjText::kNoLimit, m_font, kAnswerBox, kAlignLeft, 0, kAnswerPriority);
+            m_answerTexts[s].InitN("", ObjText::kNoLimit, m_font, kAnswerBox, kAlignLeft, 0, m_answerPriority);
         }
         // A question without text (a picture only, or none to be had) shows
         // none, not the text of the question before.

@@ -104,8 +104,9 @@ public:
 
     // Banners, HUD, colours (sprite palette 1 from `from` to `to`), the music,
     // the round flags of GlobalUser. bannerY, softPriority and
-    // hardwarePriority place the two banners.
-    void Finish(u32 from, u32 to, s16 bannerY, u32 bannerSoft, u32 bannerHard);
+    // hardwarePriority place the two banners; answerPriority is the answer
+    // texts' own sprite priority (each Gadget's draw then gives its own).
+    void Finish(u32 from, u32 to, s16 bannerY, u32 bannerSoft, u32 bannerHard, u32 answerPriority);
     // The common teardown; the world deletes its own objects.
     void TearDown();
 
@@ -201,6 +202,7 @@ public:
     u8 m_rightSlot;
     s16 m_heroStartX, m_heroStartY;
     u8 m_clipCount;
+    u32 m_answerPriority;  // the answer texts' layout priority
 
 private:
     void LayAnswer(u8 slot, const CurManager::ANSWER_DATA& answer);

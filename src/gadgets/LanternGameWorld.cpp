@@ -42,7 +42,7 @@ LanternGameWorld::LanternGameWorld(const FileRef<SCENE>& scene)
         l->SetAnswerText(&m_answerTexts[s]);
         m_lanterns[s] = l;
     }
-    Finish(0x000000, 0xFFFFFF, kBannerY, 1, 0);
+    Finish(0x000000, 0xFFFFFF, kBannerY, 1, 0, 1);
 }
 
 LanternGameWorld::~LanternGameWorld() {

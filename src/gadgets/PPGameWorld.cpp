@@ -43,7 +43,7 @@ PPGameWorld::PPGameWorld(const FileRef<SCENE>& scene)
     }
     // Both palettes of the answers' and banners' sprites are this Gadget's
     // own: 0 a ramp from white to black, 1 all white; and its own back colour.
-    Finish(0xFFFFFF, 0xFFFFFF, 0, 29, 1);
+    Finish(0xFFFFFF, 0xFFFFFF, 0, 29, 1, 0);
     HwPalette::SetBgColors(0, 0, &kBackColour, 1);
     HwPalette::CreateObjPalette16(0, 0, 0xFFFFFF, 0x000000, 1);
 }

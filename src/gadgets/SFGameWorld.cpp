@@ -48,7 +48,7 @@ SFGameWorld::SFGameWorld(const FileRef<SCENE>& scene)
         m_wrongAnswerIndex[s] = 0;
     }
     m_chosenSlot = 255;
-    Finish(0x000000, 0xFFFFFF, kBannerY, 1, 0);
+    Finish(0x000000, 0xFFFFFF, kBannerY, 1, 0, 0);
 }
 
 SFGameWorld::~SFGameWorld() {

@@ -43,7 +43,7 @@ SSGameWorld::SSGameWorld(const FileRef<SCENE>& scene)
         s->SetXY(static_cast<s16>(m_layer->GetUpperLeftX() + kWaitX), static_cast<s16>(m_layer->GetUpperLeftY() + kWaitY));
         s->SetVisible(false);
     }
-    Finish(0x000000, 0xFFFFFF, kBannerY, kBannerSoft, kBannerHard);
+    Finish(0x000000, 0xFFFFFF, kBannerY, kBannerSoft, kBannerHard, 0);
 }
 
 SSGameWorld::~SSGameWorld() {

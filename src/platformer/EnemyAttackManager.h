@@ -1,7 +1,7 @@
 // Takes turns among the regular enemies: only a few may attack the hero at
 // once. An enemy takes a token for its life, asks every update for a slot
 // while it is on screen, attacks only while it holds one and gives it back
-// when it is knocked out or leaves the view. Slots are counted on two sides
+// when it is knocked out or (all but the two floaters) leaves the view. Slots are counted on two sides
 // (0 and 1), and a new attacker goes to a side nobody holds yet, so with two
 // attackers one comes from each side.
 //

@@ -127,8 +127,13 @@ PlatformerLayer::PlatformerLayer(const GlobalUser::LEVEL_ID* level, FileRef<SCEN
     user.m_xReleaseTarget = m_playfield.GetRoomLength();
     user.m_yReleaseTarget = m_playfield.GetRoomTop();
     m_playfield.SetRoomLock(true);
-    // The arena edge the bosses and the carp keep to starts at the locked
-    // room's left: in a room whose camera never moves it is never updated.
+    // Kept: the arena edge the bosses and the carp keep to starts at the
+    // locked room's left, where the plain construction leaves it at 0 until
+    // the first move of the camera's left wall. In a room whose camera never
+    // moves it would stay 0, and a fight in a generated boss room that does
+    // not start at the level's left would meet the arena's right edge at its
+    // first move right. An adjustment that fits the generated levels: it
+    // keeps their arenas on the room the fight is in.
     user.m_leftLimit = m_playfield.GetLockedRoomStartX();
     LoadLayerAutoStarts();
 }

@@ -106,9 +106,13 @@ void PlatformerWorld::Load(FileRef<SCENE> scene) {
     gGlobalUser.OverwriteHeroLoc(&x, &y);
     m_hero->GetHeroObject()->SetXY(x, y);
     m_layer->CenterOnObject(&m_scroll, m_hero->GetHeroObject());
-    // The layer's first update keeps the hero inside the screen's margins by
-    // the screen position of its last update; a hero that has never updated
-    // would be read at (0, 0) and pushed 20 px right and down off its start.
+    // Kept: the hero's screen position is set here, at the level's load,
+    // which the plain load does not do. The layer's first update keeps the
+    // hero inside the screen's margins by the screen position of its last
+    // update; a hero that has never updated would be read at (0, 0) and
+    // pushed 20 px right and down off its start. An adjustment that fits the
+    // generated levels: the hero first stands on the start each level's
+    // table gives, on its floor.
     m_hero->GetHeroObject()->SetScreenCoords(&m_scroll);
     SpawnRewards();
     AmbrelSound::PlayMusic(m_level.music, gGlobalUser.GetMusicVolume(), kMusicPriority, 0, kMusicLooped);

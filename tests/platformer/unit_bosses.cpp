@@ -466,6 +466,33 @@ TEST_F(Bosses, AZevovodeChargeThatLandsGoesOnInANewRandomDirection) {
     EXPECT_GT(turns, 0);
 }
 
+TEST_F(Bosses, AfterItsRunTheZevovodeGlidesOnAtItsSpeedWhileItTurns) {
+    auto zevovode = MakeZevovode(100, kHeroY);
+    zevovode->m_phase = 2;
+    Step(*zevovode);
+    Hero().m_vulnerable = 0;
+    HeroObj().SetX(10);
+    // 2 px a tick to the right and 1 up, the 480-tick run just over.
+    zevovode->m_vx = 2.0f;
+    zevovode->m_vy = -1.0f;
+    zevovode->m_runFrames = 240;
+    zevovode->m_runDuration = 480;
+    zevovode->m_attackLanded = 0;
+    Enter(*zevovode, ZevovodeObj::kCodeCharge);
+    ASSERT_EQ(zevovode->m_object.m_seqState, 22) << "it turns";
+    const s16 x0 = zevovode->m_object.GetX(), y0 = zevovode->m_object.GetY();
+    int updates = 0;
+    while (zevovode->m_object.m_codeState == ZevovodeObj::kCodeCharge && updates < 100) {
+        Step(*zevovode);
+        ++updates;
+    }
+    EXPECT_EQ(zevovode->m_object.m_codeState, ZevovodeObj::kCodeHuntStart);
+    EXPECT_GT(updates, 5);
+    // Two ticks an update, also in the update it leaves the charge.
+    EXPECT_EQ(zevovode->m_object.GetX() - x0, 4 * updates);
+    EXPECT_EQ(zevovode->m_object.GetY() - y0, -2 * updates);
+}
+
 // ---- The Duzoda Zive --------------------------------------------------------
 
 // The hero faces right, the boss kept 75 px to its right.

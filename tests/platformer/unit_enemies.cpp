@@ -290,6 +290,69 @@ TEST_F(Enemies, AKnockedOutEelGoesOnThe62ndUpdateOfLyingStillLessItsBackOffCount
     }
 }
 
+// The eel's steering aid, which none of its states calls.
+TEST_F(Enemies, AnEelsAICoordsAreItsHeroCoordsAndTheHerosBodyCentreAndFeet) {
+    auto eel = Make<EelObj>(kHeroX + 37, kHeroY + 13);
+    eel->GetAICoords(&Hero());
+    const Box hero = RectOf(HeroObj(), 1), body = RectOf(eel->m_object, 1);
+    EXPECT_EQ(eel->m_heroCentreX, (hero.left + hero.right) / 2);
+    EXPECT_EQ(eel->m_heroBottom, hero.bottom);
+    EXPECT_EQ(eel->m_heroXOffset, (hero.left + hero.right) / 2 - (body.left + body.right) / 2);
+    EXPECT_EQ(eel->m_heroFootOffset, hero.bottom - body.bottom);
+    EXPECT_EQ(eel->m_ownHalfWidth, (body.right - body.left) / 2);
+    EXPECT_EQ(eel->m_heroHalfWidth, (hero.right - hero.left) / 2);
+}
+
+TEST_F(Enemies, AnEelIsInRangeOfItsTargetWithinFivePixelsPreciseOrTenOnBothAxes) {
+    const struct {
+        s16 dx, dy;  // the target off the eel's position
+        bool precise, inRange;
+    } cases[] = {
+        {5, -5, true, true},   {6, 0, true, false},   {0, 6, true, false},    {-6, 0, true, false},
+        {10, -10, false, true}, {11, 0, false, false}, {0, -11, false, false}, {6, 6, false, true},
+    };
+    auto eel = Make<EelObj>(kHeroX + 60, kHeroY);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << (c.precise ? " precise" : ""));
+        eel->m_heroCentreX = static_cast<s16>(eel->m_object.GetX() + c.dx);
+        eel->m_heroBottom = static_cast<s16>(eel->m_object.GetY() + c.dy);
+        EXPECT_EQ(eel->IsInRangeOfTargetLocation(c.precise), c.inRange);
+    }
+}
+
+TEST_F(Enemies, AnEelMovesToItsTargetByAtMostItsStepsAndStopsOnIt) {
+    const struct {
+        s16 dx, dy, stepX, stepY;
+        s16 movedX, movedY;  // in the first call
+        int calls;           // until it stands on the target
+    } cases[] = {
+        {20, -3, 4, 4, 4, -3, 5},
+        {-2, 30, 5, 2, -2, 2, 15},
+        {-9, -9, 3, 3, -3, -3, 3},
+        {0, 0, 4, 4, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        auto eel = Make<EelObj>(kHeroX + 60, kHeroY);
+        const s16 x0 = eel->m_object.GetX(), y0 = eel->m_object.GetY();
+        eel->m_heroCentreX = static_cast<s16>(x0 + c.dx);
+        eel->m_heroBottom = static_cast<s16>(y0 + c.dy);
+        eel->MoveToTarget(c.stepX, c.stepY);
+        EXPECT_EQ(eel->m_object.GetX() - x0, c.movedX);
+        EXPECT_EQ(eel->m_object.GetY() - y0, c.movedY);
+        int calls = c.movedX != 0 || c.movedY != 0 ? 1 : 0;
+        while (calls < 50 && (eel->m_object.GetX() != x0 + c.dx || eel->m_object.GetY() != y0 + c.dy)) {
+            eel->MoveToTarget(c.stepX, c.stepY);
+            ++calls;
+        }
+        EXPECT_EQ(calls, c.calls);
+        eel->MoveToTarget(c.stepX, c.stepY);
+        EXPECT_EQ(eel->m_object.GetX(), x0 + c.dx) << "it stays on the target";
+        EXPECT_EQ(eel->m_object.GetY(), y0 + c.dy);
+        EXPECT_TRUE(eel->IsInRangeOfTargetLocation(true));
+    }
+}
+
 // ---- The red snapper ---------------------------------------------------------------
 
 TEST_F(Enemies, OfTwoSnappersOnOneSideTheFarOneWalksRoundTheHero) {

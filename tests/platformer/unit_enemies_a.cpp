@@ -242,6 +242,49 @@ TEST_F(FloatersAndTuna, AGhostRefusedASlotNeverApproachesButStillZapsOnTouch) {
     EXPECT_GT(StepUntil(*ghost, {JellyfishGhostObj::kCodeZap}, 5), 0);
 }
 
+TEST_F(FloatersAndTuna, AGhostDriftsOffOnTheDrawnDiagonalSignedByTheHerosSideAndItsFeet) {
+    // By the draw: x and y speeds in units of 31 px/s, each times the sign
+    // of the hero's x offset or foot offset.
+    const s16 kDiagonals[4][2] = {{1, -1}, {-1, 1}, {1, 1}, {-1, -1}};
+    const struct {
+        const char* name;
+        s16 xOffset, footOffset;
+    } sides[] = {
+        {"hero right and below", 3, 20},
+        {"hero right and above", 3, -5},
+        {"hero left and below", -3, 20},
+        {"hero left and above", -3, -5},
+    };
+    manager_.reset(new EnemyAttackManager(0));  // refused: a touch always drifts off
+    for (const auto& side : sides) {
+        for (u32 draw = 0; draw < 4; ++draw) {
+            SCOPED_TRACE(testing::Message() << side.name << ", Rand(4) = " << draw);
+            // A seed whose second draw, after the wait's Rand(60), is `draw`.
+            u32 seed = 1;
+            for (; seed < 1000; ++seed) {
+                Math::s_randContext.x = seed;
+                Math::Rand(60);
+                if (Math::Rand(4) == draw)
+                    break;
+            }
+            ASSERT_LT(seed, 1000u);
+            auto ghost = Make<JellyfishGhostObj>(static_cast<s16>(kHeroX - side.xOffset),
+                                                 static_cast<s16>(kHeroY - side.footOffset));
+            Step(*ghost);
+            ASSERT_EQ(ghost->m_object.m_codeState, JellyfishGhostObj::kCodeHover);
+            ghost->m_coolDown = JellyfishGhostObj::kCoolDown;  // no zap
+            Math::s_randContext.x = seed;
+            Step(*ghost);
+            ASSERT_EQ(ghost->m_heroXOffset, side.xOffset);
+            ASSERT_EQ(ghost->m_heroFootOffset, side.footOffset);
+            ASSERT_EQ(ghost->m_object.m_codeState, JellyfishGhostObj::kCodeDriftOff);
+            const s16 sx = side.xOffset > 0 ? 1 : -1, sy = side.footOffset > 0 ? 1 : -1;
+            EXPECT_EQ(ghost->m_object.GetVelocityX(), 31 * kDiagonals[draw][0] * sx);
+            EXPECT_EQ(ghost->m_object.GetVelocityY(), 31 * kDiagonals[draw][1] * sy);
+        }
+    }
+}
+
 TEST_F(FloatersAndTuna, AKnockedOutGhostGoesAfterThirtyTwoUpdates) {
     auto ghost = Make<JellyfishGhostObj>(kHeroX + 100, kHeroY);
     Step(*ghost);
@@ -250,6 +293,49 @@ TEST_F(FloatersAndTuna, AKnockedOutGhostGoesAfterThirtyTwoUpdates) {
     EXPECT_EQ(Count("A_SX_SmallEnemyGetHit_6.ogg"), 1);
     // The update of the fatal hit counts as the first in the knock-out.
     EXPECT_EQ(UpdatesToRemoval(*ghost), 32 - 1);
+}
+
+// ---- Both floaters' attack slot ----------------------------------------------------
+
+TEST_F(FloatersAndTuna, AWillieOrAGhostOffTheViewKeepsItsSlotOnlyTheKnockOutFreesIt) {
+    const auto check = [&](auto made, bool keeps) {
+        TearDown();
+        SetUp();
+        manager_.reset(new EnemyAttackManager(1));
+        auto e = made();
+        auto waiting = Make<SkeletonTunaObj>(kHeroX - 100, kHeroY);
+        for (int i = 0; i < 4; ++i)  // the willie's start delay
+            Step(*e);
+        ASSERT_NE(e->m_attackReply, EnemyAttackManager::kWait);
+        Step(*waiting);
+        ASSERT_EQ(waiting->m_attackReply, EnemyAttackManager::kWait);
+        // Off the view on the right.
+        e->m_object.SetX(kHeroX + 1000);
+        Step(*e);
+        Step(*waiting);
+        EXPECT_EQ(waiting->m_attackReply == EnemyAttackManager::kWait, keeps) << "the slot off the view";
+        if (!keeps)
+            return;
+        e->m_attack.damage = 100;
+        e->m_attack.object = &HeroObj();
+        e->m_object.ChangeCodeState(e->m_traits.hurtCode);
+        Step(*e);
+        ASSERT_TRUE(e->m_object.m_codeState == e->m_traits.knockOutFirst);
+        Step(*waiting);
+        EXPECT_NE(waiting->m_attackReply, EnemyAttackManager::kWait) << "the knock-out freed it";
+    };
+    {
+        SCOPED_TRACE("willie");
+        check([&] { return Make<WillieObj>(kHeroX + 100, kHeroY); }, true);
+    }
+    {
+        SCOPED_TRACE("ghost");
+        check([&] { return Make<JellyfishGhostObj>(kHeroX + 100, kHeroY); }, true);
+    }
+    {
+        SCOPED_TRACE("tuna, as the walking classes");
+        check([&] { return Make<SkeletonTunaObj>(kHeroX + 100, kHeroY); }, false);
+    }
 }
 
 // ---- The skeleton tuna -----------------------------------------------------------

@@ -247,6 +247,59 @@ TEST_F(EnemiesB, ACarpHitDownToOnePointFallsOverAndToNoneIsKnockedOutAndRemoved)
     }
 }
 
+TEST_F(EnemiesB, ACarpRefusedASlotBacksOffWhenCloseStandsAtMiddleDistanceAndComesInWhenFar) {
+    const struct Case {
+        const char* name;
+        s16 distance, footOffset;  // of the hero from the carp
+        int dx, dy;                // its steps an update, + toward the hero
+        u8 seq;
+    } cases[] = {
+        {"30 px: backs off, not up", 30, 20, -1, 0, 2},
+        {"100 px: stands", 100, 20, 0, 0, 1},
+        {"200 px: comes in and up to the feet line", 200, 20, 1, 1, 2},
+        {"200 px, feet level: comes in only", 200, 4, 1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        manager_.reset(new EnemyAttackManager(0));
+        // The hero at the arena's left, the carp to its right.
+        HeroObj().SetX(40);
+        auto carp = Carp(40);
+        Step(*carp);
+        const Box hero = RectOf(HeroObj(), 0), body = RectOf(carp->m_object, 0);
+        const s16 heroCentre = static_cast<s16>((hero.left + hero.right) / 2);
+        carp->m_object.ChangeXY(static_cast<s16>(heroCentre + c.distance - (body.left + body.right) / 2),
+                                static_cast<s16>(hero.bottom - c.footOffset - body.bottom));
+        carp->m_object.ChangeCodeState(CarpObj::kCodeWait);
+        Step(*carp);
+        ASSERT_EQ(carp->m_attackReply, EnemyAttackManager::kWait);
+        ASSERT_EQ(carp->m_heroXOffset, -c.distance);
+        ASSERT_EQ(carp->m_heroFootOffset, c.footOffset);
+        // The bands: within touch + 40 it backs off, up to touch + 120 it
+        // stands, beyond it comes in. Ten updates keep each case in its band.
+        const s16 touch = static_cast<s16>(carp->m_ownHalfWidth + carp->m_heroHalfWidth);
+        ASSERT_LT(30 + 10, touch + 40);
+        ASSERT_GE(100, touch + 40);
+        ASSERT_LE(100, touch + 120);
+        ASSERT_GT(200 - 10, touch + 120);
+        const s16 x0 = carp->m_object.GetX(), y0 = carp->m_object.GetY();
+        const u16 frame0 = carp->m_object.GetFrameNumber();
+        bool frameMoved = false;
+        for (int i = 0; i < 10; ++i) {
+            Step(*carp);
+            ASSERT_EQ(carp->m_object.m_codeState, CarpObj::kCodeWait) << "update " << i;
+            EXPECT_EQ(carp->m_object.m_seqState, c.seq) << "update " << i;
+            frameMoved = frameMoved || carp->m_object.GetFrameNumber() != frame0;
+        }
+        // Toward the hero is left, toward its feet line down.
+        EXPECT_EQ(x0 - carp->m_object.GetX(), 10 * c.dx);
+        EXPECT_EQ(carp->m_object.GetY() - y0, 10 * c.dy);
+        EXPECT_TRUE(frameMoved) << "the sequence runs on, not restarted every update";
+    }
+}
+
 // ---- The ikuzo ------------------------------------------------------------------
 
 TEST_F(EnemiesB, AnIkuzoLevelWithTheHeroAndFarAwayStandsStill) {
@@ -430,6 +483,49 @@ TEST_F(EnemiesB, APunkDodgesOneHitInThreeOfSevenDamageOrLessNeverAHeavierOne) {
         else
             EXPECT_EQ(dodges, 0);
         EXPECT_GT(hits, 0);
+    }
+}
+
+TEST_F(EnemiesB, APunkHitByTheComboInTheUpdateItWouldPunchDoesNotPunch) {
+    // The life the hero loses in each update of a punch; the combo of
+    // `power` lands on the punk in update `swingAt` (none when negative).
+    const auto punch = [&](int swingAt, u8 power) {
+        TearDown();
+        SetUp();
+        gGlobalUser.SetDifficulty(1);
+        auto punk = Punk(kHeroX + 100);
+        Step(*punk);
+        punk->m_object.ChangeCodeState(AnchovyPunkObj::kCodePunch);
+        std::vector<int> lost;
+        for (int i = 0; i < 40 && (i == 0 || punk->m_object.m_codeState == AnchovyPunkObj::kCodePunch); ++i) {
+            PlaceOnHero(punk->m_object, 2);
+            Hero().m_vulnerable = 1;
+            HeroObj().m_codeState = HeroObj().m_prevCodeState = WembitObj::kCodeIdle;
+            if (i == swingAt) {
+                Swing(power);
+            } else {
+                HeroObj().m_seqState = WembitObj::kSeqIdle;
+                Hero().m_attackActive = 0;
+            }
+            gGlobalUser.m_life = 10;
+            Step(*punk);
+            lost.push_back(10 - gGlobalUser.GetLife());
+            if (i == swingAt) {
+                EXPECT_NE(punk->m_object.m_codeState, AnchovyPunkObj::kCodePunch) << "the combo landed";
+            }
+        }
+        return lost;
+    };
+    const std::vector<int> alone = punch(-1, 0);
+    const auto reaches = std::find_if(alone.begin(), alone.end(), [](int l) { return l > 0; });
+    ASSERT_NE(reaches, alone.end()) << "unhit, the punch reaches the hero";
+    const int at = static_cast<int>(reaches - alone.begin());
+    // A light hit (hurt, or dodged) and a knock-out.
+    for (u8 power : {1, 100}) {
+        SCOPED_TRACE(testing::Message() << "power " << int(power));
+        const std::vector<int> hit = punch(at, power);
+        ASSERT_GT(hit.size(), static_cast<size_t>(at));
+        EXPECT_EQ(hit[at], 0) << "no punch in the update it was hit";
     }
 }
 
