@@ -5,6 +5,7 @@
 #include "Fru.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
@@ -36,6 +37,33 @@ const char* const kLargeGetHit = "A_SX_LargeEnemyGetHit_6.ogg";
 const u8 kAttackBodySlam = 8;
 const s32 kLeapHeight = 241;  // out of the view above
 const float kLeapSpeed = 10.0f;
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {ZiroObj::kSeqStand, 45, 52, true, nullptr},
+    {ZiroObj::kSeqWalk, 104, 113, true, nullptr},
+    {ZiroObj::kSeqSwing1, 89, 92, false, nullptr},
+    {ZiroObj::kSeqSwing2, 93, 96, false, nullptr},
+    {ZiroObj::kSeqSwing3, 61, 65, false, nullptr},
+    {ZiroObj::kSeqPhaseChange1, 18, 30, false, nullptr},
+    {ZiroObj::kSeqHurt, 37, 40, false, nullptr},
+    {ZiroObj::kSeqHover, 53, 60, true, nullptr},
+    {ZiroObj::kSeqBallHurt, 41, 44, false, nullptr},
+    {ZiroObj::kSeqCharge, 114, 123, true, nullptr},
+    {ZiroObj::kSeqRollStart, 99, 102, false, nullptr},
+    {ZiroObj::kSeqRollSpare, 97, 99, false, nullptr},
+    {ZiroObj::kSeqRoll, 100, 102, true, nullptr},
+    {ZiroObj::kSeqDizzy, 85, 88, true, nullptr},
+    {ZiroObj::kSeqRest, 31, 36, true, nullptr},
+    {ZiroObj::kSeqHurtLow, 66, 73, false, nullptr},
+    {ZiroObj::kSeqPhaseChange2, 0, 3, true, nullptr},
+    {ZiroObj::kSeqLeap, 4, 7, false, nullptr},
+    {ZiroObj::kSeqDrop, 8, 9, true, nullptr},
+    {ZiroObj::kSeqSlam, 10, 17, false, nullptr},
+    {ZiroObj::kSeqDefeated, 74, 79, false, nullptr},
+    {ZiroObj::kSeqLyingDefeated, 80, 84, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -548,33 +576,7 @@ void ZiroObj::Home() {
 
 void ZiroObj::StartSeqState() {
     m_object.SetVisible(true);
-    // clang-format off
-    static const BOSS_SEQ kSeqs[] = {
-        {kSeqStand, 45, 52, true},
-        {kSeqWalk, 104, 113, true},
-        {kSeqSwing1, 89, 92, false},
-        {kSeqSwing2, 93, 96, false},
-        {kSeqSwing3, 61, 65, false},
-        {kSeqPhaseChange1, 18, 30, false},
-        {kSeqHurt, 37, 40, false},
-        {kSeqHover, 53, 60, true},
-        {kSeqBallHurt, 41, 44, false},
-        {kSeqCharge, 114, 123, true},
-        {kSeqRollStart, 99, 102, false},
-        {kSeqRollSpare, 97, 99, false},
-        {kSeqRoll, 100, 102, true},
-        {kSeqDizzy, 85, 88, true},
-        {kSeqRest, 31, 36, true},
-        {kSeqHurtLow, 66, 73, false},
-        {kSeqPhaseChange2, 0, 3, true},
-        {kSeqLeap, 4, 7, false},
-        {kSeqDrop, 8, 9, true},
-        {kSeqSlam, 10, 17, false},
-        {kSeqDefeated, 74, 79, false},
-        {kSeqLyingDefeated, 80, 84, true},
-    };
-    // clang-format on
-    StartTableSeq(kSeqs);
+    enemy::StartSequence(m_object, kSequences);
 }
 
 void ZiroObj::UpdateSeqState() {
