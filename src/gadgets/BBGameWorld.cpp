@@ -68,14 +68,8 @@ BBGameWorld::~BBGameWorld() {
 void BBGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void BBGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kAsk);
-    if (!paused) {
-        --m_timer;
-        if (RunState())
-            return;
-    }
     Gadget::ObjectsFrame(
-        *this, paused, m_bubbles, [this] { BubbleCollisions(); }, [](bool) {});
+        *this, paused, kAsk, m_bubbles, [this] { return RunState(); }, [this] { BubbleCollisions(); }, [](bool) {});
 }
 
 bool BBGameWorld::RunState() {

@@ -1,6 +1,6 @@
 // The frame of the Gadget worlds whose answers ride on objects (bubbles,
-// scallops, shurikens), after the world's own state work: the layer, the
-// hero and the objects, the end of the frame and the texts. While paused the
+// scallops, shurikens): the world's own state work, the layer, the hero and
+// the objects, the end of the frame and the texts. While paused the
 // hero and the objects are only drawn and the texts stay as they are.
 #pragma once
 #include "GadgetLayer.h"
@@ -21,11 +21,20 @@ void UpdateInSlot(Object& o, Vec2D* scroll, s16, long) {
 }
 }  // namespace detail
 
+// work() is the world's state work, run when not paused (true ends the
+// frame there); again is the state a restart after a tutorial goes back to.
 // collide() is the world's collision step, after the objects have moved and
 // before the end of the frame; afterEnd(paused) runs after the end of the
 // frame, paused or not.
-template <class World, class Object, size_t N, class Collide, class AfterEnd>
-void ObjectsFrame(World& w, bool paused, Object* (&objects)[N], Collide collide, AfterEnd afterEnd) {
+template <class World, class Object, size_t N, class Work, class Collide, class AfterEnd>
+void ObjectsFrame(World& w, bool paused, decltype(World::m_state) again, Object* (&objects)[N], Work work,
+                  Collide collide, AfterEnd afterEnd) {
+    RestartWhenMusicStopped(w, again);
+    if (!paused) {
+        --w.m_timer;
+        if (work())
+            return;
+    }
     w.m_layer->Update(&w.m_scroll, w.m_hero ? w.m_hero->GetHeroObject() : nullptr);
     w.KeepWemOnScreen();
     if (paused) {

@@ -63,14 +63,9 @@ SFGameWorld::~SFGameWorld() {
 void SFGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SFGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kAsk);
-    if (!paused) {
-        --m_timer;
-        if (StateStep())
-            return;
-    }
     Gadget::ObjectsFrame(
-        *this, paused, m_scallops, [] {}, [this](bool paused) { ScallopController(paused); });
+        *this, paused, kAsk, m_scallops, [this] { return StateStep(); }, [] {},
+        [this](bool paused) { ScallopController(paused); });
 }
 
 bool SFGameWorld::StateStep() {

@@ -56,15 +56,13 @@ SSGameWorld::~SSGameWorld() {
 void SSGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SSGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kThrow);
-    if (!paused) {
-        ++m_updateCount;
-        --m_timer;
-        if (StateWork())
-            return;
-    }
     Gadget::ObjectsFrame(
-        *this, paused, m_shurikens, [] {}, [](bool) {});
+        *this, paused, kThrow, m_shurikens,
+        [this] {
+            ++m_updateCount;
+            return StateWork();
+        },
+        [] {}, [](bool) {});
 }
 
 bool SSGameWorld::StateWork() {
