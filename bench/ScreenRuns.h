@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/menus/MenuTestSupport.h"
+#include "../tests/support/DebugMenuScript.h"
 #include "RunConsole.h"
 
 namespace screenruns {
@@ -98,15 +99,9 @@ inline Run BossFight(long ticks) {
 // the returned tick.
 inline long DebugMenu(Run& r, const std::vector<std::string>& steps) {
     const long m = menutest::MainMenuTick();
-    r.script = {Tick(m + 2) + "press LEFT DOWN", Tick(m + 4) + "release LEFT DOWN"};
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const auto p = menutest::Press(m + 5 + 2 * long(i), steps[i]);
-        r.script.insert(r.script.end(), p.begin(), p.end());
-    }
-    r.extra = {"--cheats"};
-    // The press starts a 30-frame fade; the row's action runs after it and
-    // the state it asks for is built in the next tick.
-    return m + 5 + 2 * long(steps.size() - 1) + 32;
+    r.script = testsupport::DebugMenuScript(m, steps);
+    r.extra = {testsupport::DebugMenuOption()};
+    return testsupport::DebugMenuBuiltTick(m, steps.size() - 1);
 }
 
 // The credits on the credits level, `ticks` ticks from their first.

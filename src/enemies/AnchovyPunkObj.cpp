@@ -3,6 +3,7 @@
 #include "AmbrelSound.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -10,9 +11,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kAnchovyPunk = {
-    4, 1, 40, 3, 2,
-    AnchovyPunkObj::kCodeDodge, AnchovyPunkObj::kCodeKnockedOut, AnchovyPunkObj::kCodeGone,
-    0, false, true, true,
+    4,                                // object ID
+    1,                                // attack-manager kind
+    40,                               // screen margin
+    3,                                // hit points (super hero)
+    2,                                // hit points (hero)
+    AnchovyPunkObj::kCodeDodge,       // hurt code
+    AnchovyPunkObj::kCodeKnockedOut,  // first knock-out code
+    AnchovyPunkObj::kCodeGone,        // last knock-out code
+    0,                                // shadow size
+    false,                            // shadow under x
+    true,                             // follows hills
+    true,                             // always side 1
 };
 // clang-format on
 
@@ -34,6 +44,24 @@ const SEQUENCE seqKO[] = {
 };
 
 s16 TowardOffset(s16 offset, s16 speed) { return offset > 0 ? speed : static_cast<s16>(-speed); }
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {AnchovyPunkObj::kSeqWait, 12, 17, true, nullptr},
+    {AnchovyPunkObj::kSeqWalk, 58, 65, true, nullptr},
+    {AnchovyPunkObj::kSeqDodgeStart, 0, 0, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeRise, 1, 1, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeTop, 2, 2, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeFall, 3, 4, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeLand, 5, 7, false, nullptr},
+    {AnchovyPunkObj::kSeqPunch, 51, 57, false, nullptr},
+    {AnchovyPunkObj::kSeqKick, 18, 26, false, nullptr},
+    {AnchovyPunkObj::kSeqHurt, 8, 11, false, nullptr},
+    {AnchovyPunkObj::kSeqKnockedDown, 0, 0, false, seqKnockdown},
+    {AnchovyPunkObj::kSeqKnockedOut, 0, 0, false, seqKO},
+    {AnchovyPunkObj::kSeqLieStill, 46, 50, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -164,40 +192,40 @@ void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
     case kCodeWait:
-        SetSeq(1);
+        SetSeq(kSeqWait);
         break;
     case kCodeWalkPunch:
     case kCodeWalkKick:
-        SetSeq(2);
+        SetSeq(kSeqWalk);
         m_object.SetVelocityXY(TowardOffset(m_waitOffsetX, kWalkSpeed), TowardOffset(m_waitOffsetY, kWalkSpeed),
                                false);
         break;
     case kCodeDodge:
         m_object.SetVelocityX(m_heroXOffset > 0 ? static_cast<s16>(-kDodgeSpeed) : kDodgeSpeed, false);
-        SetSeq(4);
+        SetSeq(kSeqDodgeStart);
         break;
     case kCodePunch:
         Sound("A_SX_SmallEnemyPunch1_6.ogg");
-        SetSeq(9);
+        SetSeq(kSeqPunch);
         break;
     case kCodeKick:
         Sound("A_SX_SmallEnemyKick1_6.ogg");
-        SetSeq(10);
+        SetSeq(kSeqKick);
         break;
     case kCodeHurt:
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
-        SetSeq(11);
+        SetSeq(kSeqHurt);
         break;
     case kCodeKnockedDown:
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
-        SetSeq(12);
+        SetSeq(kSeqKnockedDown);
         break;
     case kCodeKnockedOut:
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
-        SetSeq(13);
+        SetSeq(kSeqKnockedOut);
         break;
     case kCodeLieStill:
-        SetSeq(14);
+        SetSeq(kSeqLieStill);
         break;
     case kCodeGone:
         m_remove = 1;
@@ -278,54 +306,19 @@ void AnchovyPunkObj::EndCodeState() {
 }
 
 void AnchovyPunkObj::StartSeqState() {
+    enemy::StartSequence(m_object, kSequences);
+    // What a state does beside its frames.
     switch (m_object.m_seqState) {
-    case 1:
-        Frames(12, 17, true);
-        break;
-    case 2:
-        Frames(58, 65, true);
-        break;
-    case 4:
-        Frames(0, 0, false);
+    case kSeqDodgeStart:
         Sound("A_SX_HeavyAttackSwish1_6.ogg");
         break;
-    case 5:
-        Frames(1, 1, false);
-        break;
-    case 6:
-        Frames(2, 2, false);
-        break;
-    case 7:
-        Frames(3, 4, false);
-        break;
-    case 8:
+    case kSeqDodgeLand:
         m_object.SetVelocityXY(0, 0, false);
-        Frames(5, 7, false);
         Sound("A_SX_ThudOnGroundShort_6.ogg");
-        break;
-    case 9:
-        Frames(51, 57, false);
-        break;
-    case 10:
-        Frames(18, 26, false);
-        break;
-    case 11:
-        Frames(8, 11, false);
-        break;
-    case 12:
-        m_object.InitCustomSequence(seqKnockdown);
-        break;
-    case 13:
-        m_object.InitCustomSequence(seqKO);
-        break;
-    case 14:
-        Frames(46, 50, true);
         break;
     default:
         break;
     }
 }
 
-void AnchovyPunkObj::UpdateSeqState() {
-    FollowJump(4, kCodeWait, m_verticalSpeed, m_jumpHeight);
-}
+void AnchovyPunkObj::UpdateSeqState() { FollowJump(kSeqDodgeStart, kCodeWait, m_verticalSpeed, m_jumpHeight); }

@@ -23,6 +23,22 @@ public:
         kCodeLieStill = 11,
         kCodeGone = 12,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqWalk = 2,
+        kSeqDodgeStart = 4,
+        kSeqDodgeRise = 5,
+        kSeqDodgeTop = 6,
+        kSeqDodgeFall = 7,
+        kSeqDodgeLand = 8,
+        kSeqPunch = 9,
+        kSeqKick = 10,
+        kSeqHurt = 11,
+        kSeqKnockedDown = 12,
+        kSeqKnockedOut = 13,
+        kSeqLieStill = 14,
+    };
     static const ENEMY_TRAITS kTraits;
 
     AnchovyPunkObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

@@ -22,13 +22,6 @@ public:
     // a / (|a| + |b|), 0 when both are 0.
     static float GetFraction(int a, int b);
 
-    // One simple sequence of a boss's table.
-    struct BOSS_SEQ {
-        u8 seq;
-        u16 first, last;
-        bool loop;
-    };
-
 protected:
     // The exit of the state left and the entries of the states changed since
     // the last update, then the code state's update and the sequence
@@ -47,17 +40,6 @@ protected:
         }
         self.UpdateCodeState(hero);
         self.UpdateSeqState();
-    }
-    // Starts the sequence of the current sequence state from the table;
-    // false when the table has none.
-    template <size_t N>
-    bool StartTableSeq(const BOSS_SEQ (&table)[N]) {
-        for (const BOSS_SEQ& s : table)
-            if (s.seq == m_object.m_seqState) {
-                Frames(s.first, s.last, s.loop);
-                return true;
-            }
-        return false;
     }
     // Motion and drawing with the sprite at camera + offset, the shadow on
     // the ground under the camera.

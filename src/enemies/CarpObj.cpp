@@ -1,6 +1,7 @@
 #include "CarpObj.h"
 
 #include "GlobalUser.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -8,9 +9,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kCarp = {
-    22, 2, 30, 6, 4,
-    CarpObj::kCodeHurt, CarpObj::kCodeKnockedOut, CarpObj::kCodeLieStill,
-    1, false, false, true,
+    22,                        // object ID
+    2,                         // attack-manager kind
+    30,                        // screen margin
+    6,                         // hit points (super hero)
+    4,                         // hit points (hero)
+    CarpObj::kCodeHurt,        // hurt code
+    CarpObj::kCodeKnockedOut,  // first knock-out code
+    CarpObj::kCodeLieStill,    // last knock-out code
+    1,                         // shadow size
+    false,                     // shadow under x
+    false,                     // follows hills
+    true,                      // always side 1
 };
 // clang-format on
 
@@ -32,6 +42,19 @@ const SEQUENCE seqCarpKnockout[] = {
     {4, 30}, {4, 31}, {4, 32}, {CommonSimpleObject::kSeqSetTrigger, 0},
     {4, 33}, {4, 34}, {CommonSimpleObject::kSeqHold, 0},
 };
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {CarpObj::kSeqIdle, 15, 20, true, nullptr},
+    {CarpObj::kSeqApproach, 41, 48, true, nullptr},
+    {CarpObj::kSeqCharge, 0, 7, true, nullptr},
+    {CarpObj::kSeqHurt, 11, 14, false, nullptr},
+    {CarpObj::kSeqGuard, 0, 0, false, seqCarpBlock},
+    {CarpObj::kSeqFallOver, 0, 0, false, seqCarpKnockdown},
+    {CarpObj::kSeqKnockedOut, 0, 0, false, seqCarpKnockout},
+    {CarpObj::kSeqLieStill, 36, 40, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -107,14 +130,14 @@ void CarpObj::ShowSeq(u8 seq) {
 void CarpObj::Wait(s16 dx, s16 touch) {
     if (dx < touch + 40) {
         StepInArena(static_cast<s16>(-Toward(1)));
-        ShowSeq(2);
+        ShowSeq(kSeqApproach);
     } else if (dx <= touch + 120) {
-        ShowSeq(1);
+        ShowSeq(kSeqIdle);
     } else {
         StepInArena(Toward(1));
         if (Abs(m_heroFootOffset) > 4)
             m_object.ChangeY(TowardFeet(1));
-        ShowSeq(2);
+        ShowSeq(kSeqApproach);
     }
 }
 
@@ -124,15 +147,15 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
     switch (code) {
     case kCodeIdle:
     case kCodeWait:
-        SetSeq(1);
+        SetSeq(kSeqIdle);
         break;
     case kCodeApproach:
         m_step = static_cast<s8>(Toward(kWalkStep));
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeBackAway:
         m_step = static_cast<s8>(-Toward(kWalkStep));
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeCharge:
         m_step = static_cast<s8>(Toward(kChargeStep));
@@ -141,7 +164,7 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
         // the clearing every later charge would end on its first update and
         // the carp would never reach the hero again.
         m_chargeLanded = 0;
-        SetSeq(3);
+        SetSeq(kSeqCharge);
         break;
     case kCodeHurt:
         Sound("A_SX_LargeEnemyGetHit_6.ogg");
@@ -149,20 +172,20 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
             if (m_hitPoints == 1)
                 SetCode(kCodeFallOver);
             else
-                SetSeq(4);
+                SetSeq(kSeqHurt);
         }
         break;
     case kCodeGuard:
-        SetSeq(5);
+        SetSeq(kSeqGuard);
         break;
     case kCodeFallOver:
-        SetSeq(6);
+        SetSeq(kSeqFallOver);
         break;
     case kCodeKnockedOut:
-        SetSeq(7);
+        SetSeq(kSeqKnockedOut);
         break;
     case kCodeLieStill:
-        SetSeq(8);
+        SetSeq(kSeqLieStill);
         m_knockOutCounter = 0;
         break;
     default:
@@ -253,33 +276,4 @@ void CarpObj::EndCodeState() {
         m_hurtGuard = 0;
 }
 
-void CarpObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(15, 20, true);
-        break;
-    case 2:
-        Frames(41, 48, true);
-        break;
-    case 3:
-        Frames(0, 7, true);
-        break;
-    case 4:
-        Frames(11, 14, false);
-        break;
-    case 5:
-        m_object.InitCustomSequence(seqCarpBlock);
-        break;
-    case 6:
-        m_object.InitCustomSequence(seqCarpKnockdown);
-        break;
-    case 7:
-        m_object.InitCustomSequence(seqCarpKnockout);
-        break;
-    case 8:
-        Frames(36, 40, true);
-        break;
-    default:
-        break;
-    }
-}
+void CarpObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

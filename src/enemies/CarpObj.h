@@ -20,6 +20,17 @@ public:
         kCodeKnockedOut = 9,
         kCodeLieStill = 10,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqIdle = 1,
+        kSeqApproach = 2,
+        kSeqCharge = 3,
+        kSeqHurt = 4,
+        kSeqGuard = 5,
+        kSeqFallOver = 6,
+        kSeqKnockedOut = 7,
+        kSeqLieStill = 8,
+    };
     static const ENEMY_TRAITS kTraits;
 
     CarpObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

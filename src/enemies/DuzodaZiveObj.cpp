@@ -10,9 +10,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kDuzodaZive = {
-    29, 0, 0, 22, 15,
-    DuzodaZiveObj::kCodeHurt, DuzodaZiveObj::kCodeDefeated, DuzodaZiveObj::kCodeLie,
-    5, false, false, true,
+    29,                            // object ID
+    0,                             // attack-manager kind
+    0,                             // screen margin
+    22,                            // hit points (super hero)
+    15,                            // hit points (hero)
+    DuzodaZiveObj::kCodeHurt,      // hurt code
+    DuzodaZiveObj::kCodeDefeated,  // first knock-out code
+    DuzodaZiveObj::kCodeLie,       // last knock-out code
+    5,                             // shadow size
+    false,                         // shadow under x
+    false,                         // follows hills
+    true,                          // always side 1
 };
 // clang-format on
 

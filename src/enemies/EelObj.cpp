@@ -2,15 +2,25 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kEel = {
-    28, 3, 60, 4, 3,
-    EelObj::kCodeHurt, EelObj::kCodeKnockedOut, EelObj::kCodeLieStill,
-    1, true, false, true,
+    28,                       // object ID
+    3,                        // attack-manager kind
+    60,                       // screen margin
+    4,                        // hit points (super hero)
+    3,                        // hit points (hero)
+    EelObj::kCodeHurt,        // hurt code
+    EelObj::kCodeKnockedOut,  // first knock-out code
+    EelObj::kCodeLieStill,    // last knock-out code
+    1,                        // shadow size
+    true,                     // shadow under x
+    false,                    // follows hills
+    true,                     // always side 1
 };
 // clang-format on
 
@@ -20,6 +30,22 @@ const s16 kSpeed = 75;  // pixels a second
 const CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
     {4, 64}, {4, 63}, {4, 62}, {4, 61}, {4, 60}, {4, 59}, {4, 58}, {4, 57}, {CommonSimpleObject::kSeqRestart, 0},
 };
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {EelObj::kSeqWait, 4, 9, true, nullptr},
+    {EelObj::kSeqApproach, 55, 64, true, nullptr},
+    {EelObj::kSeqBackOff, 0, 0, false, seqEelWalkBackwards},
+    {EelObj::kSeqPunch1, 10, 15, false, nullptr},
+    {EelObj::kSeqPunch2, 50, 54, false, nullptr},
+    {EelObj::kSeqHurt, 0, 3, false, nullptr},
+    {EelObj::kSeqFall, 35, 39, false, nullptr},
+    {EelObj::kSeqLieElectrified, 46, 49, true, nullptr},
+    {EelObj::kSeqGetUp, 41, 45, false, nullptr},
+    {EelObj::kSeqKnockedOut, 24, 34, false, nullptr},
+    {EelObj::kSeqLieStill, 29, 34, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -117,7 +143,7 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
     case kCodeWalkIn:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         // Kept: the target is drawn though nothing moves to it; every later
         // draw of the shared random sequence, and so the fight's timing, counts
         // on the draw being made here.
@@ -126,57 +152,57 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         break;
     case kCodeWait:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(1);
+        SetSeq(kSeqWait);
         m_stateTimer = 0;
         break;
     case kCodeApproach:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeBackOff:
         m_object.SetVelocityXY(0, 0, false);
         m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
         m_drift = static_cast<s8>(static_cast<int>(Math::Rand(3)) - 1);
-        SetSeq(3);
+        SetSeq(kSeqBackOff);
         break;
     case kCodePunch1:
         m_object.SetVelocityXY(0, 0, false);
         Sound("A_SX_LargeEnemyPunch1_6.ogg");
-        SetSeq(4);
+        SetSeq(kSeqPunch1);
         break;
     case kCodePunch2:
         m_object.SetVelocityXY(0, 0, false);
         Sound("A_SX_LargeEnemyPunch2_6.ogg");
-        SetSeq(5);
+        SetSeq(kSeqPunch2);
         break;
     case kCodeHurt: {
         // Hit as it falls, lies or gets up: the hit costs nothing.
         const u8 seq = m_object.m_seqState;
         if (ResolveHurt(manager, hero, seq < 7 || seq > 9)) {
             Sound("A_SX_LargeEnemyGetHit_6.ogg");
-            SetSeq(6);
+            SetSeq(kSeqHurt);
         } else {
             Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         }
         break;
     }
     case kCodeFall:
-        SetSeq(7);
+        SetSeq(kSeqFall);
         break;
     case kCodeZapped:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(8);
+        SetSeq(kSeqLieElectrified);
         m_zap = 1;
         break;
     case kCodeGetUp:
-        SetSeq(9);
+        SetSeq(kSeqGetUp);
         break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(11);
+        SetSeq(kSeqKnockedOut);
         break;
     case kCodeLieStill:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(12);
+        SetSeq(kSeqLieStill);
         break;
     default:
         break;
@@ -201,7 +227,7 @@ void EelObj::UpdateCodeState(EnemyAttackManager*, u16) {
             SetCode(kCodeBackOff);
         } else {
             m_object.SetVelocityXY(0, 0, false);
-            SetSeq(1);
+            SetSeq(kSeqWait);
         }
         break;
     }
@@ -297,42 +323,4 @@ void EelObj::EndCodeState() {
     }
 }
 
-void EelObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(4, 9, true);
-        break;
-    case 2:
-        Frames(55, 64, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqEelWalkBackwards);
-        break;
-    case 4:
-        Frames(10, 15, false);
-        break;
-    case 5:
-        Frames(50, 54, false);
-        break;
-    case 6:
-        Frames(0, 3, false);
-        break;
-    case 7:
-        Frames(35, 39, false);
-        break;
-    case 8:
-        Frames(46, 49, true);
-        break;
-    case 9:
-        Frames(41, 45, false);
-        break;
-    case 11:
-        Frames(24, 34, false);
-        break;
-    case 12:
-        Frames(29, 34, true);
-        break;
-    default:
-        break;
-    }
-}
+void EelObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

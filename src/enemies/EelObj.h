@@ -22,6 +22,20 @@ public:
         kCodeKnockedOut = 18,
         kCodeLieStill = 19,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqApproach = 2,
+        kSeqBackOff = 3,
+        kSeqPunch1 = 4,
+        kSeqPunch2 = 5,
+        kSeqHurt = 6,
+        kSeqFall = 7,
+        kSeqLieElectrified = 8,
+        kSeqGetUp = 9,
+        kSeqKnockedOut = 11,
+        kSeqLieStill = 12,
+    };
     enum : u16 { kZapFrames = 60 };
     static const ENEMY_TRAITS kTraits;
 

@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kIkuzo = {
-    34, 5, 60, 7, 5,
-    IkuzoObj::kCodeHurt, IkuzoObj::kCodeKnockedOut, IkuzoObj::kCodeLieStill,
-    1, true, false, false,
+    34,                         // object ID
+    5,                          // attack-manager kind
+    60,                         // screen margin
+    7,                          // hit points (super hero)
+    5,                          // hit points (hero)
+    IkuzoObj::kCodeHurt,        // hurt code
+    IkuzoObj::kCodeKnockedOut,  // first knock-out code
+    IkuzoObj::kCodeLieStill,    // last knock-out code
+    1,                          // shadow size
+    true,                       // shadow under x
+    false,                      // follows hills
+    false,                      // always side 1
 };
 // clang-format on
 
@@ -31,6 +41,19 @@ const SEQUENCE seqIkuzoKO[] = {
 
 // The sign of v changed between the two measures.
 bool Crossed(s16 before, s16 now) { return (before > 0 && now < 0) || (before < 0 && now > 0); }
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {IkuzoObj::kSeqWait, 15, 22, true, nullptr},
+    {IkuzoObj::kSeqApproach, 43, 50, true, nullptr},
+    {IkuzoObj::kSeqBackOff, 0, 0, false, seqIkuzoWalkBackwards},
+    {IkuzoObj::kSeqPunch, 0, 3, false, nullptr},
+    {IkuzoObj::kSeqDashPunch, 0, 0, false, seqIkuzoAtttack2},
+    {IkuzoObj::kSeqHurt, 11, 14, false, nullptr},
+    {IkuzoObj::kSeqKnockedOut, 0, 0, false, seqIkuzoKO},
+    {IkuzoObj::kSeqLieStill, 37, 42, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -86,39 +109,39 @@ void IkuzoObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
     switch (code) {
     case kCodeWait:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(1);
+        SetSeq(kSeqWait);
         break;
     case kCodeApproach:
         m_object.SetVelocityXY(Toward(kSpeed), TowardFeet(kSpeed), false);
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeBackOff:
         m_object.SetVelocityX(static_cast<s16>(m_direction * -kSpeed), false);
-        SetSeq(3);
+        SetSeq(kSeqBackOff);
         break;
     case kCodePunch:
         m_object.SetVelocityXY(0, 0, false);
         Sound("A_SX_LargeEnemyPunch1_6.ogg");
-        SetSeq(4);
+        SetSeq(kSeqPunch);
         break;
     case kCodeDashPunch:
         m_object.SetVelocityX(static_cast<s16>(m_direction * kSpeed), false);
         Sound("A_SX_LargeEnemyPunch2_6.ogg");
-        SetSeq(5);
+        SetSeq(kSeqDashPunch);
         break;
     case kCodeHurt:
         m_object.SetVelocityXY(0, 0, false);
         if (ResolveHurt(manager, hero, true)) {
             Sound("A_SX_LargeEnemyGetHit_6.ogg");
-            SetSeq(6);
+            SetSeq(kSeqHurt);
         }
         break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(8);
+        SetSeq(kSeqKnockedOut);
         break;
     case kCodeLieStill:
-        SetSeq(9);
+        SetSeq(kSeqLieStill);
         break;
     default:
         break;
@@ -142,7 +165,7 @@ void IkuzoObj::GoAround() {
     case kStageAcross: {
         if (m_heroXOffset == 0) {
             m_object.SetVelocityY(kClimbSpeed, false);
-            SetSeq(3);
+            SetSeq(kSeqBackOff);
         }
         const bool across = m_direction < 0 ? m_heroXOffset >= reach20 : m_heroXOffset <= -reach20;
         if (across) {
@@ -270,33 +293,4 @@ void IkuzoObj::EndCodeState() {
         m_hurtGuard = 0;
 }
 
-void IkuzoObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(15, 22, true);
-        break;
-    case 2:
-        Frames(43, 50, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqIkuzoWalkBackwards);
-        break;
-    case 4:
-        Frames(0, 3, false);
-        break;
-    case 5:
-        m_object.InitCustomSequence(seqIkuzoAtttack2);
-        break;
-    case 6:
-        Frames(11, 14, false);
-        break;
-    case 8:
-        m_object.InitCustomSequence(seqIkuzoKO);
-        break;
-    case 9:
-        Frames(37, 42, true);
-        break;
-    default:
-        break;
-    }
-}
+void IkuzoObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

@@ -20,6 +20,17 @@ public:
         kCodeKnockedOut = 13,
         kCodeLieStill = 14,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqApproach = 2,
+        kSeqBackOff = 3,
+        kSeqPunch = 4,
+        kSeqDashPunch = 5,
+        kSeqHurt = 6,
+        kSeqKnockedOut = 8,
+        kSeqLieStill = 9,
+    };
     enum : u8 { kStageUp = 5, kStageAcross = 6, kStageDown = 7 };
     static const ENEMY_TRAITS kTraits;
 

@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kJellyfish = {
-    35, 6, 40, 6, 4,
-    JellyfishGhostObj::kCodeHurt, JellyfishGhostObj::kCodeKnockedOut, JellyfishGhostObj::kCodeKnockedOut,
-    0, false, false, true,
+    35,                                  // object ID
+    6,                                   // attack-manager kind
+    40,                                  // screen margin
+    6,                                   // hit points (super hero)
+    4,                                   // hit points (hero)
+    JellyfishGhostObj::kCodeHurt,        // hurt code
+    JellyfishGhostObj::kCodeKnockedOut,  // first knock-out code
+    JellyfishGhostObj::kCodeKnockedOut,  // last knock-out code
+    0,                                   // shadow size
+    false,                               // shadow under x
+    false,                               // follows hills
+    true,                                // always side 1
 };
 // clang-format on
 
@@ -28,6 +38,17 @@ const SEQUENCE seqJellyfishGhostAttack[] = {
 };
 
 s16 Sign(s16 v) { return v > 0 ? 1 : -1; }
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {JellyfishGhostObj::kSeqHover, 15, 19, true, nullptr},
+    {JellyfishGhostObj::kSeqApproach, 29, 34, true, nullptr},
+    {JellyfishGhostObj::kSeqDriftOff, 0, 0, false, seqJellyfishGhostWalkBackwards},
+    {JellyfishGhostObj::kSeqZap, 0, 0, false, seqJellyfishGhostAttack},
+    {JellyfishGhostObj::kSeqHurt, 9, 14, false, nullptr, 8},
+    {JellyfishGhostObj::kSeqKnockedOut, 20, 28, false, nullptr, 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -68,29 +89,29 @@ void JellyfishGhostObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManage
 void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     switch (m_object.m_codeState) {
     case kCodeHover:
-        SetSeq(1);
+        SetSeq(kSeqHover);
         m_approachDelay = 0;
         m_object.SetVelocityXY(0, 0, false);
         break;
     case kCodeApproach:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeDriftOff:
-        SetSeq(3);
+        SetSeq(kSeqDriftOff);
         break;
     case kCodeZap:
-        SetSeq(4);
+        SetSeq(kSeqZap);
         break;
     case kCodeHurt: {
         const bool alive = ResolveHurt(manager, hero, true);
         // Every hit, the last one too.
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
         if (alive)
-            SetSeq(6);
+            SetSeq(kSeqHurt);
         break;
     }
     case kCodeKnockedOut:
-        SetSeq(7);
+        SetSeq(kSeqKnockedOut);
         break;
     default:
         break;
@@ -177,26 +198,5 @@ void JellyfishGhostObj::EndCodeState() {
 
 void JellyfishGhostObj::StartSeqState() {
     m_object.SetVisible(true);
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(15, 19, true);
-        break;
-    case 2:
-        Frames(29, 34, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqJellyfishGhostWalkBackwards);
-        break;
-    case 4:
-        m_object.InitCustomSequence(seqJellyfishGhostAttack);
-        break;
-    case 6:
-        Frames(9, 14, false, 8);
-        break;
-    case 7:
-        Frames(20, 28, false, 20);
-        break;
-    default:
-        break;
-    }
+    enemy::StartSequence(m_object, kSequences);
 }

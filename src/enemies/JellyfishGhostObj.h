@@ -15,6 +15,15 @@ public:
         kCodeHurt = 11,
         kCodeKnockedOut = 12,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqHover = 1,
+        kSeqApproach = 2,
+        kSeqDriftOff = 3,
+        kSeqZap = 4,
+        kSeqHurt = 6,
+        kSeqKnockedOut = 7,
+    };
     // Frames after a zap or a hit before the next zap.
     enum : u32 { kCoolDown = 90 };
     static const ENEMY_TRAITS kTraits;

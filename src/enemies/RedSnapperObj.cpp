@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kRedSnapper = {
-    43, 8, 60, 4, 3,
-    RedSnapperObj::kCodeHurt, RedSnapperObj::kCodeKnockedOut, RedSnapperObj::kCodeLieStill,
-    1, false, false, true,
+    43,                              // object ID
+    8,                               // attack-manager kind
+    60,                              // screen margin
+    4,                               // hit points (super hero)
+    3,                               // hit points (hero)
+    RedSnapperObj::kCodeHurt,        // hurt code
+    RedSnapperObj::kCodeKnockedOut,  // first knock-out code
+    RedSnapperObj::kCodeLieStill,    // last knock-out code
+    1,                               // shadow size
+    false,                           // shadow under x
+    false,                           // follows hills
+    true,                            // always side 1
 };
 // clang-format on
 
@@ -21,6 +31,23 @@ const char* const kSwipeSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwis
 const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
     {4, 53}, {4, 52}, {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {CommonSimpleObject::kSeqRestart, 0},
 };
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {RedSnapperObj::kSeqWait, 18, 23, true, nullptr},
+    {RedSnapperObj::kSeqApproach, 46, 53, true, nullptr},
+    {RedSnapperObj::kSeqBackOff, 0, 0, false, seqRedSnapperWalkBackwards},
+    {RedSnapperObj::kSeqSwipe, 0, 5, false, nullptr},
+    {RedSnapperObj::kSeqJumpStart, 6, 6, false, nullptr},
+    {RedSnapperObj::kSeqJumpRise, 7, 7, true, nullptr},
+    {RedSnapperObj::kSeqJumpTop, 8, 8, false, nullptr},
+    {RedSnapperObj::kSeqJumpFall, 9, 11, true, nullptr},
+    {RedSnapperObj::kSeqJumpLand, 12, 14, false, nullptr},
+    {RedSnapperObj::kSeqHurt, 15, 17, false, nullptr},
+    {RedSnapperObj::kSeqKnockedOut, 34, 45, false, nullptr},
+    {RedSnapperObj::kSeqLieStill, 41, 45, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -46,7 +73,8 @@ void RedSnapperObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager* m
     UpdateSeqState();
     if (m_object.m_codeState != kCodeStart && !InCodes(10, 15))
         HitTest(hero);
-    if (m_object.m_codeState == kCodeSwipe || (m_object.m_codeState == kCodeJump && m_object.m_seqState == 9))
+    if (m_object.m_codeState == kCodeSwipe ||
+        (m_object.m_codeState == kCodeJump && m_object.m_seqState == kSeqJumpFall))
         Attack(hero, 1, WembitObj::kAttackHit);
     OffsetCamera(camera, m_drawOffset, m_drawCamera);
     MoveAndDraw(camera, &m_drawCamera);
@@ -70,31 +98,31 @@ void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager,
     const u8 code = m_object.m_codeState;
     switch (code) {
     case kCodeWait:
-        SetSeq(1);
+        SetSeq(kSeqWait);
         break;
     case kCodeApproach:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeBackOff:
-        SetSeq(3);
+        SetSeq(kSeqBackOff);
         break;
     case kCodeSwipe:
-        SetSeq(4);
+        SetSeq(kSeqSwipe);
         Sound(kSwipeSounds[Math::Rand(3)]);
         break;
     case kCodeJump:
-        SetSeq(6);
+        SetSeq(kSeqJumpStart);
         break;
     case kCodeHurt:
         if (ResolveHurt(manager, hero, true))
-            SetSeq(11);
+            SetSeq(kSeqHurt);
         break;
     case kCodeKnockedOut:
-        SetSeq(13);
+        SetSeq(kSeqKnockedOut);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
     case kCodeLieStill:
-        SetSeq(14);
+        SetSeq(kSeqLieStill);
         break;
     default:
         break;
@@ -172,7 +200,7 @@ void RedSnapperObj::UpdateCodeState(EnemyAttackManager*, u16) {
             }
         } else if (m_stage == kStageAcross) {
             if (m_heroXOffset == 0)
-                SetSeq(3);
+                SetSeq(kSeqBackOff);
             const bool across = m_direction > 0 ? m_heroXOffset <= -reach20 : m_heroXOffset >= reach20;
             if (across)
                 m_stage = kStageDown;
@@ -225,54 +253,26 @@ void RedSnapperObj::EndCodeState() {
 }
 
 void RedSnapperObj::StartSeqState() {
+    enemy::StartSequence(m_object, kSequences);
+    // What a state does beside its frames.
     switch (m_object.m_seqState) {
-    case 1:
-        Frames(18, 23, true);
-        break;
-    case 2:
-        Frames(46, 53, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqRedSnapperWalkBackwards);
-        break;
-    case 4:
-        Frames(0, 5, false);
-        break;
-    case 6:
-        Frames(6, 6, false);
+    case kSeqJumpStart:
         Sound("A_SX_HeavyAttackSwish1_6.ogg");
         break;
-    case 7:
-        Frames(7, 7, true);
-        break;
-    case 8:
-        Frames(8, 8, false);
-        break;
-    case 9:
+    case kSeqJumpFall:
         m_object.SetVelocityX(Toward(kJumpSpeedX), false);
         m_object.SetFlipH(m_heroXOffset > 0);
-        Frames(9, 11, true);
         break;
-    case 10:
+    case kSeqJumpLand:
         m_object.SetVelocityX(0, false);
-        Frames(12, 14, false);
         Sound("A_SX_ThudOnGroundShort_6.ogg");
         break;
-    case 11:
-        Frames(15, 17, false);
+    case kSeqHurt:
         Sound("A_SX_LargeEnemyGetHit_6.ogg");
-        break;
-    case 13:
-        Frames(34, 45, false);
-        break;
-    case 14:
-        Frames(41, 45, true);
         break;
     default:
         break;
     }
 }
 
-void RedSnapperObj::UpdateSeqState() {
-    FollowJump(6, kCodeWait, m_verticalSpeed, m_jumpHeight);
-}
+void RedSnapperObj::UpdateSeqState() { FollowJump(kSeqJumpStart, kCodeWait, m_verticalSpeed, m_jumpHeight); }

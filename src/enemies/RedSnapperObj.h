@@ -22,6 +22,21 @@ public:
         kCodeKnockedOut = 13,
         kCodeLieStill = 14,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqApproach = 2,
+        kSeqBackOff = 3,
+        kSeqSwipe = 4,
+        kSeqJumpStart = 6,
+        kSeqJumpRise = 7,
+        kSeqJumpTop = 8,
+        kSeqJumpFall = 9,
+        kSeqJumpLand = 10,
+        kSeqHurt = 11,
+        kSeqKnockedOut = 13,
+        kSeqLieStill = 14,
+    };
     // Go-around stages.
     enum : u8 { kStageUp = 5, kStageAcross = 6, kStageDown = 7 };
     // The jump axis, 16.16 pixels an update.

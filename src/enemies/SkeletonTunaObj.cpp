@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTuna = {
-    46, 9, 70, 3, 2,
-    SkeletonTunaObj::kCodeHurt, SkeletonTunaObj::kCodeKnockedOut, SkeletonTunaObj::kCodeLieStill,
-    1, false, true, false,
+    46,                                // object ID
+    9,                                 // attack-manager kind
+    70,                                // screen margin
+    3,                                 // hit points (super hero)
+    2,                                 // hit points (hero)
+    SkeletonTunaObj::kCodeHurt,        // hurt code
+    SkeletonTunaObj::kCodeKnockedOut,  // first knock-out code
+    SkeletonTunaObj::kCodeLieStill,    // last knock-out code
+    1,                                 // shadow size
+    false,                             // shadow under x
+    true,                              // follows hills
+    false,                             // always side 1
 };
 // clang-format on
 
@@ -28,6 +38,18 @@ typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const SEQUENCE seqSkeletonTunaWalkBackwards[] = {
     {4, 47}, {4, 46}, {4, 45}, {4, 44}, {4, 43}, {4, 42}, {4, 41}, {4, 40}, {CommonSimpleObject::kSeqRestart, 0},
 };
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {SkeletonTunaObj::kSeqWait, 21, 27, true, nullptr},
+    {SkeletonTunaObj::kSeqApproach, 40, 47, true, nullptr},
+    {SkeletonTunaObj::kSeqBackOff, 0, 0, false, seqSkeletonTunaWalkBackwards},
+    {SkeletonTunaObj::kSeqSlash, 0, 7, false, nullptr},
+    {SkeletonTunaObj::kSeqLunge, 8, 16, false, nullptr},
+    {SkeletonTunaObj::kSeqHurt, 17, 20, false, nullptr},
+    {SkeletonTunaObj::kSeqKnockedOut, 28, 39, false, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -53,24 +75,24 @@ void SkeletonTunaObj::Update(Vec2D* camera, WembitObj* hero, EnemyAttackManager*
 void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     switch (m_object.m_codeState) {
     case kCodeWait:
-        SetSeq(1);
+        SetSeq(kSeqWait);
         m_object.SetVelocityXY(0, 0, false);
         break;
     case kCodeApproach:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeCloseIn:
         m_attackWait = 0;
         break;
     case kCodeBackOff:
-        SetSeq(3);
+        SetSeq(kSeqBackOff);
         break;
     case kCodeSlash:
-        SetSeq(4);
+        SetSeq(kSeqSlash);
         Sound(kSwingSounds[Math::Rand(3)]);
         break;
     case kCodeLunge:
-        SetSeq(5);
+        SetSeq(kSeqLunge);
         m_object.SetVelocityX(Toward(kSpeed), false);
         Sound(kSwingSounds[Math::Rand(3)]);
         break;
@@ -79,11 +101,11 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
         // Every hit rattles, the last one too.
         Sound("A_SX_BreakWoodenObject_6.ogg");
         if (alive)
-            SetSeq(6);
+            SetSeq(kSeqHurt);
         break;
     }
     case kCodeKnockedOut:
-        SetSeq(7);
+        SetSeq(kSeqKnockedOut);
         break;
     default:
         break;
@@ -131,7 +153,7 @@ void SkeletonTunaObj::UpdateGoAround(s16 touch, s16 reach20) {
         break;
     case kStageAcross:
         if (m_heroXOffset == 0)
-            SetSeq(3);
+            SetSeq(kSeqBackOff);
         if (m_direction > 0 && m_heroXOffset > -(touch + 20))
             m_object.SetVelocityX(kSpeed, false);
         else if (m_direction < 0 && m_heroXOffset < reach20)
@@ -198,30 +220,4 @@ void SkeletonTunaObj::EndCodeState() {
         m_hurtGuard = 0;
 }
 
-void SkeletonTunaObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(21, 27, true);
-        break;
-    case 2:
-        Frames(40, 47, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqSkeletonTunaWalkBackwards);
-        break;
-    case 4:
-        Frames(0, 7, false);
-        break;
-    case 5:
-        Frames(8, 16, false);
-        break;
-    case 6:
-        Frames(17, 20, false);
-        break;
-    case 7:
-        Frames(28, 39, false);
-        break;
-    default:
-        break;
-    }
-}
+void SkeletonTunaObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

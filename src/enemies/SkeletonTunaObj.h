@@ -20,6 +20,16 @@ public:
         kCodeKnockedOut = 12,
         kCodeLieStill = 13,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqApproach = 2,
+        kSeqBackOff = 3,
+        kSeqSlash = 4,
+        kSeqLunge = 5,
+        kSeqHurt = 6,
+        kSeqKnockedOut = 7,
+    };
     enum : u8 { kStageUp = 5, kStageAcross = 6, kStageDown = 7 };
     static const ENEMY_TRAITS kTraits;
 

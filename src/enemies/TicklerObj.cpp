@@ -9,9 +9,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTickler = {
-    49, 0, 0, 22, 15,
-    TicklerObj::kCodeHurt, TicklerObj::kCodeKnockedOut, TicklerObj::kCodeLying,
-    1, false, false, true,
+    49,                           // object ID
+    0,                            // attack-manager kind
+    0,                            // screen margin
+    22,                           // hit points (super hero)
+    15,                           // hit points (hero)
+    TicklerObj::kCodeHurt,        // hurt code
+    TicklerObj::kCodeKnockedOut,  // first knock-out code
+    TicklerObj::kCodeLying,       // last knock-out code
+    1,                            // shadow size
+    false,                        // shadow under x
+    false,                        // follows hills
+    true,                         // always side 1
 };
 // clang-format on
 
@@ -36,20 +45,20 @@ const SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
 const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
 
 // clang-format off
-const boss::SeqEntry kSequences[] = {
-    {1, 36, 43, true, nullptr},                     // stand
-    {2, 72, 81, true, nullptr},                     // walk
-    {3, 0, 0, false, seqTicklerWalkBackwards},      // back away
-    {4, 0, 0, false, seqTicklerSlash1},
-    {5, 0, 0, false, seqTicklerSlash2},
-    {6, 82, 85, true, nullptr},                     // spin
-    {7, 0, 0, false, seqTicklerBlock},
+const enemy::SeqEntry kSequences[] = {
+    {TicklerObj::kSeqStand, 36, 43, true, nullptr},
+    {TicklerObj::kSeqWalk, 72, 81, true, nullptr},
+    {TicklerObj::kSeqBackAway, 0, 0, false, seqTicklerWalkBackwards},
+    {TicklerObj::kSeqSlash1, 0, 0, false, seqTicklerSlash1},
+    {TicklerObj::kSeqSlash2, 0, 0, false, seqTicklerSlash2},
+    {TicklerObj::kSeqSpin, 82, 85, true, nullptr},
+    {TicklerObj::kSeqBlock, 0, 0, false, seqTicklerBlock},
     {TicklerObj::kSeqUnblock, 0, 0, false, seqTicklerUnblock},
-    {9, 86, 93, false, nullptr},                    // knock-down attack
-    {11, 33, 35, false, nullptr},                   // hurt
-    {13, 59, 65, false, nullptr},                   // knocked out
-    {14, 66, 71, true, nullptr},                    // lying
-    {15, 0, 10, true, nullptr},                     // phase change
+    {TicklerObj::kSeqKnockDown, 86, 93, false, nullptr},
+    {TicklerObj::kSeqHurt, 33, 35, false, nullptr},
+    {TicklerObj::kSeqKnockedOut, 59, 65, false, nullptr},
+    {TicklerObj::kSeqLying, 66, 71, true, nullptr},
+    {TicklerObj::kSeqPhaseChange, 0, 10, true, nullptr},
 };
 // clang-format on
 
@@ -169,36 +178,36 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
         m_hurtGuard = 0;
     switch (code) {
     case kCodeStand:
-        SetSeq(1);
+        SetSeq(kSeqStand);
         break;
     case kCodeWalk:
-        SetSeq(2);
+        SetSeq(kSeqWalk);
         break;
     case kCodeBackAway:
-        SetSeq(3);
+        SetSeq(kSeqBackAway);
         break;
     case kCodeSlash1:
         Sound(kSwing);
-        SetSeq(4);
+        SetSeq(kSeqSlash1);
         break;
     case kCodeBlock:
-        SetSeq(7);
+        SetSeq(kSeqBlock);
         break;
     case kCodeSlash2:
         Sound(kSwing);
-        SetSeq(5);
+        SetSeq(kSeqSlash2);
         break;
     case kCodeKnockDown:
-        SetSeq(9);
+        SetSeq(kSeqKnockDown);
         break;
     case kCodeSpin:
         Sound("A_SX_TicklerSpinningAttack_6.ogg");
-        SetSeq(6);
+        SetSeq(kSeqSpin);
         break;
     case kCodeHurt:
         m_restDelay = 0;
         if (boss::TakeHit(*this, hero) > 0) {
-            SetSeq(11);
+            SetSeq(kSeqHurt);
             Sound(kGetHit);
         } else {
             SetCode(kCodeKnockedOut);
@@ -208,14 +217,14 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
         break;
     case kCodeKnockedOut:
         Sound("A_SX_TicklerKnockedDown_6.ogg");
-        SetSeq(13);
+        SetSeq(kSeqKnockedOut);
         gGlobalUser.ChangeSpecial(2);
         break;
     case kCodeLying:
-        SetSeq(14);
+        SetSeq(kSeqLying);
         break;
     case kCodePhaseChange:
-        SetSeq(15);
+        SetSeq(kSeqPhaseChange);
         gGlobalUser.ChangeScore(10);
         gGlobalUser.ChangeSpecial(2);
         break;
@@ -291,7 +300,7 @@ bool TicklerObj::OwnSequenceDone() const {
 
 void TicklerObj::EndSlash() {
     const u8 seq = m_object.m_seqState;
-    if (!OwnSequenceDone() || (seq != 4 && seq != 5))
+    if (!OwnSequenceDone() || (seq != kSeqSlash1 && seq != kSeqSlash2))
         return;
     if (m_phase == kPhaseCombo && m_comboCounter <= 2) {
         ++m_comboCounter;
@@ -418,9 +427,9 @@ void TicklerObj::UpdateCodeState(WembitObj* hero) {
     }
 }
 
-void TicklerObj::StartSeqState() { boss::StartSequence(m_object, kSequences); }
+void TicklerObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }
 
 void TicklerObj::UpdateSeqState() {
-    if (m_object.m_seqState == 13 && m_object.IsSequenceDone())
+    if (m_object.m_seqState == kSeqKnockedOut && m_object.IsSequenceDone())
         SetCode(kCodeLying);
 }

@@ -24,7 +24,22 @@ public:
         kCodePhaseChange = 14,
     };
     enum : u8 { kPhaseSlashes = 17, kPhaseCombo = 18, kPhaseSpin = 19 };
-    enum : u8 { kSeqUnblock = 8 };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqStand = 1,
+        kSeqWalk = 2,
+        kSeqBackAway = 3,
+        kSeqSlash1 = 4,
+        kSeqSlash2 = 5,
+        kSeqSpin = 6,
+        kSeqBlock = 7,
+        kSeqUnblock = 8,
+        kSeqKnockDown = 9,
+        kSeqHurt = 11,
+        kSeqKnockedOut = 13,
+        kSeqLying = 14,
+        kSeqPhaseChange = 15,
+    };
     static const ENEMY_TRAITS kTraits;
 
     TicklerObj(u16 type, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index);

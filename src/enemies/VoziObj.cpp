@@ -10,9 +10,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kVozi = {
-    39, 0, 0, 24, 16,
-    VoziObj::kCodeHurt, VoziObj::kCodeKnockedOut, VoziObj::kCodeLying,
-    1, false, false, true,
+    39,                        // object ID
+    0,                         // attack-manager kind
+    0,                         // screen margin
+    24,                        // hit points (super hero)
+    16,                        // hit points (hero)
+    VoziObj::kCodeHurt,        // hurt code
+    VoziObj::kCodeKnockedOut,  // first knock-out code
+    VoziObj::kCodeLying,       // last knock-out code
+    1,                         // shadow size
+    false,                     // shadow under x
+    false,                     // follows hills
+    true,                      // always side 1
 };
 // clang-format on
 
@@ -29,19 +38,19 @@ const SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSe
 const SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
 
 // clang-format off
-const boss::SeqEntry kSequences[] = {
-    {1, 18, 23, true, nullptr},                     // stand
-    {2, 60, 69, true, nullptr},                     // walk
-    {3, 0, 0, false, seqVoziWalkBackwards},         // back away
-    {4, 56, 59, false, nullptr},                    // strike
-    {5, 0, 0, false, seqBlock},
+const enemy::SeqEntry kSequences[] = {
+    {VoziObj::kSeqStand, 18, 23, true, nullptr},
+    {VoziObj::kSeqWalk, 60, 69, true, nullptr},
+    {VoziObj::kSeqBackAway, 0, 0, false, seqVoziWalkBackwards},
+    {VoziObj::kSeqStrike, 56, 59, false, nullptr},
+    {VoziObj::kSeqBlock, 0, 0, false, seqBlock},
     {VoziObj::kSeqUnblock, 0, 0, false, seqUnblock},
-    {7, 49, 55, false, nullptr},                    // lip thrust
-    {8, 70, 79, true, nullptr},                     // chomp
-    {9, 14, 17, false, nullptr},                    // hurt
-    {11, 36, 42, false, nullptr},                   // knocked out
-    {12, 43, 48, true, nullptr},                    // lying
-    {13, 0, 10, true, nullptr},                     // mode change
+    {VoziObj::kSeqLipThrust, 49, 55, false, nullptr},
+    {VoziObj::kSeqChomp, 70, 79, true, nullptr},
+    {VoziObj::kSeqHurt, 14, 17, false, nullptr},
+    {VoziObj::kSeqKnockedOut, 36, 42, false, nullptr},
+    {VoziObj::kSeqLying, 43, 48, true, nullptr},
+    {VoziObj::kSeqModeChange, 0, 10, true, nullptr},
 };
 // clang-format on
 
@@ -112,39 +121,39 @@ void VoziObj::StartCodeState(WembitObj* hero) {
     switch (code) {
     case kCodeStand:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(1);
+        SetSeq(kSeqStand);
         break;
     case kCodeWalk:
-        SetSeq(2);
+        SetSeq(kSeqWalk);
         m_object.SetVelocityXY(Toward(kSpeed), TowardFeet(kSpeed), false);
         break;
     case kCodeBackAway:
-        SetSeq(3);
+        SetSeq(kSeqBackAway);
         m_object.SetVelocityX(static_cast<s16>(-kSpeed * m_backAwayDirection), false);
         break;
     case kCodeStrike:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(4);
+        SetSeq(kSeqStrike);
         break;
     case kCodeBlock:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(5);
+        SetSeq(kSeqBlock);
         break;
     case kCodeThrust:
         m_object.SetVelocityXY(0, 0, false);
         Sound("A_SX_VoziCerviceLipThrust_6.ogg");
-        SetSeq(7);
+        SetSeq(kSeqLipThrust);
         break;
     case kCodeChomp:
         m_chompSound = AmbrelSound::PlaySound("A_SX_VoziCerviceChomp_6.ogg", gGlobalUser.GetSFXVolume(), 128, 0, kLoop);
-        SetSeq(8);
+        SetSeq(kSeqChomp);
         break;
     case kCodeHurt:
         m_object.SetVelocityXY(0, 0, false);
         m_prevHitPoints = m_hitPoints;
         Sound(kGetHit);
         if (boss::TakeHit(*this, hero) > 0) {
-            SetSeq(9);
+            SetSeq(kSeqHurt);
         } else {
             SetCode(kCodeKnockedOut);
             boss::PayKnockOut(*this, hero);
@@ -153,18 +162,18 @@ void VoziObj::StartCodeState(WembitObj* hero) {
         break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(11);
+        SetSeq(kSeqKnockedOut);
         Sound("A_SX_VoziCerviceKnockedDown_6.ogg");
         break;
     case kCodeLying:
         m_object.SetVelocityXY(0, 0, false);
-        SetSeq(12);
+        SetSeq(kSeqLying);
         break;
     case kCodeModeChange:
         m_object.SetVelocityXY(0, 0, false);
         gGlobalUser.ChangeScore(10);
         gGlobalUser.ChangeSpecial(2);
-        SetSeq(13);
+        SetSeq(kSeqModeChange);
         break;
     default:
         break;
@@ -314,9 +323,9 @@ void VoziObj::UpdateCodeState(WembitObj* hero) {
     }
 }
 
-void VoziObj::StartSeqState() { boss::StartSequence(m_object, kSequences); }
+void VoziObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }
 
 void VoziObj::UpdateSeqState() {
-    if (m_object.m_seqState == 11 && m_object.IsSequenceDone())
+    if (m_object.m_seqState == kSeqKnockedOut && m_object.IsSequenceDone())
         SetCode(kCodeLying);
 }

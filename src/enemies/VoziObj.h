@@ -25,7 +25,21 @@ public:
     // How it fights: strikes, thrusts, the chomping chase, and strikes or
     // thrusts after a chomp.
     enum : u8 { kModeStrikes = 0, kModeThrusts = 1, kModeChomps = 2, kModeStrikesAfter = 3, kModeThrustsAfter = 4 };
-    enum : u8 { kSeqUnblock = 6 };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqStand = 1,
+        kSeqWalk = 2,
+        kSeqBackAway = 3,
+        kSeqStrike = 4,
+        kSeqBlock = 5,
+        kSeqUnblock = 6,
+        kSeqLipThrust = 7,
+        kSeqChomp = 8,
+        kSeqHurt = 9,
+        kSeqKnockedOut = 11,
+        kSeqLying = 12,
+        kSeqModeChange = 13,
+    };
     // The farthest a lip thrust starts from.
     enum : s16 { kThrustRange = 164 };
     static const ENEMY_TRAITS kTraits;

@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kWillie = {
-    51, 11, 60, 10, 7,
-    WillieObj::kCodeHurt, WillieObj::kCodeKnockedOut, WillieObj::kCodeKnockedOut,
-    2, false, false, true,
+    51,                          // object ID
+    11,                          // attack-manager kind
+    60,                          // screen margin
+    10,                          // hit points (super hero)
+    7,                           // hit points (hero)
+    WillieObj::kCodeHurt,        // hurt code
+    WillieObj::kCodeKnockedOut,  // first knock-out code
+    WillieObj::kCodeKnockedOut,  // last knock-out code
+    2,                           // shadow size
+    false,                       // shadow under x
+    false,                       // follows hills
+    true,                        // always side 1
 };
 // clang-format on
 
@@ -43,6 +53,20 @@ const SEQUENCE seqWillieAttack2[] = {
 s16 Steer(s16 offset, s16 step) {
     return static_cast<s16>(kSteer * (offset / step + (offset > 0 ? 1 : -1)));
 }
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {WillieObj::kSeqWait, 16, 22, true, nullptr},
+    {WillieObj::kSeqApproach, 44, 51, true, nullptr},
+    {WillieObj::kSeqWalkBy, 0, 0, false, seqWillieWalkBy},
+    {WillieObj::kSeqWalkBack, 0, 0, false, seqWillieWalkBackwards},
+    {WillieObj::kSeqSwing1, 0, 0, false, seqWillieAttack1},
+    {WillieObj::kSeqSwing2, 0, 0, false, seqWillieAttack2},
+    {WillieObj::kSeqHurt, 12, 15, false, nullptr},
+    {WillieObj::kSeqKnockedOut, 33, 37, false, nullptr},
+    {WillieObj::kSeqLying, 38, 43, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -125,16 +149,22 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
         m_coolDown = 0;
         break;
     case kCodeWait:
+        SetSeq(kSeqWait);
+        break;
     case kCodeApproach:
+        SetSeq(kSeqApproach);
+        break;
     case kCodeWalkBy:
+        SetSeq(kSeqWalkBy);
+        break;
     case kCodeWalkBack:
-        SetSeq(m_object.m_codeState);
+        SetSeq(kSeqWalkBack);
         break;
     case kCodeSwing1:
-        StartSwing(5);
+        StartSwing(kSeqSwing1);
         break;
     case kCodeSwing2:
-        StartSwing(6);
+        StartSwing(kSeqSwing2);
         break;
     case kCodeHurt: {
         const bool alive = ResolveHurt(manager, hero, true);
@@ -142,11 +172,11 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
         // Every hit, the last one too.
         Sound("A_SX_LargeEnemyGetHit_6.ogg");
         if (alive)
-            SetSeq(7);
+            SetSeq(kSeqHurt);
         break;
     }
     case kCodeKnockedOut:
-        SetSeq(9);
+        SetSeq(kSeqKnockedOut);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
     default:
@@ -230,7 +260,7 @@ void WillieObj::UpdateCodeState(EnemyAttackManager*, u16) {
         break;
     case kCodeKnockedOut:
         m_coolDown = 120;
-        if (m_object.m_seqState == 9 && m_object.IsSequenceDone())
+        if (m_object.m_seqState == kSeqKnockedOut && m_object.IsSequenceDone())
             SetSeq(kSeqLying);
         LieStill(m_knockOutCounter);
         break;
@@ -245,36 +275,4 @@ void WillieObj::EndCodeState() {
         m_hurtGuard = 0;
 }
 
-void WillieObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(16, 22, true);
-        break;
-    case 2:
-        Frames(44, 51, true);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqWillieWalkBy);
-        break;
-    case 4:
-        m_object.InitCustomSequence(seqWillieWalkBackwards);
-        break;
-    case 5:
-        m_object.InitCustomSequence(seqWillieAttack1);
-        break;
-    case 6:
-        m_object.InitCustomSequence(seqWillieAttack2);
-        break;
-    case 7:
-        Frames(12, 15, false);
-        break;
-    case 9:
-        Frames(33, 37, false);
-        break;
-    case kSeqLying:
-        Frames(38, 43, true);
-        break;
-    default:
-        break;
-    }
-}
+void WillieObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

@@ -17,7 +17,18 @@ public:
         kCodeHurt = 7,
         kCodeKnockedOut = 9,
     };
-    enum : u8 { kSeqLying = 10 };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqWait = 1,
+        kSeqApproach = 2,
+        kSeqWalkBy = 3,
+        kSeqWalkBack = 4,
+        kSeqSwing1 = 5,
+        kSeqSwing2 = 6,
+        kSeqHurt = 7,
+        kSeqKnockedOut = 9,
+        kSeqLying = 10,
+    };
     // Frames after a swing or a hit before the next swing.
     enum : u32 { kCoolDown = 60 };
     static const ENEMY_TRAITS kTraits;

@@ -2,14 +2,24 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kYoush = {
-    52, 12, 70, 4, 3,
-    YoushObj::kCodeHurt, YoushObj::kCodeKnockedOut, YoushObj::kCodeLieStill,
-    2, false, true, false,
+    52,                         // object ID
+    12,                         // attack-manager kind
+    70,                         // screen margin
+    4,                          // hit points (super hero)
+    3,                          // hit points (hero)
+    YoushObj::kCodeHurt,        // hurt code
+    YoushObj::kCodeKnockedOut,  // first knock-out code
+    YoushObj::kCodeLieStill,    // last knock-out code
+    2,                          // shadow size
+    false,                      // shadow under x
+    true,                       // follows hills
+    false,                      // always side 1
 };
 // clang-format on
 
@@ -37,6 +47,19 @@ const SEQUENCE seqYoushKO[] = {
     {CommonSimpleObject::kSeqHold, 0},
 };
 
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {YoushObj::kSeqWait, 16, 23, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqApproach, 44, 51, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqBackOff, 0, 0, false, seqYoushWalkBackwards},
+    {YoushObj::kSeqSwing1, 0, 3, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqSwing2, 4, 11, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqHurt, 12, 15, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqKnockedOut, 0, 0, false, seqYoushKO},
+    {YoushObj::kSeqLieStill, 38, 43, true, nullptr, 4},
+};
+// clang-format on
+
 }  // namespace
 
 const ENEMY_TRAITS YoushObj::kTraits = kYoush;
@@ -63,20 +86,20 @@ bool YoushObj::IsEnemyOnScreen() const {
 
 void YoushObj::StartSwing(u8 code) {
     Sound(kSwingSounds[Math::Rand(2)]);
-    SetSeq(code == kCodeSwing1 ? 4 : 5);
+    SetSeq(code == kCodeSwing1 ? kSeqSwing1 : kSeqSwing2);
 }
 
 void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
     case kCodeWait:
-        SetSeq(1);
+        SetSeq(kSeqWait);
         break;
     case kCodeApproach:
-        SetSeq(2);
+        SetSeq(kSeqApproach);
         break;
     case kCodeBackOff:
-        SetSeq(3);
+        SetSeq(kSeqBackOff);
         break;
     case kCodeSwing1:
     case kCodeSwing2:
@@ -87,14 +110,14 @@ void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
         // Fatal or not.
         Sound("A_SX_LargeEnemyGetHit_6.ogg");
         if (alive)
-            SetSeq(6);
+            SetSeq(kSeqHurt);
         break;
     }
     case kCodeKnockedOut:
-        SetSeq(8);
+        SetSeq(kSeqKnockedOut);
         break;
     case kCodeLieStill:
-        SetSeq(9);
+        SetSeq(kSeqLieStill);
         break;
     default:
         break;
@@ -154,7 +177,7 @@ void YoushObj::UpdateCodeState(EnemyAttackManager*, u16) {
         }
         if (m_stage == kStageAcross) {
             if (m_heroXOffset == 0)
-                SetSeq(3);
+                SetSeq(kSeqBackOff);
             if (m_direction < 0) {
                 if (m_heroXOffset < reach20)
                     m_object.SetVelocityX(static_cast<s16>(-kSpeed), false);
@@ -206,33 +229,4 @@ void YoushObj::EndCodeState() {
         m_hurtGuard = 0;
 }
 
-void YoushObj::StartSeqState() {
-    switch (m_object.m_seqState) {
-    case 1:
-        Frames(16, 23, true, kYoushSeqDelay);
-        break;
-    case 2:
-        Frames(44, 51, true, kYoushSeqDelay);
-        break;
-    case 3:
-        m_object.InitCustomSequence(seqYoushWalkBackwards);
-        break;
-    case 4:
-        Frames(0, 3, false, kYoushSeqDelay);
-        break;
-    case 5:
-        Frames(4, 11, false, kYoushSeqDelay);
-        break;
-    case 6:
-        Frames(12, 15, false, kYoushSeqDelay);
-        break;
-    case 8:
-        m_object.InitCustomSequence(seqYoushKO);
-        break;
-    case 9:
-        Frames(38, 43, true, 4);
-        break;
-    default:
-        break;
-    }
-}
+void YoushObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }

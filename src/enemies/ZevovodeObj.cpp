@@ -2,6 +2,7 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ZevovodeBubbleObj.h"
 
@@ -9,9 +10,18 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kZevovode = {
-    40, 0, 0, 7, 5,
-    ZevovodeObj::kCodeHurt0, ZevovodeObj::kCodeDefeated, ZevovodeObj::kCodeDefeated,
-    2, false, false, true,
+    40,                          // object ID
+    0,                           // attack-manager kind
+    0,                           // screen margin
+    7,                           // hit points (super hero)
+    5,                           // hit points (hero)
+    ZevovodeObj::kCodeHurt0,     // hurt code
+    ZevovodeObj::kCodeDefeated,  // first knock-out code
+    ZevovodeObj::kCodeDefeated,  // last knock-out code
+    2,                           // shadow size
+    false,                       // shadow under x
+    false,                       // follows hills
+    true,                        // always side 1
 };
 // clang-format on
 
@@ -32,6 +42,36 @@ bool Wall(u16 type) { return (type & ~kPassableBit) != 0; }
 void PlaySwish() {
     exchange::PlaySound(Math::Rand(2) == 0 ? "A_SX_HeavyAttackSwish1_6.ogg" : "A_SX_HeavyAttackSwish2_6.ogg");
 }
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {ZevovodeObj::kSeqHover, 67, 72, false, nullptr},
+    {ZevovodeObj::kSeqSwim, 104, 109, true, nullptr},
+    {ZevovodeObj::kSeqBite, 47, 56, false, nullptr},
+    {ZevovodeObj::kSeqSpit, 0, 0, false, seqBubbleSpit},
+    {ZevovodeObj::kSeqHurt, 63, 66, false, nullptr},
+    {ZevovodeObj::kSeqHurtFall, 77, 82, false, nullptr},
+    {ZevovodeObj::kSeqHurtGetUp, 73, 76, false, nullptr},
+    {ZevovodeObj::kSeqPhaseChange, 5, 10, false, nullptr},
+    {ZevovodeObj::kSeqPhaseChangeHold, 3, 4, true, nullptr},
+    {ZevovodeObj::kSeqPhaseChangeEnd, 0, 2, false, nullptr},
+    {ZevovodeObj::kSeqSuck, 25, 29, false, nullptr},
+    {ZevovodeObj::kSeqSuckHold, 22, 24, true, nullptr},
+    {ZevovodeObj::kSeqGape, 57, 62, true, nullptr},
+    {ZevovodeObj::kSeqSwallow, 42, 46, false, nullptr},
+    {ZevovodeObj::kSeqChew, 39, 41, true, nullptr},
+    {ZevovodeObj::kSeqSpitOut, 110, 114, false, nullptr},
+    {ZevovodeObj::kSeqCloseMouth, 111, 114, false, nullptr},
+    {ZevovodeObj::kSeqBlow, 16, 21, true, nullptr},
+    {ZevovodeObj::kSeqBlowEnd, 11, 15, false, nullptr},
+    {ZevovodeObj::kSeqLaunch, 100, 103, false, nullptr},
+    {ZevovodeObj::kSeqCharge, 94, 99, true, nullptr},
+    {ZevovodeObj::kSeqChargeEnd, 11, 15, false, nullptr},
+    {ZevovodeObj::kSeqRebound, 90, 93, false, nullptr},
+    {ZevovodeObj::kSeqDefeated, 77, 82, false, nullptr},
+    {ZevovodeObj::kSeqLyingDefeated, 83, 88, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -196,9 +236,9 @@ void ZevovodeObj::ResolveHurt(WembitObj* hero, bool limited) {
         SetCode(kCodeDefeated);
         ScoreKnockOut(hero);
     } else if (m_hitPoints > 1) {
-        SetSeq(5);
+        SetSeq(kSeqHurt);
     } else {
-        SetSeq(6);
+        SetSeq(kSeqHurtFall);
         Sound(kKnockedDown);
         ScoreKnockOut(hero);
     }
@@ -208,7 +248,7 @@ void ZevovodeObj::StartChange() {
     m_changeShown = 0;
     gGlobalUser.ChangeScore(10);
     gGlobalUser.ChangeSpecial(2);
-    SetSeq(8);
+    SetSeq(kSeqPhaseChange);
 }
 
 void ZevovodeObj::StartCodeState(WembitObj* hero) {
@@ -219,26 +259,26 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
     switch (code) {
     case kCodeHover0:
         m_duration = Math::Rand(60) + 60;
-        SetSeq(1);
+        SetSeq(kSeqHover);
         break;
     case kCodeLineUp0:
     case kCodeLineUp1:
         m_duration = 60;
         m_vy = m_heroFootOffset > 0 ? 2.0f : -2.0f;
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeCloseInSpit:
     case kCodeCloseInBite:
         m_duration = Math::Rand(60) + 120;
         Aim(3.0f);
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeSpit:
-        SetSeq(4);
+        SetSeq(kSeqSpit);
         Sound("A_SX_GrossBelchAttack_6.ogg");
         break;
     case kCodeBite:
-        SetSeq(3);
+        SetSeq(kSeqBite);
         PlaySwish();
         break;
     case kCodeSwimOff0:
@@ -246,7 +286,7 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         Aim(-3.0f);
         if (Math::Rand(4) == 0)
             m_vx = -m_vx;
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeHurt0:
     case kCodeHurt1:
@@ -264,54 +304,54 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         break;
     case kCodeHover1:
         m_duration = Math::Rand(30) + 60;
-        SetSeq(1);
+        SetSeq(kSeqHover);
         break;
     case kCodeSwimIn:
         m_duration = 120;
         m_vx = m_heroXOffset > 0 ? 5.0f : -5.0f;
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeSwimToEdge:
         m_vx = m_heroXOffset > 0 ? -3.0f : 3.0f;
         WallNudge();
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeSuck:
         m_duration = 120;
-        SetSeq(11);
+        SetSeq(kSeqSuck);
         m_sound = OneShotSound(kWindIn);
         break;
     case kCodeGape1:
         m_duration = 120;
-        SetSeq(13);
+        SetSeq(kSeqGape);
         break;
     case kCodeSwallow:
-        SetSeq(14);
+        SetSeq(kSeqSwallow);
         break;
     case kCodeChew:
         m_duration = 120;
-        SetSeq(15);
+        SetSeq(kSeqChew);
         m_sound = LoopSound("A_SX_VoziCerviceChomp_6.ogg");
         break;
     case kCodeSpitOut:
-        SetSeq(16);
+        SetSeq(kSeqSpitOut);
         break;
     case kCodeCloseMouth:
-        SetSeq(17);
+        SetSeq(kSeqCloseMouth);
         break;
     case kCodeBlow:
         m_duration = 10;
-        SetSeq(18);
+        SetSeq(kSeqBlow);
         Sound("A_SX_WindPushingOutLoop_6.ogg");
         break;
     case kCodeInhale:
         m_duration = 60;
-        SetSeq(11);
+        SetSeq(kSeqSuck);
         m_sound = OneShotSound(kWindIn);
         break;
     case kCodeGape2:
         m_duration = 60;
-        SetSeq(13);
+        SetSeq(kSeqGape);
         break;
     case kCodeLaunch: {
         m_runFrames = 0;
@@ -320,16 +360,16 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         const int b = static_cast<int>(Math::Rand(100)) - 50;
         m_vx = 4.0f * GetFraction(a, b);
         m_vy = 4.0f * GetFraction(b, a);
-        SetSeq(20);
+        SetSeq(kSeqLaunch);
         break;
     }
     case kCodeCharge:
         m_object.SetFlipH(m_vx < 0.0f);
-        SetSeq(21);
+        SetSeq(kSeqCharge);
         m_sound = OneShotSound("A_SX_WindPshngOtFvScnds_6.ogg");
         break;
     case kCodeRebound:
-        SetSeq(23);
+        SetSeq(kSeqRebound);
         break;
     case kCodeHuntStart:
         m_runFrames = 0;
@@ -338,11 +378,11 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
     case kCodeHunt:
         m_duration = Math::Rand(60) + 120;
         Aim(3.0f);
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeBite2:
         m_duration = 600;
-        SetSeq(3);
+        SetSeq(kSeqBite);
         PlaySwish();
         break;
     case kCodeSwimOff2:
@@ -351,10 +391,10 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         if (Math::Rand(4) == 0)
             m_vx = -m_vx;
         WallNudge();
-        SetSeq(2);
+        SetSeq(kSeqSwim);
         break;
     case kCodeDefeated:
-        SetSeq(24);
+        SetSeq(kSeqDefeated);
         Sound(kKnockedDown);
         gGlobalUser.ChangeScore(25);
         gGlobalUser.ChangeSpecial(2);
@@ -547,8 +587,8 @@ void ZevovodeObj::UpdateCodeState(WembitObj* hero) {
         if (t < m_duration) {
             const s16 step = static_cast<s16>(NextMovement(m_stateFrames, 9.0f * CalcSuckFactor()));
             hero->GetHeroObject()->ChangeX(m_object.GetFlipH() ? step : static_cast<s16>(-step));
-        } else if (m_object.m_seqState != 19) {
-            SetSeq(19);
+        } else if (m_object.m_seqState != kSeqBlowEnd) {
+            SetSeq(kSeqBlowEnd);
         } else if (done) {
             SetCode(kCodeHover1);
         }
@@ -619,8 +659,8 @@ void ZevovodeObj::StepCharge(WembitObj*) {
         // The run is over, not the glide: it turns (sequence 22) drifting on
         // at its speed; only the wall bounces, the edge test and the new
         // course after a landed bite end with the run.
-        if (m_object.m_seqState != 22)
-            SetSeq(22);
+        if (m_object.m_seqState != kSeqChargeEnd)
+            SetSeq(kSeqChargeEnd);
         else if (m_object.IsSequenceDone())
             SetCode(kCodeHuntStart);
         Move();
@@ -665,53 +705,36 @@ void ZevovodeObj::StepHunt() {
     }
 }
 
-void ZevovodeObj::StartSeqState() {
-    const u8 seq = m_object.m_seqState;
-    if (seq == 4) {
-        m_object.InitCustomSequence(seqBubbleSpit);
-        return;
-    }
-    // clang-format off
-    static const BOSS_SEQ kSeqs[] = {
-        {1, 67, 72, false},  {2, 104, 109, true}, {3, 47, 56, false},  {5, 63, 66, false},
-        {6, 77, 82, false},  {7, 73, 76, false},  {8, 5, 10, false},   {9, 3, 4, true},
-        {10, 0, 2, false},   {11, 25, 29, false}, {12, 22, 24, true},  {13, 57, 62, true},
-        {14, 42, 46, false}, {15, 39, 41, true},  {16, 110, 114, false}, {17, 111, 114, false},
-        {18, 16, 21, true},  {19, 11, 15, false}, {20, 100, 103, false}, {21, 94, 99, true},
-        {22, 11, 15, false}, {23, 90, 93, false}, {24, 77, 82, false}, {25, 83, 88, true},
-    };
-    // clang-format on
-    StartTableSeq(kSeqs);
-}
+void ZevovodeObj::StartSeqState() { enemy::StartSequence(m_object, kSequences); }
 
 void ZevovodeObj::UpdateSeqState() {
     const u8 seq = m_object.m_seqState;
-    if (seq == 9) {
+    if (seq == kSeqPhaseChangeHold) {
         if (m_t >= 151)
-            SetSeq(10);
+            SetSeq(kSeqPhaseChangeEnd);
         return;
     }
     if (!m_object.IsSequenceDone())
         return;
     switch (seq) {
-    case 5:
-    case 7:
+    case kSeqHurt:
+    case kSeqHurtGetUp:
         m_hurtShown = 1;
         break;
-    case 6:
-        SetSeq(7);
+    case kSeqHurtFall:
+        SetSeq(kSeqHurtGetUp);
         break;
-    case 8:
-        SetSeq(9);
+    case kSeqPhaseChange:
+        SetSeq(kSeqPhaseChangeHold);
         break;
-    case 10:
+    case kSeqPhaseChangeEnd:
         m_changeShown = 1;
         break;
-    case 11:
-        SetSeq(12);
+    case kSeqSuck:
+        SetSeq(kSeqSuckHold);
         break;
-    case 24:
-        SetSeq(25);
+    case kSeqDefeated:
+        SetSeq(kSeqLyingDefeated);
         break;
     default:
         break;

@@ -46,6 +46,34 @@ public:
         kCodeHurt2 = 32,
         kCodeDefeated = 33,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqHover = 1,
+        kSeqSwim = 2,
+        kSeqBite = 3,
+        kSeqSpit = 4,
+        kSeqHurt = 5,
+        kSeqHurtFall = 6,
+        kSeqHurtGetUp = 7,
+        kSeqPhaseChange = 8,
+        kSeqPhaseChangeHold = 9,
+        kSeqPhaseChangeEnd = 10,
+        kSeqSuck = 11,
+        kSeqSuckHold = 12,
+        kSeqGape = 13,
+        kSeqSwallow = 14,
+        kSeqChew = 15,
+        kSeqSpitOut = 16,
+        kSeqCloseMouth = 17,
+        kSeqBlow = 18,
+        kSeqBlowEnd = 19,
+        kSeqLaunch = 20,
+        kSeqCharge = 21,
+        kSeqChargeEnd = 22,
+        kSeqRebound = 23,
+        kSeqDefeated = 24,
+        kSeqLyingDefeated = 25,
+    };
     enum : u8 { kBubbleSlots = 3, kPhaseHitPoints = 5 };
     static const ENEMY_TRAITS kTraits;
 

@@ -5,15 +5,25 @@
 #include "Fru.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kZiro = {
-    50, 0, 0, 10, 7,
-    ZiroObj::kCodeHurt0, ZiroObj::kCodeDefeated, ZiroObj::kCodeDefeated,
-    2, false, false, true,
+    50,                      // object ID
+    0,                       // attack-manager kind
+    0,                       // screen margin
+    10,                      // hit points (super hero)
+    7,                       // hit points (hero)
+    ZiroObj::kCodeHurt0,     // hurt code
+    ZiroObj::kCodeDefeated,  // first knock-out code
+    ZiroObj::kCodeDefeated,  // last knock-out code
+    2,                       // shadow size
+    false,                   // shadow under x
+    false,                   // follows hills
+    true,                    // always side 1
 };
 // clang-format on
 
@@ -27,6 +37,33 @@ const char* const kLargeGetHit = "A_SX_LargeEnemyGetHit_6.ogg";
 const u8 kAttackBodySlam = 8;
 const s32 kLeapHeight = 241;  // out of the view above
 const float kLeapSpeed = 10.0f;
+
+// clang-format off
+const enemy::SeqEntry kSequences[] = {
+    {ZiroObj::kSeqStand, 45, 52, true, nullptr},
+    {ZiroObj::kSeqWalk, 104, 113, true, nullptr},
+    {ZiroObj::kSeqSwing1, 89, 92, false, nullptr},
+    {ZiroObj::kSeqSwing2, 93, 96, false, nullptr},
+    {ZiroObj::kSeqSwing3, 61, 65, false, nullptr},
+    {ZiroObj::kSeqPhaseChange1, 18, 30, false, nullptr},
+    {ZiroObj::kSeqHurt, 37, 40, false, nullptr},
+    {ZiroObj::kSeqHover, 53, 60, true, nullptr},
+    {ZiroObj::kSeqBallHurt, 41, 44, false, nullptr},
+    {ZiroObj::kSeqCharge, 114, 123, true, nullptr},
+    {ZiroObj::kSeqRollStart, 99, 102, false, nullptr},
+    {ZiroObj::kSeqRollSpare, 97, 99, false, nullptr},
+    {ZiroObj::kSeqRoll, 100, 102, true, nullptr},
+    {ZiroObj::kSeqDizzy, 85, 88, true, nullptr},
+    {ZiroObj::kSeqRest, 31, 36, true, nullptr},
+    {ZiroObj::kSeqHurtLow, 66, 73, false, nullptr},
+    {ZiroObj::kSeqPhaseChange2, 0, 3, true, nullptr},
+    {ZiroObj::kSeqLeap, 4, 7, false, nullptr},
+    {ZiroObj::kSeqDrop, 8, 9, true, nullptr},
+    {ZiroObj::kSeqSlam, 10, 17, false, nullptr},
+    {ZiroObj::kSeqDefeated, 74, 79, false, nullptr},
+    {ZiroObj::kSeqLyingDefeated, 80, 84, true, nullptr},
+};
+// clang-format on
 
 }  // namespace
 
@@ -137,28 +174,28 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
     switch (code) {
     case kCodeStand:
         m_duration = Math::Rand(30) + 40;
-        SetSeq(1);
+        SetSeq(kSeqStand);
         break;
     case kCodeGloat:
-        SetSeq(1);
+        SetSeq(kSeqStand);
         break;
     case kCodeWalk:
         Aim(2.0f);
-        SetSeq(2);
+        SetSeq(kSeqWalk);
         break;
     case kCodeStepBack:
-        SetSeq(1);
+        SetSeq(kSeqStand);
         m_duration = Math::Rand(30) + 20;
         break;
     case kCodeSwing:
         m_attackDamage = 1;
         m_attackKind = WembitObj::kAttackHit;
-        SetSeq(static_cast<u8>(3 + Math::Rand(3)));
+        SetSeq(static_cast<u8>(kSeqSwing1 + Math::Rand(3)));
         Sound(kSwishes[Math::Rand(5)]);
         break;
     case kCodeRecover:
         m_duration = Math::Rand(40) + 1;
-        SetSeq(1);
+        SetSeq(kSeqStand);
         break;
     case kCodeHurt0: {
         // Kept: not limited to the hit points left; the boss's score for a
@@ -166,19 +203,19 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         const u8 damage = exchange::RecordDamage(m_attack);
         ScoreHit(hero, damage);
         m_hitPoints = static_cast<s16>(m_hitPoints - damage);
-        SetSeq(7);
+        SetSeq(kSeqHurt);
         Sound("A_SX_ZiroGetHit_6.ogg");
         break;
     }
     case kCodeChange1:
         user.ChangeScore(10);
         user.ChangeSpecial(2);
-        SetSeq(6);
+        SetSeq(kSeqPhaseChange1);
         break;
     case kCodeHover:
         m_duration = Math::Rand(60) + 60;
         m_vx = m_heroXOffset > 0 ? 1.0f : -1.0f;
-        SetSeq(8);
+        SetSeq(kSeqHover);
         break;
     case kCodeHurt1: {
         // Kept: not limited either, as in the first phase.
@@ -187,9 +224,9 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_hitPoints = static_cast<s16>(m_hitPoints - damage);
         Sound(kLargeGetHit);
         if (m_hitPoints > 2) {
-            SetSeq(9);
+            SetSeq(kSeqBallHurt);
         } else {
-            SetSeq(17);
+            SetSeq(kSeqHurtLow);
             ScoreKnockOut(hero);
         }
         break;
@@ -199,7 +236,7 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_attackKind = WembitObj::kAttackHit;
         m_duration = 150;
         Aim(4.0f);
-        SetSeq(10);
+        SetSeq(kSeqCharge);
         break;
     case kCodeRoll:
         m_attackDamage = 2;
@@ -207,36 +244,36 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_rolledIntoHero = 0;
         m_duration = 140;
         Aim(4.0f);
-        SetSeq(m_fromCode == kCodeCharge ? 11 : 13);
+        SetSeq(m_fromCode == kCodeCharge ? kSeqRollStart : kSeqRoll);
         m_rollingSound = LoopSound("A_SX_LargeRollingObjectLoop_6.ogg");
         break;
     case kCodeDizzy:
         m_duration = Math::Rand(60) + 60;
-        SetSeq(15);
+        SetSeq(kSeqDizzy);
         break;
     case kCodeGloatBall:
-        SetSeq(15);
+        SetSeq(kSeqDizzy);
         break;
     case kCodeRest1:
         m_duration = Math::Rand(80) + 80;
-        SetSeq(16);
+        SetSeq(kSeqRest);
         break;
     case kCodeSpringAway:
         m_duration = Math::Rand(15) + 30;
         AimAway(4.0f);
-        SetSeq(10);
+        SetSeq(kSeqCharge);
         break;
     case kCodeChange2:
         m_duration = 150;
         user.ChangeScore(10);
         user.ChangeSpecial(2);
-        SetSeq(18);
+        SetSeq(kSeqPhaseChange2);
         break;
     case kCodeSlideOff:
         m_duration = Math::Rand(10) + 10;
         AimAway(2.0f);
         m_object.SetFlipH(m_heroXOffset <= 0);
-        SetSeq(10);
+        SetSeq(kSeqCharge);
         break;
     case kCodeHurt2: {
         const u8 damage = LimitedDamage();
@@ -246,15 +283,15 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         if (m_hitPoints < 1) {
             SetCode(kCodeDefeated);
         } else if (m_hitPoints < 3) {
-            SetSeq(17);
+            SetSeq(kSeqHurtLow);
             user.ChangeScore(5);
         } else {
-            SetSeq(9);
+            SetSeq(kSeqBallHurt);
         }
         break;
     }
     case kCodeLeap:
-        SetSeq(19);
+        SetSeq(kSeqLeap);
         Sound("A_SX_HeavyAttackSwish1_6.ogg");
         break;
     case kCodeHome:
@@ -265,22 +302,22 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_attackDamage = 3;
         m_attackKind = kAttackBodySlam;
         m_slamLanded = 0;
-        SetSeq(20);
+        SetSeq(kSeqDrop);
         break;
     case kCodeSlam:
-        SetSeq(21);
+        SetSeq(kSeqSlam);
         Sound("A_SX_ZiroBodySlam_6.ogg");
         break;
     case kCodeRest2:
         m_duration = Math::Rand(80) + 80;
-        SetSeq(16);
+        SetSeq(kSeqRest);
         break;
     case kCodeRest3:
         m_duration = Math::Rand(60) + 60;
-        SetSeq(15);
+        SetSeq(kSeqDizzy);
         break;
     case kCodeDefeated:
-        SetSeq(22);
+        SetSeq(kSeqDefeated);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         user.ChangeScore(5);
         user.ChangeSpecial(2);
@@ -539,24 +576,14 @@ void ZiroObj::Home() {
 
 void ZiroObj::StartSeqState() {
     m_object.SetVisible(true);
-    // clang-format off
-    static const BOSS_SEQ kSeqs[] = {
-        {1, 45, 52, true},   {2, 104, 113, true}, {3, 89, 92, false},  {4, 93, 96, false},
-        {5, 61, 65, false},  {6, 18, 30, false},  {7, 37, 40, false},  {8, 53, 60, true},
-        {9, 41, 44, false},  {10, 114, 123, true}, {11, 99, 102, false}, {12, 97, 99, false},
-        {13, 100, 102, true}, {15, 85, 88, true}, {16, 31, 36, true},  {17, 66, 73, false},
-        {18, 0, 3, true},    {19, 4, 7, false},   {20, 8, 9, true},    {21, 10, 17, false},
-        {22, 74, 79, false}, {23, 80, 84, true},
-    };
-    // clang-format on
-    StartTableSeq(kSeqs);
+    enemy::StartSequence(m_object, kSequences);
 }
 
 void ZiroObj::UpdateSeqState() {
     if (!m_object.IsSequenceDone())
         return;
-    if (m_object.m_seqState == 11)
-        SetSeq(13);
-    else if (m_object.m_seqState == 22)
-        SetSeq(23);
+    if (m_object.m_seqState == kSeqRollStart)
+        SetSeq(kSeqRoll);
+    else if (m_object.m_seqState == kSeqDefeated)
+        SetSeq(kSeqLyingDefeated);
 }

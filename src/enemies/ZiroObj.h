@@ -37,6 +37,31 @@ public:
         kCodeRest3 = 26,
         kCodeDefeated = 27,
     };
+    // Sequence states, as the sequence table names them.
+    enum : u8 {
+        kSeqStand = 1,
+        kSeqWalk = 2,
+        kSeqSwing1 = 3,
+        kSeqSwing2 = 4,
+        kSeqSwing3 = 5,
+        kSeqPhaseChange1 = 6,
+        kSeqHurt = 7,
+        kSeqHover = 8,
+        kSeqBallHurt = 9,
+        kSeqCharge = 10,
+        kSeqRollStart = 11,
+        kSeqRollSpare = 12,  // in the table, set by no state
+        kSeqRoll = 13,
+        kSeqDizzy = 15,
+        kSeqRest = 16,
+        kSeqHurtLow = 17,
+        kSeqPhaseChange2 = 18,
+        kSeqLeap = 19,
+        kSeqDrop = 20,
+        kSeqSlam = 21,
+        kSeqDefeated = 22,
+        kSeqLyingDefeated = 23,
+    };
     enum : u8 { kPhaseHitPoints = 7 };
     static const ENEMY_TRAITS kTraits;
 

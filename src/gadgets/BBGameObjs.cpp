@@ -1,5 +1,6 @@
 #include "BBGameObjs.h"
 
+#include "GadgetRound.h"
 #include "platformer/ShadowObj.h"
 
 namespace {
@@ -72,18 +73,5 @@ void BubbleObj::Update(Vec2D* scroll) {
         UpdateState(m_codeState);
     }
     CommonSimpleObject::Update(scroll, false);
-    m_heightPixels = m_height >> 16;
-    m_drawPos.x = scroll->x;
-    m_drawPos.y = scroll->y + m_heightPixels;
-    SetScreenCoords(&m_drawPos);
-    SetSoftPriorityFromScreenRow();
-    Draw();
-    if (GetVisible())
-        m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),
-                         true);
-    if (m_sinkSpeed != 0) {
-        m_height += m_sinkSpeed;
-        if (m_height > 0)
-            m_height = 0;
-    }
+    Gadget::CarrierTail(*this, scroll, 0, m_drawPos, m_height, m_heightPixels, m_sinkSpeed, m_shadow);
 }

@@ -2,6 +2,7 @@
 
 #include "AmbrelSound.h"
 #include "CommonFunctions.h"
+#include "GadgetFrame.h"
 #include "platformer/PlatformerHUD.h"
 
 namespace {
@@ -67,29 +68,8 @@ BBGameWorld::~BBGameWorld() {
 void BBGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void BBGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kAsk);
-    if (!paused) {
-        --m_timer;
-        if (RunState())
-            return;
-    }
-    m_layer->Update(&m_scroll, m_hero ? m_hero->GetHeroObject() : nullptr);
-    KeepWemOnScreen();
-    if (paused) {
-        if (m_hero)
-            m_hero->Draw(&m_scroll);
-        for (BubbleObj* b : m_bubbles)
-            b->Draw();
-        EndFrame();
-        return;
-    }
-    if (m_hero)
-        m_hero->Update(&m_scroll);
-    for (BubbleObj* b : m_bubbles)
-        b->Update(&m_scroll);
-    BubbleCollisions();
-    EndFrame();
-    DrawText();
+    Gadget::ObjectsFrame(
+        *this, paused, kAsk, m_bubbles, [this] { return RunState(); }, [this] { BubbleCollisions(); }, [](bool) {});
 }
 
 bool BBGameWorld::RunState() {

@@ -5,6 +5,7 @@
 
 #include "AmbrelGlue.h"
 #include "AmbrelSound.h"
+#include "CommonBgCollideObject.h"
 #include "File.h"
 #include "GadgetLayer.h"
 #include "GameState.h"
@@ -14,6 +15,7 @@
 #include "VMZ_Logging.h"
 #include "frontend/GenericMenu.h"
 #include "platformer/PlatformerHUD.h"
+#include "platformer/ShadowObj.h"
 #include "platformer/WembitObj.h"
 
 namespace {
@@ -448,4 +450,33 @@ u8 GadgetRound::CountEliminated() const {
     for (bool e : m_eliminated)
         n = static_cast<u8>(n + (e ? 1 : 0));
     return n;
+}
+
+void Gadget::CarrierTail(CommonBgCollideObject& carrier, Vec2D* scroll, s32 xOffset, Vec2D& drawPos, s32& height,
+                         s32& heightPixels, s32 speed, ShadowObj* shadow) {
+    heightPixels = height >> 16;
+    drawPos.x = scroll->x + xOffset;
+    drawPos.y = scroll->y + heightPixels;
+    carrier.SetScreenCoords(&drawPos);
+    carrier.SetSoftPriorityFromScreenRow();
+    carrier.Draw();
+    if (carrier.GetVisible())
+        shadow->Update(scroll, 1, static_cast<u16>(carrier.GetX()), static_cast<u16>(carrier.GetObjectBottomY()),
+                       carrier.GetSoftPriority(), true);
+    if (speed != 0) {
+        height += speed;
+        if (height > 0)
+            height = 0;
+    }
+}
+
+void GadgetRound::StateTexts(u8 state, u8 title, u8 ask, u8 result, u8 summary, const char* titleText) {
+    if (state == title)
+        TitleStep(titleText);
+    else if (state == ask)
+        AskStep();
+    else if (state == result)
+        ResultStep();
+    else if (state == summary)
+        SummaryStep();
 }

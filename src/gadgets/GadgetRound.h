@@ -20,7 +20,9 @@
 #include "SpObjAnim.h"
 #include "curriculum/CurManager.h"
 
+class CommonBgCollideObject;
 class GadgetLayer;
+class ShadowObj;
 class PlatformerHUD;
 class WembitObj;
 
@@ -67,6 +69,13 @@ void DeleteAll(T* (&objects)[N]) {
     }
 }
 
+// The answer carriers' (bubble, scallop) frame tail, after the object's own
+// update: drawn `height` (16.16) above its ground spot, x moved by xOffset, in
+// front by its screen row, its shadow on the ground while it shows; then the
+// height goes back towards 0 by speed. heightPixels gets the height drawn.
+void CarrierTail(CommonBgCollideObject& carrier, Vec2D* scroll, s32 xOffset, Vec2D& drawPos, s32& height,
+                 s32& heightPixels, s32 speed, ShadowObj* shadow);
+
 // Back from a tutorial (which stopped all audio), or the music stopped for
 // another reason: the same question again with a new hero, from the world's
 // state `again`.
@@ -110,6 +119,10 @@ public:
 
     // The title state's texts: the title in the message, no answer texts.
     void TitleStep(const char* title);
+    // The texts of the world's state: the title in the title state, the
+    // question in the ask state, the verdict in the result state, the
+    // summary line in the summary state; other states keep what shows.
+    void StateTexts(u8 state, u8 title, u8 ask, u8 result, u8 summary, const char* titleText);
     // The ask step and its narration.
     void AskStep();
     void Narrate();

@@ -178,24 +178,7 @@ bool PPGameWorld::RunState() {
     return false;
 }
 
-void PPGameWorld::GetQuestion() {
-    switch (m_state) {
-    case kTitle:
-        TitleStep(kTitleText);
-        break;
-    case kAsk:
-        AskStep();
-        break;
-    case kReaction:
-        ResultStep();
-        break;
-    case kSummary:
-        SummaryStep();
-        break;
-    default:
-        break;
-    }
-}
+void PPGameWorld::GetQuestion() { StateTexts(m_state, kTitle, kAsk, kReaction, kSummary, kTitleText); }
 
 void PPGameWorld::PP_Input() {
     const u32 down = Input::g_padStateDown;

@@ -1,5 +1,6 @@
 #include "SFGameObjs.h"
 
+#include "GadgetRound.h"
 #include "Math.h"
 #include "platformer/ShadowObj.h"
 
@@ -66,18 +67,5 @@ void ScallopObj::Update(Vec2D* scroll, s16 slot) {
         UpdateState(m_codeState);
     }
     CommonSimpleObject::Update(scroll, false);
-    m_heightPx = m_height >> kFixShift;
-    m_drawPos.x = scroll->x + m_xOffset;
-    m_drawPos.y = scroll->y + m_heightPx;
-    SetScreenCoords(&m_drawPos);
-    SetSoftPriorityFromScreenRow();
-    Draw();
-    if (GetVisible())
-        m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),
-                         true);
-    if (m_hoverSpeed != 0) {
-        m_height += m_hoverSpeed;
-        if (m_height > 0)
-            m_height = 0;
-    }
+    Gadget::CarrierTail(*this, scroll, m_xOffset, m_drawPos, m_height, m_heightPx, m_hoverSpeed, m_shadow);
 }

@@ -4,6 +4,7 @@
 
 #include "AmbrelSound.h"
 #include "CommonFunctions.h"
+#include "GadgetFrame.h"
 #include "platformer/PlatformerHUD.h"
 
 namespace {
@@ -62,30 +63,9 @@ SFGameWorld::~SFGameWorld() {
 void SFGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SFGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kAsk);
-    if (!paused) {
-        --m_timer;
-        if (StateStep())
-            return;
-    }
-    m_layer->Update(&m_scroll, m_hero ? m_hero->GetHeroObject() : nullptr);
-    KeepWemOnScreen();
-    if (paused) {
-        if (m_hero)
-            m_hero->Draw(&m_scroll);
-        for (ScallopObj* s : m_scallops)
-            s->Draw();
-        EndFrame();
-        ScallopController(true);
-        return;
-    }
-    if (m_hero)
-        m_hero->Update(&m_scroll);
-    for (u8 s = 0; s < Gadget::kSlots; ++s)
-        m_scallops[s]->Update(&m_scroll, s);
-    EndFrame();
-    ScallopController(false);
-    DrawText();
+    Gadget::ObjectsFrame(
+        *this, paused, kAsk, m_scallops, [this] { return StateStep(); }, [] {},
+        [this](bool paused) { ScallopController(paused); });
 }
 
 bool SFGameWorld::StateStep() {

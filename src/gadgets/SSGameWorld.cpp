@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "AmbrelSound.h"
+#include "GadgetFrame.h"
 #include "platformer/PlatformerHUD.h"
 
 namespace {
@@ -55,29 +56,13 @@ SSGameWorld::~SSGameWorld() {
 void SSGameWorld::InitWem() { GadgetRound::InitWem(m_layer); }
 
 void SSGameWorld::Update(bool paused) {
-    Gadget::RestartWhenMusicStopped(*this, kThrow);
-    if (!paused) {
-        ++m_updateCount;
-        --m_timer;
-        if (StateWork())
-            return;
-    }
-    m_layer->Update(&m_scroll, m_hero ? m_hero->GetHeroObject() : nullptr);
-    KeepWemOnScreen();
-    if (paused) {
-        if (m_hero)
-            m_hero->Draw(&m_scroll);
-        for (ShurikenObj* s : m_shurikens)
-            s->Draw();
-        EndFrame();
-        return;
-    }
-    if (m_hero)
-        m_hero->Update(&m_scroll);
-    for (ShurikenObj* s : m_shurikens)
-        s->Update(&m_scroll);
-    EndFrame();
-    DrawText();
+    Gadget::ObjectsFrame(
+        *this, paused, kThrow, m_shurikens,
+        [this] {
+            ++m_updateCount;
+            return StateWork();
+        },
+        [] {}, [](bool) {});
 }
 
 bool SSGameWorld::StateWork() {
@@ -178,24 +163,7 @@ void SSGameWorld::ShurikenIntroAnim() {
     }
 }
 
-void SSGameWorld::GetQuestion() {
-    switch (m_state) {
-    case kTitle:
-        TitleStep(kTitleText);
-        break;
-    case kPresent:
-        AskStep();
-        break;
-    case kReaction:
-        ResultStep();
-        break;
-    case kSummary:
-        SummaryStep();
-        break;
-    default:
-        break;
-    }
-}
+void SSGameWorld::GetQuestion() { StateTexts(m_state, kTitle, kPresent, kReaction, kSummary, kTitleText); }
 
 void SSGameWorld::Present() {
     Narrate();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DebugMenuScript.h"
 #include "LevelTable.h"
 #include "MenuTestSupport.h"
 #include "RunConsole.h"
@@ -236,31 +237,18 @@ const long m = menutest::MainMenuTick();
 // A step that presses nothing.
 const char kWait[] = "";
 
-// The debug menu from the main menu's chord (LEFT and DOWN held) with cheats
-// allowed: it is built in the tick after the chord and reads the pad from its
-// first frame. The steps are presses two ticks apart from there.
+// The debug menu with the steps pressed two ticks apart (kWait presses
+// nothing), the run's extra options after the cheats.
 menutest::MenuRun RunDebugMenu(long frames, const std::vector<std::string>& buttons,
                                const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> script = {"tick " + std::to_string(m + 2) + " press LEFT DOWN",
-                                       "tick " + std::to_string(m + 4) + " release LEFT DOWN"};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i] == kWait)
-            continue;
-        const auto p = Press(m + 5 + 2 * long(i), buttons[i]);
-        script.insert(script.end(), p.begin(), p.end());
-    }
-    std::vector<std::string> options = {"--cheats"};
+    std::vector<std::string> options = {testsupport::DebugMenuOption()};
     options.insert(options.end(), extra.begin(), extra.end());
-    return menutest::RunMenus(frames, script, {}, options, PROBE_TITLE_DIR);
+    return menutest::RunMenus(frames, testsupport::DebugMenuScript(m, buttons), {}, options, PROBE_TITLE_DIR);
 }
 
 }  // namespace
 
-// The tick the state started by the press of step `step` is built in: the
-// press starts the 30-frame fade-out, the fade has had its 31 updates one
-// frame later and the row's action runs in the frame after that; the state
-// it asks for is built in the next tick.
-long BuiltAfterStep(size_t step) { return m + 5 + 2 * long(step) + 32; }
+long BuiltAfterStep(size_t step) { return testsupport::DebugMenuBuiltTick(m, step); }
 
 // The tick a probed state was first built in, from its frame count at the
 // run's last tick; -1 when it never ran.

@@ -20,6 +20,7 @@
 #include "GlobalUser.h"
 #include "HostRuntime.h"
 #include "Input.h"
+#include "PlatformPump.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
 #include "ScreenProcess.h"
@@ -72,6 +73,19 @@ protected:
     void TearDown() override {
         world_.reset();
         process_.Stop();
+    }
+
+    // One update of the world, the pad held as given for it.
+    void Step(u32 pad = 0, bool paused = false) {
+        PlatformPumpTick();
+        SetPad(pad);
+        testsupport::RunEngineFrame([&] { world_->Update(paused); });
+    }
+    // Updates until the world is in state s, at most limit of them.
+    void StepUntil(decltype(W::m_state) s, int limit = 400) {
+        for (int i = 0; i < limit && world_->m_state != s; ++i)
+            Step();
+        ASSERT_EQ(world_->m_state, s);
     }
 
     // The learning log's records of a type.

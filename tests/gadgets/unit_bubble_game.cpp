@@ -41,16 +41,6 @@ protected:
             return;
         MakeWorld();
     }
-    void Step(u32 pad = 0, bool paused = false) {
-        PlatformPumpTick();
-        SetPad(pad);
-        testsupport::RunEngineFrame([&] { world_->Update(paused); });
-    }
-    void StepUntil(W::State s, int limit = 400) {
-        for (int i = 0; i < limit && world_->m_state != s; ++i)
-            Step();
-        ASSERT_EQ(world_->m_state, s);
-    }
     // The first update of a question's play state, with four answers.
     void StartPlay() {
         StepUntil(W::kAsk);

@@ -44,20 +44,10 @@ protected:
         MakeWorld();
     }
 
-    void Step(u32 pad = 0, bool paused = false) {
-        PlatformPumpTick();
-        SetPad(pad);
-        testsupport::RunEngineFrame([&] { world_->Update(paused); });
-    }
     // A press for one update, then a release.
     void Press(u32 button) {
         Step(button);
         Step();
-    }
-    void StepUntil(W::State s, int limit = 400) {
-        for (int i = 0; i < limit && world_->m_state != s; ++i)
-            Step();
-        ASSERT_EQ(world_->m_state, s);
     }
     // The first update of a question's waiting state.
     void StepIntoQuestion() { StepUntil(W::kWaiting); }

@@ -42,11 +42,6 @@ protected:
         Math::s_randContext.x = 0x2545F4914F6CDD1Dull;
         MakeWorld();
     }
-    void Step(u32 pad = 0, bool paused = false) {
-        PlatformPumpTick();
-        SetPad(pad);
-        testsupport::RunEngineFrame([&] { world_->Update(paused); });
-    }
     // Steps until the round is in state s; the number of updates it took.
     int StepUntil(u8 s, int limit = 600) {
         int n = 0;

@@ -1,0 +1,33 @@
+// An enemy's sequence states as one table: each row names a state and what
+// it plays, so the class reads its sequences the way they are listed.
+#pragma once
+#include "EnemyObj.h"
+
+namespace enemy {
+
+// A sequence state that plays frames first-last (at delay ticks a frame), or
+// a frame table of its own when frames is set.
+struct SeqEntry {
+    u8 seq;
+    u16 first, last;
+    bool loop;
+    const CommonSimpleObject::SEQUENCE* frames;
+    u16 delay = EnemyObj::kSeqDelay;
+};
+// Starts the entry of the object's sequence state; states without one keep
+// what plays. True when the state has an entry.
+template <size_t N>
+bool StartSequence(CommonSimpleObject& o, const SeqEntry (&table)[N]) {
+    for (const SeqEntry& e : table) {
+        if (e.seq != o.m_seqState)
+            continue;
+        if (e.frames)
+            o.InitCustomSequence(e.frames);
+        else
+            o.SimpleSequence(e.delay, e.first, e.last, e.loop);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace enemy
