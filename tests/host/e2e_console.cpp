@@ -137,6 +137,39 @@ TEST(ConsoleEndings, SigtermActsAsPowerOff) {
     EXPECT_EQ(lines.back(), "root destroy");
 }
 
+// A crash in the middle of a run (here a SIGSEGV sent to it) is reported
+// with its signal and tick, and still ends the console by that signal.
+TEST(ConsoleEndings, AFatalSignalIsReportedWithItsTickAndStillEndsTheRun) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers report fatal signals themselves";
+#endif
+    std::string dir = MakeTempDir("crash");
+    std::string trace = dir + "/trace.txt", out = dir + "/output.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TESTAPP_TRACE", trace.c_str(), 1);
+        if (!freopen(out.c_str(), "w", stdout))
+            _exit(126);
+        dup2(fileno(stdout), 2);
+        execl(CONSOLE_PATH, CONSOLE_PATH, "--headless", TEST_TITLE_DIR, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200 && ReadLines(trace).size() < 6; ++i)
+        usleep(20000);
+    kill(pid, SIGSEGV);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    const std::string output = ReadFile(out);
+    const std::string report = "console: fatal signal 11 (SIGSEGV) in tick ";
+    const size_t at = output.find(report);
+    ASSERT_NE(at, std::string::npos) << output;
+    const long tick = strtol(output.c_str() + at + report.size(), nullptr, 10);
+    EXPECT_GE(tick, 1) << output;
+    EXPECT_NE(output.find("; stack:\n", at), std::string::npos) << output;
+}
+
 TEST(ConsoleClock, WaitingWithTaskSleepInsideOneTickReturns) {
     Traced t = RunTestApp({{"TESTAPP", "sleep@1"}}, {"--frames", "3"});
     ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
