@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when
 # they are missing. Non-interactive; uses sudo when not run as root.
+#
+# Checked on a fresh Debian 12 root (debootstrap minbase with build-essential,
+# cmake, git, ca-certificates and python3, no recommended packages): every
+# package the three builds (build, build-asan, build-fuzz) and the test steps
+# use is named here, not left to a recommendation. libclang-rt-14-dev holds
+# clang's sanitizer and libFuzzer run-times, which clang only recommends.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,7 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng fonts-dejavu-core
   xvfb
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,8 @@
 // Register shadows: what a finished frame commits to the emulated registers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -122,13 +124,44 @@ TEST_F(GfxRegsTest, AffineBg3InMode3PassesWithItsParameters) {
 }
 
 TEST_F(GfxRegsTest, TextSetupAfterAffineClearsTheAffineBit) {
-    MtxFx22 identity = {FX32_ONE, 0, 0, FX32_ONE};
+    // Mode 0 has no affine background: the last description of BG2 in a frame
+    // decides whether its end is legal.
     GfxRegs::SetBgMode(0, GX_BGMODE_0);
-    GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0,
-                             0);
-    GfxRegs::DisplayBg(0, 2, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0, GX_BG_EXTPLTT_01);
-    GfxRegs::EndFrame();  // no fatal stop
-    SUCCEED();
+    const auto affine = [] {
+        MtxFx22 identity = {FX32_ONE, 0, 0, FX32_ONE};
+        GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0,
+                                 0);
+    };
+    const auto text = [] {
+        GfxRegs::DisplayBg(0, 2, 1, 3, 4, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0, GX_BG_EXTPLTT_01);
+    };
+    EXPECT_EXIT(
+        {
+            text();
+            affine();
+            GfxRegs::EndFrame();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "Illegal affine bg setup for GX_BGMODE_0 on EngineA");
+    EXPECT_EXIT(
+        {
+            affine();
+            text();
+            GfxRegs::EndFrame();
+            std::fputs("frame ended\n", stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "frame ended");
+    // The committed frame shows BG2 as the text background it was last
+    // described as: 256 colours (bit 7), priority 1, no area-over bit, the
+    // text scroll.
+    Frame([&] {
+        affine();
+        text();
+    });
+    EXPECT_EQ(Reg16(REG_BG2CNT_OFFSET), 0x80 | 1);
+    EXPECT_EQ(Reg32(REG_BG2OFS_OFFSET), 3u | 4u << 16);
+    EXPECT_EQ(DisplayEnable(0), 0x14u);
 }
 
 TEST_F(GfxRegsTest, BlankColourDecidesTheForcedBrightness) {

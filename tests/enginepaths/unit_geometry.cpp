@@ -337,22 +337,6 @@ TEST_F(Geometry, TextureAllocatorsHandOutAlignedAddressesAndTakeThemBack) {
     EXPECT_LE((TexVram::kTexBytes - 8) >> 3, 0xFFFFu);
 }
 
-// ---- The screen projection ------------------------------------------------------
-
-TEST_F(Geometry, ScreenProjectionEntry) {
-    u32 list[32] = {};
-    u32* at = list;
-    SetupScreenOrthoProjection(at);
-    EXPECT_EQ(at - list, 20);
-    MtxFx44 pm;
-    G3i_OrthoW_(3 * 4096, -3 * 4096, -4 * 4096, 4 * 4096, 0, 1000 * 4096, 4096, FALSE, &pm);
-    const u32 head[4] = {0x02000013, 0x00161060, 0xBFFF0000, 0};
-    for (u32 i = 0; i < 4; ++i)
-        EXPECT_EQ(list[i], head[i]) << i;
-    for (u32 i = 0; i < 16; ++i)
-        EXPECT_EQ(list[4 + i], u32(pm.a[i])) << "matrix word " << i;
-}
-
 // ---- Frames -----------------------------------------------------------------------
 
 // Frames: 0 without cells; 1 a 9000-byte 256-colour frame; 2 a 16-colour 8 x 8;

@@ -1,5 +1,6 @@
 // The platform's event delivery, key manager, state handler, clock and options.
 #include <gtest/gtest.h>
+#include <new>
 #include <string>
 #include <vector>
 #include "GameStateHandler.h"
@@ -66,15 +67,37 @@ TEST_F(PlatformTest, EventsWaitForDeliveryAndReachOnlyTheirGroup) {
     CPowerMPI().UnregisterEventListener(&power);
 }
 
+struct CountingListener : IEventListener {
+    static const tEventType kTypes[];
+    explicit CountingListener(int& count) : IEventListener(kTypes, 1), count_(count) {}
+    tEventStatus Notify(const IEventMessage&) override {
+        ++count_;
+        return kEventStatusOK;
+    }
+    int& count_;
+};
+const tEventType CountingListener::kTypes[] = {kAllTouchEvents};
+
 TEST_F(PlatformTest, ADestroyedListenerIsNeverNotified) {
     CEventMPI events;
-    {
-        CTouchEventQueue queue;
-        events.RegisterEventListener(&queue, 0);
-    }
+    int notified = 0;
+    // The same memory holds a registered listener, then, once that one is
+    // destroyed, a new one that was never registered: a registration that
+    // outlived its listener would reach the new one.
+    alignas(CountingListener) unsigned char storage[sizeof(CountingListener)];
+    CountingListener* first = new (storage) CountingListener(notified);
+    events.RegisterEventListener(first, 0);
+    events.RegisterEventListener(first, 0);  // counted twice: still forgotten at once
     Host::TouchDown(1, 2);
-    Host::DeliverEvents();  // would use the dead queue under ASan if it were still registered
-    SUCCEED();
+    Host::DeliverEvents();
+    EXPECT_EQ(notified, 1);
+    first->~CountingListener();
+    CountingListener* second = new (storage) CountingListener(notified);
+    Host::TouchUp();
+    Host::DeliverEvents();
+    EXPECT_EQ(notified, 1) << "an event reached a destroyed listener";
+    EXPECT_EQ(events.UnregisterEventListener(second), -1) << "a registration outlived its listener";
+    second->~CountingListener();
 }
 
 TEST_F(PlatformTest, TouchQueueHandsOutEachRecordOnce) {

@@ -1,6 +1,8 @@
 // Tilesets: slot counts, sharing against streaming, control bits, streamed
 // characters written at once or at the vertical blank.
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "AmbrelGX.h"
 #include "Game.h"
@@ -112,17 +114,38 @@ TEST_F(Tileset, StreamedCharactersAreWrittenAtOnceWhenBlankedElseAtTheVerticalBl
 }
 
 TEST_F(Tileset, ADeletedQueuedTilesetLeavesTheTransferQueue) {
-    WriteData("big.ts8", MakeTileset({{0, 0, 0, 0}}, 300));
+    Bytes t = MakeTileset({{0, 0, 0, 0}}, 300);
+    WriteData("big.ts8", t);
     GfxRegs::EndFrame();
     GfxRegs::EndFrame();
-    Sp::BgTileset* s = Sp::BgTileset::Load(0, FileManager::MakeRef<TILESET>("big.ts8"), 256);
-    const u32 e[1] = {3};
-    s->MapTiles(e, 1);
-    s->SwapPhysicalTiles();
-    Sp::BgTileset::Release(s);
+    ASSERT_FALSE(GfxRegs::IsBlanked(0));
+    // Two streaming tilesets wait for the vertical blank, the first ahead.
+    Sp::BgTileset* gone = Sp::BgTileset::Load(0, FileManager::MakeRef<TILESET>("big.ts8"), 256);
+    Sp::BgTileset* kept = Sp::BgTileset::Load(0, FileManager::MakeRef<TILESET>("big.ts8"), 256);
+    ASSERT_NE(gone, kept);
+    const u32 three[1] = {3}, five[1] = {5};
+    gone->MapTiles(three, 1);
+    gone->SwapPhysicalTiles();
+    kept->MapTiles(five, 1);
+    kept->SwapPhysicalTiles();
+    u8* goneSlot = HW_BG_VRAM + gone->charBase + gone->logicalToPhysical[3] * 64;
+    u8* keptSlot = HW_BG_VRAM + kept->charBase + kept->logicalToPhysical[5] * 64;
+    const u32 keptOffset = u32(keptSlot - HW_BG_VRAM);
+    Sp::BgTileset::Release(gone);
+    // The freed slot taken by someone else before the blank.
+    std::memset(goneSlot, 0xA5, 64);
+    g_counters.writes.clear();
     g_bFrameEndVBlank = 1;
-    Sp::BgTileset::VBlank();  // must not touch the deleted tileset
+    Sp::BgTileset::VBlank();
     g_bFrameEndVBlank = 0;
+    // One transfer at the blank: the tileset still alive.
+    const std::vector<std::pair<u32, u32>> only = {{keptOffset, 64}};
+    EXPECT_EQ(g_counters.writes, only) << "a transfer for the deleted tileset";
+    for (u32 i = 0; i < 64; ++i)
+        ASSERT_EQ(goneSlot[i], 0xA5) << "the deleted tileset's character was written, byte " << i;
+    EXPECT_EQ(std::memcmp(keptSlot, &t[520 + 16 + 5 * 64], 64), 0) << "the tileset behind it lost its transfer";
+    EXPECT_EQ(kept->m_numTilesToLoad, 0u);
+    Sp::BgTileset::Release(kept);
 }
 
 TEST_F(Tileset, StreamingLimitsAreFatal) {

@@ -217,30 +217,12 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
         // run's last tick and, until one is had, at the soak's kResidentTick.
         std::map<std::string, std::string> env = extraEnv;
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:exitcode=" + std::to_string(kLeakStatus);
-        // The tests' two rasteriser threads (the discovered tests' ctest
-        // environment keeps only its first entry). With one per core
-        // LeakSanitizer's tracer fails at exit every time on some runs.
-        env["LP_NUM_THREADS"] = "2";
         env["SOAK_PROBE_RSS_TICKS"] =
             (r.residentTick < 0 ? std::to_string(std::max(0L, kResidentTick - done)) + " " : "") +
             std::to_string(frames - 1);
         // A 25,000-tick run under the sanitizers takes minutes, more on a
         // loaded machine; the limit only catches a hung console.
-        namespace fs = std::filesystem;
-        fs::remove_all(dir + "/profiles.before");
-        fs::copy(dir + "/profiles", dir + "/profiles.before", fs::copy_options::recursive);
         testsupport::ConsoleRun c = testsupport::RunConsole(args, env, 1700);
-        // LeakSanitizer's tracer now and then fails to stop the GL driver's
-        // threads at exit and gives up; from the same profile the run is the
-        // same again, so a repeat gets its leak check (a few tries: how often
-        // the tracer fails depends on the machine's timing).
-        for (int again = 0; again < 3 && c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
-             ++again) {
-            std::printf("seed %u run %d: LeakSanitizer gave up; the run is repeated\n", seed, run);
-            fs::remove_all(dir + "/profiles");
-            fs::copy(dir + "/profiles.before", dir + "/profiles", fs::copy_options::recursive);
-            c = testsupport::RunConsole(args, env, 1700);
-        }
         ++r.runs;
         const std::vector<std::string> leaks = LeaksOfOurs(c.output);
         const bool onlyLeaks = c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
@@ -248,13 +230,17 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
             r.problems.push_back("run " + std::to_string(run) + " ended with status " + std::to_string(c.exitStatus));
         for (const std::string& leak : leaks)
             r.problems.push_back("run " + std::to_string(run) + " leaks: " + leak);
+        // A leak check that gave up (its tracer could not stop the process's
+        // threads) checked nothing: that is a failure, not a pass.
+        if (c.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+            r.problems.push_back("run " + std::to_string(run) + ": LeakSanitizer gave up, no leak check");
         if (c.output.find("ERROR: AddressSanitizer") != std::string::npos ||
             c.output.find("runtime error:") != std::string::npos)
             r.problems.push_back("run " + std::to_string(run) + " has a sanitizer report");
         if (!r.problems.empty()) {
             // The sanitizer's first report, or else the output's end.
             size_t from = std::min({c.output.find("ERROR: AddressSanitizer"), c.output.find("runtime error:"),
-                                    c.output.find("ERROR: LeakSanitizer")});
+                                    c.output.find("ERROR: LeakSanitizer"), c.output.find("Tracer caught signal")});
             if (from == std::string::npos)
                 from = c.output.size() > 3000 ? c.output.size() - 3000 : 0;
             r.problems.push_back(c.output.substr(from > 200 ? from - 200 : 0, 6000));
