@@ -13,6 +13,7 @@ struct BadgeInfo {
     u16 reward;
 };
 
+// clang-format off
 const BadgeInfo kBadges[GlobalUser::kBadgeCount] = {
     {"Complete Fuzmire Stage", 20},
     {"Defeat Dad Avarora", 15},
@@ -43,6 +44,7 @@ const BadgeInfo kBadges[GlobalUser::kBadgeCount] = {
     {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
     {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
 };
+// clang-format on
 
 const u8 kPYLBadge = 34;
 const char kEmptyText[] = "";

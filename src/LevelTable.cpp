@@ -1,6 +1,7 @@
 #include "LevelTable.h"
 
 // Row order matters: lookups take the first record of an id.
+// clang-format off
 const ZadaduLevelRecord Zadadu_Level_List[kZadaduLevelCount] = {
     {0, "", "", "", "", 0, 0},
     // The Gadget backdrops of stages 1 to 5.
@@ -45,3 +46,4 @@ const ZadaduLevelRecord Zadadu_Level_List[kZadaduLevelCount] = {
     {32, "CREDITS.SCN", "CREDITS_PF.LYR", "CREDITS_BG.LYR", "A_SX_KelpForestBossBattleSong_6.ogg", 0, 0},
     {44, "ENEMY_ZOO.SCN", "ENEMY_ZOO_PF.LYR", "ENEMY_ZOO_BG.LYR", "A_SX_FuzmireSong_6.ogg", 0, 0},
 };
+// clang-format on

@@ -25,11 +25,13 @@ struct AreaCode {
     u8 level;
     const char* code;
 };
+// clang-format off
 const AreaCode kAreaCodes[] = {
     {6, "11"},  {7, "12"},  {8, "13"},  {9, "14"},  {11, "21"}, {12, "22"}, {13, "23"},
     {14, "24"}, {16, "31"}, {17, "32"}, {18, "33"}, {19, "34"}, {21, "41"}, {22, "42"},
     {23, "43"}, {24, "44"}, {26, "51"}, {27, "52"}, {28, "53"}, {30, "54"},
 };
+// clang-format on
 
 struct Activity {
     GameStateId gadget;

@@ -65,6 +65,7 @@ struct AnimDef {
 
 // The sample animations; adding one is one line. "stop.an8" is the stop sign
 // that every platformer level loads first.
+// clang-format off
 const AnimDef kAnims[] = {
     {"stop.an8", 2, 1, 48, 48, Look::Sign, 0x0C1B},
     // "temp_numbers.anm" and "temp_block.anm" are the place-value art's (OctoArt).
@@ -103,6 +104,7 @@ const AnimDef kAnims[] = {
     // position, so at y 235 it shows and at 310 it is below the screen.
     {"qel_textbox.anm", 1, 1, 160, 64, Look::Message, 0x4104},
 };
+// clang-format on
 
 // The picture's top-left about the origin.
 struct Origin {
@@ -1005,6 +1007,7 @@ PlacedFrame BannerFrame(int w, int fillW) {
     return p;
 }
 
+// clang-format off
 const PlacedAnimDef kPlacedAnims[] = {
     {"lantern.anm", 0x03FF, LanternFrames()},
     {"bubble.anm", 0x7E8C, BubbleFrames()},
@@ -1014,6 +1017,7 @@ const PlacedAnimDef kPlacedAnims[] = {
     // The Gadgets write their questions in black on the question panel.
     {"large_banner.anm", 0x5B9F, {BannerFrame(256, 251), BannerFrame(72, 68)}, true},
 };
+// clang-format on
 
 Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
     AnimDef look{def.name, 1, 1, 8, 8, Look::Panel, def.colour};
@@ -1117,6 +1121,7 @@ const int kDeviceTop = -120, kDeviceHalfW = 88, kDeviceH = 56;
 const AnimRect kTextPanel{-114, 121, -47, 7};
 const int kDeviceFrameH = 128;
 
+// clang-format off
 const MenuAnimDef kMenuAnims[] = {
     {"std_menusign4.anm", 0x4900, kMenuLit, {kRowPlain, kRowLit}},
     {"std_menusign2.anm", 0x4D08, kMenuLit, {kRowPlain, kRowLit}},
@@ -1160,6 +1165,7 @@ const MenuAnimDef kMenuAnims[] = {
      {{MenuLook::Back, -24, -28, 32, 32, false}, {MenuLook::Back, -24, -28, 32, 32, false},
       {MenuLook::Back, -24, -28, 32, 32, true}}},
 };
+// clang-format on
 
 // Palette indexes of the menu pictures: the outline, a light rim, and 32
 // shades each of the plain and the highlighted colour.

@@ -904,6 +904,7 @@ void DrawVozi(Art& a, const Moment& m) {
     a.Glove(std::min(w - 4.0, 50 + 9 * hit), 31 - 4 * hit, 4, 3);
 }
 
+// clang-format off
 const CreatureDef kCreatures[] = {
     {"eel.anm", {{70, 160, 70}, {230, 210, 80}, {40, 110, 60}, {245, 245, 235}}, DrawEel},
     {"red_snapper.anm", {{215, 45, 45}, {150, 25, 35}, {255, 170, 150}}, DrawSnapper},
@@ -924,6 +925,7 @@ const CreatureDef kCreatures[] = {
      DrawTickler},
     {"vozi.anm", {{130, 140, 150}, {245, 245, 245}, {80, 88, 100}, {200, 40, 40}}, DrawVozi},
 };
+// clang-format on
 
 const CreatureDef* CreatureOf(const std::string& anim) {
     for (const CreatureDef& c : kCreatures)

@@ -25,12 +25,14 @@ struct FontDef {
     int pixels;
     uint32_t lineHeight;
 };
+// clang-format off
 const FontDef kFonts[] = {
     {"Splash14.dsfont", kSans, 14, 14},
     {"Splash20.dsfont", kSans, 20, 20},
     {"ZupaPropBold14.dsfont", kSansBold, 14, 14},
     {"ZupaPropBold18.dsfont", kSansBold, 18, 16},
 };
+// clang-format on
 
 // The characters every font holds, one line per range.
 struct CharRange {

@@ -176,6 +176,7 @@ Palette BasePalette() {
     return p;
 }
 
+// clang-format off
 const char* const kLegalLines[] = {
     "A learning game of fractions,",
     "place value and shapes.",
@@ -188,6 +189,7 @@ const char* const kLegalLines[] = {
     "Please do not copy or sell it.",
     "Made by the Brinehold team.",
 };
+// clang-format on
 
 void DrawLegal(FT_Library ft, Page& page, Report& report) {
     enum : uint8_t { kBack = 1, kFrame = 2, kHeading = 3, kBody = 4 };
@@ -403,6 +405,7 @@ struct PageDef {
     // Further scenes for the same layer.
     ExtraScene extra[2] = {};
 };
+// clang-format off
 const PageDef kPages[] = {
     {"legal_start.scn", "legaltext_bg.lyr", "legaltext.ts8", DrawLegal},
     {"kvt_logo.scn", "kvt_logo_bg.lyr", "kvt_logo.ts8", DrawLicensorLogo},
@@ -417,6 +420,7 @@ const PageDef kPages[] = {
     {"difficultymenu.scn", "standard_menu_bg.lyr", "standard_menu_bg.ts8", DrawStandardMenu,
      {{"playgamemenu.scn", LevelSelectColours}, {"curriculummenu.scn", TrainingRoomColours}}},
 };
+// clang-format on
 
 // ---- Files ----------------------------------------------------------------------------
 
@@ -629,6 +633,7 @@ struct StageColours {
     uint16_t sky, sea, ground, detail;
 };
 // Fuzmire, the Pirate Ship, Port Town, the Kelp Forest, the Ninja Castle.
+// clang-format off
 const StageColours kStageColours[] = {
     {Colour(120, 200, 240), Colour(40, 130, 170), Colour(110, 150, 70), Colour(60, 110, 40)},
     {Colour(250, 190, 120), Colour(30, 90, 160), Colour(140, 90, 50), Colour(90, 60, 30)},
@@ -636,6 +641,7 @@ const StageColours kStageColours[] = {
     {Colour(70, 150, 120), Colour(20, 90, 80), Colour(60, 120, 40), Colour(30, 170, 60)},
     {Colour(90, 60, 130), Colour(40, 40, 110), Colour(120, 110, 120), Colour(200, 60, 50)},
 };
+// clang-format on
 
 enum class Obj { None, Board, Bubble, Scallop, Lantern, Star };
 

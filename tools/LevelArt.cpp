@@ -22,6 +22,7 @@ struct Scheme {
     Rgb skyTop, skyBottom, far, nearShape, groundTop, ground, platform, block, propA, propB, accent;
 };
 
+// clang-format off
 const Scheme kSchemes[] = {
     // Fuzmire: an olive swamp sky, green hills, mossy mud, a boardwalk.
     {{18, 24, 14}, {26, 28, 18}, {8, 14, 8}, {12, 18, 10}, {10, 22, 6}, {12, 8, 4}, {18, 12, 6}, {14, 10, 6},
@@ -45,6 +46,7 @@ const Scheme kSchemes[] = {
     {{20, 20, 22}, {26, 26, 28}, {14, 14, 16}, {16, 16, 18}, {8, 20, 8}, {12, 12, 12}, {20, 20, 8}, {18, 8, 8},
      {8, 8, 18}, {28, 28, 8}, {31, 31, 31}},
 };
+// clang-format on
 
 int Clamp(int v) { return v < 0 ? 0 : v > 31 ? 31 : v; }
 uint16_t Bgr(const Rgb& c) { return static_cast<uint16_t>(Clamp(c.r) | Clamp(c.g) << 5 | Clamp(c.b) << 10); }

@@ -307,6 +307,7 @@ struct LookTilesets {
     Stage stage;
     TilesetDef playfield, backdrop;
 };
+// clang-format off
 const LookTilesets kLookTilesets[] = {
     {Stage::Fuzmire, {"fuzmire_tiles.ts8", Stage::Fuzmire}, {"fuzmire_farbg_sand.ts8", Stage::Fuzmire}},
     {Stage::PirateShip,
@@ -325,6 +326,7 @@ const LookTilesets kLookTilesets[] = {
     // The enemy test level stands on a grey test floor in front of the swamp.
     {Stage::EnemyZoo, {"fuzmire_boardwalk.ts8", Stage::EnemyZoo}, {"fuzmire_farbg_sand.ts8", Stage::Fuzmire}},
 };
+// clang-format on
 
 const LookTilesets& TilesetsOf(Stage s) {
     for (const LookTilesets& l : kLookTilesets)

@@ -509,6 +509,7 @@ struct ObjectRamps_ {
     std::vector<Rgb> ramps;
 };
 
+// clang-format off
 const ObjectRamps_ kObjectRamps[] = {
     {"breakables.anm",
      {{180, 120, 60}, {120, 75, 40}, {150, 160, 175}, {140, 130, 120}, {250, 120, 140}, {150, 220, 235},
@@ -531,6 +532,7 @@ const ObjectRamps_ kObjectRamps[] = {
     {"Shuriken.anm", {{175, 185, 200}, {90, 95, 110}, {220, 225, 230}}},
     {"scallop.anm", {{250, 170, 180}, {250, 225, 195}}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -25,6 +25,7 @@ struct SoundDef {
 };
 
 // Adding a sound is one line here.
+// clang-format off
 const SoundDef kSounds[] = {
     // Music: one tune per stage and per boss fight, and the title's song.
     // The title plays its song once, and the menus after it have none of
@@ -114,6 +115,7 @@ const SoundDef kSounds[] = {
     {"A_KROX_TutInterrupt_6.ogg", Owner::Platform, Voice::Fall, 400, 523, 212},
     {"A_KROX_TutEnd_6.ogg", Owner::Platform, Voice::Fanfare, 1000, 440, 213},
 };
+// clang-format on
 
 long SampleCount(const SoundDef& def) { return kSoundRate * def.ms / 1000; }
 

@@ -149,11 +149,13 @@ void MakeSong(std::vector<float>& s, int root, uint32_t seed) {
     // Verse, chorus, verse, interlude, chorus, bridge (up a tone), verse,
     // chorus, coda: the melody seeds of a returning section are the same, its
     // last two bars new.
+    // clang-format off
     static const Section kForm[] = {
         {0, 0, 1, 0, 0, false}, {1, 0, 2, 0, 1, true}, {0, 0, 1, 12, 2, true}, {2, 0, 3, 0, 3, false},
         {1, 0, 2, 0, 2, true},  {3, 2, 4, 0, 1, true}, {4, 2, 5, 0, 3, true},  {0, 0, 1, 0, 1, true},
         {1, 0, 2, 12, 2, true}, {5, 0, 6, 0, 0, false},
     };
+    // clang-format on
     const int kFormLength = static_cast<int>(sizeof kForm / sizeof kForm[0]);
     for (long b = 0; b < bars; ++b) {
         const int sectionIndex = static_cast<int>(b / 8) % kFormLength;

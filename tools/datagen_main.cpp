@@ -38,6 +38,7 @@ struct Unit {
     void (*write)(const DataGen::Layout&, DataGen::Report&);
     void (*check)(const DataGen::Layout&, DataGen::Report&);
 };
+// clang-format off
 const Unit kUnits[] = {
     {"sounds", DataGen::WriteSounds, DataGen::CheckSounds},
     {"narration", DataGen::WriteNarration, DataGen::CheckNarration},
@@ -53,6 +54,7 @@ const Unit kUnits[] = {
     {"tutorial art", DataGen::WriteTutorialArt, DataGen::CheckTutorialArt},
     {"cut scenes", DataGen::WriteCutSceneArt, DataGen::CheckCutSceneArt},
 };
+// clang-format on
 
 const char kUsage[] =
     "usage: datagen [--check | --tagged] [--platform-dir DIR] TITLE_DIR\n"

@@ -49,12 +49,14 @@ const size_t kMaxLineBytes = 4096;
 
 bool ButtonByName(const std::string& name, U32& bit) {
     using namespace Corvane::Tessel;
+    // clang-format off
     static const std::pair<const char*, U32> kNames[] = {
         {"UP", kButtonUp},       {"DOWN", kButtonDown},   {"RIGHT", kButtonRight},
         {"LEFT", kButtonLeft},   {"A", kButtonA},         {"B", kButtonB},
         {"L", kButtonLeftShoulder}, {"R", kButtonRightShoulder}, {"PAUSE", kButtonPause},
         {"HINT", kButtonHint},   {"MENU", kButtonMenu},
     };
+    // clang-format on
     for (auto& n : kNames) {
         if (name == n.first) {
             bit = n.second;

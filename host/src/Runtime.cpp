@@ -130,12 +130,14 @@ void PollWindow() {
     using namespace Corvane::Tessel;
     if (!s_sdlVideo)
         return;
+    // clang-format off
     static const std::pair<SDL_Keycode, U32> kKeys[] = {
         {SDLK_UP, kButtonUp},      {SDLK_DOWN, kButtonDown},         {SDLK_RIGHT, kButtonRight},
         {SDLK_LEFT, kButtonLeft},  {SDLK_x, kButtonA},               {SDLK_z, kButtonB},
         {SDLK_a, kButtonLeftShoulder}, {SDLK_s, kButtonRightShoulder}, {SDLK_p, kButtonPause},
         {SDLK_h, kButtonHint},     {SDLK_RETURN, kButtonMenu},
     };
+    // clang-format on
     int scale = s_options.scale < 1 ? 1 : s_options.scale;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {

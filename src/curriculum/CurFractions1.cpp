@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Fractions 1-1.
+// clang-format off
 const CUR_QUESTION g_CurFractions_1_1[21] = {
     {4, "What part of this shape is orange?", SHAPES, 1, {0, 0}, 0, 2, {"A_NA_WhatPrtOfThsShpIsOrng_4.ogg"}, 1, 1010100, "Circle 1/2", "F.1.1.1", Text("1/2"), {Text("1/3"), Text("1/4"), NoAnswer}},
     {4, "What part of this shape is orange?", SHAPES, 2, {0, 0}, 0, 2, {"A_NA_WhatPrtOfThsShpIsOrng_4.ogg"}, 1, 1010100, "Square 1/2", "F.1.1.1", Text("1/2"), {Text("1/3"), Text("1/4"), NoAnswer}},
@@ -30,8 +31,10 @@ const CUR_QUESTION g_CurFractions_1_1[21] = {
     {2, "Which shape has 1/4 orange?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchShpHs_4.ogg", "A_NA_OneFourth_2.ogg", "A_NA_Orng_4.ogg"}, 3, 3010100, "", "F.1.1.3", Picture(12, "Bar 1/4"), {Picture(3, "Bar 1/2"), Picture(11, "Triangle 1/3"), NoAnswer}},
     {2, "Which shape has 1/4 orange?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchShpHs_4.ogg", "A_NA_OneFourth_2.ogg", "A_NA_Orng_4.ogg"}, 3, 3010100, "", "F.1.1.3", Picture(10, "Square 1/4"), {Picture(2, "Square 1/2"), Picture(9, "Square 1/3"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 1-2.
+// clang-format off
 const CUR_QUESTION g_CurFractions_1_2[15] = {
     {4, "How much of this set is orange?", SHAPES, 13, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4010200, "Stars 1 of 2", "FS.1.1.1", Text("1/2"), {Text("1/3"), Text("1/4"), NoAnswer}},
     {4, "How much of this set is orange?", SHAPES, 14, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4010200, "Balls 1 of 3", "FS.1.1.2", Text("1/3"), {Text("1/2"), Text("1/4"), NoAnswer}},
@@ -49,8 +52,10 @@ const CUR_QUESTION g_CurFractions_1_2[15] = {
     {4, "This set is cut into fourths. How many boxes are in each part?", SHAPES, 26, {0, 0}, 0, 2, {"A_NA_ThsStIsCtIntFrths_4.ogg", "A_NA_HwMnyBxsArInEchPrt_4.ogg"}, 2, 12010200, "8 Boxes, 4 rows", "FS.1.1.3", Number(2, "2"), {Number(8, "8"), Number(3, "3"), NoAnswer}},
     {4, "How many boxes are in 1/4 of this set?", SHAPES, 27, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneFourth_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12010200, "12 Boxes, 4 rows", "FS.1.1.3", Number(3, "3"), {Number(12, "12"), Number(4, "4"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 1-2, British wording.
+// clang-format off
 const CUR_QUESTION g_CurFractions_1_2_UK[15] = {
     {4, "How much of this set is orange?", SHAPES, 13, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4010200, "Stars 1 of 2", "FS.1.1.1", Text("1/2"), {Text("1/3"), Text("1/4"), NoAnswer}},
     {4, "How much of this set is orange?", SHAPES, 14, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4010200, "Balls 1 of 3", "FS.1.1.2", Text("1/3"), {Text("1/2"), Text("1/4"), NoAnswer}},
@@ -68,3 +73,4 @@ const CUR_QUESTION g_CurFractions_1_2_UK[15] = {
     {4, "This set is cut into quarters. How many boxes are in each part?", SHAPES, 26, {0, 0}, 0, 2, {"A_NA_ThsStIsCtIntQrtrs_4.ogg", "A_NA_HwMnyBxsArInEchPrt_4.ogg"}, 2, 12010200, "8 Boxes, 4 rows", "FS.1.1.3", Number(2, "2"), {Number(8, "8"), Number(3, "3"), NoAnswer}},
     {4, "How many boxes are in 1/4 of this set?", SHAPES, 27, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneFourth_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12010200, "12 Boxes, 4 rows", "FS.1.1.3", Number(3, "3"), {Number(12, "12"), Number(4, "4"), NoAnswer}},
 };
+// clang-format on

@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Fractions 2-1.
+// clang-format off
 const CUR_QUESTION g_CurFractions_2_1[21] = {
     {4, "How many equal parts does this shape have?", SHAPES, 28, {0, 0}, 0, 2, {"A_NA_HwMnyEqlPrtsDsThsShpHv_4.ogg"}, 1, 8020100, "Circle 2 parts", "F.1.1.1", Number(2, "2"), {Number(3, "3"), Number(1, "1"), NoAnswer}},
     {4, "How many equal parts does this shape have?", SHAPES, 29, {0, 0}, 0, 2, {"A_NA_HwMnyEqlPrtsDsThsShpHv_4.ogg"}, 1, 8020100, "Bar 3 parts", "F.1.1.2", Number(3, "3"), {Number(2, "2"), Number(5, "5"), NoAnswer}},
@@ -30,8 +31,10 @@ const CUR_QUESTION g_CurFractions_2_1[21] = {
     {4, "This shape has 3 out of 4 parts shaded. What is the fraction?", SHAPES, 44, {0, 0}, 0, 2, {"A_NA_ThsShpHs_4.ogg", "A_NA_Three_2.ogg", "A_NA_OtOfFourPrtsShdd_4.ogg", "A_NA_WhtIsThFrctn_4.ogg"}, 4, 9020100, "Triangle 3/4", "F.2.1.3", Text("3/4"), {Text("3/5"), Text("4/3"), NoAnswer}},
     {4, "This shape has 4 out of 5 parts shaded. What is the fraction?", SHAPES, 45, {0, 0}, 0, 2, {"A_NA_ThsShpHs_4.ogg", "A_NA_Four_2.ogg", "A_NA_OtOfFivePrtsShdd_4.ogg", "A_NA_WhtIsThFrctn_4.ogg"}, 4, 9020100, "Bar 4/5", "F.2.1.4", Text("4/5"), {Text("1/5"), Text("4/6"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 2-2.
+// clang-format off
 const CUR_QUESTION g_CurFractions_2_2[21] = {
     {4, "What part of this shape is orange?", SHAPES, 46, {0, 0}, 0, 2, {"A_NA_WhatPrtOfThsShpIsOrng_4.ogg"}, 1, 10020200, "Circle 2/3", "F.2.1.2", Text("2/3"), {Text("1/3"), Text("2/4"), NoAnswer}},
     {4, "What part of this shape is orange?", SHAPES, 47, {0, 0}, 0, 2, {"A_NA_WhatPrtOfThsShpIsOrng_4.ogg"}, 1, 10020200, "Square 3/4", "F.2.1.3", Text("3/4"), {Text("3/5"), Text("4/3"), NoAnswer}},
@@ -57,8 +60,10 @@ const CUR_QUESTION g_CurFractions_2_2[21] = {
     {4, "Which shape has 1/5 orange?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchShpHs_4.ogg", "A_NA_OneFifth_2.ogg", "A_NA_Orng_4.ogg"}, 3, 11020200, "", "F.2.1.4", Picture(67, "Bar 1/5"), {Picture(5, "Circle 1/3"), Picture(3, "Bar 1/2"), NoAnswer}},
     {2, "Which shape has 1/8 orange?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchShpHs_4.ogg", "A_NA_OneEighth_2.ogg", "A_NA_Orng_4.ogg"}, 3, 11020200, "", "F.2.1.6", Picture(66, "Rect 1/8"), {Picture(6, "Circle 1/4"), Picture(59, "Hexagon 1/6"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 2-3.
+// clang-format off
 const CUR_QUESTION g_CurFractions_2_3[21] = {
     {4, "How much of this set is orange?", SHAPES, 13, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4020300, "Stars 1 of 2", "FS.1.1.1", Text("1/2"), {Text("1/3"), Text("2/1"), NoAnswer}},
     {4, "How much of this set is orange?", SHAPES, 14, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4020300, "Balls 1 of 3", "FS.1.1.2", Text("1/3"), {Text("1/4"), Text("3/1"), NoAnswer}},
@@ -82,8 +87,10 @@ const CUR_QUESTION g_CurFractions_2_3[21] = {
     {4, "How much of this set is orange?", SHAPES, 85, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4020300, "Shells 7 of 12", "FS.2.1.8", Text("7/12"), {Text("7/11"), Text("12/7"), NoAnswer}},
     {4, "How much of this set is orange?", SHAPES, 86, {0, 0}, 0, 2, {"A_NA_HwMchOfThsStIsOrng_4.ogg"}, 1, 4020300, "Stars 11 of 12", "FS.2.1.8", Text("11/12"), {Text("1/12"), Text("11/11"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 2-4.
+// clang-format off
 const CUR_QUESTION g_CurFractions_2_4[21] = {
     {4, "How many boxes are in 1/2 of this set?", SHAPES, 18, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneHalf_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12020400, "6 Boxes, 2 rows", "FS.1.1.1", Number(3, "3"), {Number(2, "2"), Number(6, "6"), NoAnswer}},
     {4, "How many boxes are in 1/3 of this set?", SHAPES, 22, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneThird_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12020400, "9 Boxes, 3 rows", "FS.1.1.2", Number(3, "3"), {Number(9, "9"), Number(4, "4"), NoAnswer}},
@@ -107,8 +114,10 @@ const CUR_QUESTION g_CurFractions_2_4[21] = {
     {4, "Find the fraction of the set that is orange.", SHAPES, 100, {0, 0}, 0, 2, {"A_NA_FndThFrctnThtIsOrng_4.ogg"}, 1, 13020400, "Balls 6 of 10", "FS.2.1.7", Text("6/10"), {Text("4/10"), Text("6/11"), NoAnswer}},
     {4, "Find the fraction of the set that is orange.", SHAPES, 101, {0, 0}, 0, 2, {"A_NA_FndThFrctnThtIsOrng_4.ogg"}, 1, 13020400, "Boxes 8 of 12", "FS.2.1.8", Text("8/12"), {Text("8/11"), Text("12/8"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 2-4, British wording.
+// clang-format off
 const CUR_QUESTION g_CurFractions_2_4_UK[21] = {
     {4, "How many boxes are in 1/2 of this set?", SHAPES, 18, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneHalf_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12020400, "6 Boxes, 2 rows", "FS.1.1.1", Number(3, "3"), {Number(2, "2"), Number(6, "6"), NoAnswer}},
     {4, "How many boxes are in 1/3 of this set?", SHAPES, 22, {0, 0}, 0, 2, {"A_NA_HwMnyBxsArIn_4.ogg", "A_NA_OneThird_2.ogg", "A_NA_OfThsSt_4.ogg"}, 3, 12020400, "9 Boxes, 3 rows", "FS.1.1.2", Number(3, "3"), {Number(9, "9"), Number(4, "4"), NoAnswer}},
@@ -132,3 +141,4 @@ const CUR_QUESTION g_CurFractions_2_4_UK[21] = {
     {4, "Find the fraction of the set that is orange.", SHAPES, 100, {0, 0}, 0, 2, {"A_NA_FndThFrctnThtIsOrng_4.ogg"}, 1, 13020400, "Balls 6 of 10", "FS.2.1.7", Text("6/10"), {Text("4/10"), Text("6/11"), NoAnswer}},
     {4, "Find the fraction of the set that is orange.", SHAPES, 101, {0, 0}, 0, 2, {"A_NA_FndThFrctnThtIsOrng_4.ogg"}, 1, 13020400, "Boxes 8 of 12", "FS.2.1.8", Text("8/12"), {Text("8/11"), Text("12/8"), NoAnswer}},
 };
+// clang-format on

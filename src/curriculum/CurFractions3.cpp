@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Fractions 3-1.
+// clang-format off
 const CUR_QUESTION g_CurFractions_3_1[21] = {
     {4, "What part of this shape is orange?", SHAPES, 2, {0, 0}, 0, 2, {}, 0, 10030100, "Square 1/2", "F.1.1.1", Text("1/2"), {Text("1/3"), Text("2/1"), NoAnswer}},
     {4, "What part of this shape is orange?", SHAPES, 50, {0, 0}, 0, 2, {}, 0, 10030100, "Circle 5/8", "F.3.1.1", Text("5/8"), {Text("3/8"), Text("5/9"), NoAnswer}},
@@ -30,8 +31,10 @@ const CUR_QUESTION g_CurFractions_3_1[21] = {
     {4, "What part of this shape is orange?", SHAPES, 117, {0, 0}, 0, 2, {}, 0, 10030100, "Circle 2/8", "F.3.1.19", Text("2/8"), {Text("6/8"), Text("2/9"), NoAnswer}},
     {4, "What part of this shape is orange?", SHAPES, 52, {0, 0}, 0, 2, {}, 0, 10030100, "Bar 7/10", "F.3.1.20", Text("7/10"), {Text("7/11"), Text("10/7"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 3-2.
+// clang-format off
 const CUR_QUESTION g_CurFractions_3_2[21] = {
     {4, "This shape has 1 out of 3 parts orange. What is the fraction?", SHAPES, 5, {0, 0}, 0, 2, {}, 0, 9030200, "Circle 1/3", "F.1.1.2", Text("1/3"), {Text("2/3"), Text("1/4"), NoAnswer}},
     {4, "This shape has 3 out of 4 parts orange. What is the fraction?", SHAPES, 47, {0, 0}, 0, 2, {}, 0, 9030200, "Square 3/4", "F.3.1.21", Text("3/4"), {Text("1/4"), Text("3/5"), NoAnswer}},
@@ -55,8 +58,10 @@ const CUR_QUESTION g_CurFractions_3_2[21] = {
     {4, "This shape has 3 out of 5 parts orange. What is the fraction?", SHAPES, 53, {0, 0}, 0, 2, {}, 0, 9030200, "Circle 3/5", "F.3.1.39", Text("3/5"), {Text("2/5"), Text("3/6"), NoAnswer}},
     {4, "This shape has 11 out of 12 parts orange. What is the fraction?", SHAPES, 125, {0, 0}, 0, 2, {}, 0, 9030200, "Circle 11/12", "F.3.1.40", Text("11/12"), {Text("11/11"), Text("12/11"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 3-3.
+// clang-format off
 const CUR_QUESTION g_CurFractions_3_3[21] = {
     {4, "What fraction of the set is orange?", SHAPES, 69, {0, 0}, 0, 2, {}, 0, 7030300, "Boxes 1 of 4", "FS.1.1.3", Text("1/4"), {Text("3/4"), Text("1/5"), NoAnswer}},
     {4, "What fraction of the set is orange?", SHAPES, 76, {0, 0}, 0, 2, {}, 0, 7030300, "Stars 5 of 8", "FS.3.1.1", Text("5/8"), {Text("3/8"), Text("5/9"), NoAnswer}},
@@ -80,8 +85,10 @@ const CUR_QUESTION g_CurFractions_3_3[21] = {
     {4, "What fraction of the set is orange?", SHAPES, 142, {0, 0}, 0, 2, {}, 0, 7030300, "Boxes 1 of 10", "FS.3.1.19", Text("1/10"), {Text("9/10"), Text("1/11"), NoAnswer}},
     {4, "What fraction of the set is orange?", SHAPES, 143, {0, 0}, 0, 2, {}, 0, 7030300, "Shells 8 of 12", "FS.3.1.20", Text("8/12"), {Text("8/11"), Text("12/8"), NoAnswer}},
 };
+// clang-format on
 
 // Fractions 3-4.
+// clang-format off
 const CUR_QUESTION g_CurFractions_3_4[21] = {
     {2, "Find the fraction: 7 of 12 shells are orange.", 0, 0, {0, 0}, 0, 2, {}, 0, 13030400, "", "FS.2.1.8", Text("7/12"), {Text("5/12"), Text("7/11"), NoAnswer}},
     {2, "Find the fraction: 5 of 12 fish are orange.", 0, 0, {0, 0}, 0, 2, {}, 0, 13030400, "", "FS.3.1.21", Text("5/12"), {Text("7/12"), Text("5/11"), NoAnswer}},
@@ -105,3 +112,4 @@ const CUR_QUESTION g_CurFractions_3_4[21] = {
     {2, "Find the fraction: 2 of 10 boxes are orange.", 0, 0, {0, 0}, 0, 2, {}, 0, 13030400, "", "FS.3.1.39", Text("2/10"), {Text("8/10"), Text("2/11"), NoAnswer}},
     {2, "Find the fraction: 4 of 7 apples are orange.", 0, 0, {0, 0}, 0, 2, {}, 0, 13030400, "", "FS.3.1.40", Text("4/7"), {Text("4/8"), Text("7/4"), NoAnswer}},
 };
+// clang-format on

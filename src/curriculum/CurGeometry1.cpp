@@ -8,6 +8,7 @@
 using namespace CurTableHelpers;
 
 // Geometry 1-1.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_1_1[41] = {
     // Band 1: questions 0-7.
     {4, "How many sides does this shape have?", SHAPES, 144, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsThsShpHv_4.ogg"}, 1, 35010101, "Triangle", "", Number(3, "3"), {Number(4, "4"), Number(2, "2"), Number(5, "5")}},
@@ -56,8 +57,10 @@ const CUR_QUESTION g_CurGeomtry_1_1[41] = {
     {2, "Which shape is a triangle?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIs_4.ogg", "A_NA_ATriangleQ_4.ogg"}, 2, 40010105, "", "", Picture(167, "IsoTriangle"), {Picture(163, "Kite"), Picture(148, "Pentagon"), Picture(146, "Rectangle")}},
     {4, "How many sides does this shape have?", SHAPES, 165, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsThsShpHv_4.ogg"}, 1, 35010105, "SmlTriangle", "", Number(3, "3"), {Number(4, "4"), Number(5, "5"), Number(2, "2")}},
 };
+// clang-format on
 
 // Geometry 1-2.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_1_2[40] = {
     // Band 1: questions 0-7.
     {4, "How many flat faces does this shape have?", SHAPES, 160, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDsThsShpHv_4.ogg"}, 1, 48010201, "Cube", "", Number(6, "6"), {Number(7, "7"), Number(5, "5"), Number(8, "8")}},
@@ -104,8 +107,10 @@ const CUR_QUESTION g_CurGeomtry_1_2[40] = {
     {2, "Which shape is a rectangular prism?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIs_4.ogg", "A_NA_ARectangularPrismQ_4.ogg"}, 2, 46010204, "", "", Picture(174, "LongRectPrism"), {Picture(161, "Sphere"), Picture(169, "SqPyramid"), Picture(146, "Rectangle")}},
     {2, "How many flat faces does a rectangular prism have?", 0, 0, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDs_4.ogg", "A_NA_ARectangularPrismHv_4.ogg"}, 2, 48010204, "", "", Number(6, "6"), {Number(8, "8"), Number(7, "7"), Number(5, "5")}},
 };
+// clang-format on
 
 // Geometry 1-2, British wording.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_1_2_UK[40] = {
     // Band 1: questions 0-7.
     {4, "How many flat faces does this shape have?", SHAPES, 160, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDsThsShpHv_4.ogg"}, 1, 48010201, "Cube", "", Number(6, "6"), {Number(7, "7"), Number(5, "5"), Number(8, "8")}},
@@ -152,3 +157,4 @@ const CUR_QUESTION g_CurGeomtry_1_2_UK[40] = {
     {2, "Which shape is a cuboid?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIs_4.ogg", "A_NA_ACuboidQ_4.ogg"}, 2, 46010204, "", "", Picture(174, "LongRectPrism"), {Picture(161, "Sphere"), Picture(169, "SqPyramid"), Picture(146, "Rectangle")}},
     {2, "How many flat faces does a cuboid have?", 0, 0, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDs_4.ogg", "A_NA_ACuboidHv_4.ogg"}, 2, 48010204, "", "", Number(6, "6"), {Number(8, "8"), Number(7, "7"), Number(5, "5")}},
 };
+// clang-format on

@@ -8,6 +8,7 @@
 using namespace CurTableHelpers;
 
 // Geometry 2-1.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_2_1[62] = {
     // Band 1: questions 0-12.
     {4, "How many sides does this shape have?", SHAPES, 148, {0, 0}, 0, 3, {"A_NA_HwMnySidesDsThsShpHv_4.ogg"}, 1, 35020101, "Pentagon", "", Number(5, "5"), {Number(6, "6"), Number(4, "4"), Number(7, "7")}},
@@ -80,8 +81,10 @@ const CUR_QUESTION g_CurGeomtry_2_1[62] = {
     {2, "Which shape is a hexagon?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIs_4.ogg", "A_NA_AHexagonQ_4.ogg"}, 2, 52020108, "", "", Picture(150, "Hexagon"), {Picture(177, "SmlPentagon"), Picture(155, "Octagon"), Picture(163, "Kite")}},
     {2, "Which shape is a hexagon?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpIs_4.ogg", "A_NA_AHexagonQ_4.ogg"}, 2, 52020108, "", "", Picture(178, "SmlHexagon"), {Picture(175, "Heptagon"), Picture(148, "Pentagon"), Picture(153, "Oval")}},
 };
+// clang-format on
 
 // Geometry 2-2.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_2_2[50] = {
     // Band 1: questions 0-5.
     {4, "How many flat faces does this shape have?", SHAPES, 160, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDsThsShpHv_4.ogg"}, 1, 48020201, "Cube", "", Number(6, "6"), {Number(7, "7"), Number(5, "5"), Number(8, "8")}},
@@ -142,8 +145,10 @@ const CUR_QUESTION g_CurGeomtry_2_2[50] = {
     {2, "Which shape can roll?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpCnRl_4.ogg"}, 1, 49020208, "", "", Picture(162, "Cylinder"), {Picture(171, "RectPrism"), Picture(180, "TriPyramid"), Picture(172, "SmlCube")}},
     {4, "What is the name of this solid?", SHAPES, 168, {0, 0}, 0, 3, {"A_NA_WhtIsThNmOfThsSolid_4.ogg"}, 1, 54020208, "Cone", "", Text("Cone"), {Text("Cylinder"), Text("Triangle"), Text("Sphere")}},
 };
+// clang-format on
 
 // Geometry 2-2, British wording.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_2_2_UK[50] = {
     // Band 1: questions 0-5.
     {4, "How many flat faces does this shape have?", SHAPES, 160, {0, 0}, 0, 3, {"A_NA_HwMnyFlatFacesDsThsShpHv_4.ogg"}, 1, 48020201, "Cube", "", Number(6, "6"), {Number(7, "7"), Number(5, "5"), Number(8, "8")}},
@@ -204,3 +209,4 @@ const CUR_QUESTION g_CurGeomtry_2_2_UK[50] = {
     {2, "Which shape can roll?", 0, 0, {0, 0}, 0, 3, {"A_NA_WhchShpCnRl_4.ogg"}, 1, 49020208, "", "", Picture(162, "Cylinder"), {Picture(171, "RectPrism"), Picture(180, "TriPyramid"), Picture(172, "SmlCube")}},
     {4, "What is the name of this solid?", SHAPES, 168, {0, 0}, 0, 3, {"A_NA_WhtIsThNmOfThsSolid_4.ogg"}, 1, 54020208, "Cone", "", Text("Cone"), {Text("Cylinder"), Text("Triangle"), Text("Sphere")}},
 };
+// clang-format on

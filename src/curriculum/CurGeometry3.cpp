@@ -8,6 +8,7 @@
 using namespace CurTableHelpers;
 
 // Geometry 3-1.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_3_1[42] = {
     // Band 1: questions 0-6.
     {2, "Which shape is a polygon?", 0, 0, {0, 0}, 0, 3, {}, 0, 37030101, "", "", Picture(148, "Pentagon"), {Picture(152, "Circle"), Picture(153, "Oval"), Picture(161, "Sphere")}},
@@ -58,8 +59,10 @@ const CUR_QUESTION g_CurGeomtry_3_1[42] = {
     {2, "Which shape is a rhombus?", 0, 0, {0, 0}, 0, 3, {}, 0, 64030106, "", "", Picture(157, "Rhombus"), {Picture(164, "Parallelogram"), Picture(163, "Kite"), Picture(146, "Rectangle")}},
     {2, "Which shape is a parallelogram?", 0, 0, {0, 0}, 0, 3, {}, 0, 64030106, "", "", Picture(157, "Rhombus"), {Picture(163, "Kite"), Picture(159, "Trapezoid"), Picture(150, "Hexagon")}},
 };
+// clang-format on
 
 // Geometry 3-2.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_3_2[66] = {
     // Band 1: questions 0-5.
     {2, "Which shape is two-dimensional?", 0, 0, {0, 0}, 0, 3, {}, 0, 37030201, "", "", Picture(150, "Hexagon"), {Picture(160, "Cube"), Picture(162, "Cylinder"), Picture(161, "Sphere")}},
@@ -137,8 +140,10 @@ const CUR_QUESTION g_CurGeomtry_3_2[66] = {
     {2, "Which shape is a cylinder?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(161, "Sphere"), Picture(181, "HexPrism"), Picture(146, "Rectangle")}},
     {2, "Which solid has two circular faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
 };
+// clang-format on
 
 // Geometry 3-2, British wording.
+// clang-format off
 const CUR_QUESTION g_CurGeomtry_3_2_UK[66] = {
     // Band 1: questions 0-5.
     {2, "Which shape is two-dimensional?", 0, 0, {0, 0}, 0, 3, {}, 0, 37030201, "", "", Picture(150, "Hexagon"), {Picture(160, "Cube"), Picture(162, "Cylinder"), Picture(161, "Sphere")}},
@@ -216,3 +221,4 @@ const CUR_QUESTION g_CurGeomtry_3_2_UK[66] = {
     {2, "Which shape is a cylinder?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(161, "Sphere"), Picture(181, "HexPrism"), Picture(146, "Rectangle")}},
     {2, "Which solid has two circular faces and a curved surface?", 0, 0, {0, 0}, 0, 3, {}, 0, 47030209, "", "", Picture(162, "Cylinder"), {Picture(168, "Cone"), Picture(161, "Sphere"), Picture(179, "TriPrism")}},
 };
+// clang-format on

@@ -10,6 +10,7 @@
 
 CurManager gCurManager;
 
+// clang-format off
 const CurManager::SpecialBadge CurManager::SPECIAL_BADGES[9] = {
     {kMilestoneRow, 25, kFractions, 1, 2, "M_NEW_MATH(1993)"},
     {kMilestoneRow, 26, kFractions, 3, 2, "M_NEW_MATH(1995)"},
@@ -21,6 +22,7 @@ const CurManager::SpecialBadge CurManager::SPECIAL_BADGES[9] = {
     {kAchievementRow, 32, kPlaceValue, 2, 5, "none"},
     {kNoRow, 33, 255, 255, 255, "none"},
 };
+// clang-format on
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 // Columns: frame, kind, shape, parts, orange, rows, sides, corners,
 // flat faces, edges, vertices, curved, size, turn, label, what it shows.
+// clang-format off
 const CUR_PICTURE g_CurPictures[] = {
     {1, CurPictureKind::FractionShape, "circle", 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Circle 1/2", "circle cut into 2 equal parts, 1 of them orange"},
     {2, CurPictureKind::FractionShape, "square", 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Square 1/2", "square cut into 2 equal parts, 1 of them orange"},
@@ -190,6 +191,7 @@ const CUR_PICTURE g_CurPictures[] = {
     {182, CurPictureKind::Solid, "pentagonal prism", 0, 0, 0, 0, 0, 7, 15, 10, 0, 0, 0, "PentPrism", "a prism with pentagon ends"},
     {183, CurPictureKind::FlatShape, "equilateral triangle", 0, 0, 0, 3, 3, 0, 0, 0, 0, 0, 0, "EquTriangle", "a triangle with three equal sides"},
 };
+// clang-format on
 
 const unsigned g_CurPictureCount = sizeof(g_CurPictures) / sizeof(g_CurPictures[0]);
 

@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Place value 1-1.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_1_1[20] = {
     {2, "What digit is in the ones place of 47?", 0, 0, {0, 0}, 0, 2, {"A_NA_OnesPlcOf47_4.ogg"}, 1, 14010100, "", "", Number(7, "7"), {Number(4, "4"), Number(8, "8"), NoAnswer}},
     {2, "What digit is in the tens place of 63?", 0, 0, {0, 0}, 0, 2, {"A_NA_TensPlcOf63_4.ogg"}, 1, 15010100, "", "", Number(6, "6"), {Number(7, "7"), Number(5, "5"), NoAnswer}},
@@ -29,8 +30,10 @@ const CUR_QUESTION g_CurPlaceValue_1_1[20] = {
     {2, "What digit is in the ones place of 60?", 0, 0, {0, 0}, 0, 2, {"A_NA_OnesPlcOf60_4.ogg"}, 1, 14010100, "", "", Number(0, "0"), {Number(6, "6"), Number(1, "1"), NoAnswer}},
     {2, "What digit is in the tens place of 45?", 0, 0, {0, 0}, 0, 2, {"A_NA_TensPlcOf45_4.ogg"}, 1, 15010100, "", "", Number(4, "4"), {Number(5, "5"), Number(3, "3"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 1-2.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_1_2[20] = {
     {2, "What's the value of the marked digit? 4}", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16010200, "", "", Number(7, "7"), {Number(70, "70"), Number(47, "47"), NoAnswer}},
     {2, "What's the value of the marked digit? }3", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16010200, "", "", Number(70, "70"), {Number(73, "73"), Number(7, "7"), NoAnswer}},
@@ -53,8 +56,10 @@ const CUR_QUESTION g_CurPlaceValue_1_2[20] = {
     {2, "What's the value of the marked digit? (3", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16010200, "", "", Number(90, "90"), {Number(9, "9"), Number(93, "93"), NoAnswer}},
     {2, "What's the value of the marked digit? 2*", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16010200, "", "", Number(8, "8"), {Number(28, "28"), Number(80, "80"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 1-3.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_1_3[20] = {
     {2, "6 tens + 3 ones =", 0, 0, {0, 0}, 0, 2, {"A_NA_Six_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_Three_2.ogg", "A_NA_OnesEquals_4.ogg"}, 4, 17010300, "", "", Number(63, "63"), {Number(36, "36"), Number(9, "9"), NoAnswer}},
     {2, "4 tens + 7 ones =", 0, 0, {0, 0}, 0, 2, {"A_NA_Four_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_Seven_2.ogg", "A_NA_OnesEquals_4.ogg"}, 4, 17010300, "", "", Number(47, "47"), {Number(11, "11"), Number(74, "74"), NoAnswer}},
@@ -77,8 +82,10 @@ const CUR_QUESTION g_CurPlaceValue_1_3[20] = {
     {2, "2 tens + 3 ones =", 0, 0, {0, 0}, 0, 2, {"A_NA_Two_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_Three_2.ogg", "A_NA_OnesEquals_4.ogg"}, 4, 17010300, "", "", Number(23, "23"), {Number(32, "32"), Number(5, "5"), NoAnswer}},
     {2, "5 tens + 8 ones =", 0, 0, {0, 0}, 0, 2, {"A_NA_Five_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_Eight_2.ogg", "A_NA_OnesEquals_4.ogg"}, 4, 17010300, "", "", Number(58, "58"), {Number(13, "13"), Number(85, "85"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 1-4.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_1_4[20] = {
     {2, "Which number has 4 tens and 7 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Four_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Seven_2.ogg", "A_NA_OnesQ_4.ogg"}, 5, 18010400, "", "", Number(47, "47"), {Number(74, "74"), Number(11, "11"), NoAnswer}},
     {2, "Which number has 6 tens and 2 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Six_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Two_2.ogg", "A_NA_OnesQ_4.ogg"}, 5, 18010400, "", "", Number(62, "62"), {Number(8, "8"), Number(26, "26"), NoAnswer}},
@@ -101,3 +108,4 @@ const CUR_QUESTION g_CurPlaceValue_1_4[20] = {
     {2, "Which number has 2 tens and 4 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Two_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Four_2.ogg", "A_NA_OnesQ_4.ogg"}, 5, 18010400, "", "", Number(24, "24"), {Number(42, "42"), Number(6, "6"), NoAnswer}},
     {2, "Which number has 6 tens and 8 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Six_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Eight_2.ogg", "A_NA_OnesQ_4.ogg"}, 5, 18010400, "", "", Number(68, "68"), {Number(14, "14"), Number(86, "86"), NoAnswer}},
 };
+// clang-format on

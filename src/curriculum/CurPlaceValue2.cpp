@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Place value 2-1.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_2_1[20] = {
     {2, "What digit is in the tens place of 352?", 0, 0, {0, 0}, 0, 2, {"A_NA_TensPlcOf352_4.ogg"}, 1, 20020100, "", "", Number(5, "5"), {Number(3, "3"), Number(2, "2"), NoAnswer}},
     {2, "What digit is in the hundreds place of 417?", 0, 0, {0, 0}, 0, 2, {"A_NA_HundredsPlcOf417_4.ogg"}, 1, 21020100, "", "", Number(4, "4"), {Number(7, "7"), Number(5, "5"), NoAnswer}},
@@ -29,8 +30,10 @@ const CUR_QUESTION g_CurPlaceValue_2_1[20] = {
     {2, "What digit is in the tens place of 306?", 0, 0, {0, 0}, 0, 2, {"A_NA_TensPlcOf306_4.ogg"}, 1, 20020100, "", "", Number(0, "0"), {Number(3, "3"), Number(6, "6"), NoAnswer}},
     {2, "What digit is in the hundreds place of 572?", 0, 0, {0, 0}, 0, 2, {"A_NA_HundredsPlcOf572_4.ogg"}, 1, 21020100, "", "", Number(5, "5"), {Number(2, "2"), Number(6, "6"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 2-2.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_2_2[20] = {
     {2, "What's the value of the marked digit? 3^2", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16020200, "", "", Number(60, "60"), {Number(6, "6"), Number(600, "600"), NoAnswer}},
     {2, "What's the value of the marked digit? $58", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16020200, "", "", Number(400, "400"), {Number(458, "458"), Number(4, "4"), NoAnswer}},
@@ -53,8 +56,10 @@ const CUR_QUESTION g_CurPlaceValue_2_2[20] = {
     {2, "What's the value of the marked digit? 5}", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16020200, "", "", Number(7, "7"), {Number(70, "70"), Number(57, "57"), NoAnswer}},
     {2, "What's the value of the marked digit? 8@6", 0, 0, {0, 0}, 0, 2, {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg"}, 1, 16020200, "", "", Number(20, "20"), {Number(826, "826"), Number(2, "2"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 2-3.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_2_3[20] = {
     {2, "50 + 8 =", 0, 0, {0, 0}, 0, 2, {"A_NA_Fifty_2.ogg", "A_NA_Plus_4.ogg", "A_NA_Eight_2.ogg", "A_NA_Equals_4.ogg"}, 4, 17020300, "", "", Number(58, "58"), {Number(85, "85"), Number(508, "508"), NoAnswer}},
     {2, "300 + 40 + 5 =", 0, 0, {0, 0}, 0, 2, {"A_NA_ThreeHundred_2.ogg", "A_NA_Plus_4.ogg", "A_NA_Forty_2.ogg", "A_NA_Plus_4.ogg", "A_NA_Five_2.ogg", "A_NA_Equals_4.ogg"}, 6, 22020300, "", "", Number(345, "345"), {Number(543, "543"), Number(354, "354"), NoAnswer}},
@@ -77,8 +82,10 @@ const CUR_QUESTION g_CurPlaceValue_2_3[20] = {
     {2, "6 hundreds + 3 tens + 1 one =", 0, 0, {0, 0}, 0, 2, {"A_NA_Six_2.ogg", "A_NA_HundredsPlus_4.ogg", "A_NA_Three_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_One_2.ogg", "A_NA_OneEquals_4.ogg"}, 6, 22020300, "", "", Number(631, "631"), {Number(136, "136"), Number(613, "613"), NoAnswer}},
     {2, "3 hundreds + 9 tens + 2 ones =", 0, 0, {0, 0}, 0, 2, {"A_NA_Three_2.ogg", "A_NA_HundredsPlus_4.ogg", "A_NA_Nine_2.ogg", "A_NA_TensPlus_4.ogg", "A_NA_Two_2.ogg", "A_NA_OnesEquals_4.ogg"}, 6, 22020300, "", "", Number(392, "392"), {Number(293, "293"), Number(329, "329"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 2-4.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_2_4[10] = {
     {2, "How many hundreds are in 452?", 0, 0, {0, 0}, 0, 2, {"A_NA_HwMnyHndrdsArIn_4.ogg", "A_NA_FourHundred_2.ogg", "A_NA_FiftyTwo_2.ogg"}, 3, 23020400, "", "", Number(4, "4"), {Number(5, "5"), Number(2, "2"), NoAnswer}},
     {2, "How many hundreds are in 618?", 0, 0, {0, 0}, 0, 2, {"A_NA_HwMnyHndrdsArIn_4.ogg", "A_NA_SixHundred_2.ogg", "A_NA_Eighteen_2.ogg"}, 3, 23020400, "", "", Number(6, "6"), {Number(61, "61"), Number(1, "1"), NoAnswer}},
@@ -91,8 +98,10 @@ const CUR_QUESTION g_CurPlaceValue_2_4[10] = {
     {2, "How many hundreds are in 164?", 0, 0, {0, 0}, 0, 2, {"A_NA_HwMnyHndrdsArIn_4.ogg", "A_NA_OneHundred_2.ogg", "A_NA_SixtyFour_2.ogg"}, 3, 23020400, "", "", Number(1, "1"), {Number(6, "6"), Number(4, "4"), NoAnswer}},
     {2, "How many hundreds are in 380?", 0, 0, {0, 0}, 0, 2, {"A_NA_HwMnyHndrdsArIn_4.ogg", "A_NA_ThreeHundred_2.ogg", "A_NA_Eighty_2.ogg"}, 3, 23020400, "", "", Number(3, "3"), {Number(38, "38"), Number(8, "8"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 2-5.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_2_5[10] = {
     {2, "Which number has 3 hundreds, 4 tens and 5 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Three_2.ogg", "A_NA_Hundreds_4.ogg", "A_NA_Four_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Five_2.ogg", "A_NA_OnesQ_4.ogg"}, 7, 24020500, "", "", Number(345, "345"), {Number(543, "543"), Number(354, "354"), NoAnswer}},
     {2, "Which number has 2 hundreds, 5 tens and no ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Two_2.ogg", "A_NA_Hundreds_4.ogg", "A_NA_Five_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_NoOnes_4.ogg"}, 6, 24020500, "", "", Number(250, "250"), {Number(205, "205"), Number(520, "520"), NoAnswer}},
@@ -105,3 +114,4 @@ const CUR_QUESTION g_CurPlaceValue_2_5[10] = {
     {2, "Which number has 9 hundreds, 7 tens and 3 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Nine_2.ogg", "A_NA_Hundreds_4.ogg", "A_NA_Seven_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Three_2.ogg", "A_NA_OnesQ_4.ogg"}, 7, 24020500, "", "", Number(973, "973"), {Number(379, "379"), Number(937, "937"), NoAnswer}},
     {2, "Which number has 2 hundreds, 4 tens and 8 ones?", 0, 0, {0, 0}, 0, 2, {"A_NA_WhchNmbrHs_4.ogg", "A_NA_Two_2.ogg", "A_NA_Hundreds_4.ogg", "A_NA_Four_2.ogg", "A_NA_TensAnd_4.ogg", "A_NA_Eight_2.ogg", "A_NA_OnesQ_4.ogg"}, 7, 24020500, "", "", Number(248, "248"), {Number(284, "284"), Number(428, "428"), NoAnswer}},
 };
+// clang-format on

@@ -7,6 +7,7 @@
 using namespace CurTableHelpers;
 
 // Place value 3-1.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_1[20] = {
     {2, "What digit is in the hundreds place of 4,527?", 0, 0, {0, 0}, 0, 2, {}, 0, 26030100, "", "", Number(5, "5"), {Number(4, "4"), Number(2, "2"), NoAnswer}},
     {2, "What digit is in the thousands place of 3,861?", 0, 0, {0, 0}, 0, 2, {}, 0, 27030100, "", "", Number(3, "3"), {Number(6, "6"), Number(1, "1"), NoAnswer}},
@@ -29,8 +30,10 @@ const CUR_QUESTION g_CurPlaceValue_3_1[20] = {
     {2, "What digit is in the thousands place of 3,085?", 0, 0, {0, 0}, 0, 2, {}, 0, 27030100, "", "", Number(3, "3"), {Number(0, "0"), Number(8, "8"), NoAnswer}},
     {2, "What digit is in the hundreds place of 7,640?", 0, 0, {0, 0}, 0, 2, {}, 0, 26030100, "", "", Number(6, "6"), {Number(4, "4"), Number(0, "0"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 3-2.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_2[20] = {
     {2, "How many thousands are in 6,318?", 0, 0, {0, 0}, 0, 2, {}, 0, 28030200, "", "", Number(6, "6"), {Number(3, "3"), Number(63, "63"), NoAnswer}},
     {2, "How many thousands are in 4,275?", 0, 0, {0, 0}, 0, 2, {}, 0, 28030200, "", "", Number(4, "4"), {Number(42, "42"), Number(2, "2"), NoAnswer}},
@@ -53,8 +56,10 @@ const CUR_QUESTION g_CurPlaceValue_3_2[20] = {
     {2, "How many thousands are in 7,184?", 0, 0, {0, 0}, 0, 2, {}, 0, 28030200, "", "", Number(7, "7"), {Number(1, "1"), Number(71, "71"), NoAnswer}},
     {2, "How many thousands are in 2,093?", 0, 0, {0, 0}, 0, 2, {}, 0, 28030200, "", "", Number(2, "2"), {Number(20, "20"), Number(0, "0"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 3-3.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_3[20] = {
     {2, "2,000 + 100 + 1 =", 0, 0, {0, 0}, 0, 2, {}, 0, 29030300, "", "", Number(2101, "2,101"), {Number(2110, "2,110"), Number(211, "211"), NoAnswer}},
     {2, "4,000 + 300 + 50 + 2 =", 0, 0, {0, 0}, 0, 2, {}, 0, 29030300, "", "", Number(4352, "4,352"), {Number(4370, "4,370"), Number(2534, "2,534"), NoAnswer}},
@@ -77,8 +82,10 @@ const CUR_QUESTION g_CurPlaceValue_3_3[20] = {
     {2, "2,000 + 600 + 3 =", 0, 0, {0, 0}, 0, 2, {}, 0, 29030300, "", "", Number(2603, "2,603"), {Number(2630, "2,630"), Number(263, "263"), NoAnswer}},
     {2, "4,000 + 800 + 90 + 6 =", 0, 0, {0, 0}, 0, 2, {}, 0, 29030300, "", "", Number(4896, "4,896"), {Number(4950, "4,950"), Number(6984, "6,984"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 3-4.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_4[20] = {
     {2, "4 thousands + 6 hundreds + 2 tens + 8 ones =", 0, 0, {0, 0}, 0, 2, {}, 0, 30030400, "", "", Number(4628, "4,628"), {Number(4268, "4,268"), Number(8264, "8,264"), NoAnswer}},
     {2, "7 thousands + 4 tens + 2 ones =", 0, 0, {0, 0}, 0, 2, {}, 0, 30030400, "", "", Number(7042, "7,042"), {Number(7402, "7,402"), Number(2407, "2,407"), NoAnswer}},
@@ -101,8 +108,10 @@ const CUR_QUESTION g_CurPlaceValue_3_4[20] = {
     {2, "4 thousands + 3 hundreds + 8 tens + 9 ones =", 0, 0, {0, 0}, 0, 2, {}, 0, 30030400, "", "", Number(4389, "4,389"), {Number(4839, "4,839"), Number(9834, "9,834"), NoAnswer}},
     {2, "7 thousands + 8 hundreds + 1 one =", 0, 0, {0, 0}, 0, 2, {}, 0, 30030400, "", "", Number(7801, "7,801"), {Number(7081, "7,081"), Number(1087, "1,087"), NoAnswer}},
 };
+// clang-format on
 
 // Place value 3-5.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_5[20] = {
     {2, "Which symbol goes in the blank? 4,325 _ 4,352", 0, 0, {0, 0}, 0, 2, {}, 0, 32030500, "", "", Text("<"), {Text("="), Text(">"), NoAnswer}},
     {2, "Which symbol goes in the blank? 7,801 _ 7,081", 0, 0, {0, 0}, 0, 2, {}, 0, 31030500, "", "", Text(">"), {Text("<"), Text("="), NoAnswer}},
@@ -125,8 +134,10 @@ const CUR_QUESTION g_CurPlaceValue_3_5[20] = {
     {2, "Which symbol goes in the blank? 6,720 _ 6,702", 0, 0, {0, 0}, 0, 2, {}, 0, 31030500, "", "", Text(">"), {Text("="), Text("<"), NoAnswer}},
     {2, "Which symbol goes in the blank? 2,085 _ 2,850", 0, 0, {0, 0}, 0, 2, {}, 0, 32030500, "", "", Text("<"), {Text(">"), Text("="), NoAnswer}},
 };
+// clang-format on
 
 // Place value 3-6.
+// clang-format off
 const CUR_QUESTION g_CurPlaceValue_3_6[20] = {
     {2, "Fill in the blank. 9 _ 3", 0, 0, {0, 0}, 0, 2, {}, 0, 34030600, "", "", Text(">"), {Text("<"), Text("="), NoAnswer}},
     {2, "Fill in the blank. 3,000 + 400 _ 3,040", 0, 0, {0, 0}, 0, 2, {}, 0, 34030600, "", "", Text(">"), {Text("<"), Text("="), NoAnswer}},
@@ -149,3 +160,4 @@ const CUR_QUESTION g_CurPlaceValue_3_6[20] = {
     {2, "Fill in the blank. 1,000 + 9 _ 1,090", 0, 0, {0, 0}, 0, 2, {}, 0, 34030600, "", "", Text("<"), {Text("="), Text(">"), NoAnswer}},
     {2, "Fill in the blank. 7,000 + 700 + 7 _ 7,707", 0, 0, {0, 0}, 0, 2, {}, 0, 34030600, "", "", Text("="), {Text(">"), Text("<"), NoAnswer}},
 };
+// clang-format on

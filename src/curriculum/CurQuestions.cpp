@@ -8,6 +8,7 @@ const u8 CUR_MAX_SUBLEVEL[9] = {
 
 #define CUR_SET(subject, level, sublevel, table, british) \
     {subject, level, sublevel, table, sizeof(table) / sizeof(table[0]), british}
+// clang-format off
 const CUR_QUESTION_SET g_CurQuestionSets[31] = {
     CUR_SET(CUR_FRACTIONS, 1, 1, g_CurFractions_1_1, nullptr),
     CUR_SET(CUR_FRACTIONS, 1, 2, g_CurFractions_1_2, g_CurFractions_1_2_UK),
@@ -41,6 +42,7 @@ const CUR_QUESTION_SET g_CurQuestionSets[31] = {
     CUR_SET(CUR_GEOMETRY, 3, 1, g_CurGeomtry_3_1, nullptr),
     CUR_SET(CUR_GEOMETRY, 3, 2, g_CurGeomtry_3_2, g_CurGeomtry_3_2_UK),
 };
+// clang-format on
 #undef CUR_SET
 
 const CUR_QUESTION_SET* CurFindQuestionSet(u8 subject, u8 level, u8 sublevel) {
@@ -62,6 +64,7 @@ struct GeometryBands {
     u8 level, sublevel, count;
     Band bands[9];
 };
+// clang-format off
 const GeometryBands kGeometryBands[] = {
     {1, 1, 5, {{0, 7}, {8, 15}, {16, 23}, {24, 31}, {32, 40}}},
     {1, 2, 4, {{0, 7}, {8, 17}, {18, 28}, {29, 39}}},
@@ -70,6 +73,7 @@ const GeometryBands kGeometryBands[] = {
     {3, 1, 6, {{0, 6}, {7, 11}, {12, 16}, {17, 21}, {22, 31}, {32, 41}}},
     {3, 2, 9, {{0, 5}, {6, 11}, {12, 20}, {21, 28}, {29, 34}, {35, 46}, {47, 52}, {53, 60}, {61, 65}}},
 };
+// clang-format on
 
 }  // namespace
 

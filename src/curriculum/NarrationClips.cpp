@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+// clang-format off
 const NARRATION_CLIP g_NarrationClips[] = {
     {"A_NA_ACircleQ_4.ogg", "a circle?"},
     {"A_NA_AConeHv_4.ogg", "a cone have?"},
@@ -185,6 +186,7 @@ const NARRATION_CLIP g_NarrationClips[] = {
     {"A_NA_WhtsThVlOfThMrkdDgt_4.ogg", "What's the value of the marked digit?"},
     {"A_NA_Zero_2.ogg", "zero"},
 };
+// clang-format on
 
 const unsigned g_NarrationClipCount = sizeof(g_NarrationClips) / sizeof(g_NarrationClips[0]);
 

@@ -11,11 +11,13 @@ namespace {
 struct PlaceValueLessons {
     const char* sublevels[6];  // sublevel 1 to 6; null where the level has none
 };
+// clang-format off
 const PlaceValueLessons kPlaceValueLessons[3] = {
     {{"PV.1.1.1", "PV.1.1.1", "PV.1.1.2", "PV.1.1.2", nullptr, nullptr}},
     {{"PV.2.1.1", "PV.2.1.1", "PV.2.1.2", "PV.2.1.2", "PV.2.1.2", nullptr}},
     {{"PV.3.1.1", "PV.3.1.1", "PV.3.1.2", "PV.3.1.2", "PV.3.1.3", "PV.3.1.3"}},
 };
+// clang-format on
 
 // Geometry: runs of question indices (first and last, inclusive) that share
 // a lesson. These are the lessons' own bands, not the sets' topic bands:
@@ -30,6 +32,7 @@ struct GeometryLessons {
     u8 level, sublevel, count;
     GeometryLesson lessons[9];
 };
+// clang-format off
 const GeometryLessons kGeometryLessons[] = {
     {1, 1, 6,
      {{0, 6, "G.1.1.1"}, {7, 7, "G.1.1.3"}, {8, 15, "G.1.1.2"}, {16, 23, "G.1.1.3"}, {24, 31, "G.1.1.4"},
@@ -48,6 +51,7 @@ const GeometryLessons kGeometryLessons[] = {
      {{0, 5, "G.3.2.1"}, {6, 11, "G.3.2.2"}, {12, 20, "G.3.2.3"}, {21, 28, "G.3.2.4"}, {29, 34, "G.3.2.5"},
       {35, 46, "G.3.2.6"}, {47, 52, "G.3.2.7"}, {53, 60, "G.3.2.8"}, {61, 65, "G.3.2.9"}}},
 };
+// clang-format on
 
 const char* GeometryName(u8 level, u8 sublevel, u8 index) {
     for (const GeometryLessons& set : kGeometryLessons) {

@@ -30,11 +30,13 @@ const char* const kGetHit = "A_SX_TicklerGetHit_6.ogg";
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const s16 kHold = CommonSimpleObject::kSeqHold;
+// clang-format off
 const SEQUENCE seqTicklerWalkBackwards[] = {
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {kHold, 0},
 };
+// clang-format on
 const SEQUENCE seqTicklerSlash1[] = {
     {4, 11}, {4, 12}, {12, 13}, {4, 14}, {4, 15}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}, {kHold, 0},
 };

@@ -32,16 +32,20 @@ const s16 kPush = 2;
 const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
+// clang-format off
 const SEQUENCE seqWillieWalkBy[] = {
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {CommonSimpleObject::kSeqHold, 0},
 };
+// clang-format on
+// clang-format off
 const SEQUENCE seqWillieWalkBackwards[] = {
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {CommonSimpleObject::kSeqHold, 0},
 };
+// clang-format on
 const SEQUENCE seqWillieAttack1[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {CommonSimpleObject::kSeqHold, 0},
 };

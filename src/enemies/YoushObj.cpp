@@ -37,6 +37,7 @@ const SEQUENCE seqYoushWalkBackwards[] = {
     {8, 51}, {8, 50}, {8, 49}, {8, 48}, {8, 47}, {8, 46}, {8, 45}, {8, 44}, {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
+// clang-format off
 const SEQUENCE seqYoushKO[] = {
     {8, 33},
     {8, 34},
@@ -46,6 +47,7 @@ const SEQUENCE seqYoushKO[] = {
     {8, 37},
     {CommonSimpleObject::kSeqHold, 0},
 };
+// clang-format on
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

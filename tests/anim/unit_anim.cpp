@@ -64,11 +64,13 @@ AnimSpec Golden() {
 AnimSpec Singles() {
     AnimSpec s;
     s.palette[1] = 0x001F;
+    // clang-format off
     const CellSpec cells[] = {
         {4, 0, 0, 1, 0},  // 16 x 16 at x 4
         {0, 0, 1, 3, 0},  // 64 x 32
         {0, 2, 0, 0, 0},  // 8 x 8 at y 2
     };
+    // clang-format on
     for (const CellSpec& c : cells) {
         FrameSpec f{{0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}, {c}, true, {}, -1};
         const u32 w[] = {16, 64, 8}, h[] = {16, 32, 8};
@@ -189,11 +191,13 @@ TEST_F(AnimTest, ADrawnFrameBecomesOneEntryPerCell) {
     // first + offset / 4 (offsets in 32 bytes, names of 128); 256-colour bit
     // 13 of attribute 0, shape bits 14-15 of attribute 0 and size bits 14-15
     // of attribute 1; priority 1 and palette 3 in attribute 2.
+    // clang-format off
     std::vector<Entry> expected = {
         {0x2068, 0x405C, 0x3401},  // 16 x 16 at (92, 104)
         {0x6060, 0x4054, 0x3403},  // 32 x 8 at (84, 96)
         {0xA058, 0x406C, 0x3405},  // 8 x 32 at (108, 88)
     };
+    // clang-format on
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
 
@@ -223,6 +227,7 @@ TEST_F(AnimTest, CellsFlipAboutThePositionAndOnlyThoseOffScreenAreSkipped) {
         s32 x, y;  // the entry's corner
     };
     const fx32 P = 4096;
+    // clang-format off
     const Case cases[] = {
         {"16x16 at 4", 0, 100 * P, 50 * P, 0, true, 104, 50},
         {"16x16 at 4, flipped across", 0, 100 * P, 50 * P, 1, true, 80, 50},
@@ -239,6 +244,7 @@ TEST_F(AnimTest, CellsFlipAboutThePositionAndOnlyThoseOffScreenAreSkipped) {
         {"fractions round down", 2, -P / 2, 100 * P + 3 * P / 4, 0, true, -1, 102},
         {"semi-transparent", 2, 20 * P, 20 * P, 0x100, true, 20, 22},
     };
+    // clang-format on
     // Shape and size bits of the three cells.
     const u16 shape0[] = {0x0000, 0x4000, 0x0000}, size1[] = {0x4000, 0xC000, 0x0000};
     for (const Case& c : cases) {
@@ -434,6 +440,7 @@ TEST_F(AnimTest, CorruptFilesStopWithTheFilesName) {
         u32 frame;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"short.anm", [](Bytes& b, u32) { b.resize(300); }, 0, "shorter than its header"},
         {"records.anm", [](Bytes& b, u32) { Put16(b, 518, 200); }, 0, "200 frame records run past its end"},
@@ -451,6 +458,7 @@ TEST_F(AnimTest, CorruptFilesStopWithTheFilesName) {
         {"shape.anm", [](Bytes& b, u32) { Put16(b, CellWordAt(b, 0, 1), u16(0x8000 | 3 << 10 | 8)); }, 0,
          "frame 0: a cell without a sprite shape"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Bytes bad = good;
         c.damage(bad, size);

@@ -182,6 +182,7 @@ TEST(CurTables, OnlyExactlyEnGbSelectsTheBritishGeometryTables) {
         const CUR_QUESTION* table;
         int size;
     };
+    // clang-format off
     const Case cases[] = {
         {"en-gb", 2, 1, 2, g_CurGeomtry_1_2_UK, 40},
         {"en-gb", 2, 2, 2, g_CurGeomtry_2_2_UK, 50},
@@ -194,6 +195,7 @@ TEST(CurTables, OnlyExactlyEnGbSelectsTheBritishGeometryTables) {
         {"en-us", 2, 2, 2, g_CurGeomtry_2_2, 50},
         {"en-us", 0, 1, 2, g_CurFractions_1_2, 15},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Platform p(c.locale);
         ASSERT_TRUE(p.ok());
@@ -352,6 +354,7 @@ TEST(CurSetters, SetSubLevelOutOfRangePrintsAndTakesTheLevelsLargest) {
         u8 stored;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 1, 3, 2, "OH NOES, level 3 in 2 doesn't exist\n"},
         {1, 1, 0, 4, "OH NOES, level 0 in 1 doesn't exist\n"},
@@ -359,6 +362,7 @@ TEST(CurSetters, SetSubLevelOutOfRangePrintsAndTakesTheLevelsLargest) {
         {0, 2, 4, 4, nullptr},
         {1, 2, 1, 1, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Platform p;
         auto m = Fresh();
@@ -450,6 +454,7 @@ TEST(CurLevelling, AnswerSequencesMoveThePlayer) {
         std::vector<std::string> milestonesAfter;
         u8 answeredAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {"five right in a row", 0, 2, 1, {}, "RRRRR", 2, 2, {"LevelUp F2.2"}, {}, {}, 0},
         {"five right leaving fractions 1-1", 0, 1, 1, {}, "RRRRR", 1, 2, {"AchievementEarned 30", "LevelUp F1.2"}, {29}, {}, 0},
@@ -480,6 +485,7 @@ TEST(CurLevelling, AnswerSequencesMoveThePlayer) {
         {"top: nothing written, nothing reset", 1, 3, 6, {}, "RRRRR", 3, 6, {}, {}, {}, 5},
         {"top, then four wrong", 1, 3, 6, {}, "RRRRRRWWWW", 3, 5, {"LevelDown P3.5"}, {}, {}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Platform p;
@@ -556,6 +562,7 @@ TEST(CurMilestones, AdjustLevelByMilestoneDoneRaisesToTheDoneMilestones) {
         u8 subject, level, sublevel;
         u8 level2, sublevel2;
     };
+    // clang-format off
     const Case cases[] = {
         {{"M_NEW_MATH(1993)"}, 0, 1, 1, 1, 2},
         {{"M_NEW_MATH(1993)", "M_NEW_MATH(1995)"}, 0, 1, 1, 3, 2},
@@ -569,6 +576,7 @@ TEST(CurMilestones, AdjustLevelByMilestoneDoneRaisesToTheDoneMilestones) {
         {{"m_new_math(1993)"}, 0, 1, 1, 1, 1},   // names compare exactly
         {{}, 1, 2, 3, 2, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Platform p;
         for (const std::string& name : c.done)

@@ -115,6 +115,7 @@ TEST(CutScenePlayer, EachCodePlaysItsSceneAndSound) {
         int priority, flags;
         unsigned levelAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {14, 5, 0, 1, 0, MusicOf(5), 240, 2, 5},
         {14, 10, 0, 2, 10, MusicOf(10), 240, 2, 10},
@@ -130,6 +131,7 @@ TEST(CutScenePlayer, EachCodePlaysItsSceneAndSound) {
         {15, 43, 12, 10, 35, "A_NA_JumpTSlctScllpWthCrrctAn_3.ogg", 128, 0, 43},
         {14, 6, 0, 1, 0, MusicOf(5), 240, 2, 5},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + " level " + std::to_string(c.level) + " Gadget " +
                      std::to_string(c.gadget));

@@ -49,6 +49,7 @@ TEST(CutScenePageLayout, BreaksAsTheLayoutRulesSay) {
         u32 width;
         Lines expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"fits", "ab cd", 40, {"ab cd"}},
         {"width reached at a space keeps the word", "abc def ghi", 40, {"abc def", "ghi"}},
@@ -60,6 +61,7 @@ TEST(CutScenePageLayout, BreaksAsTheLayoutRulesSay) {
         {"a sixth line is not shown", "a^b^c^d^e^f", 40, {"a", "b", "c", "d", "e"}},
         {"an empty page", "", 40, {""}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Layout(c.text, font, c.width), c.expected);

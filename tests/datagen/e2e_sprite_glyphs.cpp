@@ -23,6 +23,7 @@ struct GlyphDef {
     char name;
     uint8_t rows[5];
 };
+// clang-format off
 const GlyphDef kGlyphs[] = {
     {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
     {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 1, 1}},
@@ -30,6 +31,7 @@ const GlyphDef kGlyphs[] = {
     {'A', {7, 5, 7, 5, 5}}, {'E', {7, 4, 6, 4, 7}}, {'H', {5, 5, 7, 5, 5}}, {'L', {4, 4, 4, 4, 7}},
     {'N', {7, 5, 5, 5, 5}}, {'U', {5, 5, 5, 5, 7}}, {'Y', {5, 5, 2, 2, 2}},
 };
+// clang-format on
 
 // A frame as palette indexes over the union of its cells.
 struct Frame {
@@ -150,12 +152,14 @@ TEST(DatagenSprites, TheSearchFindsGlyphsAndOnlyGlyphs) {
         int scale;
         bool mirrored, joined, found;
     };
+    // clang-format off
     const Case kCases[] = {
         {"a 7 at one pixel", '7', 1, false, false, true},
         {"a mirrored 4 at two pixels", '4', 2, true, false, true},
         {"a P of a name tag at four pixels", 'P', 4, false, false, true},
         {"an 8 joined to a line of its colour", '8', 1, false, true, false},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const GlyphDef* g = nullptr;

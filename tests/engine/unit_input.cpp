@@ -37,6 +37,7 @@ TEST_F(InputTest, PressHeldReleaseOverFrames) {
         u32 pad;
         u32 down, held, up;
     };
+    // clang-format off
     const Step steps[] = {
         {0, 0, 0, 0},
         {A, A, 0, 0},          // pressed in frame n only
@@ -46,6 +47,7 @@ TEST_F(InputTest, PressHeldReleaseOverFrames) {
         {0, 0, 0, B},
         {0, 0, 0, 0},
     };
+    // clang-format on
     int frame = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(frame++);
@@ -77,12 +79,14 @@ TEST_F(InputTest, LeftHandedRemapExchangesButtonPairs) {
     struct Case {
         u32 pad, seen;
     };
+    // clang-format off
     const Case cases[] = {
         {PAD_BUTTON_A, PAD_KEY_RIGHT}, {PAD_KEY_RIGHT, PAD_BUTTON_A},  {PAD_BUTTON_B, PAD_KEY_DOWN},
         {PAD_KEY_DOWN, PAD_BUTTON_B},  {PAD_BUTTON_X, PAD_KEY_UP},     {PAD_KEY_UP, PAD_BUTTON_X},
         {PAD_BUTTON_Y, PAD_KEY_LEFT},  {PAD_KEY_LEFT, PAD_BUTTON_Y},   {PAD_BUTTON_L, PAD_BUTTON_R},
         {PAD_BUTTON_R, PAD_BUTTON_L},  {START | SELECT, START | SELECT}, {0x2000, 0x2000},
     };
+    // clang-format on
     Input::SetSouthPaw(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pad);

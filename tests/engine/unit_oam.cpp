@@ -82,6 +82,7 @@ TEST_F(OamTest, CullingOfSpritesOutsideThe240Lines) {
         bool affineDouble;
         bool kept;
     };
+    // clang-format off
     const Case cases[] = {
         {250, 0, 1, false, true},   // 16 high: the bottom wraps to 10
         {240, 0, 0, false, false},  // 8 high: 240 to 248, below the screen
@@ -91,6 +92,7 @@ TEST_F(OamTest, CullingOfSpritesOutsideThe240Lines) {
         {224, 2, 1, false, true},   // tall 8 x 32 from line 224
         {240, 0, 0, true, true},    // double size: 16 high, bottom wraps to 0
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y " << c.y << " shape " << c.shape << " size " << c.size);
         GXOamAttr a = Sprite(7, c.y, c.shape, c.size);

@@ -42,12 +42,14 @@ TEST_F(PaletteTest, InitLeavesSixteenBlackToWhiteRampsPerPalette) {
         const u8* display;
         bool transparentZero;
     };
+    // clang-format off
     const Palette palettes[] = {
         {"background A", HW_BG_PLTT, true},
         {"sprites A", HW_OBJ_PLTT, true},
         {"background B", HW_DB_BG_PLTT, true},
         {"sprites B", HW_DB_OBJ_PLTT, false},
     };
+    // clang-format on
     for (const Palette& p : palettes) {
         SCOPED_TRACE(p.name);
         for (u32 bank = 0; bank < 16; ++bank) {

@@ -98,6 +98,7 @@ TEST_F(VRamTest, NameSizeFollowsTheMemorySize) {
         u32 bytes;
         u32 shift, names;
     };
+    // clang-format off
     const Case cases[] = {
         {0x4000, 5, 512},   // 16 KB of 32-byte names
         {0x8000, 5, 1024},
@@ -108,6 +109,7 @@ TEST_F(VRamTest, NameSizeFollowsTheMemorySize) {
         // emulated 128 KB of sprite memory: only 512 are handed out.
         {0x40000, 8, 512},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         ObjVram::Init(0, c.bytes);

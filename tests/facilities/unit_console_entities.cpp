@@ -365,6 +365,7 @@ TEST(VisibleWorld, DamagedDataStopsNamingTheFile) {
         size_t at;
         u32 value;
     };
+    // clang-format off
     const Case cases[] = {
         {"record count", 0, 1000},
         {"record table offset", 4, 0xFFFFFFF0},
@@ -374,6 +375,7 @@ TEST(VisibleWorld, DamagedDataStopsNamingTheFile) {
         {"a record's link", 32 + 4, 99999},
         {"a table offset", 32 + 2 * 116 + 8, 4096},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Blob b = World(2, 1, 3);

@@ -133,6 +133,7 @@ TEST(LocalizedText, DamagedFilesStopNamingThem) {
         const char* what;
         void (*damage)(Blob& b);
     };
+    // clang-format off
     const Case cases[] = {
         {"string count", [](Blob& b) { b.Put32(12, 1000); }},
         {"language count", [](Blob& b) { b.Put32(20, 0x40000000); }},
@@ -144,6 +145,7 @@ TEST(LocalizedText, DamagedFilesStopNamingThem) {
         {"a language name offset", [](Blob& b) { b.Put32(b.Get32(24), 0xFFFFFFF0); }},
         {"an unaligned table", [](Blob& b) { b.Put32(16, b.Get32(16) + 1); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Blob b = Sample().Build();

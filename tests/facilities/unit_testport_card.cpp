@@ -60,12 +60,14 @@ TEST_F(Card, SetupChecksSignatureAndChecksum) {
         bool tamper;
         u32 state;
     };
+    // clang-format off
     const Case cases[] = {
         {"signed and intact", "BRNH", false, 0x94000004},
         {"right signature, changed data", "BRNH", true, 0x82008000},
         {"wrong signature, changed data", "XXXX", true, 0x00010000},
         {"wrong signature, intact: the checksum decides", "XXXX", false, 0x94000004},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SignCard(c.cardSignature, c.tamper);

@@ -29,12 +29,14 @@ TEST(Vec3DExact, MagnitudeAndNormalisation) {
     };
     // Vectors of middling length: the truncated root (short vectors) and the
     // truncated quotient (long ones) cost the result its last bits outside.
+    // clang-format off
     const Case cases[] = {
         {Vec3D(3 * 4096, 4 * 4096, 0), 5.0},
         {Vec3D(-4096, 0, 0), 1.0},
         {Vec3D(5000, -7000, 3000), std::sqrt(5000.0 * 5000 + 7000 * 7000 + 3000 * 3000) / 4096},
         {Vec3D(100 * 4096, -200 * 4096, 300 * 4096), std::sqrt(100.0 * 100 + 200 * 200 + 300 * 300)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         EXPECT_NEAR(Vec3D::Mag(c.v), c.length * 4096, 1.0);

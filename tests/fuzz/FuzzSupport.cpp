@@ -16,11 +16,13 @@
 
 namespace fuzztest {
 
+// clang-format off
 const std::vector<std::string> kTextTokens = {
     "{", "}", "[", "]", "\"", ",", ":", "=", "\n", " ", "\t", "#", "-1", "0", "4294967296", "1e999", "-0x",
     "null", "true", "\"\\u0000\"", "\\", "\xC3", "\xF0\x9F", "\xFF", std::string(1, '\0'), "tick", "press",
     "touch", "9223372036854775808", std::string(300, 'x'),
 };
+// clang-format on
 
 namespace {
 

@@ -73,6 +73,7 @@ TEST(FuzzFound, DamagedFilesStopNamingThem) {
         ObjText line;
         line.InitN("a b c", ObjText::kNoLimit, font, 10, 20, 0, 0, 0);
     };
+    // clang-format off
     const Case cases[] = {
         // The width of a line summed the space width in signed pixels and
         // wrapped.
@@ -81,6 +82,7 @@ TEST(FuzzFound, DamagedFilesStopNamingThem) {
         {"font line height", "SPLASH14.DSFONT", 20, 0x80000000, text,
          "Bad font file \"fuzz.dsfont\": a line height of 2147483648"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes b = ReadBytes(GeneratedDataDir() + "/" + c.file);

@@ -32,6 +32,7 @@ struct Move {
 // the walk back still finds its rows: the star above the start (from its
 // row, struck both ways), the one below, then the right and left ones from
 // two rows each. The hero walks 3 pixels an update.
+// clang-format off
 const Move kSearch[] = {
     {"UP LEFT", 100}, {"RIGHT", 53}, {"DOWN", 12},                      // (start, start - 19)
     {"RIGHT", 1},     {"B", 1},      {"", 14},    {"LEFT", 1}, {"B", 1}, {"", 14},
@@ -42,6 +43,7 @@ const Move kSearch[] = {
     {"LEFT", 65},     {"B", 1},      {"", 14},                          // left star, row start + 10
     {"UP", 7},        {"B", 1},      {"", 14},                          // row start - 10
 };
+// clang-format on
 
 std::vector<std::string> Search(long from, long until) {
     std::vector<std::string> s;

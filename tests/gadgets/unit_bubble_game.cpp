@@ -92,6 +92,7 @@ struct Pair {
 
 TEST_F(BubbleWorldTest, BouncesSwapSpeedsOnlyWhenLeftsAreMoreThan40Apart) {
     StartPlay();
+    // clang-format off
     const Pair cases[] = {
         {"50 apart, closing", -60, -10, 3, -2, -2, 3},
         {"50 apart, closing, mirrored", -10, -60, -3, 2, 2, -3},
@@ -102,6 +103,7 @@ TEST_F(BubbleWorldTest, BouncesSwapSpeedsOnlyWhenLeftsAreMoreThan40Apart) {
         {"lefts equal", -10, -10, 3, -2, 3, -2},
         {"60 apart, not touching", -70, -10, 3, -2, 3, -2},
     };
+    // clang-format on
     for (const Pair& c : cases) {
         s32 got[2], rest[2];
         const Math::RandContext seed = Math::s_randContext;

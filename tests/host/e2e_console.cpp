@@ -200,6 +200,7 @@ struct KeyCase {
 };
 
 TEST(ConsoleInput, ScriptedButtonsGiveHeldWordAndMasks) {
+    // clang-format off
     const KeyCase cases[] = {
         {"press hold release", "tick 1 press A\ntick 3 release A\n", "ffffffff",
          {"0 0 0", "10 10 0", "10 0 0", "0 0 10", "0 0 0"}},
@@ -210,6 +211,7 @@ TEST(ConsoleInput, ScriptedButtonsGiveHeldWordAndMasks) {
         {"named platform buttons", "tick 0 press HINT PAUSE MENU L R UP DOWN LEFT\n", "ffffffff",
          {"7cb 7cb 0", "7cb 0 0", "7cb 0 0", "7cb 0 0", "7cb 0 0"}},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         std::string dir = MakeTempDir("keys");
         WriteFile(dir + "/input.txt", c.script);
@@ -237,12 +239,14 @@ TEST(ConsoleInput, TouchRecordsArriveInOrderWithTheirStates) {
 }
 
 TEST(ConsoleInput, BadScriptsAreRefusedWithTheirLine) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"tick 1 press SELECT\n", ":1: unknown button 'SELECT'"},
         {"\ntick x press A\n", ":2: expected 'tick N COMMAND'"},
         {"tick 3 touch 400 10\n", ":1: 'touch' needs X Y inside"},
         {"tick 3 jump\n", ":1: unknown command 'jump'"},
     };
+    // clang-format on
     for (auto& c : cases) {
         std::string dir = MakeTempDir("badscript");
         WriteFile(dir + "/input.txt", c.first);
@@ -346,11 +350,13 @@ TEST(ConsoleInput, FromAPipeEachTickWaitsForItsLine) {
 // A line that comes for a tick already run cannot be delivered: the console
 // stops naming it; so does a bad line, or one without an end in sight.
 TEST(ConsoleInput, FromAPipeALateOrBadLineStopsTheRun) {
+    // clang-format off
     const std::pair<std::string, const char*> cases[] = {
         {"tick 2 press B\n", "<standard input>:2: tick 2 arrived after tick 4 had begun"},
         {"tick 5 press SELECT\n", "<standard input>:2: unknown button 'SELECT'"},
         {std::string(5000, ' '), "<standard input>:2: line longer than 4096 bytes"},
     };
+    // clang-format on
     for (const auto& k : cases) {
         PipedConsole c(100);
         ASSERT_GT(c.pid, 0);
@@ -390,6 +396,7 @@ TEST(ConsoleCapture, WritesTheFrameOfTheNamedTick) {
 }
 
 TEST(ConsoleOptions, BadOptionsAreRefused) {
+    // clang-format off
     const std::vector<std::string> cases[] = {
         {"--frames", "-3", TEST_TITLE_DIR},
         {"--capture", "12", TEST_TITLE_DIR},
@@ -397,6 +404,7 @@ TEST(ConsoleOptions, BadOptionsAreRefused) {
         {"--headless"},
         {"--input-ack", "/dev/null", TEST_TITLE_DIR},
     };
+    // clang-format on
     for (auto& args : cases) {
         ConsoleRun run = RunConsole(args);
         EXPECT_EQ(run.exitStatus, 2) << args[0];

@@ -53,6 +53,7 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
         const char* text;  // null: no file; "/": a folder in its place
         const char* says;
     };
+    // clang-format off
     const Case cases[] = {
         {"missing", nullptr, "meta.inf: No such file or directory"},
         {"a folder", "/", "meta.inf: not a regular file"},
@@ -65,6 +66,7 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
         {"ProductId not a number", "ProductId=forty-two\n", "meta.inf: ProductId 'forty-two' is not a number"},
         {"ProductId negative", "ProductId=-1\n", "meta.inf: ProductId '-1' is not a number"},
     };
+    // clang-format on
     const std::string save = "good save bytes";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,11 +265,13 @@ TEST(ConsoleInputScripts, AFolderAndNumbersPast32BitsAreRefused) {
         const char* says;
     };
     const std::string folder = MakeTempDir("script-folder");
+    // clang-format off
     const Case cases[] = {
         {{"--input", folder}, 1, "is a folder, not a file"},
         {{"--player", "4294967297"}, 2, "--player needs a whole number from 1 to 2147483647, not '4294967297'"},
         {{"--grade", "4294967297"}, 2, "--grade needs a whole number from 0 to 2147483647, not '4294967297'"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         std::vector<std::string> args = {"--headless", "--frames", "2"};

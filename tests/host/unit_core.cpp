@@ -163,6 +163,7 @@ TEST(ConsoleOptionsParse, Table) {
         bool ok;
         const char* error;
     };
+    // clang-format off
     const Case cases[] = {
         {{"title"}, true, ""},
         {{"--headless", "--frames", "60", "--capture", "59:a.png", "--capture", "3:b.png", "t"}, true, ""},
@@ -181,6 +182,7 @@ TEST(ConsoleOptionsParse, Table) {
         {{}, false, "no title folder"},
         {{"--input"}, false, "--input needs a value"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<char*> argv{const_cast<char*>("console")};
         for (const std::string& a : c.args)

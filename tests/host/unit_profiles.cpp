@@ -135,6 +135,7 @@ TEST(SystemData, EveryFolderEndsInASlashAndExists) {
     PlatformRun run(profiles);
     ASSERT_TRUE(run.ok);
     CSystemData& sd = CSystemData::Instance();
+    // clang-format off
     const std::pair<const char*, std::string> paths[] = {
         {"title", sd.GetCurrentTitlePath().raw()},
         {"player 1 game data", sd.GetDataProfileGamePath(1).raw()},
@@ -144,6 +145,7 @@ TEST(SystemData, EveryFolderEndsInASlashAndExists) {
         {"base", sd.GetBasePath().raw()},
         {"tutorials", sd.GetBaseTutorialPath().raw()},
     };
+    // clang-format on
     for (auto& p : paths) {
         SCOPED_TRACE(p.first);
         ASSERT_FALSE(p.second.empty());

@@ -447,6 +447,7 @@ TEST_F(LessonContent, LessonsWithoutABritishVersionUseWordsRightInBoth) {
 // What the questions that open each lesson ask, in the words the lesson
 // must say for them.
 TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
+    // clang-format off
     const std::map<std::string, std::vector<std::string>> terms = {
         {"1.1.2-Circle", {"no corners", "oval"}},
         {"1.1.3-Square", {"flat", "turned"}},
@@ -475,6 +476,7 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         {"3.2.8-Pyramid", {"triangular pyramid", "vertices"}},
         {"3.2.9-Cylinder", {"two flat circles", "stack"}},
     };
+    // clang-format on
     size_t seen = 0;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];

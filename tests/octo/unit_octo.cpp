@@ -172,6 +172,7 @@ TEST_F(Octo, NumbersShowTheirDigitsCentredTenPixelsApart) {
         std::vector<u16> frames;
         std::vector<s16> xs;  // about the number's x
     };
+    // clang-format off
     const Case cases[] = {
         {"zero", -1, 0, 0, {0}, {0}},
         {"305", -1, 305, 305, {3, 0, 5}, {-10, 0, 10}},
@@ -180,6 +181,7 @@ TEST_F(Octo, NumbersShowTheirDigitsCentredTenPixelsApart) {
         {"four digits to one", 4821, 7, 7, {7}, {0}},
         {"two digits", -1, 40, 40, {4, 0}, {-5, 5}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NumberObj n;
@@ -336,6 +338,7 @@ TEST_F(Octo, APunchCountsOnlyAtABlockInTheHerosRowThatItFaces) {
         bool punching;
         u16 added;
     };
+    // clang-format off
     const Case cases[] = {
         {"upper right, facing it", 430, 435, false, true, 10},
         {"upper right from the lower row", 430, 436, false, true, 0},
@@ -347,6 +350,7 @@ TEST_F(Octo, APunchCountsOnlyAtABlockInTheHerosRowThatItFaces) {
         {"lower right, facing away", 430, 444, true, true, 0},
         {"between the columns, out of reach", 416, 444, false, true, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MakeWorld(5);
@@ -505,6 +509,7 @@ TEST_F(Octo, AMissingFileStopsNamingIt) {
         const char* file;  // as the game asks for it
         std::function<void()> build;
     };
+    // clang-format off
     const Case cases[] = {
         {"temp_numbers.anm", [] { NumberObj n; }},
         {"temp_message.anm", [] { MessageObj m; }},
@@ -516,6 +521,7 @@ TEST_F(Octo, AMissingFileStopsNamingIt) {
         {"TEMP_OCTO.LYR", [] { W w; }},
         {"TEMP_OCTO.SCN", [] { OctoGameScreen s; }},
     };
+    // clang-format on
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     const std::string data = std::string(BRINEHOLD_TITLE_DIR) + "data/";
     for (const Case& c : cases) {

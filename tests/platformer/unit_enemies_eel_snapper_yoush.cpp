@@ -497,6 +497,7 @@ class EnemySounds : public Enemies {};
 // audio folder. Long fights play them: the hero stays alive and open to
 // hits, and is hit back now and then until the enemy goes.
 TEST_F(EnemySounds, EverySoundAFightPlaysIsOneOfTheClassesAndIsGenerated) {
+    // clang-format off
     const std::vector<std::string> known = {
         "A_SX_LargeEnemyPunch1_6.ogg",
         "A_SX_LargeEnemyPunch2_6.ogg",
@@ -509,6 +510,7 @@ TEST_F(EnemySounds, EverySoundAFightPlaysIsOneOfTheClassesAndIsGenerated) {
         "A_SX_HeavyAttackSwish2_6.ogg",
         "A_SX_ThudOnGroundShort_6.ogg",
     };
+    // clang-format on
     auto fight = [&](auto& e) {
         for (int i = 0; i < 3000 && !e.m_remove; ++i) {
             gGlobalUser.m_life = 10;

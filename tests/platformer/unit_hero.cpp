@@ -49,6 +49,7 @@ TEST_F(Hero, ButtonHoldsAndReleasesDecideWhatTheIdleHeroDoes) {
         int swishAt;                               // -1: no take-off swish
         bool charges;                              // reaches the A+B charge
     };
+    // clang-format off
     const Case cases[] = {
         {"tap of A", 0, false, {{4, A}, {5, 0}}, 7, false},
         {"A held", 0, false, {{4, A}}, 11, false},
@@ -58,6 +59,7 @@ TEST_F(Hero, ButtonHoldsAndReleasesDecideWhatTheIdleHeroDoes) {
         {"resume latch eats one release", 0, true, {{4, A}, {5, 0}}, -1, false},
         {"resume latch, then a tap", 0, true, {{4, A}, {5, 0}, {10, A}, {11, 0}}, 13, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gGlobalUser.m_pauseMenuLatch = c.resumeLatch ? 1 : 0;
@@ -91,12 +93,14 @@ TEST_F(Hero, WalksThreePixelsAnUpdateAndSixWithTheSpeedItem) {
         bool flip;
         u8 walkDelay;
     };
+    // clang-format off
     const Case cases[] = {
         {PAD_KEY_RIGHT, false, 3, false, 4},
         {PAD_KEY_LEFT, false, -3, true, 4},
         {PAD_KEY_RIGHT, true, 6, false, 2},
         {PAD_KEY_LEFT, true, -6, true, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx));
         gGlobalUser.SetBonzelState(6, c.speedItem);

@@ -163,6 +163,7 @@ TEST(ConsoleSave, ARunEndedBeforeTheSaveIsLoadedWritesNothing) {
         std::vector<std::string> ending;
         Outcome outcome;
     };
+    // clang-format off
     const Case cases[] = {
         {"good save, one frame", 1, kGolden, {"--frames", "1"}, kUntouched},
         {"good save, power-off at tick 0", 1, kGolden, {"--power-off-at", "0", "--frames", "400"}, kUntouched},
@@ -176,6 +177,7 @@ TEST(ConsoleSave, ARunEndedBeforeTheSaveIsLoadedWritesNothing) {
         {"guest, one frame", 3, kNone, {"--frames", "1"}, kNoFile},
         {"guest, power-off at tick 0", 3, kNone, {"--power-off-at", "0", "--frames", "400"}, kNoFile},
     };
+    // clang-format on
     const Bytes golden = WithCheckValue(GoldenBlock());
     Bytes damaged = golden;
     damaged[100] ^= 0x01;
@@ -250,6 +252,7 @@ TEST(ConsoleSave, ADamagedSaveIsKeptBesideTheFirstSaveThatReplacesIt) {
         std::string reason;
         bool olderBad;  // a .bad of an earlier run lies there already
     };
+    // clang-format off
     const Case cases[] = {
         {"empty", Bytes(), "0 bytes, not 176", false},
         {"one byte", Bytes(1, 0x5A), "1 bytes, not 176", false},
@@ -260,6 +263,7 @@ TEST(ConsoleSave, ADamagedSaveIsKeptBesideTheFirstSaveThatReplacesIt) {
         {"a bit of the payload", flipped(40, 0x04), CheckValueReason(flipped(40, 0x04)), true},
         {"all 0xFF", Bytes(176, 0xFF), CheckValueReason(Bytes(176, 0xFF)), false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {

@@ -45,6 +45,7 @@ TEST_F(Facade, BonusPackagesAreFoundByTheLastComponentOfTheirPath) {
         u32 item;
         bool present;
     };
+    // clang-format off
     const Case cases[] = {
         {folder + Name("PWQ8", 3), 2, true},
         {folder + Name("PWQ8", 3), 1, false},
@@ -58,6 +59,7 @@ TEST_F(Facade, BonusPackagesAreFoundByTheLastComponentOfTheirPath) {
         {std::string(600, 'a') + "/" + Name("pwq8", 1), 0, false},  // too long a path
         {std::string(480, 'a') + "/" + Name("pwq8", 1), 0, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<Glib::ustring> list = {"/elsewhere/other-package", c.path};
         g_packages = &list;
@@ -91,6 +93,7 @@ TEST(FacadeNumbers, ItoaWritesBases2To16) {
         int base;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {-255, 16, "ff"},
         {-255, 10, "-255"},
@@ -105,6 +108,7 @@ TEST(FacadeNumbers, ItoaWritesBases2To16) {
         {-1, 8, "1"},
         {100, 7, "202"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         char buf[34];
         memset(buf, 'z', sizeof buf);

@@ -100,6 +100,7 @@ TEST_F(LearningLog, StoryPathThroughALevelItsGadgetAndTheNextLevel) {
     EXPECT_EQ(gGlobalUser.GetCurrentLevel(), 7);
     Switch(6);  // quit to the menus
 
+    // clang-format off
     const std::vector<json> expected = {
         GameStart("PM"),
         AreaStart("11"),
@@ -110,6 +111,7 @@ TEST_F(LearningLog, StoryPathThroughALevelItsGadgetAndTheNextLevel) {
         Rec("CGameAreaExit"),
         Rec("CGameExit"),
     };
+    // clang-format on
     EXPECT_EQ(LogRecords(), expected);
 }
 
@@ -193,6 +195,7 @@ TEST_F(LearningLog, QuestionTextsAreEscapedAnswersAndLevelCodesAreNot) {
     Ambrel_LogLevelDown('F', 1, 12);
     Ambrel_LogPYLStart('F', 1, 1);
     Ambrel_LogPYLEnd('F', 1, 1);
+    // clang-format off
     const std::vector<json> expected = {
         {{"type", "CCorrectAnswer"}, {"skill", 17}, {"question", "3 [3] 4 [9]x[0]"}, {"answer", "#2"}},
         {{"type", "CWrongAnswer"}, {"skill", 18}, {"question", "50[5]"}, {"answer", "1/2"}},
@@ -200,6 +203,7 @@ TEST_F(LearningLog, QuestionTextsAreEscapedAnswersAndLevelCodesAreNot) {
         {{"type", "CLevelUp"}, {"level", "G2.3"}},
         {{"type", "CLevelDown"}, {"level", "F1.12"}},
     };
+    // clang-format on
     EXPECT_EQ(LogRecords(), expected);
 }
 

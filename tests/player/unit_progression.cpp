@@ -114,6 +114,7 @@ TEST_F(Progression, NextLevelStateSaveAndReturnLevel) {
         u8 returnAfter;
         u8 bestAfter;
     };
+    // clang-format off
     const Case cases[] = {
         // A new game: its cut-scene.
         {4, 10, 0, 0, 5, 0, 0, 5, 14, 0, 4, 5},
@@ -149,6 +150,7 @@ TEST_F(Progression, NextLevelStateSaveAndReturnLevel) {
         // Row 0 leads nowhere.
         {0, 10, 0, 0, 5, 1, 3, 0, -1, 0, 3, 5},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.current) + " life " + std::to_string(c.life) + " flag " +
                      std::to_string(c.noFirstTryRight) + " due " + std::to_string(c.saveDue));

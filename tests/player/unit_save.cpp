@@ -116,6 +116,7 @@ TEST_F(SaveFile, BadOrMissingFilesGiveAFirstSaveWrittenAtOnce) {
         const char* name;
         std::function<Bytes()> file;  // empty: no file
     };
+    // clang-format off
     const Case cases[] = {
         {"175 bytes", [] { Bytes f = WithCheckValue(GoldenBlock()); f.pop_back(); return f; }},
         {"177 bytes", [] { Bytes f = WithCheckValue(GoldenBlock()); f.push_back(0); return f; }},
@@ -124,6 +125,7 @@ TEST_F(SaveFile, BadOrMissingFilesGiveAFirstSaveWrittenAtOnce) {
         {"empty", [] { return Bytes(); }},
         {"missing", nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start(1, /*grade=*/3);

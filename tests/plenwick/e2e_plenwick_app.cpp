@@ -149,6 +149,7 @@ struct ArgumentCase {
 
 TEST_F(PlenwickApp, TheStartUpArgumentNamesTheLesson) {
     StartPlatform();
+    // clang-format off
     const ArgumentCase cases[] = {
         {"G.1.1.1", false, "G.1.1.1", true},
         {"tutorialId=G.1.1.1", true, "G.1.1.1", true},
@@ -156,6 +157,7 @@ TEST_F(PlenwickApp, TheStartUpArgumentNamesTheLesson) {
         {"tutorialId", true, "tutorialId", false},
         {nullptr, false, nullptr, false},
     };
+    // clang-format on
     const std::string lesson =
         "dispaying tutorial  /TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners/"
         "TUT_GeometryHANDLES_ZADADU_GEO.1.1.1-Sides_Corners.json";

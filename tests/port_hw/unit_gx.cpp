@@ -125,6 +125,7 @@ struct LoadCase {
 TEST(Loads, CopyOnlyWhenTheWholeRangeFits) {
     // BG0: screen offset 3 x 64 KB + block 31 x 2 KB leaves 2048 bytes.
     const u32 bg0Screen = 3 * 0x10000 + 31 * 0x800;
+    // clang-format off
     const LoadCase cases[] = {
         {"BG palette, whole", GX_LoadBGPltt, HW_BG_PLTT, 0, 0, 512, true},
         {"BG palette, small", GX_LoadBGPltt, HW_BG_PLTT, 0, 32, 8, true},
@@ -139,6 +140,7 @@ TEST(Loads, CopyOnlyWhenTheWholeRangeFits) {
         {"BG0 character", GX_LoadBG0Char, HW_BG_VRAM, 0, 0x100, 64, true},
         {"BG1 character, size wrapping", GX_LoadBG1Char, HW_BG_VRAM, 0, 64, 0xFFFFFFC0u, false},
     };
+    // clang-format on
     std::vector<u8> src(4096);
     for (size_t i = 0; i < src.size(); ++i) src[i] = (u8)(i * 7 + 1);
     for (const LoadCase& c : cases) {

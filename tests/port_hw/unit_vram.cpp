@@ -67,6 +67,7 @@ struct BankCase {
 };
 
 //                                       A     B     C     D     E     F     G     H     I
+// clang-format off
 const BankCase kBankCases[] = {
     {&kBG, 0x01, {0x81, 0, 0, 0, 0, 0, 0, 0, 0}, 128 * K},
     {&kBG, 0x0D, {0x81, 0, 0x89, 0x91, 0, 0, 0, 0, 0}, 384 * K},
@@ -105,6 +106,7 @@ const BankCase kBankCases[] = {
     {&kBGExtPltt, 0x30, {}, 80 * K},
     {&kSubBG, 0x100, {}, 16 * K},
 };
+// clang-format on
 
 TEST(VramBanks, MasksGiveTheControlBytesAndSizes) {
     for (const BankCase& c : kBankCases) {

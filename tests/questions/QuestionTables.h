@@ -18,6 +18,7 @@ struct TableRef {
 #define QT_TABLE(name, subject, level, sublevel, british) \
     TableRef{#name, name, sizeof(name) / sizeof(name[0]), subject, level, sublevel, british}
 inline const std::vector<TableRef>& AllTables() {
+    // clang-format off
     static const std::vector<TableRef> tables = {
         QT_TABLE(g_CurFractions_1_1, 0, 1, 1, false),   QT_TABLE(g_CurFractions_1_2, 0, 1, 2, false),
         QT_TABLE(g_CurFractions_2_1, 0, 2, 1, false),   QT_TABLE(g_CurFractions_2_2, 0, 2, 2, false),
@@ -38,6 +39,7 @@ inline const std::vector<TableRef>& AllTables() {
         QT_TABLE(g_CurFractions_2_4_UK, 0, 2, 4, true), QT_TABLE(g_CurGeomtry_1_2_UK, 2, 1, 2, true),
         QT_TABLE(g_CurGeomtry_2_2_UK, 2, 2, 2, true),   QT_TABLE(g_CurGeomtry_3_2_UK, 2, 3, 2, true),
     };
+    // clang-format on
     return tables;
 }
 #undef QT_TABLE

@@ -315,6 +315,7 @@ struct Facts {
     const char* base;            // solids with a base
 };
 const std::map<std::string, Facts>& ShapeFacts() {
+    // clang-format off
     static const std::map<std::string, Facts> facts = {
         {"circle", {true, 0, 0, 0, 0, 0, nullptr}},
         {"oval", {true, 0, 0, 0, 0, 0, nullptr}},
@@ -345,6 +346,7 @@ const std::map<std::string, Facts>& ShapeFacts() {
         {"pentagonal prism", {false, 0, 0, 7, 15, 10, "pentagon"}},
         {"hexagonal prism", {false, 0, 0, 8, 18, 12, "hexagon"}},
     };
+    // clang-format on
     return facts;
 }
 
@@ -418,6 +420,7 @@ Predicate Not(Predicate f) {
 }
 
 const std::map<std::string, Predicate>& FixedQuestions() {
+    // clang-format off
     static const std::map<std::string, Predicate> q = {
         {"Which shape is round?", [](const CUR_PICTURE& p) { return Flat(p) && ShapeFacts().at(p.shape).sides == 0; }},
         {"Which shape has no corners?", [](const CUR_PICTURE& p) { return Flat(p) && ShapeFacts().at(p.shape).corners == 0; }},
@@ -455,6 +458,7 @@ const std::map<std::string, Predicate>& FixedQuestions() {
         {"Which triangle has no equal sides?", Named("scalene triangle")},
         {"Which triangle has a right angle?", Named("right triangle")},
     };
+    // clang-format on
     return q;
 }
 
@@ -574,6 +578,7 @@ TEST(QuestionContent, GeometryAnswersFollowFromTheShapes) {
 // The shapes of the flat faces of each solid the pictures show; a prism's
 // rectangles may be drawn square.
 const std::map<std::string, std::vector<std::string>>& FaceShapes() {
+    // clang-format off
     static const std::map<std::string, std::vector<std::string>> faces = {
         {"cube", {"square"}},
         {"rectangular prism", {"rectangle", "square"}},
@@ -586,6 +591,7 @@ const std::map<std::string, std::vector<std::string>>& FaceShapes() {
         {"pentagonal prism", {"pentagon", "rectangle", "square"}},
         {"hexagonal prism", {"hexagon", "rectangle", "square"}},
     };
+    // clang-format on
     return faces;
 }
 

@@ -38,6 +38,7 @@ std::vector<int> Range(int from, int to, std::vector<int> more = {}) {
 }
 
 const std::vector<Inventory>& Expected() {
+    // clang-format off
     static const std::vector<Inventory> inv = {
         {"g_CurFractions_1_1", 21, "TP", 1, 3, Range(1, 3)},
         {"g_CurFractions_1_2", 15, "TN", 1, 3, Range(4, 7, {12})},
@@ -78,11 +79,13 @@ const std::vector<Inventory>& Expected() {
         {"g_CurGeomtry_3_2_UK", 66, "TNP", 0, 0,
          {37, 38, 40, 41, 44, 45, 47, 48, 49, 54, 56, 57, 59, 60, 61, 65, 66, 67}},
     };
+    // clang-format on
     return inv;
 }
 
 // The geometry bands: first and last question index of bands 1, 2, ...
 const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& Bands() {
+    // clang-format off
     static const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> bands = {
         {{1, 1}, {{0, 7}, {8, 15}, {16, 23}, {24, 31}, {32, 40}}},
         {{1, 2}, {{0, 7}, {8, 17}, {18, 28}, {29, 39}}},
@@ -91,6 +94,7 @@ const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& Bands() {
         {{3, 1}, {{0, 6}, {7, 11}, {12, 16}, {17, 21}, {22, 31}, {32, 41}}},
         {{3, 2}, {{0, 5}, {6, 11}, {12, 20}, {21, 28}, {29, 34}, {35, 46}, {47, 52}, {53, 60}, {61, 65}}},
     };
+    // clang-format on
     return bands;
 }
 
@@ -329,6 +333,7 @@ TEST(SubSubLevelRange, GivesWholeSetsAndGeometryBandsAndLeavesTheRestAlone) {
         bool writes;
         u8 first, last;
     };
+    // clang-format off
     std::vector<Case> cases = {
         {2, 2, 2, 1, true, 0, 5},       // the examples
         {0, 1, 2, 0, true, 0, 15},
@@ -346,6 +351,7 @@ TEST(SubSubLevelRange, GivesWholeSetsAndGeometryBandsAndLeavesTheRestAlone) {
         {0, 0, 1, 0, false, 0, 0},
         {2, 1, 1, 255, false, 0, 0},
     };
+    // clang-format on
     for (const auto& b : Bands()) {
         for (size_t i = 0; i < b.second.size(); ++i)
             cases.push_back({2, static_cast<u8>(b.first.first), static_cast<u8>(b.first.second),
@@ -399,6 +405,7 @@ TEST(BritishTables, EqualTheirPartnersButForTheRewordedRecords) {
         unsigned reworded;
         std::vector<std::pair<const char*, const char*>> words;  // partner's word, British word
     };
+    // clang-format off
     const Pair pairs[] = {
         {"g_CurFractions_1_2_UK", "g_CurFractions_1_2", 1, {{"fourths", "quarters"}}},
         {"g_CurFractions_2_4_UK", "g_CurFractions_2_4", 1, {{"fourths", "quarters"}}},
@@ -408,6 +415,7 @@ TEST(BritishTables, EqualTheirPartnersButForTheRewordedRecords) {
         {"g_CurGeomtry_3_2_UK", "g_CurGeomtry_3_2", 11,
          {{"rectangular prism", "cuboid"}, {"triangular pyramid", "tetrahedron"}}},
     };
+    // clang-format on
     unsigned labels = 0, answerTexts = 0;
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.british);

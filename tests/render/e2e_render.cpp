@@ -77,6 +77,7 @@ TEST_F(RenderFrames, BackgroundsScrollAndFlipAsTheMapSays) {
         u32 sizeBits;
         u32 h, v;
     };
+    // clang-format off
     const Case cases[] = {
         {"2x2 blocks at 0", 3, 0, 0},       {"2x2 blocks at 255", 3, 255, 255},
         {"2x2 blocks at 256", 3, 256, 256}, {"2x2 blocks at 300", 3, 300, 300},
@@ -84,6 +85,7 @@ TEST_F(RenderFrames, BackgroundsScrollAndFlipAsTheMapSays) {
         {"one block at 256", 0, 256, 256},  {"one block at 511, 3", 0, 511, 3},
         {"2x1 blocks at 300, 256", 1, 300, 256}, {"1x2 blocks at 256, 300", 2, 256, 300},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ResetHardware();
         FourTileLayer(0, c.sizeBits, 0, 3);

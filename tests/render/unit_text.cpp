@@ -18,6 +18,7 @@ TEST(BgText, CharactersMapToTheirFontTiles) {
         u8 c;
         u32 small, large;
     };
+    // clang-format off
     const Case cases[] = {
         {'a', 306, 34},       {'z', 331, 59},       {'A', 340, 102}, {'Z', 365, 127}, {'0', 374, 170},
         {'9', 383, 179},      {';', 384, 180},      {':', 385, 181}, {'"', 386, 182}, {'-', 387, 183},
@@ -25,6 +26,7 @@ TEST(BgText, CharactersMapToTheirFontTiles) {
         {200, 408, 238},      {233, 441, 271},      {255, 463, 293}, {' ', 0, 0},     {'\n', 0, 0},
         {'/', 0, 0},          {199, 0, 0},          {'&', 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(Text::AsciiToSmallFont(c.c), c.small) << int(c.c);
         EXPECT_EQ(Text::AsciiToBGFont(c.c, 34, 68), c.large) << int(c.c);

@@ -67,6 +67,7 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
         Put32(b, at, v);
         return b;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"layer header cut", "bad.lyr", Cut(layer, 12), AsLayer, "Layer \"bad.lyr\" is damaged: header cut short"},
         {"submap table cut", "bad.lyr", Cut(layer, 24), AsLayer, "\"bad.lyr\" is damaged: submap table"},
@@ -101,6 +102,7 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
         {"type count cut", "types.typ", Cut(types, 3), AsCollision, "\"types.typ\" is damaged"},
         {"scene palettes cut", "s.scn", Cut(Bytes(1064, 0), 1000), AsScene, "Scene \"s.scn\" is 1000 bytes long"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetNames({"t.ts8", "s.scn", "types.typ"});

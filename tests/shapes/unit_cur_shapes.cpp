@@ -573,11 +573,13 @@ TEST(CurShapes, SolidsShowTheirFacesOrACurvedSurface) {
     ASSERT_EQ(a.problem, "");
     // What a person sees of each solid from the front right and above: the
     // corners of each face that shows, the end face of a prism first.
+    // clang-format off
     const std::map<std::string, std::vector<int>> kFaces = {
         {"cube", {4, 4, 4}},          {"rectangular prism", {4, 4, 4}}, {"triangular prism", {3, 4}},
         {"pentagonal prism", {5, 4, 4}}, {"hexagonal prism", {6, 4, 4, 4}}, {"square pyramid", {3, 3}},
         {"triangular pyramid", {3, 3}},
     };
+    // clang-format on
     for (unsigned i = 0; i < g_CurPictureCount; ++i) {
         const CUR_PICTURE& p = g_CurPictures[i];
         if (p.kind != CurPictureKind::Solid)

@@ -77,6 +77,7 @@ AppRun RunApp(int ticks, const std::function<void(int)>& beforeTick = nullptr) {
 TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
     AppRun run = RunApp(150);
 
+    // clang-format off
     const Steps expectedEnter = {
         "LogTitleStart()",
         "CreateGLConfig()",
@@ -110,6 +111,7 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
         "RegisterPowerListener()",
         "m_stateHandler->Request(ZelMainState::mState, nullptr)",
     };
+    // clang-format on
     EXPECT_EQ(run.enter, expectedEnter);
 
     for (size_t i = 0; i < run.ticks.size(); ++i)
@@ -123,6 +125,7 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
     // The manager ended the run by itself: the game saves and goes to the
     // menu state first (from the developer logo, on show at 150 ticks), then
     // the title exit is written with reason 3.
+    // clang-format off
     const Steps expectedExit = {
         "UnregisterPowerListener()",
         "ForceLogMessage()",
@@ -146,6 +149,7 @@ TEST(RecordedRun, StartsInOrderRunsOneFramePerTickAndShutsDownInOrder) {
         "delete g_GLconfig",
         "events.UnregisterEventListener(m_keyManager)",
     };
+    // clang-format on
     EXPECT_EQ(run.exit, expectedExit);
     EXPECT_EQ(run.savesInExit, 1);
 }

@@ -103,6 +103,7 @@ struct SlotCase {
 
 TEST_F(SoundPortTest, SlotChoiceTable) {
     const u32 loop = AmbrelSound::kFlagLoop;
+    // clang-format off
     const SlotCase cases[] = {
         {"an empty table: slot 0 is taken", {}, 0, {kSplash, 128, 0}, -1, true},
         {"a free third slot is taken before anything is displaced",
@@ -126,6 +127,7 @@ TEST_F(SoundPortTest, SlotChoiceTable) {
         {"a slot whose sound has ended is reused without stopping anything",
          {{kSong, 255, 0}, {kClick, 255, 0}, {kTitleSong, 255, 0}}, 400, {kSwish, 1, 0}, -1, true},
     };
+    // clang-format on
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.what);
         AmbrelSound::StopAllAudio();

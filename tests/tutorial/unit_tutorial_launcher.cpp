@@ -45,6 +45,7 @@ struct RequestCase {
     bool kept;
 };
 
+// clang-format off
 const RequestCase kRequests[] = {
     {kTutorialFractions, "F.1.1.1", true},    {kTutorialFractions, "F.3.1.9", true},
     {kTutorialFractions, "F.3.1.10", true},   {kTutorialFractions, "FS.3.1.66", true},
@@ -66,6 +67,7 @@ const RequestCase kRequests[] = {
     {kTutorialNone, "F.1.1.1", false},        {TutorialCurriculumType(4), "G.1.1.1", false},
     {TutorialCurriculumType(1), "PV.1.1.1", false},
 };
+// clang-format on
 
 TEST(TutorialRequests, KeepsOnlyListedIdsOfTheirKind) {
     for (const RequestCase& c : kRequests) {

@@ -26,6 +26,7 @@ struct NameCase {
 // Geometry goes by the lessons' own bands: where they part from the sets'
 // topic bands (set 1-1 splits 0-7 into 0-6 and 7, and index 7 goes to the
 // lesson of 16-23) and where a level-2 set reuses level-1 lessons.
+// clang-format off
 const NameCase kNameCases[] = {
     {2, 1, 1, 0, "G.1.1.1"},   {2, 1, 1, 6, "G.1.1.1"},   {2, 1, 1, 7, "G.1.1.3"},   {2, 1, 1, 8, "G.1.1.2"},
     {2, 1, 1, 15, "G.1.1.2"},  {2, 1, 1, 16, "G.1.1.3"},  {2, 1, 1, 23, "G.1.1.3"},  {2, 1, 1, 24, "G.1.1.4"},
@@ -54,6 +55,7 @@ const NameCase kNameCases[] = {
     // No subject.
     {3, 1, 1, 0, ""},          {255, 1, 1, 0, ""},
 };
+// clang-format on
 
 TEST(TutorialNames, NamingTable) {
     for (const NameCase& c : kNameCases) {

@@ -56,6 +56,7 @@ struct BossLevel {
 
 // The level's boss badge; level 30 adds 9 and 33, and 20 on Hero or 21 on
 // Super Hero.
+// clang-format off
 const BossLevel kBossLevels[] = {
     {9, "14", 10, {1}, 105, 140, "A_SX_TicklerKnockedDown_6.ogg"},
     {14, "24", 15, {3}, 110, 150, "A_SX_VoziCerviceKnockedDown_6.ogg"},
@@ -63,6 +64,7 @@ const BossLevel kBossLevels[] = {
     {24, "44", 25, {7}, 100, 135, "A_SX_RizeKnockedDown_6.ogg"},
     {30, "54", 31, {9, 33}, 1115, 1115, "A_SX_LargeEnemyKnockedDown_6.ogg"},
 };
+// clang-format on
 const int kHeroBadge30 = 20, kSuperHeroBadge30 = 21;
 
 struct Case {

@@ -57,11 +57,13 @@ void ConvertCells(const u8* chars, const u16* cells, u32 count, u8* dest, u32 ch
 const u8 g_objNumChars[12] = {1, 4, 16, 64, 2, 4, 8, 32, 2, 4, 8, 32};
 const u8 g_objCharWidthExps[12] = {0, 1, 2, 3, 1, 2, 2, 3, 0, 0, 1, 2};
 const u8 g_objCharHeightExps[12] = {0, 1, 2, 3, 0, 0, 1, 2, 1, 2, 2, 3};
+// clang-format off
 const Vec2D g_objSizes[12] = {
     {0x8000, 0x8000},  {0x10000, 0x10000}, {0x20000, 0x20000}, {0x40000, 0x40000},
     {0x10000, 0x8000}, {0x20000, 0x8000},  {0x20000, 0x10000}, {0x40000, 0x20000},
     {0x8000, 0x10000}, {0x8000, 0x20000},  {0x10000, 0x20000}, {0x20000, 0x40000},
 };
+// clang-format on
 
 void ConvertFrameImageToTexels16(const void* chars, const u16* cells, u32 count, void* dest) {
     ConvertCells(static_cast<const u8*>(chars), cells, count, static_cast<u8*>(dest), 32);

@@ -57,11 +57,13 @@ const u8 g_oamWidths[12] = {8, 16, 32, 64, 16, 32, 32, 64, 8, 8, 16, 32};
 const u8 g_oamHeights[12] = {8, 16, 32, 64, 8, 8, 16, 32, 16, 32, 32, 64};
 const u8 g_oamHalfWidths[12] = {4, 8, 16, 32, 8, 16, 16, 32, 4, 4, 8, 16};
 const u8 g_oamHalfHeights[12] = {4, 8, 16, 32, 4, 4, 8, 16, 8, 16, 16, 32};
+// clang-format off
 const OamShapeBits g_oamShapes[12] = {
     {0x0000, 0x0000}, {0x0000, 0x4000}, {0x0000, 0x8000}, {0x0000, 0xC000},
     {0x4000, 0x0000}, {0x4000, 0x4000}, {0x4000, 0x8000}, {0x4000, 0xC000},
     {0x8000, 0x0000}, {0x8000, 0x4000}, {0x8000, 0x8000}, {0x8000, 0xC000},
 };
+// clang-format on
 
 ObjAnim::Bucket ObjAnim::s_hashTable[ObjAnim::kBuckets];
 ObjFrame::Bucket ObjFrame::s_hashTable[ObjFrame::kBuckets];

@@ -7,6 +7,7 @@ namespace {
 // characters 200 to 233 (accented capitals, Eth, the multiplication sign, O
 // with a stroke, Thorn, sharp s, accented small a, ae, c with cedilla, e with
 // grave and acute).
+// clang-format off
 constexpr u8 kGlyphs[105][8] = {
     {0x00, 0x00, 0x78, 0x04, 0x7C, 0x84, 0x7C, 0x00}, // 'a'
     {0x80, 0x80, 0xB8, 0xC4, 0x84, 0x84, 0xF8, 0x00}, // 'b'
@@ -114,6 +115,7 @@ constexpr u8 kGlyphs[105][8] = {
     {0x40, 0x20, 0x78, 0x84, 0xFC, 0x80, 0x78, 0x00}, // 232
     {0x10, 0x20, 0x78, 0x84, 0xFC, 0x80, 0x78, 0x00}, // 233
 };
+// clang-format on
 
 // Where each group of glyphs starts in kGlyphs, and how long it is.
 constexpr u32 kGroupStart[4] = {0, 26, 52, 71};
