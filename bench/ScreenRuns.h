@@ -88,7 +88,8 @@ inline Run BossFight(long ticks) {
     Run r;
     r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"),
                                 menutest::Press(difficulty + 2, "A"), menutest::Press(level, "A")});
-    r.script = menutest::Steps({r.script, menutest::ScriptFrom(BRINEHOLD_SOURCE_DIR "tests/world/boss_fight_9.txt", level)});
+    r.script =
+        menutest::Steps({r.script, menutest::ScriptFrom(BRINEHOLD_SOURCE_DIR "tests/world/boss_fight_9.txt", level)});
     r.save = menutest::SaveBlock(9, 6, false);
     r.frames = level + ticks;
     return r;

@@ -199,8 +199,7 @@ void ReportPerFrame(benchmark::State& state, double wall0, double cpu0, bool isE
 // patterns that draw nothing, with the sprites switched on, which draws the
 // frame in full without adding anything to it.
 void TouchHiddenEntry(int frame) {
-    const u16 a[4] = {static_cast<u16>(frame % 2 ? 0x00C0 : 0x200), 0, static_cast<u16>(frame % 2 ? 0x00C0 : 0x200),
-                      0};
+    const u16 a[4] = {static_cast<u16>(frame % 2 ? 0x00C0 : 0x200), 0, static_cast<u16>(frame % 2 ? 0x00C0 : 0x200), 0};
     memcpy(HW_OAM + 8 * 383, a, 8);
 }
 
@@ -260,15 +259,16 @@ void BM_TwoLayers(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1, 
 void BM_OneLayer128(benchmark::State& state) { Frames(state, kDispBg0 | kDispSprites, nullptr, false); }
 void BM_TwoLayers128(benchmark::State& state) { Frames(state, kDispBg0 | kDispBg1 | kDispSprites, nullptr, false); }
 void BM_TileAndScroll(benchmark::State& state) {
-    Frames(state, kDispBg0 | kDispBg1 | kDispSprites,
-           [](int frame) {
-               u8 tile[64];
-               for (int i = 0; i < 64; ++i)
-                   tile[i] = static_cast<u8>(1 + (frame + i) % 255);
-               transferBGVRAM(tile, static_cast<u32>(frame % 64) * 64, sizeof tile);
-               HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
-           },
-           false);
+    Frames(
+        state, kDispBg0 | kDispBg1 | kDispSprites,
+        [](int frame) {
+            u8 tile[64];
+            for (int i = 0; i < 64; ++i)
+                tile[i] = static_cast<u8>(1 + (frame + i) % 255);
+            transferBGVRAM(tile, static_cast<u32>(frame % 64) * 64, sizeof tile);
+            HW_RegWrite32(REG_BG0OFS_OFFSET, static_cast<u32>(37 + frame % 512) | 101 << 16);
+        },
+        false);
 }
 
 // A level-like frame: BG1 behind, opaque everywhere (the scenery), BG0 in
@@ -304,11 +304,11 @@ void LevelScene(u32 dispcnt) {
     }
     // shape (attribute 0 bits 14-15), size (attribute 1 bits 14-15), x, y
     const int sprites[][4] = {{2, 3, 140, 120},                                                      // hero 32 x 64
-                              {0, 2, 40, 150}, {0, 2, 200, 150}, {0, 2, 260, 60}, {0, 2, 90, 60},    // enemies
-                              {0, 2, 10, 20},  {0, 2, 230, 110},                                    // 32 x 32
-                              {1, 2, 170, 80},                                                      // prop 32 x 16
-                              {0, 1, 120, 30}, {0, 1, 300, 180},                                    // 16 x 16
-                              {0, 0, 20, 90},  {0, 0, 60, 90},  {0, 0, 100, 40}, {0, 0, 220, 40},    // pick-ups
+                              {0, 2, 40, 150},  {0, 2, 200, 150}, {0, 2, 260, 60}, {0, 2, 90, 60},   // enemies
+                              {0, 2, 10, 20},   {0, 2, 230, 110},                                    // 32 x 32
+                              {1, 2, 170, 80},                                                       // prop 32 x 16
+                              {0, 1, 120, 30},  {0, 1, 300, 180},                                    // 16 x 16
+                              {0, 0, 20, 90},   {0, 0, 60, 90},   {0, 0, 100, 40}, {0, 0, 220, 40},  // pick-ups
                               {0, 0, 280, 100}, {0, 0, 300, 20}};
     for (int i = 0; i < kLevelSprites; ++i) {
         const u16 a[4] = {static_cast<u16>(0x2000 | sprites[i][0] << 14 | sprites[i][3]),

@@ -14,14 +14,14 @@
 
 // Offsets into HW_IOREG.
 enum : u32 {
-    REG_DIVCNT_OFFSET = 0x280,     // 16 bits: mode in bits 0-1, bit 15 busy
-    REG_DIV_NUMER_OFFSET = 0x290,  // 64 bits
-    REG_DIV_DENOM_OFFSET = 0x298,  // 64 bits
-    REG_DIV_RESULT_OFFSET = 0x2A0, // 64 bits
+    REG_DIVCNT_OFFSET = 0x280,         // 16 bits: mode in bits 0-1, bit 15 busy
+    REG_DIV_NUMER_OFFSET = 0x290,      // 64 bits
+    REG_DIV_DENOM_OFFSET = 0x298,      // 64 bits
+    REG_DIV_RESULT_OFFSET = 0x2A0,     // 64 bits
     REG_DIVREM_RESULT_OFFSET = 0x2A8,  // 64 bits
-    REG_SQRTCNT_OFFSET = 0x2B0,    // 16 bits: mode in bit 0, bit 15 busy
+    REG_SQRTCNT_OFFSET = 0x2B0,        // 16 bits: mode in bit 0, bit 15 busy
     REG_SQRT_RESULT_OFFSET = 0x2B4,    // 32 bits
-    REG_SQRT_PARAM_OFFSET = 0x2B8, // 64 bits
+    REG_SQRT_PARAM_OFFSET = 0x2B8,     // 64 bits
 };
 
 enum : u16 {

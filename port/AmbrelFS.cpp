@@ -61,10 +61,17 @@ s32 FS_ReadFile(FSFile* file, void* buffer, s32 length) {
 BOOL FS_SeekFile(FSFile* file, s32 offset, FSSeekFileMode whence) {
     int origin;
     switch (whence) {
-    case FS_SEEK_SET: origin = SEEK_SET; break;
-    case FS_SEEK_CUR: origin = SEEK_CUR; break;
-    case FS_SEEK_END: origin = SEEK_END; break;
-    default: return FALSE;
+    case FS_SEEK_SET:
+        origin = SEEK_SET;
+        break;
+    case FS_SEEK_CUR:
+        origin = SEEK_CUR;
+        break;
+    case FS_SEEK_END:
+        origin = SEEK_END;
+        break;
+    default:
+        return FALSE;
     }
     if (!file->stream)
         return TRUE;

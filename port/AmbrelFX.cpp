@@ -51,8 +51,7 @@ constexpr void QuarterSinCos(int r, double& s, double& c) {
 
 constexpr fx16 RoundToFx16(double v) {
     const double scaled = v * 4096.0;
-    return static_cast<fx16>(scaled >= 0 ? static_cast<int>(scaled + 0.5)
-                                         : -static_cast<int>(-scaled + 0.5));
+    return static_cast<fx16>(scaled >= 0 ? static_cast<int>(scaled + 0.5) : -static_cast<int>(-scaled + 0.5));
 }
 
 constexpr SinCosTable BuildSinCosTable() {
@@ -63,10 +62,22 @@ constexpr SinCosTable BuildSinCosTable() {
         QuarterSinCos(k % 1024, s, c);
         double sinK = 0, cosK = 0;
         switch (quadrant) {
-        case 0: sinK = s; cosK = c; break;
-        case 1: sinK = c; cosK = -s; break;
-        case 2: sinK = -s; cosK = -c; break;
-        default: sinK = -c; cosK = s; break;
+        case 0:
+            sinK = s;
+            cosK = c;
+            break;
+        case 1:
+            sinK = c;
+            cosK = -s;
+            break;
+        case 2:
+            sinK = -s;
+            cosK = -c;
+            break;
+        default:
+            sinK = -c;
+            cosK = s;
+            break;
         }
         t.v[k * 2] = RoundToFx16(sinK);
         t.v[k * 2 + 1] = RoundToFx16(cosK);
@@ -92,9 +103,7 @@ const fx16 (&FX_SinCosTable_)[4096 * 2] = kSinCosTable.v;
 
 void FX_Init() {}
 
-fx32 FX_MulFunc(fx32 a, fx32 b) {
-    return Low32((static_cast<s64>(a) * b + 0x800) >> FX32_SHIFT);
-}
+fx32 FX_MulFunc(fx32 a, fx32 b) { return Low32((static_cast<s64>(a) * b + 0x800) >> FX32_SHIFT); }
 
 fx32 FX_Mul32x64cFunc(fx32 a, fx64c b) {
     // Only the low 64 bits of the product survive; form it without overflow.
@@ -195,9 +204,15 @@ void MTX_Identity22(MtxFx22* m) {
 }
 
 void MTX_Identity33(MtxFx33* m) {
-    m->_00 = FX32_ONE; m->_01 = 0; m->_02 = 0;
-    m->_10 = 0; m->_11 = FX32_ONE; m->_12 = 0;
-    m->_20 = 0; m->_21 = 0; m->_22 = FX32_ONE;
+    m->_00 = FX32_ONE;
+    m->_01 = 0;
+    m->_02 = 0;
+    m->_10 = 0;
+    m->_11 = FX32_ONE;
+    m->_12 = 0;
+    m->_20 = 0;
+    m->_21 = 0;
+    m->_22 = FX32_ONE;
 }
 
 void MTX_Concat33(const MtxFx33* a, const MtxFx33* b, MtxFx33* ab) {
@@ -208,10 +223,17 @@ void MTX_Concat33(const MtxFx33* a, const MtxFx33* b, MtxFx33* ab) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             r[i][j] = Low32((static_cast<s64>(A[i][0]) * B[0][j] + static_cast<s64>(A[i][1]) * B[1][j] +
-                             static_cast<s64>(A[i][2]) * B[2][j]) >> FX32_SHIFT);
-    ab->_00 = r[0][0]; ab->_01 = r[0][1]; ab->_02 = r[0][2];
-    ab->_10 = r[1][0]; ab->_11 = r[1][1]; ab->_12 = r[1][2];
-    ab->_20 = r[2][0]; ab->_21 = r[2][1]; ab->_22 = r[2][2];
+                             static_cast<s64>(A[i][2]) * B[2][j]) >>
+                            FX32_SHIFT);
+    ab->_00 = r[0][0];
+    ab->_01 = r[0][1];
+    ab->_02 = r[0][2];
+    ab->_10 = r[1][0];
+    ab->_11 = r[1][1];
+    ab->_12 = r[1][2];
+    ab->_20 = r[2][0];
+    ab->_21 = r[2][1];
+    ab->_22 = r[2][2];
 }
 
 void MTX_RotAxis33(MtxFx33* m, const VecFx32* axis, fx32 s, fx32 c) {

@@ -28,9 +28,7 @@ enum Form { kB, kBS, kC, kCS };
 
 void PutWord(void* p, u32 v) { std::memcpy(p, &v, sizeof v); }
 
-bool AtWordStart(const GXDLInfo* info) {
-    return ((info->curr_cmd - reinterpret_cast<u8*>(info->bottom)) & 3) == 0;
-}
+bool AtWordStart(const GXDLInfo* info) { return ((info->curr_cmd - reinterpret_cast<u8*>(info->bottom)) & 3) == 0; }
 
 // Writes one command in the given form.
 void Emit(GXDLInfo* info, Form form, int op, int n, const u32* params) {
@@ -68,9 +66,7 @@ void Emit3(GXDLInfo* info, Form form, int op, u32 p0, u32 p1, u32 p2) {
 
 // ---- Parameter packing -----------------------------------------------------------
 
-u32 Pack10(s32 x, s32 y, s32 z) {
-    return ((u32)x & 0x3FF) | (((u32)y & 0x3FF) << 10) | (((u32)z & 0x3FF) << 20);
-}
+u32 Pack10(s32 x, s32 y, s32 z) { return ((u32)x & 0x3FF) | (((u32)y & 0x3FF) << 10) | (((u32)z & 0x3FF) << 20); }
 u32 PackNormal(fx16 x, fx16 y, fx16 z) { return Pack10(x >> 3, y >> 3, z >> 3); }
 u32 PackPair(s32 first, s32 second) { return ((u32)first & 0xFFFF) | ((u32)second << 16); }
 u32 PackTexCoord(fx32 s, fx32 t) { return ((u32)(s >> 8) & 0xFFFF) | ((u32)(t >> 8) << 16); }
@@ -97,12 +93,14 @@ void Words33Trans(const MtxFx33* m, const VecFx32* t, u32 out[12]) {
 // The texture-matrix forms scale the translation part for the hardware.
 MtxFx44 TexMtxEnv(const MtxFx44* m) {
     MtxFx44 r = *m;
-    for (int i = 0; i < 12; ++i) r.a[i] = m->a[i] * 16;
+    for (int i = 0; i < 12; ++i)
+        r.a[i] = m->a[i] * 16;
     return r;
 }
 MtxFx44 TexMtxTexCoord(const MtxFx44* m) {
     MtxFx44 r = *m;
-    for (int i = 8; i < 16; ++i) r.a[i] = m->a[i] * 16;
+    for (int i = 8; i < 16; ++i)
+        r.a[i] = m->a[i] * 16;
     return r;
 }
 
@@ -228,99 +226,93 @@ void G3xx_LoadTexMtxTexCoord_(GXDLInfo* info, const MtxFx44* m, BOOL advance) {
     }
 }
 
-#define AMBREL_G3_DEFINE_LIST_FORMS(F, FORM)                                                              \
-    void F##MtxMode(GXDLInfo* info, int mode) { Emit1(info, FORM, G3OP_MTX_MODE, (u32)mode); }            \
-    void F##PushMtx(GXDLInfo* info) { Emit0(info, FORM, G3OP_MTX_PUSH); }                                 \
-    void F##PopMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_POP, (u32)num); }                \
-    void F##StoreMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_STORE, (u32)num); }            \
-    void F##RestoreMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_RESTORE, (u32)num); }        \
-    void F##Identity(GXDLInfo* info) { Emit0(info, FORM, G3OP_MTX_IDENTITY); }                            \
-    void F##LoadMtx44(GXDLInfo* info, const MtxFx44* m) {                                                 \
-        Emit(info, FORM, G3OP_MTX_LOAD_4x4, 16, reinterpret_cast<const u32*>(m->a));                      \
-    }                                                                                                     \
-    void F##LoadMtx43(GXDLInfo* info, const MtxFx43* m) {                                                 \
-        Emit(info, FORM, G3OP_MTX_LOAD_4x3, 12, reinterpret_cast<const u32*>(m->a));                      \
-    }                                                                                                     \
-    void F##MultMtx44(GXDLInfo* info, const MtxFx44* m) {                                                 \
-        Emit(info, FORM, G3OP_MTX_MULT_4x4, 16, reinterpret_cast<const u32*>(m->a));                      \
-    }                                                                                                     \
-    void F##MultMtx43(GXDLInfo* info, const MtxFx43* m) {                                                 \
-        Emit(info, FORM, G3OP_MTX_MULT_4x3, 12, reinterpret_cast<const u32*>(m->a));                      \
-    }                                                                                                     \
-    void F##MultMtx33(GXDLInfo* info, const MtxFx33* m) {                                                 \
-        u32 w[9];                                                                                         \
-        Words33(m, w);                                                                                    \
-        Emit(info, FORM, G3OP_MTX_MULT_3x3, 9, w);                                                        \
-    }                                                                                                     \
-    void F##MultTransMtx33(GXDLInfo* info, const MtxFx33* m, const VecFx32* trans) {                      \
-        u32 w[12];                                                                                        \
-        Words33Trans(m, trans, w);                                                                        \
-        Emit(info, FORM, G3OP_MTX_MULT_4x3, 12, w);                                                       \
-    }                                                                                                     \
-    void F##Scale(GXDLInfo* info, fx32 x, fx32 y, fx32 z) {                                               \
-        Emit3(info, FORM, G3OP_MTX_SCALE, (u32)x, (u32)y, (u32)z);                                        \
-    }                                                                                                     \
-    void F##Translate(GXDLInfo* info, fx32 x, fx32 y, fx32 z) {                                           \
-        Emit3(info, FORM, G3OP_MTX_TRANS, (u32)x, (u32)y, (u32)z);                                        \
-    }                                                                                                     \
-    void F##Color(GXDLInfo* info, u32 rgb) { Emit1(info, FORM, G3OP_COLOR, rgb); }                        \
-    void F##Normal(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                              \
-        Emit1(info, FORM, G3OP_NORMAL, PackNormal(x, y, z));                                              \
-    }                                                                                                     \
-    void F##TexCoord(GXDLInfo* info, fx32 s, fx32 t) { Emit1(info, FORM, G3OP_TEXCOORD, PackTexCoord(s, t)); } \
-    void F##Vtx(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                                 \
-        Emit2(info, FORM, G3OP_VTX_16, PackPair(x, y), (u32)z & 0xFFFF);                                  \
-    }                                                                                                     \
-    void F##Vtx10(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                               \
-        Emit1(info, FORM, G3OP_VTX_10, Pack10(x >> 6, y >> 6, z >> 6));                                  \
-    }                                                                                                     \
-    void F##VtxXY(GXDLInfo* info, fx16 x, fx16 y) { Emit1(info, FORM, G3OP_VTX_XY, PackPair(x, y)); }     \
-    void F##VtxXZ(GXDLInfo* info, fx16 x, fx16 z) { Emit1(info, FORM, G3OP_VTX_XZ, PackPair(x, z)); }     \
-    void F##VtxYZ(GXDLInfo* info, fx16 y, fx16 z) { Emit1(info, FORM, G3OP_VTX_YZ, PackPair(y, z)); }     \
-    void F##VtxDiff(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                             \
-        Emit1(info, FORM, G3OP_VTX_DIFF, Pack10(x, y, z));                                                \
-    }                                                                                                     \
-    void F##PolygonAttr(GXDLInfo* info, int light, int polyMode, int cullMode, int polygonID, int alpha,  \
-                        int misc) {                                                                       \
-        Emit1(info, FORM, G3OP_POLYGON_ATTR, PackPolygonAttr(light, polyMode, cullMode, polygonID, alpha, misc)); \
-    }                                                                                                     \
-    void F##TexImageParam(GXDLInfo* info, int texFmt, int texGen, int s, int t, int repeat, int flip,     \
-                          int pltt0, u32 addr) {                                                          \
-        Emit1(info, FORM, G3OP_TEXIMAGE_PARAM,                                                            \
-              PackTexImageParam(texFmt, texGen, s, t, repeat, flip, pltt0, addr));                        \
-    }                                                                                                     \
-    void F##TexPlttBase(GXDLInfo* info, u32 addr, int texFmt) {                                           \
-        Emit1(info, FORM, G3OP_TEXPLTT_BASE, PackTexPlttBase(addr, texFmt));                              \
-    }                                                                                                     \
-    void F##MaterialColorDiffAmb(GXDLInfo* info, u32 diffuse, u32 ambient, BOOL isSetVtxColor) {          \
-        Emit1(info, FORM, G3OP_DIF_AMB, PackMaterial(diffuse, ambient, isSetVtxColor));                   \
-    }                                                                                                     \
-    void F##MaterialColorSpecEmi(GXDLInfo* info, u32 specular, u32 emission, BOOL isShininess) {          \
-        Emit1(info, FORM, G3OP_SPE_EMI, PackMaterial(specular, emission, isShininess));                   \
-    }                                                                                                     \
-    void F##LightVector(GXDLInfo* info, int light, fx16 x, fx16 y, fx16 z) {                              \
-        Emit1(info, FORM, G3OP_LIGHT_VECTOR, PackNormal(x, y, z) | ((u32)light << 30));                   \
-    }                                                                                                     \
-    void F##LightColor(GXDLInfo* info, int light, u32 rgb) {                                              \
-        Emit1(info, FORM, G3OP_LIGHT_COLOR, rgb | ((u32)light << 30));                                    \
-    }                                                                                                     \
-    void F##Shininess(GXDLInfo* info, const u32* table) { Emit(info, FORM, G3OP_SHININESS, 32, table); }  \
-    void F##Begin(GXDLInfo* info, int primitive) { Emit1(info, FORM, G3OP_BEGIN, (u32)primitive); }       \
-    void F##End(GXDLInfo* info) { Emit0(info, FORM, G3OP_END); }                                          \
-    void F##SwapBuffers(GXDLInfo* info, int sortMode, int bufferMode) {                                   \
-        Emit1(info, FORM, G3OP_SWAP_BUFFERS, (u32)sortMode | ((u32)bufferMode << 1));                     \
-    }                                                                                                     \
-    void F##ViewPort(GXDLInfo* info, int x1, int y1, int x2, int y2) {                                    \
-        Emit1(info, FORM, G3OP_VIEWPORT, (u32)x1 | ((u32)y1 << 8) | ((u32)x2 << 16) | ((u32)y2 << 24));   \
-    }                                                                                                     \
-    void F##BoxTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z, fx16 w, fx16 h, fx16 d) {                     \
-        Emit3(info, FORM, G3OP_BOX_TEST, PackPair(x, y), PackPair(z, w), PackPair(h, d));                 \
-    }                                                                                                     \
-    void F##PositionTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                        \
-        Emit2(info, FORM, G3OP_POS_TEST, PackPair(x, y), (u32)z & 0xFFFF);                                \
-    }                                                                                                     \
-    void F##VectorTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                          \
-        Emit1(info, FORM, G3OP_VEC_TEST, PackNormal(x, y, z));                                            \
+#define AMBREL_G3_DEFINE_LIST_FORMS(F, FORM)                                                                         \
+    void F##MtxMode(GXDLInfo* info, int mode) { Emit1(info, FORM, G3OP_MTX_MODE, (u32)mode); }                       \
+    void F##PushMtx(GXDLInfo* info) { Emit0(info, FORM, G3OP_MTX_PUSH); }                                            \
+    void F##PopMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_POP, (u32)num); }                           \
+    void F##StoreMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_STORE, (u32)num); }                       \
+    void F##RestoreMtx(GXDLInfo* info, int num) { Emit1(info, FORM, G3OP_MTX_RESTORE, (u32)num); }                   \
+    void F##Identity(GXDLInfo* info) { Emit0(info, FORM, G3OP_MTX_IDENTITY); }                                       \
+    void F##LoadMtx44(GXDLInfo* info, const MtxFx44* m) {                                                            \
+        Emit(info, FORM, G3OP_MTX_LOAD_4x4, 16, reinterpret_cast<const u32*>(m->a));                                 \
+    }                                                                                                                \
+    void F##LoadMtx43(GXDLInfo* info, const MtxFx43* m) {                                                            \
+        Emit(info, FORM, G3OP_MTX_LOAD_4x3, 12, reinterpret_cast<const u32*>(m->a));                                 \
+    }                                                                                                                \
+    void F##MultMtx44(GXDLInfo* info, const MtxFx44* m) {                                                            \
+        Emit(info, FORM, G3OP_MTX_MULT_4x4, 16, reinterpret_cast<const u32*>(m->a));                                 \
+    }                                                                                                                \
+    void F##MultMtx43(GXDLInfo* info, const MtxFx43* m) {                                                            \
+        Emit(info, FORM, G3OP_MTX_MULT_4x3, 12, reinterpret_cast<const u32*>(m->a));                                 \
+    }                                                                                                                \
+    void F##MultMtx33(GXDLInfo* info, const MtxFx33* m) {                                                            \
+        u32 w[9];                                                                                                    \
+        Words33(m, w);                                                                                               \
+        Emit(info, FORM, G3OP_MTX_MULT_3x3, 9, w);                                                                   \
+    }                                                                                                                \
+    void F##MultTransMtx33(GXDLInfo* info, const MtxFx33* m, const VecFx32* trans) {                                 \
+        u32 w[12];                                                                                                   \
+        Words33Trans(m, trans, w);                                                                                   \
+        Emit(info, FORM, G3OP_MTX_MULT_4x3, 12, w);                                                                  \
+    }                                                                                                                \
+    void F##Scale(GXDLInfo* info, fx32 x, fx32 y, fx32 z) {                                                          \
+        Emit3(info, FORM, G3OP_MTX_SCALE, (u32)x, (u32)y, (u32)z);                                                   \
+    }                                                                                                                \
+    void F##Translate(GXDLInfo* info, fx32 x, fx32 y, fx32 z) {                                                      \
+        Emit3(info, FORM, G3OP_MTX_TRANS, (u32)x, (u32)y, (u32)z);                                                   \
+    }                                                                                                                \
+    void F##Color(GXDLInfo* info, u32 rgb) { Emit1(info, FORM, G3OP_COLOR, rgb); }                                   \
+    void F##Normal(GXDLInfo* info, fx16 x, fx16 y, fx16 z) { Emit1(info, FORM, G3OP_NORMAL, PackNormal(x, y, z)); }  \
+    void F##TexCoord(GXDLInfo* info, fx32 s, fx32 t) { Emit1(info, FORM, G3OP_TEXCOORD, PackTexCoord(s, t)); }       \
+    void F##Vtx(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                                            \
+        Emit2(info, FORM, G3OP_VTX_16, PackPair(x, y), (u32)z & 0xFFFF);                                             \
+    }                                                                                                                \
+    void F##Vtx10(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                                          \
+        Emit1(info, FORM, G3OP_VTX_10, Pack10(x >> 6, y >> 6, z >> 6));                                              \
+    }                                                                                                                \
+    void F##VtxXY(GXDLInfo* info, fx16 x, fx16 y) { Emit1(info, FORM, G3OP_VTX_XY, PackPair(x, y)); }                \
+    void F##VtxXZ(GXDLInfo* info, fx16 x, fx16 z) { Emit1(info, FORM, G3OP_VTX_XZ, PackPair(x, z)); }                \
+    void F##VtxYZ(GXDLInfo* info, fx16 y, fx16 z) { Emit1(info, FORM, G3OP_VTX_YZ, PackPair(y, z)); }                \
+    void F##VtxDiff(GXDLInfo* info, fx16 x, fx16 y, fx16 z) { Emit1(info, FORM, G3OP_VTX_DIFF, Pack10(x, y, z)); }   \
+    void F##PolygonAttr(GXDLInfo* info, int light, int polyMode, int cullMode, int polygonID, int alpha, int misc) { \
+        Emit1(info, FORM, G3OP_POLYGON_ATTR, PackPolygonAttr(light, polyMode, cullMode, polygonID, alpha, misc));    \
+    }                                                                                                                \
+    void F##TexImageParam(GXDLInfo* info, int texFmt, int texGen, int s, int t, int repeat, int flip, int pltt0,     \
+                          u32 addr) {                                                                                \
+        Emit1(info, FORM, G3OP_TEXIMAGE_PARAM, PackTexImageParam(texFmt, texGen, s, t, repeat, flip, pltt0, addr));  \
+    }                                                                                                                \
+    void F##TexPlttBase(GXDLInfo* info, u32 addr, int texFmt) {                                                      \
+        Emit1(info, FORM, G3OP_TEXPLTT_BASE, PackTexPlttBase(addr, texFmt));                                         \
+    }                                                                                                                \
+    void F##MaterialColorDiffAmb(GXDLInfo* info, u32 diffuse, u32 ambient, BOOL isSetVtxColor) {                     \
+        Emit1(info, FORM, G3OP_DIF_AMB, PackMaterial(diffuse, ambient, isSetVtxColor));                              \
+    }                                                                                                                \
+    void F##MaterialColorSpecEmi(GXDLInfo* info, u32 specular, u32 emission, BOOL isShininess) {                     \
+        Emit1(info, FORM, G3OP_SPE_EMI, PackMaterial(specular, emission, isShininess));                              \
+    }                                                                                                                \
+    void F##LightVector(GXDLInfo* info, int light, fx16 x, fx16 y, fx16 z) {                                         \
+        Emit1(info, FORM, G3OP_LIGHT_VECTOR, PackNormal(x, y, z) | ((u32)light << 30));                              \
+    }                                                                                                                \
+    void F##LightColor(GXDLInfo* info, int light, u32 rgb) {                                                         \
+        Emit1(info, FORM, G3OP_LIGHT_COLOR, rgb | ((u32)light << 30));                                               \
+    }                                                                                                                \
+    void F##Shininess(GXDLInfo* info, const u32* table) { Emit(info, FORM, G3OP_SHININESS, 32, table); }             \
+    void F##Begin(GXDLInfo* info, int primitive) { Emit1(info, FORM, G3OP_BEGIN, (u32)primitive); }                  \
+    void F##End(GXDLInfo* info) { Emit0(info, FORM, G3OP_END); }                                                     \
+    void F##SwapBuffers(GXDLInfo* info, int sortMode, int bufferMode) {                                              \
+        Emit1(info, FORM, G3OP_SWAP_BUFFERS, (u32)sortMode | ((u32)bufferMode << 1));                                \
+    }                                                                                                                \
+    void F##ViewPort(GXDLInfo* info, int x1, int y1, int x2, int y2) {                                               \
+        Emit1(info, FORM, G3OP_VIEWPORT, (u32)x1 | ((u32)y1 << 8) | ((u32)x2 << 16) | ((u32)y2 << 24));              \
+    }                                                                                                                \
+    void F##BoxTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z, fx16 w, fx16 h, fx16 d) {                                \
+        Emit3(info, FORM, G3OP_BOX_TEST, PackPair(x, y), PackPair(z, w), PackPair(h, d));                            \
+    }                                                                                                                \
+    void F##PositionTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                                   \
+        Emit2(info, FORM, G3OP_POS_TEST, PackPair(x, y), (u32)z & 0xFFFF);                                           \
+    }                                                                                                                \
+    void F##VectorTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z) {                                                     \
+        Emit1(info, FORM, G3OP_VEC_TEST, PackNormal(x, y, z));                                                       \
     }
 
 AMBREL_G3_DEFINE_LIST_FORMS(G3B_, kB)
@@ -382,8 +374,7 @@ void WriteMaterialPorts() {
 }
 
 void WaitEngine() {
-    while (Gxstat() & (1u << 27)) {
-    }
+    while (Gxstat() & (1u << 27)) {}
 }
 
 }  // namespace
@@ -414,10 +405,8 @@ static void InitMtxStack(bool resetProjection) {
     HW_RegWrite32(REG_GXSTAT_OFFSET, Gxstat() | 0x8000u);
     s32 pv = 0;
     s32 pj = 0;
-    while (G3X_GetMtxStackLevelPV(&pv)) {
-    }
-    while (G3X_GetMtxStackLevelPJ(&pj)) {
-    }
+    while (G3X_GetMtxStackLevelPV(&pv)) {}
+    while (G3X_GetMtxStackLevelPJ(&pj)) {}
     WritePort1(G3OP_MTX_MODE, GX_MTXMODE_TEXTURE);
     WritePort1(G3OP_MTX_IDENTITY, 0);
     WritePort1(G3OP_MTX_MODE, GX_MTXMODE_PROJECTION);
@@ -468,8 +457,7 @@ void G3X_SetFog(BOOL enable, int mode, int slope, int offset) {
 }
 
 void G3X_SetClearColor(u32 rgb, int alpha, int depth, int polygonID, BOOL fog) {
-    HW_RegWrite32(REG_CLEAR_COLOR_OFFSET,
-                  rgb | ((u32)alpha << 16) | ((u32)polygonID << 24) | (fog ? 0x8000u : 0u));
+    HW_RegWrite32(REG_CLEAR_COLOR_OFFSET, rgb | ((u32)alpha << 16) | ((u32)polygonID << 24) | (fog ? 0x8000u : 0u));
     HW_RegWrite16(REG_CLEAR_DEPTH_OFFSET, (u16)depth);
 }
 
@@ -482,25 +470,29 @@ void G3X_SetToonTable(const u16* table) { std::memcpy(HW_RegAddr(REG_TOON_TABLE_
 void G3X_ClearFifo() { WaitEngine(); }
 
 int G3X_GetMtxStackLevelPV(s32* level) {
-    if (Gxstat() & (1u << 14)) return -1;
+    if (Gxstat() & (1u << 14))
+        return -1;
     *level = (s32)((Gxstat() >> 8) & 0x1F);
     return 0;
 }
 
 int G3X_GetMtxStackLevelPJ(s32* level) {
-    if (Gxstat() & (1u << 14)) return -1;
+    if (Gxstat() & (1u << 14))
+        return -1;
     *level = (s32)((Gxstat() >> 13) & 1);
     return 0;
 }
 
 int G3X_GetBoxTestResult(s32* in) {
-    if (Gxstat() & 1u) return -1;
+    if (Gxstat() & 1u)
+        return -1;
     *in = (s32)((Gxstat() >> 1) & 1);
     return 0;
 }
 
 int G3X_GetPositionTestResult(VecFx32* vec, fx32* w) {
-    if (Gxstat() & 1u) return -1;
+    if (Gxstat() & 1u)
+        return -1;
     vec->x = (fx32)HW_RegRead32(REG_POS_RESULT_OFFSET + 0);
     vec->y = (fx32)HW_RegRead32(REG_POS_RESULT_OFFSET + 4);
     vec->z = (fx32)HW_RegRead32(REG_POS_RESULT_OFFSET + 8);
@@ -509,20 +501,23 @@ int G3X_GetPositionTestResult(VecFx32* vec, fx32* w) {
 }
 
 int G3X_GetVectorTestResult(fx16* result) {
-    if (Gxstat() & 1u) return -1;
+    if (Gxstat() & 1u)
+        return -1;
     for (int i = 0; i < 3; ++i)
         result[i] = (fx16)HW_RegRead16(REG_VEC_RESULT_OFFSET + 2 * i);
     return 0;
 }
 
 int G3X_GetClipMtx(MtxFx44* m) {
-    if (Gxstat() & (1u << 27)) return -1;
+    if (Gxstat() & (1u << 27))
+        return -1;
     std::memcpy(m->a, HW_RegAddr(REG_CLIPMTX_RESULT_OFFSET), 64);
     return 0;
 }
 
 int G3X_GetVectorMtx(MtxFx33* m) {
-    if (Gxstat() & (1u << 27)) return -1;
+    if (Gxstat() & (1u << 27))
+        return -1;
     std::memcpy(m, HW_RegAddr(REG_VECMTX_RESULT_OFFSET), 36);
     return 0;
 }
@@ -561,8 +556,10 @@ void G3i_OrthoW_(fx32 t, fx32 b, fx32 l, fx32 r, fx32 n, fx32 f, fx32 scaleW, BO
     m._31 = FX_Mul32x64c(-(t + b), invH);
     m._32 = FX_Mul32x64c(n + f, invD);
     m._33 = scaleW;
-    if (out) *out = m;
-    if (draw) SendProjection(&m);
+    if (out)
+        *out = m;
+    if (draw)
+        SendProjection(&m);
 }
 
 void G3i_FrustumW_(fx32 t, fx32 b, fx32 l, fx32 r, fx32 n, fx32 f, fx32 scaleW, BOOL draw, MtxFx44* out) {
@@ -577,12 +574,13 @@ void G3i_FrustumW_(fx32 t, fx32 b, fx32 l, fx32 r, fx32 n, fx32 f, fx32 scaleW, 
     m._22 = FX_Mul32x64c(f + n, invD);
     m._23 = -scaleW;
     m._32 = FX_Mul32x64c(TwoProduct(n, f), invD);
-    if (out) *out = m;
-    if (draw) SendProjection(&m);
+    if (out)
+        *out = m;
+    if (draw)
+        SendProjection(&m);
 }
 
-void G3i_PerspectiveW_(fx32 fovySin, fx32 fovyCos, fx32 aspect, fx32 n, fx32 f, fx32 scaleW, BOOL draw,
-                       MtxFx44* out) {
+void G3i_PerspectiveW_(fx32 fovySin, fx32 fovyCos, fx32 aspect, fx32 n, fx32 f, fx32 scaleW, BOOL draw, MtxFx44* out) {
     MtxFx44 m{};
     fx32 cot = FX_Div(fovyCos, fovySin);
     if (scaleW != FX32_ONE)
@@ -595,8 +593,10 @@ void G3i_PerspectiveW_(fx32 fovySin, fx32 fovyCos, fx32 aspect, fx32 n, fx32 f, 
     m._22 = FX_Mul32x64c(f + n, invD);
     m._23 = -scaleW;
     m._32 = FX_Mul32x64c(TwoProduct(n, f), invD);
-    if (out) *out = m;
-    if (draw) SendProjection(&m);
+    if (out)
+        *out = m;
+    if (draw)
+        SendProjection(&m);
 }
 
 void G3i_LookAt_(const VecFx32* camPos, const VecFx32* camUp, const VecFx32* target, BOOL draw, MtxFx43* out) {
@@ -607,13 +607,20 @@ void G3i_LookAt_(const VecFx32* camPos, const VecFx32* camUp, const VecFx32* tar
     VEC_Normalize(&tmp, &x);
     VEC_CrossProduct(&z, &x, &y);
     MtxFx43 m{};
-    m._00 = x.x; m._01 = y.x; m._02 = z.x;
-    m._10 = x.y; m._11 = y.y; m._12 = z.y;
-    m._20 = x.z; m._21 = y.z; m._22 = z.z;
+    m._00 = x.x;
+    m._01 = y.x;
+    m._02 = z.x;
+    m._10 = x.y;
+    m._11 = y.y;
+    m._12 = z.y;
+    m._20 = x.z;
+    m._21 = y.z;
+    m._22 = z.z;
     m._30 = -VEC_DotProduct(camPos, &x);
     m._31 = -VEC_DotProduct(camPos, &y);
     m._32 = -VEC_DotProduct(camPos, &z);
-    if (out) *out = m;
+    if (out)
+        *out = m;
     if (draw) {
         WritePort1(G3OP_MTX_MODE, GX_MTXMODE_POSITION_VECTOR);
         G3_LoadMtx43(&m);

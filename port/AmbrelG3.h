@@ -87,16 +87,16 @@ enum : u8 {
 
 // 3D registers in HW_IOREG.
 enum : u32 {
-    REG_G3_PORT_OFFSET = 0x400,    // + 4 * command id
-    REG_GXSTAT_OFFSET = 0x600,     // 32
-    REG_CLEAR_COLOR_OFFSET = 0x350,  // 32
-    REG_CLEAR_DEPTH_OFFSET = 0x354,  // 16
+    REG_G3_PORT_OFFSET = 0x400,          // + 4 * command id
+    REG_GXSTAT_OFFSET = 0x600,           // 32
+    REG_CLEAR_COLOR_OFFSET = 0x350,      // 32
+    REG_CLEAR_DEPTH_OFFSET = 0x354,      // 16
     REG_CLRIMAGE_OFFSET_OFFSET = 0x356,  // 16
-    REG_FOG_COLOR_OFFSET = 0x358,  // 32
-    REG_FOG_OFFSET_OFFSET = 0x35C, // 16
-    REG_EDGE_COLOR_OFFSET = 0x330, // 16 bytes
-    REG_FOG_TABLE_OFFSET = 0x360,  // 32 bytes
-    REG_TOON_TABLE_OFFSET = 0x380, // 64 bytes
+    REG_FOG_COLOR_OFFSET = 0x358,        // 32
+    REG_FOG_OFFSET_OFFSET = 0x35C,       // 16
+    REG_EDGE_COLOR_OFFSET = 0x330,       // 16 bytes
+    REG_FOG_TABLE_OFFSET = 0x360,        // 32 bytes
+    REG_TOON_TABLE_OFFSET = 0x380,       // 64 bytes
     REG_DISP_1DOT_DEPTH_OFFSET = 0x610,
     REG_POS_RESULT_OFFSET = 0x620,
     REG_VEC_RESULT_OFFSET = 0x630,
@@ -139,10 +139,10 @@ typedef enum { GX_TEXFMT_PLTT4 = 2 } GXTexFmt;
 
 // Build state of a display list.
 struct GXDLInfo {
-    u8* curr_cmd;      // the next command id
-    u32* curr_param;   // the next parameter word
-    u32* bottom;       // the start of the list
-    u32 length;        // the buffer's byte size
+    u8* curr_cmd;         // the next command id
+    u32* curr_param;      // the next parameter word
+    u32* bottom;          // the start of the list
+    u32 length;           // the buffer's byte size
     BOOL param0_cmd_flg;  // a parameterless command needs a filler word
 };
 
@@ -154,7 +154,7 @@ void G3_MultMtx44(const MtxFx44* m);
 void G3_MultMtx43(const MtxFx43* m);
 void G3_MultMtx33(const MtxFx33* m);
 void G3_MultTransMtx33(const MtxFx33* m, const VecFx32* trans);  // empty
-void G3_Shininess(const u32* table);  // 32 words
+void G3_Shininess(const u32* table);                             // 32 words
 void G3_RotX(fx32 s, fx32 c);
 void G3_RotY(fx32 s, fx32 c);
 void G3_RotZ(fx32 s, fx32 c);
@@ -195,48 +195,47 @@ void G3CS_DirectN(GXDLInfo* info, int op, int n, const u32* params);
 void G3C_Nop(GXDLInfo* info);
 
 // The named commands, in each of the four list forms.
-#define AMBREL_G3_DECLARE_LIST_FORMS(F)                                                         \
-    void F##MtxMode(GXDLInfo* info, int mode);                                                  \
-    void F##PushMtx(GXDLInfo* info);                                                            \
-    void F##PopMtx(GXDLInfo* info, int num);                                                    \
-    void F##StoreMtx(GXDLInfo* info, int num);                                                  \
-    void F##RestoreMtx(GXDLInfo* info, int num);                                                \
-    void F##Identity(GXDLInfo* info);                                                           \
-    void F##LoadMtx44(GXDLInfo* info, const MtxFx44* m);                                        \
-    void F##LoadMtx43(GXDLInfo* info, const MtxFx43* m);                                        \
-    void F##MultMtx44(GXDLInfo* info, const MtxFx44* m);                                        \
-    void F##MultMtx43(GXDLInfo* info, const MtxFx43* m);                                        \
-    void F##MultMtx33(GXDLInfo* info, const MtxFx33* m);                                        \
-    void F##MultTransMtx33(GXDLInfo* info, const MtxFx33* m, const VecFx32* trans);             \
-    void F##Scale(GXDLInfo* info, fx32 x, fx32 y, fx32 z);                                      \
-    void F##Translate(GXDLInfo* info, fx32 x, fx32 y, fx32 z);                                  \
-    void F##Color(GXDLInfo* info, u32 rgb);                                                     \
-    void F##Normal(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                     \
-    void F##TexCoord(GXDLInfo* info, fx32 s, fx32 t);                                           \
-    void F##Vtx(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                        \
-    void F##Vtx10(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                      \
-    void F##VtxXY(GXDLInfo* info, fx16 x, fx16 y);                                              \
-    void F##VtxXZ(GXDLInfo* info, fx16 x, fx16 z);                                              \
-    void F##VtxYZ(GXDLInfo* info, fx16 y, fx16 z);                                              \
-    void F##VtxDiff(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                    \
-    void F##PolygonAttr(GXDLInfo* info, int light, int polyMode, int cullMode, int polygonID,   \
-                        int alpha, int misc);                                                   \
-    void F##TexImageParam(GXDLInfo* info, int texFmt, int texGen, int s, int t, int repeat,     \
-                          int flip, int pltt0, u32 addr);                                       \
-    void F##TexPlttBase(GXDLInfo* info, u32 addr, int texFmt);                                  \
-    void F##MaterialColorDiffAmb(GXDLInfo* info, u32 diffuse, u32 ambient, BOOL isSetVtxColor); \
-    void F##MaterialColorSpecEmi(GXDLInfo* info, u32 specular, u32 emission, BOOL isShininess); \
-    void F##LightVector(GXDLInfo* info, int light, fx16 x, fx16 y, fx16 z);                     \
-    void F##LightColor(GXDLInfo* info, int light, u32 rgb);                                     \
-    void F##Shininess(GXDLInfo* info, const u32* table);                                        \
-    void F##Begin(GXDLInfo* info, int primitive);                                               \
-    void F##End(GXDLInfo* info);                                                                \
-    void F##SwapBuffers(GXDLInfo* info, int sortMode, int bufferMode);                          \
-    void F##ViewPort(GXDLInfo* info, int x1, int y1, int x2, int y2);                           \
-    void F##BoxTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z, fx16 w, fx16 h, fx16 d);            \
-    void F##PositionTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                               \
-    void F##VectorTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                 \
-    void F##LoadTexMtxEnv(GXDLInfo* info, const MtxFx44* m);                                    \
+#define AMBREL_G3_DECLARE_LIST_FORMS(F)                                                                             \
+    void F##MtxMode(GXDLInfo* info, int mode);                                                                      \
+    void F##PushMtx(GXDLInfo* info);                                                                                \
+    void F##PopMtx(GXDLInfo* info, int num);                                                                        \
+    void F##StoreMtx(GXDLInfo* info, int num);                                                                      \
+    void F##RestoreMtx(GXDLInfo* info, int num);                                                                    \
+    void F##Identity(GXDLInfo* info);                                                                               \
+    void F##LoadMtx44(GXDLInfo* info, const MtxFx44* m);                                                            \
+    void F##LoadMtx43(GXDLInfo* info, const MtxFx43* m);                                                            \
+    void F##MultMtx44(GXDLInfo* info, const MtxFx44* m);                                                            \
+    void F##MultMtx43(GXDLInfo* info, const MtxFx43* m);                                                            \
+    void F##MultMtx33(GXDLInfo* info, const MtxFx33* m);                                                            \
+    void F##MultTransMtx33(GXDLInfo* info, const MtxFx33* m, const VecFx32* trans);                                 \
+    void F##Scale(GXDLInfo* info, fx32 x, fx32 y, fx32 z);                                                          \
+    void F##Translate(GXDLInfo* info, fx32 x, fx32 y, fx32 z);                                                      \
+    void F##Color(GXDLInfo* info, u32 rgb);                                                                         \
+    void F##Normal(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                         \
+    void F##TexCoord(GXDLInfo* info, fx32 s, fx32 t);                                                               \
+    void F##Vtx(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                            \
+    void F##Vtx10(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                          \
+    void F##VtxXY(GXDLInfo* info, fx16 x, fx16 y);                                                                  \
+    void F##VtxXZ(GXDLInfo* info, fx16 x, fx16 z);                                                                  \
+    void F##VtxYZ(GXDLInfo* info, fx16 y, fx16 z);                                                                  \
+    void F##VtxDiff(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                        \
+    void F##PolygonAttr(GXDLInfo* info, int light, int polyMode, int cullMode, int polygonID, int alpha, int misc); \
+    void F##TexImageParam(GXDLInfo* info, int texFmt, int texGen, int s, int t, int repeat, int flip, int pltt0,    \
+                          u32 addr);                                                                                \
+    void F##TexPlttBase(GXDLInfo* info, u32 addr, int texFmt);                                                      \
+    void F##MaterialColorDiffAmb(GXDLInfo* info, u32 diffuse, u32 ambient, BOOL isSetVtxColor);                     \
+    void F##MaterialColorSpecEmi(GXDLInfo* info, u32 specular, u32 emission, BOOL isShininess);                     \
+    void F##LightVector(GXDLInfo* info, int light, fx16 x, fx16 y, fx16 z);                                         \
+    void F##LightColor(GXDLInfo* info, int light, u32 rgb);                                                         \
+    void F##Shininess(GXDLInfo* info, const u32* table);                                                            \
+    void F##Begin(GXDLInfo* info, int primitive);                                                                   \
+    void F##End(GXDLInfo* info);                                                                                    \
+    void F##SwapBuffers(GXDLInfo* info, int sortMode, int bufferMode);                                              \
+    void F##ViewPort(GXDLInfo* info, int x1, int y1, int x2, int y2);                                               \
+    void F##BoxTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z, fx16 w, fx16 h, fx16 d);                                \
+    void F##PositionTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                   \
+    void F##VectorTest(GXDLInfo* info, fx16 x, fx16 y, fx16 z);                                                     \
+    void F##LoadTexMtxEnv(GXDLInfo* info, const MtxFx44* m);                                                        \
     void F##LoadTexMtxTexCoord(GXDLInfo* info, const MtxFx44* m);
 
 AMBREL_G3_DECLARE_LIST_FORMS(G3B_)
@@ -283,6 +282,5 @@ int G3X_GetVectorMtx(MtxFx33* m);
 
 void G3i_OrthoW_(fx32 t, fx32 b, fx32 l, fx32 r, fx32 n, fx32 f, fx32 scaleW, BOOL draw, MtxFx44* out);
 void G3i_FrustumW_(fx32 t, fx32 b, fx32 l, fx32 r, fx32 n, fx32 f, fx32 scaleW, BOOL draw, MtxFx44* out);
-void G3i_PerspectiveW_(fx32 fovySin, fx32 fovyCos, fx32 aspect, fx32 n, fx32 f, fx32 scaleW, BOOL draw,
-                       MtxFx44* out);
+void G3i_PerspectiveW_(fx32 fovySin, fx32 fovyCos, fx32 aspect, fx32 n, fx32 f, fx32 scaleW, BOOL draw, MtxFx44* out);
 void G3i_LookAt_(const VecFx32* camPos, const VecFx32* camUp, const VecFx32* target, BOOL draw, MtxFx43* out);

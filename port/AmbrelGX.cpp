@@ -83,8 +83,7 @@ void GX_Init() {
 
 void GX_SetVCountEqVal(s32 line) {
     u16 stat = HW_RegRead16(REG_DISPSTAT_OFFSET);
-    HW_RegWrite16(REG_DISPSTAT_OFFSET,
-                  (u16)(((stat & 0x3F) + ((line & 0xFF) << 8)) | ((line & 0x100) >> 1)));
+    HW_RegWrite16(REG_DISPSTAT_OFFSET, (u16)(((stat & 0x3F) + ((line & 0xFF) << 8)) | ((line & 0x100) >> 1)));
 }
 
 static s32 SetDispStatBit(u16 bit, BOOL enable) {
@@ -146,9 +145,12 @@ void GXx_SetZadaduBrightness_(void* reg, int level) {
 int GXx_GetZadaduBrightness_(const void* reg) {
     u16 v = HW_Load16(reg);
     switch (v >> 14) {
-    case 1: return v & 0x1F;
-    case 2: return -(v & 0x1F);
-    default: return 0;
+    case 1:
+        return v & 0x1F;
+    case 2:
+        return -(v & 0x1F);
+    default:
+        return 0;
     }
 }
 
@@ -234,23 +236,31 @@ u32 ScrOffset(int bg) {
     case 1:
         return TextScrOffset(bg);
     case 2:
-        if (mode == 7) return kNone;
-        if (mode == 6) return 0;
-        if (mode == 5) return ExtScrOffset(2);
+        if (mode == 7)
+            return kNone;
+        if (mode == 6)
+            return 0;
+        if (mode == 5)
+            return ExtScrOffset(2);
         return TextScrOffset(2);
     default:
-        if (mode >= 6) return kNone;
-        if (mode >= 3) return ExtScrOffset(3);
+        if (mode >= 6)
+            return kNone;
+        if (mode >= 3)
+            return ExtScrOffset(3);
         return TextScrOffset(3);
     }
 }
 
 u32 CharOffset(int bg) {
     u32 mode = BgMode();
-    if (bg == 2 && mode >= 5 && (BgCnt(2) & 0x80)) return kNone;
+    if (bg == 2 && mode >= 5 && (BgCnt(2) & 0x80))
+        return kNone;
     if (bg == 3) {
-        if (mode >= 6) return kNone;
-        if (mode >= 3 && (BgCnt(3) & 0x80)) return kNone;
+        if (mode >= 6)
+            return kNone;
+        if (mode >= 3 && (BgCnt(3) & 0x80))
+            return kNone;
     }
     return TextCharOffset(bg);
 }
@@ -284,24 +294,46 @@ void* G2S_GetBG3CharPtr() { return nullptr; }
 namespace {
 
 enum Purpose {
-    P_BG, P_OBJ, P_ARM7, P_TEX, P_TEXPLTT, P_CLEARIMAGE, P_BGEXTPLTT, P_OBJEXTPLTT,
-    P_SUBBG, P_SUBOBJ, P_SUBBGEXTPLTT, P_SUBOBJEXTPLTT,
+    P_BG,
+    P_OBJ,
+    P_ARM7,
+    P_TEX,
+    P_TEXPLTT,
+    P_CLEARIMAGE,
+    P_BGEXTPLTT,
+    P_OBJEXTPLTT,
+    P_SUBBG,
+    P_SUBOBJ,
+    P_SUBBGEXTPLTT,
+    P_SUBOBJEXTPLTT,
 };
 
 u16& MaskOf(Purpose p) {
     switch (p) {
-    case P_BG: return gGXState.bg;
-    case P_OBJ: return gGXState.obj;
-    case P_ARM7: return gGXState.arm7;
-    case P_TEX: return gGXState.tex;
-    case P_TEXPLTT: return gGXState.texPltt;
-    case P_CLEARIMAGE: return gGXState.clrImg;
-    case P_BGEXTPLTT: return gGXState.bgExtPltt;
-    case P_OBJEXTPLTT: return gGXState.objExtPltt;
-    case P_SUBBG: return gGXState.sub_bg;
-    case P_SUBOBJ: return gGXState.sub_obj;
-    case P_SUBBGEXTPLTT: return gGXState.sub_bgExtPltt;
-    default: return gGXState.sub_objExtPltt;
+    case P_BG:
+        return gGXState.bg;
+    case P_OBJ:
+        return gGXState.obj;
+    case P_ARM7:
+        return gGXState.arm7;
+    case P_TEX:
+        return gGXState.tex;
+    case P_TEXPLTT:
+        return gGXState.texPltt;
+    case P_CLEARIMAGE:
+        return gGXState.clrImg;
+    case P_BGEXTPLTT:
+        return gGXState.bgExtPltt;
+    case P_OBJEXTPLTT:
+        return gGXState.objExtPltt;
+    case P_SUBBG:
+        return gGXState.sub_bg;
+    case P_SUBOBJ:
+        return gGXState.sub_obj;
+    case P_SUBBGEXTPLTT:
+        return gGXState.sub_bgExtPltt;
+    default:
+        return gGXState.sub_objExtPltt;
     }
 }
 
@@ -346,16 +378,20 @@ const BankByte kTEXPLTT[] = {
 };
 // clang-format on
 const BankByte kCLEARIMAGE[] = {
-    {0x01, {0x9B}}, {0x02, {0, 0x9B}}, {0x03, {0x93, 0x9B}},
+    {0x01, {0x9B}},       {0x02, {0, 0x9B}},       {0x03, {0x93, 0x9B}},
     {0x04, {0, 0, 0x9B}}, {0x08, {0, 0, 0, 0x9B}}, {0x0C, {0, 0, 0x93, 0x9B}},
 };
 const BankByte kBGEXTPLTT[] = {
-    {0x10, {0, 0, 0, 0, 0x84}}, {0x20, {0, 0, 0, 0, 0, 0x84}},
-    {0x40, {0, 0, 0, 0, 0, 0, 0x8C}}, {0x60, {0, 0, 0, 0, 0, 0x84, 0x8C}},
+    {0x10, {0, 0, 0, 0, 0x84}},
+    {0x20, {0, 0, 0, 0, 0, 0x84}},
+    {0x40, {0, 0, 0, 0, 0, 0, 0x8C}},
+    {0x60, {0, 0, 0, 0, 0, 0x84, 0x8C}},
 };
 const BankByte kOBJEXTPLTT[] = {{0x20, {0, 0, 0, 0, 0, 0x85}}, {0x40, {0, 0, 0, 0, 0, 0, 0x85}}};
 const BankByte kSUBBG[] = {
-    {0x004, {0, 0, 0x84}}, {0x080, {0, 0, 0, 0, 0, 0, 0, 0x81}}, {0x180, {0, 0, 0, 0, 0, 0, 0, 0x81, 0x81}},
+    {0x004, {0, 0, 0x84}},
+    {0x080, {0, 0, 0, 0, 0, 0, 0, 0x81}},
+    {0x180, {0, 0, 0, 0, 0, 0, 0, 0x81, 0x81}},
 };
 const BankByte kSUBOBJ[] = {{0x008, {0, 0, 0, 0x84}}, {0x100, {0, 0, 0, 0, 0, 0, 0, 0, 0x82}}};
 const BankByte kSUBBGEXTPLTT[] = {{0x080, {0, 0, 0, 0, 0, 0, 0, 0x82}}};
@@ -364,9 +400,11 @@ const BankByte kSUBOBJEXTPLTT[] = {{0x100, {0, 0, 0, 0, 0, 0, 0, 0, 0x83}}};
 template <size_t N>
 bool WriteFromTable(const BankByte (&table)[N], u32 mask) {
     for (const BankByte& e : table) {
-        if (e.mask != mask) continue;
+        if (e.mask != mask)
+            continue;
         for (int b = 0; b < kBanks; ++b)
-            if (e.bytes[b]) HW_RegWrite8(CntOffset(b), e.bytes[b]);
+            if (e.bytes[b])
+                HW_RegWrite8(CntOffset(b), e.bytes[b]);
         return true;
     }
     return false;
@@ -375,14 +413,18 @@ bool WriteFromTable(const BankByte (&table)[N], u32 mask) {
 // Banks A..D of mask, in that order, get first, first + 8, first + 16, ...
 // At most `slots` banks are accepted.
 bool WriteABCD(u32 mask, u8 first, int slots) {
-    if (mask == 0 || (mask & ~0xFu)) return false;
+    if (mask == 0 || (mask & ~0xFu))
+        return false;
     int n = 0;
     for (int b = 0; b < 4; ++b)
-        if (mask & (1u << b)) ++n;
-    if (n > slots) return false;
+        if (mask & (1u << b))
+            ++n;
+    if (n > slots)
+        return false;
     u8 v = first;
     for (int b = 0; b < 4; ++b) {
-        if (!(mask & (1u << b))) continue;
+        if (!(mask & (1u << b)))
+            continue;
         HW_RegWrite8(CntOffset(b), v);
         v = (u8)(v + 8);
     }
@@ -392,18 +434,30 @@ bool WriteABCD(u32 mask, u8 first, int slots) {
 // Writes the control bytes of an accepted mask; false for any other mask.
 bool WriteControlBytes(Purpose p, u32 mask) {
     switch (p) {
-    case P_BG: return WriteABCD(mask, 0x81, 4) || WriteFromTable(kBG_EFG, mask);
-    case P_OBJ: return WriteFromTable(kOBJ, mask);
-    case P_ARM7: return WriteFromTable(kARM7, mask);
-    case P_TEX: return WriteABCD(mask, 0x83, 4);
-    case P_TEXPLTT: return WriteFromTable(kTEXPLTT, mask);
-    case P_CLEARIMAGE: return WriteFromTable(kCLEARIMAGE, mask);
-    case P_BGEXTPLTT: return WriteFromTable(kBGEXTPLTT, mask);
-    case P_OBJEXTPLTT: return WriteFromTable(kOBJEXTPLTT, mask);
-    case P_SUBBG: return WriteFromTable(kSUBBG, mask);
-    case P_SUBOBJ: return WriteFromTable(kSUBOBJ, mask);
-    case P_SUBBGEXTPLTT: return WriteFromTable(kSUBBGEXTPLTT, mask);
-    default: return WriteFromTable(kSUBOBJEXTPLTT, mask);
+    case P_BG:
+        return WriteABCD(mask, 0x81, 4) || WriteFromTable(kBG_EFG, mask);
+    case P_OBJ:
+        return WriteFromTable(kOBJ, mask);
+    case P_ARM7:
+        return WriteFromTable(kARM7, mask);
+    case P_TEX:
+        return WriteABCD(mask, 0x83, 4);
+    case P_TEXPLTT:
+        return WriteFromTable(kTEXPLTT, mask);
+    case P_CLEARIMAGE:
+        return WriteFromTable(kCLEARIMAGE, mask);
+    case P_BGEXTPLTT:
+        return WriteFromTable(kBGEXTPLTT, mask);
+    case P_OBJEXTPLTT:
+        return WriteFromTable(kOBJEXTPLTT, mask);
+    case P_SUBBG:
+        return WriteFromTable(kSUBBG, mask);
+    case P_SUBOBJ:
+        return WriteFromTable(kSUBOBJ, mask);
+    case P_SUBBGEXTPLTT:
+        return WriteFromTable(kSUBBGEXTPLTT, mask);
+    default:
+        return WriteFromTable(kSUBOBJEXTPLTT, mask);
     }
 }
 
@@ -416,14 +470,29 @@ void ExtPlttBit(Purpose p, bool set) {
     u32 off;
     u32 bit;
     switch (p) {
-    case P_BGEXTPLTT: off = REG_DISPCNT_OFFSET; bit = 1u << 30; break;
-    case P_OBJEXTPLTT: off = REG_DISPCNT_OFFSET; bit = 1u << 31; break;
-    case P_SUBBGEXTPLTT: off = REG_DB_DISPCNT_OFFSET; bit = 1u << 30; break;
-    case P_SUBOBJEXTPLTT: off = REG_DB_DISPCNT_OFFSET; bit = 1u << 31; break;
-    default: return;
+    case P_BGEXTPLTT:
+        off = REG_DISPCNT_OFFSET;
+        bit = 1u << 30;
+        break;
+    case P_OBJEXTPLTT:
+        off = REG_DISPCNT_OFFSET;
+        bit = 1u << 31;
+        break;
+    case P_SUBBGEXTPLTT:
+        off = REG_DB_DISPCNT_OFFSET;
+        bit = 1u << 30;
+        break;
+    case P_SUBOBJEXTPLTT:
+        off = REG_DB_DISPCNT_OFFSET;
+        bit = 1u << 31;
+        break;
+    default:
+        return;
     }
-    if (set) Or32(off, bit);
-    else Clear32(off, bit);
+    if (set)
+        Or32(off, bit);
+    else
+        Clear32(off, bit);
 }
 
 // The assignment itself, after the lock check.
@@ -442,8 +511,10 @@ void SetBank(Purpose p, u32 mask) {
             Clear16(REG_DISP3DCNT_OFFSET, 0x3001);
         }
     } else if (p == P_CLEARIMAGE) {
-        if (mask == 0) Clear16(REG_DISP3DCNT_OFFSET, 0x4000);
-        else if (listed) Or16(REG_DISP3DCNT_OFFSET, 0x4000);
+        if (mask == 0)
+            Clear16(REG_DISP3DCNT_OFFSET, 0x4000);
+        else if (listed)
+            Or16(REG_DISP3DCNT_OFFSET, 0x4000);
     } else if (mask == 0) {
         ExtPlttBit(p, false);
     } else if (listed) {
@@ -477,7 +548,8 @@ u32 SizeOfMask(u32 mask) {
     static const u32 kSize[kBanks] = {131072, 131072, 131072, 131072, 65536, 16384, 16384, 32768, 16384};
     u32 total = 0;
     for (int b = 0; b < kBanks; ++b)
-        if (mask & (1u << b)) total += kSize[b];
+        if (mask & (1u << b))
+            total += kSize[b];
     return total;
 }
 
@@ -513,25 +585,28 @@ u32 GX_DisableBankForLCDC() {
 
 u32 GX_GetBankForLCDC() { return gGXState.lcdc; }
 
-#define AMBREL_GX_DEFINE_BANK_PURPOSE(X, T, P)                                  \
-    void GX_SetBankFor##X(T mask) {                                             \
-        LockOrTerminate((u32)mask);                                             \
-        SetBank(P, (u32)mask);                                                  \
-    }                                                                           \
-    BOOL GX_TrySetBankFor##X(T mask) {                                          \
-        if (!OSi_TryLockVram((u16)mask, GXi_VRamLockId)) return FALSE;          \
-        SetBank(P, (u32)mask);                                                  \
-        return TRUE;                                                            \
-    }                                                                           \
-    u32 GX_ResetBankFor##X() {                                                  \
-        if (!OSi_TryLockVram(MaskOf(P), GXi_VRamLockId)) return 0;              \
-        return ResetBank(P);                                                    \
-    }                                                                           \
-    u32 GX_DisableBankFor##X() {                                                \
-        if (!OSi_TryLockVram(MaskOf(P), GXi_VRamLockId)) return 0;              \
-        return DisableBank(P);                                                  \
-    }                                                                           \
-    u32 GX_GetBankFor##X() { return MaskOf(P); }                                \
+#define AMBREL_GX_DEFINE_BANK_PURPOSE(X, T, P)           \
+    void GX_SetBankFor##X(T mask) {                      \
+        LockOrTerminate((u32)mask);                      \
+        SetBank(P, (u32)mask);                           \
+    }                                                    \
+    BOOL GX_TrySetBankFor##X(T mask) {                   \
+        if (!OSi_TryLockVram((u16)mask, GXi_VRamLockId)) \
+            return FALSE;                                \
+        SetBank(P, (u32)mask);                           \
+        return TRUE;                                     \
+    }                                                    \
+    u32 GX_ResetBankFor##X() {                           \
+        if (!OSi_TryLockVram(MaskOf(P), GXi_VRamLockId)) \
+            return 0;                                    \
+        return ResetBank(P);                             \
+    }                                                    \
+    u32 GX_DisableBankFor##X() {                         \
+        if (!OSi_TryLockVram(MaskOf(P), GXi_VRamLockId)) \
+            return 0;                                    \
+        return DisableBank(P);                           \
+    }                                                    \
+    u32 GX_GetBankFor##X() { return MaskOf(P); }         \
     u32 GX_GetSizeOf##X() { return SizeOfMask(MaskOf(P)); }
 
 AMBREL_GX_DEFINE_BANK_PURPOSE(BG, GXVRamBG, P_BG)
@@ -557,7 +632,8 @@ static void SetBankBGEx(u32 maskEFG, u32 maskABCD) {
     // assignment knows; any other pair is recorded alone.
     bool efgKnown = false;
     for (const BankByte& e : kBG_EFG)
-        if (e.mask == maskEFG) efgKnown = true;
+        if (e.mask == maskEFG)
+            efgKnown = true;
     if (efgKnown && maskABCD >= 1 && maskABCD <= 14) {
         WriteFromTable(kBG_EFG, maskEFG);
         WriteABCD(maskABCD, 0x89, 3);
@@ -571,7 +647,8 @@ void GX_SetBankForBGEx(GXVRamBG maskEFG, GXVRamBG maskABCD) {
 }
 
 BOOL GX_TrySetBankForBGEx(GXVRamBG maskEFG, GXVRamBG maskABCD) {
-    if (!OSi_TryLockVram((u16)(maskEFG | maskABCD), GXi_VRamLockId)) return FALSE;
+    if (!OSi_TryLockVram((u16)(maskEFG | maskABCD), GXi_VRamLockId))
+        return FALSE;
     SetBankBGEx(maskEFG, maskABCD);
     return TRUE;
 }
@@ -632,7 +709,9 @@ void LoadBg32(u32 base, const void* src, u32 offset, u32 size) {
 
 void GX_LoadBGPltt(const void* src, u32 offset, u32 size) { Load16(HW_BG_PLTT, HW_BG_PLTT_SIZE, src, offset, size); }
 void GX_LoadOBJPltt(const void* src, u32 offset, u32 size) { Load16(HW_OBJ_PLTT, HW_OBJ_PLTT_SIZE, src, offset, size); }
-void GXS_LoadBGPltt(const void* src, u32 offset, u32 size) { Load16(HW_DB_BG_PLTT, HW_DB_BG_PLTT_SIZE, src, offset, size); }
+void GXS_LoadBGPltt(const void* src, u32 offset, u32 size) {
+    Load16(HW_DB_BG_PLTT, HW_DB_BG_PLTT_SIZE, src, offset, size);
+}
 void GXS_LoadOBJPltt(const void* src, u32 offset, u32 size) {
     Load16(HW_DB_OBJ_PLTT, HW_DB_OBJ_PLTT_SIZE, src, offset, size);
 }
@@ -673,7 +752,8 @@ const u32 kLcdcAddr[kBanks] = {0x06800000, 0x06820000, 0x06840000, 0x06860000, 0
 // First bank of mask, or 0.
 u32 FirstBankAddr(u32 mask) {
     for (int b = 0; b < kBanks; ++b)
-        if (mask & (1u << b)) return kLcdcAddr[b];
+        if (mask & (1u << b))
+            return kLcdcAddr[b];
     return 0;
 }
 
@@ -693,15 +773,18 @@ void GX_BeginLoadTex() {
     sTex.banks = GX_ResetBankForTex();
     // A-D masks split into at most two runs of adjacent banks.
     int b = 0;
-    while (b < 4 && !(sTex.banks & (1u << b))) ++b;
+    while (b < 4 && !(sTex.banks & (1u << b)))
+        ++b;
     if (b < 4) {
         sTex.firstBlock = kLcdcAddr[b];
         while (b < 4 && (sTex.banks & (1u << b))) {
             sTex.firstSize += 0x20000;
             ++b;
         }
-        while (b < 4 && !(sTex.banks & (1u << b))) ++b;
-        if (b < 4) sTex.secondBlock = kLcdcAddr[b];
+        while (b < 4 && !(sTex.banks & (1u << b)))
+            ++b;
+        if (b < 4)
+            sTex.secondBlock = kLcdcAddr[b];
     }
 }
 void GX_LoadTex(const void*, u32, u32) {}

@@ -60,23 +60,23 @@ enum : u32 {
     REG_BG1CNT_OFFSET = 0x00A,
     REG_BG2CNT_OFFSET = 0x00C,
     REG_BG3CNT_OFFSET = 0x00E,
-    REG_BG0OFS_OFFSET = 0x010,    // 32 each: HOFS low half, VOFS high half
+    REG_BG0OFS_OFFSET = 0x010,  // 32 each: HOFS low half, VOFS high half
     REG_BG1OFS_OFFSET = 0x014,
     REG_BG2OFS_OFFSET = 0x018,
     REG_BG3OFS_OFFSET = 0x01C,
-    REG_BG2PA_OFFSET = 0x020,     // PA, PB, PC, PD (16), X, Y (32)
+    REG_BG2PA_OFFSET = 0x020,  // PA, PB, PC, PD (16), X, Y (32)
     REG_BG2X_OFFSET = 0x028,
     REG_BG2Y_OFFSET = 0x02C,
     REG_BG3PA_OFFSET = 0x030,
     REG_BG3X_OFFSET = 0x038,
     REG_BG3Y_OFFSET = 0x03C,
-    REG_WIN0H_OFFSET = 0x040,     // WIN0H, WIN1H, WIN0V, WIN1V, WININ, WINOUT
+    REG_WIN0H_OFFSET = 0x040,  // WIN0H, WIN1H, WIN0V, WIN1V, WININ, WINOUT
     REG_MOSAIC_OFFSET = 0x04C,
     REG_BLDCNT_OFFSET = 0x050,
     REG_BLDALPHA_OFFSET = 0x052,
     REG_BLDY_OFFSET = 0x054,
-    REG_DISP3DCNT_OFFSET = 0x060,  // 16
-    REG_DISPCAPCNT_OFFSET = 0x064, // 32
+    REG_DISP3DCNT_OFFSET = 0x060,      // 16
+    REG_DISPCAPCNT_OFFSET = 0x064,     // 32
     REG_ZADADU_BRIGHT_OFFSET = 0x06C,  // 16: level bits 0-4, mode bits 14-15
     REG_IME_OFFSET = 0x208,
     REG_IE_OFFSET = 0x210,
@@ -85,7 +85,7 @@ enum : u32 {
     REG_VRAMCNT_H_OFFSET = 0x248,
     REG_VRAMCNT_I_OFFSET = 0x249,
     REG_POWCNT_OFFSET = 0x304,
-    REG_SUB_OFFSET = 0x1000,       // add to a main display register for the sub one
+    REG_SUB_OFFSET = 0x1000,  // add to a main display register for the sub one
     REG_DB_DISPCNT_OFFSET = 0x1000,
 };
 
@@ -208,52 +208,101 @@ enum : u16 {
 typedef enum : u16 { GX_VRAM_LCDC_NONE = 0, GX_VRAM_LCDC_ALL = 0x1FF } GXVRamLCDC;
 typedef enum : u16 {
     GX_VRAM_BG_NONE = 0,
-    GX_VRAM_BG_16_F = 0x20, GX_VRAM_BG_16_G = 0x40, GX_VRAM_BG_32_FG = 0x60,
-    GX_VRAM_BG_64_E = 0x10, GX_VRAM_BG_80_EF = 0x30, GX_VRAM_BG_80_EG = 0x50, GX_VRAM_BG_96_EFG = 0x70,
-    GX_VRAM_BG_128_A = 0x1, GX_VRAM_BG_128_B = 0x2, GX_VRAM_BG_128_C = 0x4, GX_VRAM_BG_128_D = 0x8,
-    GX_VRAM_BG_256_AB = 0x3, GX_VRAM_BG_256_BC = 0x6, GX_VRAM_BG_256_CD = 0xC,
-    GX_VRAM_BG_384_ABC = 0x7, GX_VRAM_BG_384_BCD = 0xE, GX_VRAM_BG_512_ABCD = 0xF,
-    GX_VRAM_BG_256_AC = 0x5, GX_VRAM_BG_256_AD = 0x9, GX_VRAM_BG_256_BD = 0xA,
-    GX_VRAM_BG_384_ABD = 0xB, GX_VRAM_BG_384_ACD = 0xD,
+    GX_VRAM_BG_16_F = 0x20,
+    GX_VRAM_BG_16_G = 0x40,
+    GX_VRAM_BG_32_FG = 0x60,
+    GX_VRAM_BG_64_E = 0x10,
+    GX_VRAM_BG_80_EF = 0x30,
+    GX_VRAM_BG_80_EG = 0x50,
+    GX_VRAM_BG_96_EFG = 0x70,
+    GX_VRAM_BG_128_A = 0x1,
+    GX_VRAM_BG_128_B = 0x2,
+    GX_VRAM_BG_128_C = 0x4,
+    GX_VRAM_BG_128_D = 0x8,
+    GX_VRAM_BG_256_AB = 0x3,
+    GX_VRAM_BG_256_BC = 0x6,
+    GX_VRAM_BG_256_CD = 0xC,
+    GX_VRAM_BG_384_ABC = 0x7,
+    GX_VRAM_BG_384_BCD = 0xE,
+    GX_VRAM_BG_512_ABCD = 0xF,
+    GX_VRAM_BG_256_AC = 0x5,
+    GX_VRAM_BG_256_AD = 0x9,
+    GX_VRAM_BG_256_BD = 0xA,
+    GX_VRAM_BG_384_ABD = 0xB,
+    GX_VRAM_BG_384_ACD = 0xD,
 } GXVRamBG;
 typedef enum : u16 {
     GX_VRAM_OBJ_NONE = 0,
-    GX_VRAM_OBJ_16_F = 0x20, GX_VRAM_OBJ_16_G = 0x40, GX_VRAM_OBJ_32_FG = 0x60,
-    GX_VRAM_OBJ_64_E = 0x10, GX_VRAM_OBJ_80_EF = 0x30, GX_VRAM_OBJ_80_EG = 0x50, GX_VRAM_OBJ_96_EFG = 0x70,
-    GX_VRAM_OBJ_128_A = 0x1, GX_VRAM_OBJ_128_B = 0x2, GX_VRAM_OBJ_256_AB = 0x3,
+    GX_VRAM_OBJ_16_F = 0x20,
+    GX_VRAM_OBJ_16_G = 0x40,
+    GX_VRAM_OBJ_32_FG = 0x60,
+    GX_VRAM_OBJ_64_E = 0x10,
+    GX_VRAM_OBJ_80_EF = 0x30,
+    GX_VRAM_OBJ_80_EG = 0x50,
+    GX_VRAM_OBJ_96_EFG = 0x70,
+    GX_VRAM_OBJ_128_A = 0x1,
+    GX_VRAM_OBJ_128_B = 0x2,
+    GX_VRAM_OBJ_256_AB = 0x3,
 } GXVRamOBJ;
 typedef enum : u16 {
-    GX_VRAM_ARM7_NONE = 0, GX_VRAM_ARM7_128_C = 0x4, GX_VRAM_ARM7_128_D = 0x8, GX_VRAM_ARM7_256_CD = 0xC,
+    GX_VRAM_ARM7_NONE = 0,
+    GX_VRAM_ARM7_128_C = 0x4,
+    GX_VRAM_ARM7_128_D = 0x8,
+    GX_VRAM_ARM7_256_CD = 0xC,
 } GXVRamARM7;
 typedef enum : u16 {
     GX_VRAM_TEX_NONE = 0,
-    GX_VRAM_TEX_0_A = 0x1, GX_VRAM_TEX_0_B = 0x2, GX_VRAM_TEX_0_C = 0x4, GX_VRAM_TEX_0_D = 0x8,
-    GX_VRAM_TEX_01_AB = 0x3, GX_VRAM_TEX_01_BC = 0x6, GX_VRAM_TEX_01_CD = 0xC,
-    GX_VRAM_TEX_012_ABC = 0x7, GX_VRAM_TEX_012_BCD = 0xE, GX_VRAM_TEX_0123_ABCD = 0xF,
+    GX_VRAM_TEX_0_A = 0x1,
+    GX_VRAM_TEX_0_B = 0x2,
+    GX_VRAM_TEX_0_C = 0x4,
+    GX_VRAM_TEX_0_D = 0x8,
+    GX_VRAM_TEX_01_AB = 0x3,
+    GX_VRAM_TEX_01_BC = 0x6,
+    GX_VRAM_TEX_01_CD = 0xC,
+    GX_VRAM_TEX_012_ABC = 0x7,
+    GX_VRAM_TEX_012_BCD = 0xE,
+    GX_VRAM_TEX_0123_ABCD = 0xF,
 } GXVRamTex;
 typedef enum : u16 {
     GX_VRAM_TEXPLTT_NONE = 0,
-    GX_VRAM_TEXPLTT_0_F = 0x20, GX_VRAM_TEXPLTT_0_G = 0x40, GX_VRAM_TEXPLTT_01_FG = 0x60,
-    GX_VRAM_TEXPLTT_0123_E = 0x10, GX_VRAM_TEXPLTT_01234_EF = 0x30, GX_VRAM_TEXPLTT_012345_EFG = 0x70,
+    GX_VRAM_TEXPLTT_0_F = 0x20,
+    GX_VRAM_TEXPLTT_0_G = 0x40,
+    GX_VRAM_TEXPLTT_01_FG = 0x60,
+    GX_VRAM_TEXPLTT_0123_E = 0x10,
+    GX_VRAM_TEXPLTT_01234_EF = 0x30,
+    GX_VRAM_TEXPLTT_012345_EFG = 0x70,
 } GXVRamTexPltt;
 typedef enum : u16 {
     GX_VRAM_CLEARIMAGE_NONE = 0,
-    GX_VRAM_CLEARDEPTH_A = 0x1, GX_VRAM_CLEARDEPTH_B = 0x2, GX_VRAM_CLEARDEPTH_C = 0x4,
-    GX_VRAM_CLEARDEPTH_D = 0x8, GX_VRAM_CLEARIMAGE_256_AB = 0x3, GX_VRAM_CLEARIMAGE_256_CD = 0xC,
+    GX_VRAM_CLEARDEPTH_A = 0x1,
+    GX_VRAM_CLEARDEPTH_B = 0x2,
+    GX_VRAM_CLEARDEPTH_C = 0x4,
+    GX_VRAM_CLEARDEPTH_D = 0x8,
+    GX_VRAM_CLEARIMAGE_256_AB = 0x3,
+    GX_VRAM_CLEARIMAGE_256_CD = 0xC,
 } GXVRamClearImage;
 typedef enum : u16 {
-    GX_VRAM_BGEXTPLTT_NONE = 0, GX_VRAM_BGEXTPLTT_0123_E = 0x10, GX_VRAM_BGEXTPLTT_01_F = 0x20,
-    GX_VRAM_BGEXTPLTT_23_G = 0x40, GX_VRAM_BGEXTPLTT_0123_FG = 0x60,
+    GX_VRAM_BGEXTPLTT_NONE = 0,
+    GX_VRAM_BGEXTPLTT_0123_E = 0x10,
+    GX_VRAM_BGEXTPLTT_01_F = 0x20,
+    GX_VRAM_BGEXTPLTT_23_G = 0x40,
+    GX_VRAM_BGEXTPLTT_0123_FG = 0x60,
 } GXVRamBGExtPltt;
 typedef enum : u16 {
-    GX_VRAM_OBJEXTPLTT_NONE = 0, GX_VRAM_OBJEXTPLTT_0_F = 0x20, GX_VRAM_OBJEXTPLTT_0_G = 0x40,
+    GX_VRAM_OBJEXTPLTT_NONE = 0,
+    GX_VRAM_OBJEXTPLTT_0_F = 0x20,
+    GX_VRAM_OBJEXTPLTT_0_G = 0x40,
 } GXVRamOBJExtPltt;
 typedef enum : u16 {
-    GX_VRAM_SUB_BG_NONE = 0, GX_VRAM_SUB_BG_128_C = 0x4, GX_VRAM_SUB_BG_32_H = 0x80,
+    GX_VRAM_SUB_BG_NONE = 0,
+    GX_VRAM_SUB_BG_128_C = 0x4,
+    GX_VRAM_SUB_BG_32_H = 0x80,
     GX_VRAM_SUB_BG_48_HI = 0x180,
 } GXVRamSubBG;
 typedef enum : u16 {
-    GX_VRAM_SUB_OBJ_NONE = 0, GX_VRAM_SUB_OBJ_128_D = 0x8, GX_VRAM_SUB_OBJ_16_I = 0x100,
+    GX_VRAM_SUB_OBJ_NONE = 0,
+    GX_VRAM_SUB_OBJ_128_D = 0x8,
+    GX_VRAM_SUB_OBJ_16_I = 0x100,
 } GXVRamSubOBJ;
 typedef enum : u16 { GX_VRAM_SUB_BGEXTPLTT_NONE = 0, GX_VRAM_SUB_BGEXTPLTT_0123_H = 0x80 } GXVRamSubBGExtPltt;
 typedef enum : u16 { GX_VRAM_SUB_OBJEXTPLTT_NONE = 0, GX_VRAM_SUB_OBJEXTPLTT_0_I = 0x100 } GXVRamSubOBJExtPltt;
@@ -327,12 +376,12 @@ BOOL GX_TrySetBankForLCDC(int mask);
 u32 GX_DisableBankForLCDC();
 u32 GX_GetBankForLCDC();
 
-#define AMBREL_GX_DECLARE_BANK_PURPOSE(X, T)        \
-    void GX_SetBankFor##X(T mask);                  \
-    BOOL GX_TrySetBankFor##X(T mask);               \
-    u32 GX_ResetBankFor##X();                       \
-    u32 GX_DisableBankFor##X();                     \
-    u32 GX_GetBankFor##X();                         \
+#define AMBREL_GX_DECLARE_BANK_PURPOSE(X, T) \
+    void GX_SetBankFor##X(T mask);           \
+    BOOL GX_TrySetBankFor##X(T mask);        \
+    u32 GX_ResetBankFor##X();                \
+    u32 GX_DisableBankFor##X();              \
+    u32 GX_GetBankFor##X();                  \
     u32 GX_GetSizeOf##X();
 
 AMBREL_GX_DECLARE_BANK_PURPOSE(BG, GXVRamBG)

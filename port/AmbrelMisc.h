@@ -19,7 +19,7 @@ typedef u32 PMLCDTarget;
 
 void PM_AppendPreSleepCallback(PMSleepCallbackInfo* info);
 void PM_AppendPostSleepCallback(PMSleepCallbackInfo* info);
-u32 PM_SetLCDPower(PMLCDPower sw);  // 1
+u32 PM_SetLCDPower(PMLCDPower sw);                              // 1
 u32 PM_SetBackLight(PMLCDTarget target, PMBackLightSwitch sw);  // 0
 // 0; writes nothing to its outputs.
 u32 PM_GetBackLight(PMBackLightSwitch* top, PMBackLightSwitch* bottom);
@@ -42,5 +42,5 @@ void TP_Init();
 void TP_RequestSamplingAsync();
 void TP_SetCalibrateParam(const TPCalibrateParam* param);
 void TP_SetCallback(TPRecvCallback callback);
-u32 TP_GetCalibratedResult(TPData* result);  // 0; writes nothing
+u32 TP_GetCalibratedResult(TPData* result);    // 0; writes nothing
 BOOL TP_GetUserInfo(TPCalibrateParam* param);  // 1; writes nothing

@@ -3,8 +3,8 @@
 #pragma once
 #include "AmbrelTypes.h"
 
-BOOL DC_Enable();   // 1
-BOOL DC_Disable();  // 1
+BOOL DC_Enable();              // 1
+BOOL DC_Disable();             // 1
 BOOL DC_Restore(BOOL enable);  // 1
 void DC_InvalidateAll();
 void DC_StoreAll();
@@ -18,8 +18,8 @@ void DC_UnlockdownAll();
 void DC_Unlockdown(u32 num);
 void DC_WaitWriteBufferEmpty();
 
-BOOL IC_Enable();   // 1
-BOOL IC_Disable();  // 1
+BOOL IC_Enable();              // 1
+BOOL IC_Disable();             // 1
 BOOL IC_Restore(BOOL enable);  // 1
 void IC_InvalidateAll();
 void IC_InvalidateRange(void* start, u32 size);

@@ -31,8 +31,8 @@ BOOL OS_RestoreIrq(BOOL enable);
 OSIrqMask OS_SetIrqMask(OSIrqMask mask);  // returns IE, changes nothing
 OSIrqMask OS_GetIrqMask();
 OSIrqMask OS_GetRequestIrqMask();
-OSIrqMask OS_EnableIrqMask(OSIrqMask mask);     // 0
-OSIrqMask OS_DisableIrqMask(OSIrqMask mask);    // 0
+OSIrqMask OS_EnableIrqMask(OSIrqMask mask);        // 0
+OSIrqMask OS_DisableIrqMask(OSIrqMask mask);       // 0
 OSIrqMask OS_ResetRequestIrqMask(OSIrqMask mask);  // 0
 
 // The interrupt check word in the fast data memory.
@@ -43,8 +43,8 @@ void OS_SetIrqCheckFlag(OSIrqMask mask);
 OSIrqMask OS_ClearIrqCheckFlag(OSIrqMask mask);
 OSIrqMask OS_GetIrqCheckFlag();
 
-OSIntrMode OS_EnableInterrupts();   // 0
-OSIntrMode OS_DisableInterrupts();  // 0
+OSIntrMode OS_EnableInterrupts();                   // 0
+OSIntrMode OS_DisableInterrupts();                  // 0
 OSIntrMode OS_RestoreInterrupts(OSIntrMode state);  // 0
 
 void OS_WaitIrq(BOOL clear, OSIrqMask mask);

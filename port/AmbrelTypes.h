@@ -36,5 +36,5 @@ typedef s64 fx64c;  // 32 fraction bits, the divider's and the reciprocal's form
 #define FX16_SHIFT 12
 #define FX16_ONE ((fx16)(1 << FX16_SHIFT))
 #define FX64C_SHIFT 32
-#define FX32_CONST(x) ((fx32)(((x) > 0) ? ((x) * 4096.0 + 0.5) : ((x) * 4096.0 - 0.5)))
-#define FX16_CONST(x) ((fx16)(((x) > 0) ? ((x) * 4096.0 + 0.5) : ((x) * 4096.0 - 0.5)))
+#define FX32_CONST(x) ((fx32)(((x) > 0) ? ((x)*4096.0 + 0.5) : ((x)*4096.0 - 0.5)))
+#define FX16_CONST(x) ((fx16)(((x) > 0) ? ((x)*4096.0 + 0.5) : ((x)*4096.0 - 0.5)))

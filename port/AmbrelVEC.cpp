@@ -123,8 +123,8 @@ fx32 VEC_Mag(const VecFx32* v) { return MagFromSquares(Squares(v->x, v->y, v->z)
 fx32 VEC_Fx16Mag(const VecFx16* v) { return MagFromSquares(Squares16(v->x, v->y, v->z)); }
 
 fx32 VEC_Distance(const VecFx32* a, const VecFx32* b) {
-    return MagFromSquares(Squares(static_cast<s64>(a->x) - b->x, static_cast<s64>(a->y) - b->y,
-                                  static_cast<s64>(a->z) - b->z));
+    return MagFromSquares(
+        Squares(static_cast<s64>(a->x) - b->x, static_cast<s64>(a->y) - b->y, static_cast<s64>(a->z) - b->z));
 }
 
 fx32 VEC_Fx16Distance(const VecFx16* a, const VecFx16* b) {

@@ -28,7 +28,7 @@ struct GadgetTutorial {
     u8 cutScene;
 };
 const GadgetTutorial kGadgetTutorials[5] = {
-    {kStateRuzidadAvedir, 35}, {kStateRudazIvuvu, 36}, {kStateDereruvaVerezede, 37},
+    {kStateRuzidadAvedir, 35},  {kStateRudazIvuvu, 36},   {kStateDereruvaVerezede, 37},
     {kStateDoruvodUzaruda, 38}, {kStateVurodiDaziri, 34},
 };
 
@@ -119,9 +119,7 @@ u32 GlobalUser::ChangeScore(s16 delta) {
     return added;
 }
 
-u16 GlobalUser::GetScore() const {
-    return ReadLE16(&m_saveData.bytes[kSaveScore]);
-}
+u16 GlobalUser::GetScore() const { return ReadLE16(&m_saveData.bytes[kSaveScore]); }
 
 u8 GlobalUser::GetDifficulty() const { return m_saveData.bytes[kSaveFlags] & 1; }
 
@@ -132,9 +130,7 @@ void GlobalUser::SetDifficulty(u8 d) {
 
 bool GlobalUser::GetHintInput() const { return (Input::g_padStateDown & kHintButton) != 0; }
 
-u32 GlobalUser::GetBonusWord() const {
-    return ReadLE32(&m_saveData.bytes[kSaveBonus]);
-}
+u32 GlobalUser::GetBonusWord() const { return ReadLE32(&m_saveData.bytes[kSaveBonus]); }
 
 void GlobalUser::SetBonusWord(u32 word) {
     u8* b = &m_saveData.bytes[kSaveBonus];

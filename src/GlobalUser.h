@@ -22,14 +22,14 @@ public:
 
     // Offsets within the save block.
     enum : u32 {
-        kSaveScore = 0,             // u32
-        kSaveRewardPoints = 4,      // u16
-        kSaveBestLevel = 6,         // u8 per difficulty (6 first, 7 second)
+        kSaveScore = 0,         // u32
+        kSaveRewardPoints = 4,  // u16
+        kSaveBestLevel = 6,     // u8 per difficulty (6 first, 7 second)
         kSavePYLLevel = 8,
         kSavePYLSubLevel = 9,
         kSavePYLSubSubLevel = 10,
         kSavePYLIndex = 11,
-        kSavePYLIDNum = 12,         // 102 bytes, zero-terminated
+        kSavePYLIDNum = 12,  // 102 bytes, zero-terminated
         kSavePYLIDNumSize = 102,
         kSaveTutorialPlayed = 114,  // 5 flags: Gadget states 8, 9, 10, 12, 13
         kSaveFlags = 119,           // bit 0 the difficulty
@@ -37,9 +37,9 @@ public:
         kSaveBadges = 123,          // 5 bytes, 39 bits; byte 123 is also the bonus word's top byte
         kSaveReserved128 = 128,     // 29 bytes
         kSavePYLActive = 157,
-        kSaveReserved160 = 160,     // u32
-        kSaveSubjectLevel = 164,    // 3 bytes
-        kSaveSubjectSubLevel = 167, // 3 bytes
+        kSaveReserved160 = 160,      // u32
+        kSaveSubjectLevel = 164,     // 3 bytes
+        kSaveSubjectSubLevel = 167,  // 3 bytes
         kSaveGradeLevel = 170,
         kSaveSize = 172,
     };

@@ -140,6 +140,4 @@ void GlobalUser::RemoveCurrentBadge() {
     m_badgeTexts[kBadgeTextSlots - 1] = kEmptyText;
 }
 
-u16 GlobalUser::GetNumOfBits() const {
-    return ReadLE16(&m_saveData.bytes[kSaveRewardPoints]);
-}
+u16 GlobalUser::GetNumOfBits() const { return ReadLE16(&m_saveData.bytes[kSaveRewardPoints]); }

@@ -30,10 +30,10 @@ bool IsGadgetLevel(int id) { return id >= kLevelGadgetFuzmire && id <= kLevelGad
 
 // The story's course: what follows each id when the hero did not die.
 enum class Then : u8 {
-    GoTo,       // to `next`, remembering the current id as the return level
-    Following,  // to the id after the current one, remembering the current id
+    GoTo,         // to `next`, remembering the current id as the return level
+    Following,    // to the id after the current one, remembering the current id
     AfterGadget,  // back to the return level, or on to the level after it
-    Menu,       // back to the start (the menu), the return level untouched
+    Menu,         // back to the start (the menu), the return level untouched
 };
 struct CourseStep {
     u8 first, last;  // the current ids the step applies to

@@ -39,8 +39,8 @@ struct Activity {
 };
 // In table order.
 const Activity kActivities[] = {
-    {kStateRudazIvuvu, "PP"},       {kStateVurodiDaziri, "BB"},     {kStateDoruvodUzaruda, "SF"},
-    {kStateRuzidadAvedir, "LK"},    {kStateDereruvaVerezede, "SS"},
+    {kStateRudazIvuvu, "PP"},    {kStateVurodiDaziri, "BB"},     {kStateDoruvodUzaruda, "SF"},
+    {kStateRuzidadAvedir, "LK"}, {kStateDereruvaVerezede, "SS"},
 };
 
 struct Escape {

@@ -4,13 +4,13 @@
 #include <EGL/egl.h>
 #include <glibmm/ustring.h>
 
+#include "AmbrelTypes.h"
 #include "AppInterface.h"
 #include "DebugMPI.h"
 #include "DisplayMPI.h"
 #include "EventMPI.h"
 #include "GameStateHandler.h"
 #include "KeyboardManager.h"
-#include "AmbrelTypes.h"
 
 class ZelApp : public CAppInterface {
 public:

@@ -13,10 +13,10 @@ namespace DataGen {
 
 namespace {
 
-const int kScale = 2;      // each sprite pixel 2 x 2 on the sheet
-const int kColumns = 10;   // frames a row
-const int kLabelRows = 14; // the number's band under each frame (sheet pixels)
-const int kPad = 6;        // sheet pixels round each frame's box
+const int kScale = 2;       // each sprite pixel 2 x 2 on the sheet
+const int kColumns = 10;    // frames a row
+const int kLabelRows = 14;  // the number's band under each frame (sheet pixels)
+const int kPad = 6;         // sheet pixels round each frame's box
 
 uint32_t Rgba(uint16_t bgr) {
     const uint32_t r = (bgr & 31) * 255 / 31, g = ((bgr >> 5) & 31) * 255 / 31, b = ((bgr >> 10) & 31) * 255 / 31;
@@ -154,7 +154,8 @@ int WriteAnimSheets(const std::string& titleDir, const std::string& outDir) {
     for (const std::string& n : names) {
         Bytes file;
         std::string lower = n, problem;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (!ReadFile(data + n, file) || !WriteSheet(file, outDir + lower + ".png", problem)) {
             std::fprintf(stderr, "datagen: %s: %s\n", n.c_str(), problem.empty() ? "unreadable" : problem.c_str());
             ++failures;

@@ -128,7 +128,6 @@ Origin TopLeftOf(const AnimDef& def, int picture) {
     return {-def.width / 2, -def.height};
 }
 
-
 // ---- Pictures -------------------------------------------------------------
 
 // Palette indexes of the pictures.
@@ -164,14 +163,22 @@ const uint8_t* Glyph(char c) {
                          kL[5] = {4, 4, 4, 4, 7}, kN[5] = {7, 5, 5, 5, 5}, kU[5] = {5, 5, 5, 5, 7},
                          kY[5] = {5, 5, 2, 2, 2};
     switch (c) {
-    case 'A': return kA;
-    case 'E': return kE;
-    case 'H': return kH;
-    case 'L': return kL;
-    case 'N': return kN;
-    case 'U': return kU;
-    case 'Y': return kY;
-    default: break;
+    case 'A':
+        return kA;
+    case 'E':
+        return kE;
+    case 'H':
+        return kH;
+    case 'L':
+        return kL;
+    case 'N':
+        return kN;
+    case 'U':
+        return kU;
+    case 'Y':
+        return kY;
+    default:
+        break;
     }
     if (c >= '0' && c <= '9')
         return kDigits[c - '0'];
@@ -218,7 +225,8 @@ void FillShape(Picture& p, int picture, Inside inside) {
                 edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
             // Shades rise and fall along a diagonal, so no seam shows.
             const int t = ((x + 2 * y) / 3 + 5 * picture) % (2 * kShades);
-            p.at(x, y) = edge ? uint8_t(kOutline) : static_cast<uint8_t>(kShadeFirst + (t < kShades ? t : 2 * kShades - 1 - t));
+            p.at(x, y) =
+                edge ? uint8_t(kOutline) : static_cast<uint8_t>(kShadeFirst + (t < kShades ? t : 2 * kShades - 1 - t));
         }
 }
 
@@ -392,7 +400,6 @@ std::vector<uint16_t> Palette(const AnimDef& def) {
     }
     return pal;
 }
-
 
 // ---- The drawn sprites ---------------------------------------------------------
 //
@@ -794,22 +801,45 @@ Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
     const PoseRange* range = RangeOf(def, frame);
     Sprite::Moment m{Sprite::Act::Stand, Sprite::Blow::None, 0, 1, frame};
     switch (pose) {
-    case Pose::Stand: m.act = Sprite::Act::Stand; break;
-    case Pose::Walk: m.act = Sprite::Act::Walk; break;
-    case Pose::Punch: m.act = Sprite::Act::Strike; break;
-    case Pose::Hurt: m.act = Sprite::Act::Hurt; break;
-    case Pose::Fall: m.act = Sprite::Act::Fall; break;
-    case Pose::Lie: m.act = Sprite::Act::Lie; break;
+    case Pose::Stand:
+        m.act = Sprite::Act::Stand;
+        break;
+    case Pose::Walk:
+        m.act = Sprite::Act::Walk;
+        break;
+    case Pose::Punch:
+        m.act = Sprite::Act::Strike;
+        break;
+    case Pose::Hurt:
+        m.act = Sprite::Act::Hurt;
+        break;
+    case Pose::Fall:
+        m.act = Sprite::Act::Fall;
+        break;
+    case Pose::Lie:
+        m.act = Sprite::Act::Lie;
+        break;
     }
     // The blow is drawn where rect 2 lies (BuildEnemyFrame).
     switch (range ? range->strike : Strike::None) {
-    case Strike::None: break;
+    case Strike::None:
+        break;
     case Strike::Front:
-    case Strike::Long: m.blow = Sprite::Blow::Front; break;
-    case Strike::Under: m.blow = Sprite::Blow::Under; break;
-    case Strike::Around: m.blow = Sprite::Blow::Around; break;
-    case Strike::Mouth: m.blow = Sprite::Blow::Mouth; break;
-    case Strike::Reach: m.blow = Sprite::Blow::Reach; break;
+    case Strike::Long:
+        m.blow = Sprite::Blow::Front;
+        break;
+    case Strike::Under:
+        m.blow = Sprite::Blow::Under;
+        break;
+    case Strike::Around:
+        m.blow = Sprite::Blow::Around;
+        break;
+    case Strike::Mouth:
+        m.blow = Sprite::Blow::Mouth;
+        break;
+    case Strike::Reach:
+        m.blow = Sprite::Blow::Reach;
+        break;
     }
     if (range) {
         m.step = frame - range->first;
@@ -834,18 +864,23 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
     const AnimRect body{int16_t(-w / 2), int16_t(w / 2 - 1), int16_t(-h - up), int16_t(-1 - up)};
     AnimRect attack{0, 0, 0, 0};
     switch (strike) {
-    case Strike::None: break;
+    case Strike::None:
+        break;
     case Strike::Front:
         attack = {int16_t(-w / 2 - 7), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
         break;
     case Strike::Long:
         attack = {int16_t(-w / 2 - 24), int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
         break;
-    case Strike::Under: attack = {body.left, body.right, int16_t(-h / 2 - up), int16_t(-up)}; break;
+    case Strike::Under:
+        attack = {body.left, body.right, int16_t(-h / 2 - up), int16_t(-up)};
+        break;
     case Strike::Around:
         attack = {int16_t(body.left - 4), int16_t(body.right + 4), int16_t(-h - 4 - up), int16_t(4 - up)};
         break;
-    case Strike::Mouth: attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), int16_t(-40 - up), int16_t(-24 - up)}; break;
+    case Strike::Mouth:
+        attack = {int16_t(-w / 2 - 8), int16_t(-w / 2 + 8), int16_t(-40 - up), int16_t(-24 - up)};
+        break;
     case Strike::Reach:
         attack = {-90, int16_t(-w / 4), int16_t(-h * 3 / 4 - up), int16_t(-h / 4 - up)};
         break;
@@ -881,7 +916,7 @@ struct PlacedFrame {
     int fillW, fillH;  // the filled part from its top-left; the rest clear
     Origin topLeft;    // the picture's top-left about the origin
     AnimRect rects[3];
-    bool label;        // the frame number on it in the tagged copy
+    bool label;          // the frame number on it in the tagged copy
     bool round = false;  // the filled part an ellipse rather than a box
 };
 
@@ -1065,7 +1100,19 @@ Bytes BuildPlacedAnim(const PlacedAnimDef& def) {
 // on its inner side and the right one reaches 8 pixels under the left one,
 // so together they show one panel without a seam.
 enum class MenuLook {
-    Plate, LitPlate, Panel, HalfLeft, HalfRight, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Back, Blank, Slider, Ring,
+    Plate,
+    LitPlate,
+    Panel,
+    HalfLeft,
+    HalfRight,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Back,
+    Blank,
+    Slider,
+    Ring,
     Device
 };
 

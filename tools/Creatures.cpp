@@ -38,8 +38,10 @@ Art TurnForAct(const Art& standing, Act act) {
     const double across = x1 - x0 + 1, tall = y1 - y0 + 1;
     const bool wide = across > tall * 1.15;
     switch (act) {
-    case Act::Hurt: return Turned(standing, -0.22, 1.0);
-    case Act::Fall: return Turned(standing, wide ? -0.35 : -0.85, 0.95);
+    case Act::Hurt:
+        return Turned(standing, -0.22, 1.0);
+    case Act::Fall:
+        return Turned(standing, wide ? -0.35 : -0.85, 0.95);
     case Act::Lie: {
         if (wide) {
             Art a = standing;
@@ -49,7 +51,8 @@ Art TurnForAct(const Art& standing, Act act) {
         const double room = standing.W() - 2;
         return Turned(standing, -kPi / 2, tall > room ? room / tall : 1.0);
     }
-    default: return standing;
+    default:
+        return standing;
     }
 }
 
@@ -70,9 +73,38 @@ void Zaps(Art& a, int frame, int ramp) {
 enum { kHeroBody, kHeroFin, kHeroBelly, kHeroGlove, kHeroGold, kHeroWood, kHeroBoard, kHeroButton, kHeroBubble };
 
 enum class HeroAct {
-    Jab, Cross, Hook, Upper, Block, Blast, Charged, Exhale, Inhale, ChargedWalk, Call, Defeated, Hurt, GetUp, Idle,
-    Bounce, Look, Juggle, Wave, Shadowbox, Jump, AbCharged, AbCharging, SmallKick, BigKick, AirKick, AirHurt,
-    Collapse, Victory, Walk, KnockedDown, Stagger,
+    Jab,
+    Cross,
+    Hook,
+    Upper,
+    Block,
+    Blast,
+    Charged,
+    Exhale,
+    Inhale,
+    ChargedWalk,
+    Call,
+    Defeated,
+    Hurt,
+    GetUp,
+    Idle,
+    Bounce,
+    Look,
+    Juggle,
+    Wave,
+    Shadowbox,
+    Jump,
+    AbCharged,
+    AbCharging,
+    SmallKick,
+    BigKick,
+    AirKick,
+    AirHurt,
+    Collapse,
+    Victory,
+    Walk,
+    KnockedDown,
+    Stagger,
 };
 
 struct HeroRange {
@@ -142,9 +174,15 @@ void DrawHeroBody(Art& a, const HeroPose& p) {
         a.Line(mx - 3, my, mx, my, kInk);
         a.Set(int(mx - 4), int(my - 1), kInk);
         break;
-    case 1: a.FlatEllipse(mx - 1, my + 1, 2.2, 2.2, kPupil); break;
-    case 2: a.FlatEllipse(mx, my, 1.6, 1.6, kPupil); break;
-    default: a.Line(mx - 3, my + 1, mx, my, kInk); break;
+    case 1:
+        a.FlatEllipse(mx - 1, my + 1, 2.2, 2.2, kPupil);
+        break;
+    case 2:
+        a.FlatEllipse(mx, my, 1.6, 1.6, kPupil);
+        break;
+    default:
+        a.Line(mx - 3, my + 1, mx, my, kInk);
+        break;
     }
     // The front arm and glove over the body.
     a.Limb(x + 4, y + 4, p.frontX - 2, p.frontY, 1.4, kHeroBody);
@@ -200,14 +238,23 @@ Art HeroLying(HeroPose p, bool sign) {
 std::vector<Rgb> HeroRamps(Gloves gloves) {
     Rgb glove{220, 36, 40};
     switch (gloves) {
-    case Gloves::Red: break;
-    case Gloves::Green: glove = {60, 190, 60}; break;
-    case Gloves::Blue: glove = {50, 100, 235}; break;
-    case Gloves::Orange: glove = {255, 120, 10}; break;
-    case Gloves::Power: glove = {255, 215, 40}; break;
+    case Gloves::Red:
+        break;
+    case Gloves::Green:
+        glove = {60, 190, 60};
+        break;
+    case Gloves::Blue:
+        glove = {50, 100, 235};
+        break;
+    case Gloves::Orange:
+        glove = {255, 120, 10};
+        break;
+    case Gloves::Power:
+        glove = {255, 215, 40};
+        break;
     }
-    return {{250, 140, 30}, {200, 80, 20}, {255, 216, 150}, glove, {255, 230, 90},
-            {150, 100, 55}, {245, 238, 215}, {230, 40, 40}, {150, 210, 255}};
+    return {{250, 140, 30}, {200, 80, 20},   {255, 216, 150}, glove,          {255, 230, 90},
+            {150, 100, 55}, {245, 238, 215}, {230, 40, 40},   {150, 210, 255}};
 }
 
 Art DrawHero(Gloves gloves, int frame) {
@@ -604,10 +651,12 @@ void DrawJelly(Art& a, const Moment& m) {
             px = nx, py = ny;
         }
     }
-    a.Fill([&](double x, double y) {
-        const double u = (x - cx) / 17, v = (y - by) / 14;
-        return (v <= 0 && u * u + v * v <= 1) || (v > 0 && v < 0.6 + 0.15 * std::sin(x * 1.2) && std::fabs(u) <= 1);
-    }, cx - 17, by - 14, cx + 17, by + 9, 0);
+    a.Fill(
+        [&](double x, double y) {
+            const double u = (x - cx) / 17, v = (y - by) / 14;
+            return (v <= 0 && u * u + v * v <= 1) || (v > 0 && v < 0.6 + 0.15 * std::sin(x * 1.2) && std::fabs(u) <= 1);
+        },
+        cx - 17, by - 14, cx + 17, by + 9, 0);
     a.Oval(cx - 6, by - 7, 4, 2.5, -0.5, 2, false);
     if (Dazed(m)) {
         a.CrossEye(cx - 5, by, 2.5);
@@ -773,10 +822,12 @@ void DrawDuzoda(Art& a, const Moment& m) {
     a.Oval(70, h - 8.0, 12, 6, -0.3 - 0.1 * step, 1);
     a.Poly({{12, 50}, {2, 46}, {10, 56}}, 1);
     // The shell: dome, rim and plates.
-    a.Fill([&](double x, double y) {
-        const double u = (x - 48) / 40, v = (y - 50) / 36;
-        return v <= 0.25 && u * u + v * v <= 1;
-    }, 8, 14, 88, 60, 0);
+    a.Fill(
+        [&](double x, double y) {
+            const double u = (x - 48) / 40, v = (y - 50) / 36;
+            return v <= 0.25 && u * u + v * v <= 1;
+        },
+        8, 14, 88, 60, 0);
     a.Box(8, 55, 88, 62, 2);
     for (int k = 0; k < 3; ++k)
         a.Oval(30 + 18 * k, 34 - (k == 1 ? 6 : 0), 7, 6, 0, 3, false);
@@ -813,10 +864,12 @@ void DrawZevovode(Art& a, const Moment& m) {
     a.Set(46, 8, kWhite);
     // The mouth, open while it blows or bites, with teeth.
     const double open = 2 + 7 * std::max(blow, bite);
-    a.Fill([&](double x, double y) {
-        const double u = (x - 50) / 10, v = (y - 34) / open;
-        return u * u + v * v <= 1 && x > 41;
-    }, 40, 34 - open, 60, 34 + open, 4);
+    a.Fill(
+        [&](double x, double y) {
+            const double u = (x - 50) / 10, v = (y - 34) / open;
+            return u * u + v * v <= 1 && x > 41;
+        },
+        40, 34 - open, 60, 34 + open, 4);
     a.FlatEllipse(52, 34, 6, std::max(0.5, open - 2), kPupil);
     for (int k = 0; k < 4; ++k) {
         a.Set(45 + 3 * k, int(34 - open + 2), kWhite);
@@ -881,10 +934,12 @@ void DrawVozi(Art& a, const Moment& m) {
     const double lean = 0.25 * hit;
     a.Oval(32 + 4 * hit, 30, 14, 18, lean, 0);
     // The striped shirt.
-    a.Fill([&](double x, double y) {
-        const double u = (x - 32 - 4 * hit) / 14, v = (y - 34) / 14;
-        return u * u + v * v <= 1 && y > 30;
-    }, 18, 30, 46, 48, 1);
+    a.Fill(
+        [&](double x, double y) {
+            const double u = (x - 32 - 4 * hit) / 14, v = (y - 34) / 14;
+            return u * u + v * v <= 1 && y > 30;
+        },
+        18, 30, 46, 48, 1);
     for (int y = 34; y < 46; y += 4)
         a.Line(20 + 4 * hit, y, 44 + 4 * hit, y, Shade(3, 6));
     // The hammer head across the top of the body.

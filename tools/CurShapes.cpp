@@ -30,22 +30,22 @@ namespace {
 
 const char kName[] = "cur_shapes.anm";  // as the game opens it
 
-const int kSize = 64;            // one square 64 x 64 cell
+const int kSize = 64;  // one square 64 x 64 cell
 const int kHeaderSize = 528;
 const int kCellBytes = kSize * kSize;
-const int kCellSizeIndex = 3;    // square, 64 x 64
+const int kCellSizeIndex = 3;  // square, 64 x 64
 const double kPi = 3.14159265358979323846;
 
 // Palette indexes.
 enum : uint8_t {
     kClear = 0,
     kOutline = 1,
-    kPaper = 2,    // a part that is not coloured
-    kOrange = 3,   // a coloured part or object
-    kObject = 4,   // an object of a set that is not coloured
-    kFlat = 5,     // a flat shape
-    kCut = 6,      // the dashed line between the parts of a set
-    kRamp = 16,    // 32 shades of the solids, darker to lighter
+    kPaper = 2,   // a part that is not coloured
+    kOrange = 3,  // a coloured part or object
+    kObject = 4,  // an object of a set that is not coloured
+    kFlat = 5,    // a flat shape
+    kCut = 6,     // the dashed line between the parts of a set
+    kRamp = 16,   // 32 shades of the solids, darker to lighter
     kRampSteps = 32,
 };
 
@@ -73,7 +73,7 @@ std::vector<uint16_t> Palette() {
 struct Sketch {
     std::vector<int> region = std::vector<int>(kCellBytes, -1);
     std::vector<uint8_t> fill = std::vector<uint8_t>(kCellBytes, kClear);
-    bool ring = true;  // an outline just outside the regions, too
+    bool ring = true;       // an outline just outside the regions, too
     std::vector<int> cuts;  // pixels of lines drawn over the finished picture, in kCut
 };
 
@@ -620,7 +620,9 @@ void DrawSolid(Sketch& s, const Solid& solid) {
 
 std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
     const std::string shape = p.shape;
-    auto rect = [](double w, double h) { return std::vector<Pt>{{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}; };
+    auto rect = [](double w, double h) {
+        return std::vector<Pt>{{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    };
     const double sinP = std::sin(kPitch), cosP = std::cos(kPitch);
     if (shape == "sphere") {
         const double r = p.size == 1 ? 11 : 26;
@@ -694,17 +696,26 @@ std::string DrawSolidPicture(Sketch& s, const CUR_PICTURE& p) {
 
 // ---- The file ----------------------------------------------------------------------------
 
-
 // The picture of one record, as palette indexes, rows top-down; a problem
 // names what the record asks for that cannot be drawn.
 std::vector<uint8_t> DrawPicture(const CUR_PICTURE& p, std::string& problem) {
     Sketch s;
     switch (p.kind) {
-    case CurPictureKind::FractionShape: problem = DrawFraction(s, p); break;
-    case CurPictureKind::Set: problem = DrawSet(s, p); break;
-    case CurPictureKind::FlatShape: problem = DrawFlat(s, p); break;
-    case CurPictureKind::Solid: problem = DrawSolidPicture(s, p); break;
-    default: problem = "unknown picture kind"; break;
+    case CurPictureKind::FractionShape:
+        problem = DrawFraction(s, p);
+        break;
+    case CurPictureKind::Set:
+        problem = DrawSet(s, p);
+        break;
+    case CurPictureKind::FlatShape:
+        problem = DrawFlat(s, p);
+        break;
+    case CurPictureKind::Solid:
+        problem = DrawSolidPicture(s, p);
+        break;
+    default:
+        problem = "unknown picture kind";
+        break;
     }
     return Finish(s);
 }

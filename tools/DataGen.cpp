@@ -8,9 +8,7 @@
 
 namespace DataGen {
 
-void Report::Problem(const std::string& file, const std::string& what) {
-    problems_.push_back(file + ": " + what);
-}
+void Report::Problem(const std::string& file, const std::string& what) { problems_.push_back(file + ": " + what); }
 
 bool MakeDirs(const std::string& dir) {
     std::string path;

@@ -27,15 +27,33 @@ const SpriteSize kSpriteSizes[] = {
 // glyph the engine cannot find instead of hiding in both.
 uint32_t HashCodePoint(uint32_t key) {
     uint32_t a = 0x9e3779b9u + key, b = 0x9e3779b9u, c = 4;
-    a -= b; a -= c; a ^= (c >> 13);
-    b -= c; b -= a; b ^= (a << 8);
-    c -= a; c -= b; c ^= (b >> 13);
-    a -= b; a -= c; a ^= (c >> 12);
-    b -= c; b -= a; b ^= (a << 16);
-    c -= a; c -= b; c ^= (b >> 5);
-    a -= b; a -= c; a ^= (c >> 3);
-    b -= c; b -= a; b ^= (a << 10);
-    c -= a; c -= b; c ^= (b >> 15);
+    a -= b;
+    a -= c;
+    a ^= (c >> 13);
+    b -= c;
+    b -= a;
+    b ^= (a << 8);
+    c -= a;
+    c -= b;
+    c ^= (b >> 13);
+    a -= b;
+    a -= c;
+    a ^= (c >> 12);
+    b -= c;
+    b -= a;
+    b ^= (a << 16);
+    c -= a;
+    c -= b;
+    c ^= (b >> 5);
+    a -= b;
+    a -= c;
+    a ^= (c >> 3);
+    b -= c;
+    b -= a;
+    b ^= (a << 10);
+    c -= a;
+    c -= b;
+    c ^= (b >> 15);
     return c;
 }
 uint32_t BucketOf(uint32_t codePoint) { return HashCodePoint(codePoint) & ((1u << kHashBits) - 1); }
@@ -43,7 +61,8 @@ uint32_t BucketOf(uint32_t codePoint) { return HashCodePoint(codePoint) & ((1u <
 const SpriteSize* SpriteFor(int width, int height) {
     const SpriteSize* best = nullptr;
     for (const SpriteSize& s : kSpriteSizes)
-        if (int(s.width) >= width && int(s.height) >= height && (!best || s.width * s.height < best->width * best->height))
+        if (int(s.width) >= width && int(s.height) >= height &&
+            (!best || s.width * s.height < best->width * best->height))
             best = &s;
     return best;
 }

@@ -20,7 +20,7 @@
 
 namespace DataGen {
 
-typedef std::array<uint16_t, 256> Palette;   // BGR555, colour 0 transparent
+typedef std::array<uint16_t, 256> Palette;     // BGR555, colour 0 transparent
 typedef std::array<uint8_t, 256> CellPicture;  // 16 x 16 colour indexes, row by row
 
 const uint32_t kMaxTilesetChars = 1023;

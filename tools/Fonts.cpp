@@ -86,7 +86,8 @@ public:
     // The glyph as FreeType draws it, with the shades scaled to 0-15; the
     // side bearings become the kerning applied next to other glyphs.
     bool Render(uint32_t codePoint, FontGlyph& g, int& advance) {
-        if (FT_Load_Char(face_, codePoint, FT_LOAD_RENDER) != 0 || face_->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+        if (FT_Load_Char(face_, codePoint, FT_LOAD_RENDER) != 0 ||
+            face_->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
             report_.Problem(path_, "no glyph for U+" + std::to_string(codePoint));
             return false;
         }
@@ -197,7 +198,8 @@ void CheckFonts(const Layout& layout, Report& report) {
         Bytes file;
         if (!ReadDataFile(layout, def.name, file, report))
             continue;
-        const std::string problem = CheckFontFile(file, def.lineHeight, CodePoints(), std::vector<uint32_t>(std::begin(kSpaces), std::end(kSpaces)));
+        const std::string problem = CheckFontFile(file, def.lineHeight, CodePoints(),
+                                                  std::vector<uint32_t>(std::begin(kSpaces), std::end(kSpaces)));
         if (!problem.empty())
             report.Problem(DataPath(layout, def.name), problem);
     }

@@ -37,7 +37,6 @@ const double kPi = 3.14159265358979323846;
 
 uint16_t Colour(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) | (g >> 3) << 5 | (b >> 3) << 10); }
 
-
 // ---- Drawing -----------------------------------------------------------------------
 
 struct Canvas {
@@ -122,8 +121,8 @@ public:
         }
     }
     // The text in colour with a rim of the given width in rimColour round it.
-    void OutlinedText(Canvas& canvas, const std::string& text, int x, int baseline, uint8_t colour,
-                      uint8_t rimColour, int rim, Align align) {
+    void OutlinedText(Canvas& canvas, const std::string& text, int x, int baseline, uint8_t colour, uint8_t rimColour,
+                      int rim, Align align) {
         for (int dy = -rim; dy <= rim; ++dy)
             for (int dx = -rim; dx <= rim; ++dx)
                 if (dx || dy)
@@ -312,7 +311,9 @@ void DrawMainMenu(FT_Library, Page& page, Report&) {
     Canvas& c = page.canvas;
     for (int y = 0; y < kHeight; ++y)
         c.Rect(0, y, kWidth, y + 1, static_cast<uint8_t>(y < 224 ? kSea + std::min(15, y / 14) : kSand));
-    const struct { int x, y, r; } kBubbles[] = {
+    const struct {
+        int x, y, r;
+    } kBubbles[] = {
         {20, 200, 8}, {30, 150, 5}, {16, 96, 6}, {28, 40, 4}, {300, 180, 7}, {290, 120, 5}, {304, 64, 6}, {292, 20, 4},
     };
     for (const auto& b : kBubbles) {

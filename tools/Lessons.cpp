@@ -421,7 +421,8 @@ const P kMid = {108, 74};
 // and v: the mark of a right angle.
 Prim RightAngleMark(P p, P u, P v) {
     const double s = 9;
-    return Curve({{p.x + u.x * s, p.y + u.y * s}, {p.x + u.x * s + v.x * s, p.y + u.y * s + v.y * s},
+    return Curve({{p.x + u.x * s, p.y + u.y * s},
+                  {p.x + u.x * s + v.x * s, p.y + u.y * s + v.y * s},
                   {p.x + v.x * s, p.y + v.y * s}});
 }
 
@@ -462,8 +463,14 @@ Model ParallelogramModel(bool) {
     const std::vector<P> rect = Box(120, 88, 84, 48);
     const std::vector<P> kite = {{56, 78}, {82, 98}, {56, 144}, {30, 98}};
     Model m;
-    m.base = {Outline(q), TickMarks(q[0], q[1], 1), TickMarks(q[2], q[3], 1), TickMarks(q[1], q[2], 2),
-              TickMarks(q[3], q[0], 2), Outline(rhombus), Outline(rect), Outline(kite)};
+    m.base = {Outline(q),
+              TickMarks(q[0], q[1], 1),
+              TickMarks(q[2], q[3], 1),
+              TickMarks(q[1], q[2], 2),
+              TickMarks(q[3], q[0], 2),
+              Outline(rhombus),
+              Outline(rect),
+              Outline(kite)};
     for (size_t i = 0; i < 4; ++i)
         m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
     m.groups = {{"parallel sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}},
@@ -539,8 +546,7 @@ Model ShapeModel(bool) {
         m.shapes.push_back({flatKinds[i], flat[i]});
     }
     const Model solid[] = {SolidModel(BoxSolid(8, 102, 34, 34, 22, 0, 0, 0), false, false, false),
-                           SphereModel({82, 114}, 23), ConeModel({136, 78}, 23, 56),
-                           CylinderModel({188, 86}, 22, 48)};
+                           SphereModel({82, 114}, 23), ConeModel({136, 78}, 23, 56), CylinderModel({188, 86}, 22, 48)};
     const char* const solidWords[] = {"a cube", "a sphere", "a cone", "a cylinder"};
     for (int i = 0; i < 4; ++i) {
         m.base.insert(m.base.end(), solid[i].base.begin(), solid[i].base.end());
@@ -571,8 +577,9 @@ Model FacesCornersModel(bool) {
     Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
     Add(m, SolidModel(TriangularPrism(118, 34, 56, 56, 40, 140, 108, 0.2), true, true, true), "prism ");
     // Too many to count one by one: each kind of part shows at once.
-    const char* const said[] = {"a cube has six faces",     "twelve edges", "eight corners",
-                                "a triangular prism has five faces", "nine edges",  "six corners"};
+    const char* const said[] = {"a cube has six faces", "twelve edges",
+                                "eight corners",        "a triangular prism has five faces",
+                                "nine edges",           "six corners"};
     for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
         std::vector<Prim> all;
         for (const auto& part : m.groups[g].parts)
@@ -1015,11 +1022,12 @@ std::string LessonFacts() {
         const Script s = ScriptOf(l);
         out << " {\"folder\": " << Quoted(FolderOf(l)) << ", \"uk\": " << (l.uk ? "true" : "false")
             << ", \"title\": " << Quoted(l.text.title) << ", \"caption\": " << Quoted(CaptionHint(l))
-            << ",\n  \"intro\": " << Quoted(l.text.intro) << ", \"rule\": " << Quoted(l.text.rule) << ",\n  \"clips\": [";
+            << ",\n  \"intro\": " << Quoted(l.text.intro) << ", \"rule\": " << Quoted(l.text.rule)
+            << ",\n  \"clips\": [";
         auto clips = [&](const std::vector<Clip>& list, const char* section, bool first) {
             for (size_t i = 0; i < list.size(); ++i)
-                out << (first && i == 0 ? "" : ",") << "\n   {\"file\": " << Quoted(list[i].file)
-                    << ", \"section\": \"" << section << "\", \"words\": " << Quoted(list[i].words) << "}";
+                out << (first && i == 0 ? "" : ",") << "\n   {\"file\": " << Quoted(list[i].file) << ", \"section\": \""
+                    << section << "\", \"words\": " << Quoted(list[i].words) << "}";
         };
         clips(s.intro, "intro", true);
         clips(s.parts, "parts", s.intro.empty());
@@ -1183,8 +1191,8 @@ void CheckLessons(const Layout& layout, Report& report) {
         if (labels != std::vector<std::string>{"intro", "parts", "summary"})
             report.Problem(path, "the labels are not intro, parts, summary");
         if (total > kMaxLessonMs)
-            report.Problem(path, "runs " + std::to_string(total) + " ms, more than " +
-                                     std::to_string(kMaxLessonMs / 1000) + " s");
+            report.Problem(
+                path, "runs " + std::to_string(total) + " ms, more than " + std::to_string(kMaxLessonMs / 1000) + " s");
     }
 }
 

@@ -66,24 +66,24 @@ bool InCircle(int x, int y, int cx, int cy, int r) { return (x - cx) * (x - cx) 
 
 uint8_t GroundTexture(Stage stage, int col, int row, int x, int y) {
     switch (stage) {
-        case Stage::Fuzmire:
-            return ((x * 7 + y * 3 + col * 5 + row * 11) % 13 == 0) ? 19 : 18;
-        case Stage::PirateShip:
-            if (x % 8 == 0)
-                return 19;
-            return (x % 8 == 3 && y % 8 == 4) ? 20 : 18;
-        case Stage::PortTown: {
-            const int offset = ((y / 8) % 2) * 4;
-            return (y % 8 == 0 || (x + offset) % 8 == 0) ? 19 : 18;
-        }
-        case Stage::KelpForest:
-            return ((y + (x / 4) % 2) % 6 == 0) ? 20 : 18;
-        case Stage::NinjaCastle:
-            return (y % 8 == 0 || (x + ((y / 8) % 2) * 8) % 16 == 0) ? 19 : 18;
-        case Stage::Credits:
-            return ((x / 4 + y / 4) % 2) ? 18 : 20;
-        case Stage::EnemyZoo:
-            return (x % 8 == 0 || y % 8 == 0) ? 19 : 18;
+    case Stage::Fuzmire:
+        return ((x * 7 + y * 3 + col * 5 + row * 11) % 13 == 0) ? 19 : 18;
+    case Stage::PirateShip:
+        if (x % 8 == 0)
+            return 19;
+        return (x % 8 == 3 && y % 8 == 4) ? 20 : 18;
+    case Stage::PortTown: {
+        const int offset = ((y / 8) % 2) * 4;
+        return (y % 8 == 0 || (x + offset) % 8 == 0) ? 19 : 18;
+    }
+    case Stage::KelpForest:
+        return ((y + (x / 4) % 2) % 6 == 0) ? 20 : 18;
+    case Stage::NinjaCastle:
+        return (y % 8 == 0 || (x + ((y / 8) % 2) * 8) % 16 == 0) ? 19 : 18;
+    case Stage::Credits:
+        return ((x / 4 + y / 4) % 2) ? 18 : 20;
+    case Stage::EnemyZoo:
+        return (x % 8 == 0 || y % 8 == 0) ? 19 : 18;
     }
     return 18;
 }
@@ -91,44 +91,44 @@ uint8_t GroundTexture(Stage stage, int col, int row, int x, int y) {
 // Props stand two cells high: py runs from 0 (top) to 31 (bottom).
 uint8_t PropPixel(Stage stage, int x, int py) {
     switch (stage) {
-        case Stage::Fuzmire:  // a cattail
-            if (x >= 5 && x < 11 && py >= 2 && py < 12)
-                return 28;
-            return (x >= 7 && x < 9 && py >= 8) ? 27 : 0;
-        case Stage::PirateShip:  // a barrel
-            if (x >= 2 && x < 14 && py >= 8)
-                return (py % 8 == 0) ? 27 : 28;
-            return 0;
-        case Stage::PortTown:  // a street lamp
-            if (x >= 4 && x < 12 && py < 8)
-                return (x == 4 || x == 11 || py == 0 || py == 7) ? 27 : 28;
-            return (x >= 7 && x < 9 && py >= 8) ? 27 : 0;
-        case Stage::KelpForest:  // coral
-            if (py >= 28 && x >= 4 && x < 12)
-                return 27;
-            if ((x >= 7 && x < 9 && py >= 12) || (x >= 3 && x < 5 && py >= 6 && py < 22) ||
-                (x >= 11 && x < 13 && py >= 2 && py < 20) || (py >= 20 && py < 22 && x >= 3 && x < 9) ||
-                (py >= 18 && py < 20 && x >= 7 && x < 13))
-                return 28;
-            return 0;
-        case Stage::NinjaCastle:  // a stone lantern
-            if (x >= 4 && x < 12 && py >= 26)
-                return 27;
-            if (x >= 6 && x < 10 && py >= 16 && py < 26)
-                return 27;
-            if (x >= 3 && x < 13 && py >= 8 && py < 16)
-                return (x == 3 || x == 12) ? 27 : 28;
-            if (x >= 1 && x < 15 && py >= 4 && py < 8)
-                return 27;
-            return (x >= 6 && x < 10 && py < 4) ? 27 : 0;
-        case Stage::Credits:  // a star on a stick
-            if (std::abs(2 * x - 15) + std::abs(2 * py - 14) < 12)
-                return 28;
-            return (x >= 7 && x < 9 && py >= 14) ? 27 : 0;
-        case Stage::EnemyZoo:  // a sign post
-            if (x >= 1 && x < 15 && py >= 2 && py < 12)
-                return (x == 1 || x == 14 || py == 2 || py == 11) ? 29 : 28;
-            return (x >= 7 && x < 9 && py >= 12) ? 27 : 0;
+    case Stage::Fuzmire:  // a cattail
+        if (x >= 5 && x < 11 && py >= 2 && py < 12)
+            return 28;
+        return (x >= 7 && x < 9 && py >= 8) ? 27 : 0;
+    case Stage::PirateShip:  // a barrel
+        if (x >= 2 && x < 14 && py >= 8)
+            return (py % 8 == 0) ? 27 : 28;
+        return 0;
+    case Stage::PortTown:  // a street lamp
+        if (x >= 4 && x < 12 && py < 8)
+            return (x == 4 || x == 11 || py == 0 || py == 7) ? 27 : 28;
+        return (x >= 7 && x < 9 && py >= 8) ? 27 : 0;
+    case Stage::KelpForest:  // coral
+        if (py >= 28 && x >= 4 && x < 12)
+            return 27;
+        if ((x >= 7 && x < 9 && py >= 12) || (x >= 3 && x < 5 && py >= 6 && py < 22) ||
+            (x >= 11 && x < 13 && py >= 2 && py < 20) || (py >= 20 && py < 22 && x >= 3 && x < 9) ||
+            (py >= 18 && py < 20 && x >= 7 && x < 13))
+            return 28;
+        return 0;
+    case Stage::NinjaCastle:  // a stone lantern
+        if (x >= 4 && x < 12 && py >= 26)
+            return 27;
+        if (x >= 6 && x < 10 && py >= 16 && py < 26)
+            return 27;
+        if (x >= 3 && x < 13 && py >= 8 && py < 16)
+            return (x == 3 || x == 12) ? 27 : 28;
+        if (x >= 1 && x < 15 && py >= 4 && py < 8)
+            return 27;
+        return (x >= 6 && x < 10 && py < 4) ? 27 : 0;
+    case Stage::Credits:  // a star on a stick
+        if (std::abs(2 * x - 15) + std::abs(2 * py - 14) < 12)
+            return 28;
+        return (x >= 7 && x < 9 && py >= 14) ? 27 : 0;
+    case Stage::EnemyZoo:  // a sign post
+        if (x >= 1 && x < 15 && py >= 2 && py < 12)
+            return (x == 1 || x == 14 || py == 2 || py == 11) ? 29 : 28;
+        return (x >= 7 && x < 9 && py >= 12) ? 27 : 0;
     }
     return 0;
 }
@@ -168,40 +168,40 @@ void StagePalette(Stage stage, uint16_t out[256]) {
 
 uint8_t CellPixel(Stage stage, CellKind kind, int col, int row, int x, int y) {
     switch (kind) {
-        case CellKind::Empty:
+    case CellKind::Empty:
+        return 0;
+    case CellKind::GroundTop:
+        if (y < 2)
+            return 17;
+        if (y < 5)
+            return 16;
+        return GroundTexture(stage, col, row, x, y);
+    case CellKind::Ground:
+        return GroundTexture(stage, col, row, x, y);
+    case CellKind::PlatformLeft:
+    case CellKind::Platform:
+    case CellKind::PlatformRight: {
+        if (y >= 8)
             return 0;
-        case CellKind::GroundTop:
-            if (y < 2)
-                return 17;
-            if (y < 5)
-                return 16;
-            return GroundTexture(stage, col, row, x, y);
-        case CellKind::Ground:
-            return GroundTexture(stage, col, row, x, y);
-        case CellKind::PlatformLeft:
-        case CellKind::Platform:
-        case CellKind::PlatformRight: {
-            if (y >= 8)
-                return 0;
-            const bool leftEnd = kind == CellKind::PlatformLeft, rightEnd = kind == CellKind::PlatformRight;
-            if ((leftEnd && x == 0 && (y == 0 || y == 7)) || (rightEnd && x == 15 && (y == 0 || y == 7)))
-                return 0;  // rounded ends
-            if ((leftEnd && x < 2) || (rightEnd && x > 13) || y == 7)
-                return 23;
-            return y < 2 ? 22 : 21;
-        }
-        case CellKind::Block:
-            if (x == 0 || y == 0)
-                return 25;
-            if (x == 15 || y == 15)
-                return 26;
-            if (stage == Stage::KelpForest || stage == Stage::NinjaCastle)
-                return y == 8 ? 26 : 24;  // stone
-            return (x == y || x == 15 - y) ? 26 : 24;  // crate
-        case CellKind::PropTop:
-            return PropPixel(stage, x, y);
-        case CellKind::PropBottom:
-            return PropPixel(stage, x, y + 16);
+        const bool leftEnd = kind == CellKind::PlatformLeft, rightEnd = kind == CellKind::PlatformRight;
+        if ((leftEnd && x == 0 && (y == 0 || y == 7)) || (rightEnd && x == 15 && (y == 0 || y == 7)))
+            return 0;  // rounded ends
+        if ((leftEnd && x < 2) || (rightEnd && x > 13) || y == 7)
+            return 23;
+        return y < 2 ? 22 : 21;
+    }
+    case CellKind::Block:
+        if (x == 0 || y == 0)
+            return 25;
+        if (x == 15 || y == 15)
+            return 26;
+        if (stage == Stage::KelpForest || stage == Stage::NinjaCastle)
+            return y == 8 ? 26 : 24;               // stone
+        return (x == y || x == 15 - y) ? 26 : 24;  // crate
+    case CellKind::PropTop:
+        return PropPixel(stage, x, y);
+    case CellKind::PropBottom:
+        return PropPixel(stage, x, y + 16);
     }
     return 0;
 }
@@ -210,86 +210,87 @@ uint8_t BackdropPixel(Stage stage, int x, int y) {
     const uint8_t sky = static_cast<uint8_t>(1 + (y / 32 < 7 ? y / 32 : 7));
     const int px = x % 320;  // every backdrop repeats every 320 pixels
     switch (stage) {
-        case Stage::Fuzmire:
-        case Stage::EnemyZoo: {
-            if (x < 320 && InCircle(x, y, 220, 48, 20))
-                return 31;
-            const int nearTop = 200 + Wave(px, 160, 8, 1.0);
-            if (y >= nearTop)
-                return y < nearTop + 2 ? 14 : 13;
-            const int farTop = 136 - Wave(px, 320, 24);
-            if (y >= farTop)
-                return y < farTop + 2 ? 11 : 10;
-            return sky;
+    case Stage::Fuzmire:
+    case Stage::EnemyZoo: {
+        if (x < 320 && InCircle(x, y, 220, 48, 20))
+            return 31;
+        const int nearTop = 200 + Wave(px, 160, 8, 1.0);
+        if (y >= nearTop)
+            return y < nearTop + 2 ? 14 : 13;
+        const int farTop = 136 - Wave(px, 320, 24);
+        if (y >= farTop)
+            return y < farTop + 2 ? 11 : 10;
+        return sky;
+    }
+    case Stage::PirateShip: {
+        const int seaTop = 190 + Wave(px, 64, 4);
+        if (y >= seaTop)
+            return y < seaTop + 2 ? 11 : ((y / 8) % 3 == 0 ? 9 : 10);
+        const int half = 45 - (y - 60) / 3;  // sails narrow towards the top
+        if (y >= 60 && y < 120 && px >= 155 - half && px < 155 + half)
+            return (y == 60 || y == 119) ? 13 : 14;
+        if (px >= 152 && px < 158 && y >= 40)
+            return 12;
+        if (x < 320 && InCircle(x, y, 60, 40, 16))
+            return 31;
+        return sky;
+    }
+    case Stage::PortTown: {
+        static const int kHeights[5] = {90, 130, 70, 110, 150};
+        const int house = px / 64, hx = px % 64;
+        const int top = 256 - kHeights[house];
+        if (y >= top) {
+            const int fromTop = y - top;
+            if ((hx >= 16 && hx < 24) || (hx >= 40 && hx < 48))
+                if (fromTop % 32 >= 10 && fromTop % 32 < 18)
+                    return 31;  // lit windows
+            return hx < 2 ? 9 : 10;
         }
-        case Stage::PirateShip: {
-            const int seaTop = 190 + Wave(px, 64, 4);
-            if (y >= seaTop)
-                return y < seaTop + 2 ? 11 : ((y / 8) % 3 == 0 ? 9 : 10);
-            const int half = 45 - (y - 60) / 3;  // sails narrow towards the top
-            if (y >= 60 && y < 120 && px >= 155 - half && px < 155 + half)
-                return (y == 60 || y == 119) ? 13 : 14;
-            if (px >= 152 && px < 158 && y >= 40)
-                return 12;
-            if (x < 320 && InCircle(x, y, 60, 40, 16))
-                return 31;
-            return sky;
-        }
-        case Stage::PortTown: {
-            static const int kHeights[5] = {90, 130, 70, 110, 150};
-            const int house = px / 64, hx = px % 64;
-            const int top = 256 - kHeights[house];
-            if (y >= top) {
-                const int fromTop = y - top;
-                if ((hx >= 16 && hx < 24) || (hx >= 40 && hx < 48))
-                    if (fromTop % 32 >= 10 && fromTop % 32 < 18)
-                        return 31;  // lit windows
-                return hx < 2 ? 9 : 10;
-            }
-            // A roof: a triangle over the house.
-            const int peak = top - 24;
-            const int dx = hx < 32 ? hx : 63 - hx;
-            if (y >= peak + (24 - 24 * dx / 32) && y < top)
-                return 12;
-            return sky;
-        }
-        case Stage::KelpForest: {
-            const int duneTop = 220 + Wave(px, 160, 6);
-            if (y >= duneTop)
-                return y < duneTop + 2 ? 14 : 13;
-            const int stalk = px / 80;
-            const int centre = stalk * 80 + 40 + Wave(y, 64, 6, stalk);
-            if (y > 40 + 20 * (stalk % 3) && std::abs(px - centre) < 5)
-                return std::abs(px - centre) < 2 ? 11 : 10;
-            return sky;
-        }
-        case Stage::NinjaCastle: {
-            if (x < 320 && InCircle(x, y, 250, 56, 24))
-                return 31;
-            if (y >= 232)
-                return 12;
-            struct Tier {
-                int top, bottom, half;
-            };
-            static const Tier kTiers[] = {{200, 256, 60}, {185, 200, 75}, {140, 185, 45}, {128, 140, 60},
-                                          {95, 128, 30},  {85, 95, 45},   {60, 85, 3}};
-            for (const Tier& t : kTiers)
-                if (y >= t.top && y < t.bottom && std::abs(px - 160) < t.half)
-                    return (t.bottom - t.top) <= 15 ? 9 : 10;
-            return sky;
-        }
-        case Stage::Credits: {
-            const int farTop = 176 - Wave(px, 320, 16);
-            if (y >= farTop)
-                return y < farTop + 2 ? 11 : 10;
-            // Stars only in the screen's outer columns: the names scroll
-            // up its middle.
-            const int cx = x / 16, cy = y / 16, lx = x % 16, ly = y % 16;
-            const bool outer = px < 48 || px >= 272;
-            if (outer && (cx * 7 + cy * 13) % 3 == 0 && ((lx == 8 && std::abs(ly - 8) < 3) || (ly == 8 && std::abs(lx - 8) < 3)))
-                return 31;
-            return sky;
-        }
+        // A roof: a triangle over the house.
+        const int peak = top - 24;
+        const int dx = hx < 32 ? hx : 63 - hx;
+        if (y >= peak + (24 - 24 * dx / 32) && y < top)
+            return 12;
+        return sky;
+    }
+    case Stage::KelpForest: {
+        const int duneTop = 220 + Wave(px, 160, 6);
+        if (y >= duneTop)
+            return y < duneTop + 2 ? 14 : 13;
+        const int stalk = px / 80;
+        const int centre = stalk * 80 + 40 + Wave(y, 64, 6, stalk);
+        if (y > 40 + 20 * (stalk % 3) && std::abs(px - centre) < 5)
+            return std::abs(px - centre) < 2 ? 11 : 10;
+        return sky;
+    }
+    case Stage::NinjaCastle: {
+        if (x < 320 && InCircle(x, y, 250, 56, 24))
+            return 31;
+        if (y >= 232)
+            return 12;
+        struct Tier {
+            int top, bottom, half;
+        };
+        static const Tier kTiers[] = {{200, 256, 60}, {185, 200, 75}, {140, 185, 45}, {128, 140, 60},
+                                      {95, 128, 30},  {85, 95, 45},   {60, 85, 3}};
+        for (const Tier& t : kTiers)
+            if (y >= t.top && y < t.bottom && std::abs(px - 160) < t.half)
+                return (t.bottom - t.top) <= 15 ? 9 : 10;
+        return sky;
+    }
+    case Stage::Credits: {
+        const int farTop = 176 - Wave(px, 320, 16);
+        if (y >= farTop)
+            return y < farTop + 2 ? 11 : 10;
+        // Stars only in the screen's outer columns: the names scroll
+        // up its middle.
+        const int cx = x / 16, cy = y / 16, lx = x % 16, ly = y % 16;
+        const bool outer = px < 48 || px >= 272;
+        if (outer && (cx * 7 + cy * 13) % 3 == 0 &&
+            ((lx == 8 && std::abs(ly - 8) < 3) || (ly == 8 && std::abs(lx - 8) < 3)))
+            return 31;
+        return sky;
+    }
     }
     return sky;
 }

@@ -19,9 +19,9 @@
 #include "FmtTypeSet.h"
 #include "LevelArt.h"
 #include "LevelTable.h"
-#include "platformer/MainGameFiles.h"
 #include "ResourcesFiles.h"
 #include "platformer/AutoStartTypes.h"
+#include "platformer/MainGameFiles.h"
 
 namespace DataGen {
 
@@ -75,7 +75,6 @@ const int kStartX = (kRect0.left + kRect0.right) / 2;
 
 // What room 1 of a play-field is for.
 enum class RoomKind { Plain, Boss, Gadget };
-
 
 // ---- What each level's play-field brings to life ------------------------------
 //
@@ -377,7 +376,7 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return {CellKind::Empty, 0};
     if (inRoom1)
         return (col == kRoomCols[1][0] || col == kRoomCols[1][1] - 1) ? Cell{CellKind::Block, kSolid}
-                                                                        : Cell{CellKind::Empty, 0};
+                                                                      : Cell{CellKind::Empty, 0};
     if (col >= kRoomCols[0][1])
         return {CellKind::Empty, 0};
     const int seed = plan.seed;
@@ -389,8 +388,9 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     for (int i = 0; i < 3; ++i) {
         const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
         if (row == 9 && col >= start && col < start + length)
-            return {col == start ? CellKind::PlatformLeft
-                                 : col == start + length - 1 ? CellKind::PlatformRight : CellKind::Platform,
+            return {col == start                ? CellKind::PlatformLeft
+                    : col == start + length - 1 ? CellKind::PlatformRight
+                                                : CellKind::Platform,
                     kOneWay};
     }
     const int hill = 70 + seed % 3;
@@ -460,7 +460,7 @@ Scene LevelScene(Stage look) {
     // priorities 0 and 1, and a layer of a sprite's own priority would cover
     // it): the band's ceiling, blocks and platforms never hide anyone.
     scene.priority[0] = 2;
-    scene.priority[1] = 3;  // the backdrop behind everything
+    scene.priority[1] = 3;      // the backdrop behind everything
     scene.scrollX[1] = 0x8000;  // the backdrop moves at half the speed
     return scene;
 }
@@ -495,8 +495,12 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
             auto it = seen.find(names[l]);
             if (it == seen.end()) {
                 it = seen.emplace(names[l], plans.size()).first;
-                plans.push_back({names[l], playfield, playfield ? &look.playfield : &look.backdrop, seeds[l]++,
-                                 RoomKind::Plain, {}});
+                plans.push_back({names[l],
+                                 playfield,
+                                 playfield ? &look.playfield : &look.backdrop,
+                                 seeds[l]++,
+                                 RoomKind::Plain,
+                                 {}});
             } else if (plans[it->second].playfield != playfield) {
                 report.Problem(names[l], "named as play-field by one level and as backdrop by another");
                 continue;
@@ -532,7 +536,8 @@ void WriteLevels(const Layout& layout, Report& report) {
             report.Problem(plan.tileset->name, "not in the resource name table");
             continue;
         }
-        TilesetBuilder& tiles = tilesets.emplace(plan.tileset->name, TilesetBuilder(PaletteOf(plan.tileset->look))).first->second;
+        TilesetBuilder& tiles =
+            tilesets.emplace(plan.tileset->name, TilesetBuilder(PaletteOf(plan.tileset->look))).first->second;
         WriteFile(DataPath(layout, plan.file), LevelLayer(plan, tiles), report);
     }
     for (const auto& t : tilesets) {
@@ -602,8 +607,12 @@ struct RoomUse {
 std::string Named(const char* what, int i) { return std::string(what) + " " + std::to_string(i); }
 
 bool Is(const AutoStart& a, uint16_t from, uint16_t to) { return a.objectType >= from && a.objectType <= to; }
-bool IsEnemyType(uint16_t t) { return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes); }
-bool IsBossType(uint16_t t) { return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes); }
+bool IsEnemyType(uint16_t t) {
+    return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes);
+}
+bool IsBossType(uint16_t t) {
+    return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes);
+}
 bool IsLevelEnd(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 1 && a.param2 == 1; }
 bool IsArenaLock(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 0 && a.param2 == 0; }
 
@@ -758,8 +767,7 @@ void CheckZoo(const std::string& path, const std::vector<AutoStart>& in, Report&
 }
 
 // Every play-field: what each level that plays on it needs of its start room.
-void CheckPlayfield(const std::string& path, const LayerView& layer, const std::vector<RoomUse>& uses,
-                    Report& report) {
+void CheckPlayfield(const std::string& path, const LayerView& layer, const std::vector<RoomUse>& uses, Report& report) {
     Box room[2] = {};
     CheckLevelRooms(path, layer, room, report);
     if (layer.TypeSet() != kResourcesTypeSet)

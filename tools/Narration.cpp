@@ -120,7 +120,8 @@ std::string ReadWav(const Bytes& wav, std::vector<float>& samples) {
             if (size < 16 || size > avail)
                 return "the speech has a broken format chunk";
             const uint8_t* f = wav.data() + body;
-            if (Le16(f) != 1 || Le16(f + 2) != 1 || Le32(f + 4) != static_cast<uint32_t>(kSoundRate) || Le16(f + 14) != 16)
+            if (Le16(f) != 1 || Le16(f + 2) != 1 || Le32(f + 4) != static_cast<uint32_t>(kSoundRate) ||
+                Le16(f + 14) != 16)
                 return "the speech is not 16-bit mono PCM at " + std::to_string(kSoundRate) + " Hz";
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
@@ -310,7 +311,8 @@ void WriteNarration(const Layout& layout, Report& report) {
         clips.push_back(SpokenClip{g_NarrationClips[i].name, g_NarrationClips[i].words, voice});
     for (const SpokenClip& clip : TutorialClips(voice))
         clips.push_back(clip);
-    SpeakClips(Folder(layout), clips, [](const std::string& name) { return name.rfind("A_NA_", 0) == 0; }, report);
+    SpeakClips(
+        Folder(layout), clips, [](const std::string& name) { return name.rfind("A_NA_", 0) == 0; }, report);
 }
 
 void CheckNarration(const Layout& layout, Report& report) {

@@ -30,10 +30,12 @@ void DrawProp(Art& a, int kind) {
         a.Box(3, 28, 28, 31, kWoodDark);
         break;
     case 1:  // a barrel with hoops
-        a.Fill([](double x, double y) {
-            const double u = (x - 16) / (11 - 2 * std::pow((y - 18) / 14, 2) * 3), v = (y - 18) / 14;
-            return std::fabs(u) <= 1 && std::fabs(v) <= 1;
-        }, 5, 4, 27, 31, kWood);
+        a.Fill(
+            [](double x, double y) {
+                const double u = (x - 16) / (11 - 2 * std::pow((y - 18) / 14, 2) * 3), v = (y - 18) / 14;
+                return std::fabs(u) <= 1 && std::fabs(v) <= 1;
+            },
+            5, 4, 27, 31, kWood);
         for (int y : {9, 24})
             a.Box(6, y, 25, y + 2, kMetal);
         for (int x : {11, 16, 21})
@@ -41,10 +43,12 @@ void DrawProp(Art& a, int kind) {
         break;
     case 2:  // a treasure chest
         a.Box(3, 14, 28, 31, kWood);
-        a.Fill([](double x, double y) {
-            const double u = (x - 16) / 13, v = (y - 15) / 10;
-            return y <= 15 && u * u + v * v <= 1;
-        }, 3, 5, 29, 15, kWoodDark);
+        a.Fill(
+            [](double x, double y) {
+                const double u = (x - 16) / 13, v = (y - 15) / 10;
+                return y <= 15 && u * u + v * v <= 1;
+            },
+            3, 5, 29, 15, kWoodDark);
         a.Box(3, 13, 28, 16, kGold);
         a.Box(13, 14, 18, 21, kGold);
         a.Set(15, 18, kPupil);
@@ -58,10 +62,12 @@ void DrawProp(Art& a, int kind) {
             a.Set(x, 16, kShine);
         break;
     case 4:  // a boulder
-        a.Fill([](double x, double y) {
-            const double u = (x - 16) / 14, v = (y - 19) / 12;
-            return u * u + v * v <= 1 + 0.12 * std::sin(x * 0.9 + y * 0.4);
-        }, 1, 6, 31, 31, kRock);
+        a.Fill(
+            [](double x, double y) {
+                const double u = (x - 16) / 14, v = (y - 19) / 12;
+                return u * u + v * v <= 1 + 0.12 * std::sin(x * 0.9 + y * 0.4);
+            },
+            1, 6, 31, 31, kRock);
         a.Line(10, 14, 14, 20, kInk);
         break;
     case 5:  // a lump of coral
@@ -78,10 +84,12 @@ void DrawProp(Art& a, int kind) {
     case 7:  // an anchor
         a.Limb(16, 6, 16, 27, 2, kMetal);
         a.Limb(9, 11, 23, 11, 1.6, kMetal);
-        a.Fill([](double x, double y) {
-            const double r = std::hypot(x - 16, y - 18);
-            return y >= 22 && r >= 9 && r <= 12;
-        }, 4, 22, 28, 31, kMetal);
+        a.Fill(
+            [](double x, double y) {
+                const double r = std::hypot(x - 16, y - 18);
+                return y >= 22 && r >= 9 && r <= 12;
+            },
+            4, 22, 28, 31, kMetal);
         a.Ellipse(16, 5, 3, 3, kMetal);
         break;
     case 8:  // a ship's wheel
@@ -90,10 +98,12 @@ void DrawProp(Art& a, int kind) {
             a.Limb(16 - 14 * std::cos(ang), 17 - 14 * std::sin(ang), 16 + 14 * std::cos(ang), 17 + 14 * std::sin(ang),
                    1.4, kWood);
         }
-        a.Fill([](double x, double y) {
-            const double r = std::hypot(x - 16, y - 17);
-            return r >= 7.5 && r <= 11;
-        }, 5, 6, 27, 28, kWood);
+        a.Fill(
+            [](double x, double y) {
+                const double r = std::hypot(x - 16, y - 17);
+                return r >= 7.5 && r <= 11;
+            },
+            5, 6, 27, 28, kWood);
         a.Ellipse(16, 17, 3, 3, kWoodDark);
         break;
     case 9:  // a clay pot
@@ -103,7 +113,8 @@ void DrawProp(Art& a, int kind) {
         a.Line(6, 21, 26, 21, Shade(kClay, 2));
         break;
     case 10:  // a lobster pot
-        a.Fill([](double x, double y) { return y >= 10 && (x - 16) * (x - 16) / 196.0 + (y - 31) * (y - 31) / 441.0 <= 1; },
+        a.Fill([](double x,
+                  double y) { return y >= 10 && (x - 16) * (x - 16) / 196.0 + (y - 31) * (y - 31) / 441.0 <= 1; },
                2, 10, 30, 31, kRope);
         for (int x = 6; x < 28; x += 5)
             a.Line(x, 12, x, 30, kInk);
@@ -111,10 +122,12 @@ void DrawProp(Art& a, int kind) {
             a.Line(3, y, 29, y, kInk);
         break;
     case 11:  // a tyre
-        a.Fill([](double x, double y) {
-            const double u = (x - 16) / 14, v = (y - 20) / 11, r = u * u + v * v;
-            return r <= 1 && r >= 0.25;
-        }, 2, 9, 30, 31, kRock);
+        a.Fill(
+            [](double x, double y) {
+                const double u = (x - 16) / 14, v = (y - 20) / 11, r = u * u + v * v;
+                return r <= 1 && r >= 0.25;
+            },
+            2, 9, 30, 31, kRock);
         break;
     default:  // a rock with weed on it
         a.Ellipse(16, 24, 13, 7, kRock);
@@ -193,11 +206,13 @@ Art DrawBreakable(int picture) {
 enum { kHeart, kStar, kGloveGold, kSparkle };
 
 void Heart(Art& a, double cx, double cy, double r, int ramp) {
-    a.Fill([=](double x, double y) {
-        const double u = (x - cx) / r, v = (y - cy) / r;
-        const double l = std::hypot(u + 0.5, v + 0.3), rr = std::hypot(u - 0.5, v + 0.3);
-        return l <= 0.55 || rr <= 0.55 || (v >= -0.3 && v <= 1.0 - 0 && std::fabs(u) <= (1.0 - v) * 0.95);
-    }, cx - r, cy - r, cx + r, cy + r, ramp);
+    a.Fill(
+        [=](double x, double y) {
+            const double u = (x - cx) / r, v = (y - cy) / r;
+            const double l = std::hypot(u + 0.5, v + 0.3), rr = std::hypot(u - 0.5, v + 0.3);
+            return l <= 0.55 || rr <= 0.55 || (v >= -0.3 && v <= 1.0 - 0 && std::fabs(u) <= (1.0 - v) * 0.95);
+        },
+        cx - r, cy - r, cx + r, cy + r, ramp);
     a.Set(int(cx - r * 0.5), int(cy - r * 0.35), kWhite);
 }
 
@@ -235,10 +250,12 @@ Art DrawHook(int picture, int w, int h) {
     const double sway = 2 * std::sin(picture * kPi / 6);
     const double bx = w / 2.0 + sway;
     a.Line(w / 2.0, 0, bx, h - 13.0, Shade(1, 6));
-    a.Fill([=](double x, double y) {
-        const double r = std::hypot(x - bx + 3, y - (h - 8.0));
-        return y >= h - 8.0 && r >= 3 && r <= 5.2;
-    }, bx - 9, h - 9.0, bx + 3, h - 1.0, 0);
+    a.Fill(
+        [=](double x, double y) {
+            const double r = std::hypot(x - bx + 3, y - (h - 8.0));
+            return y >= h - 8.0 && r >= 3 && r <= 5.2;
+        },
+        bx - 9, h - 9.0, bx + 3, h - 1.0, 0);
     a.Limb(bx, h - 14.0, bx, h - 7.0, 1.2, 0);
     a.Poly({{bx - 7.5, h - 8.0}, {bx - 8.5, h - 13.0}, {bx - 5, h - 9.0}}, 0);
     a.Ellipse(bx, h - 15.0, 1.8, 1.8, 0);
@@ -311,10 +328,12 @@ Art DrawLantern(int picture, int w, int h) {
     Art a(w, h);
     a.Line(w / 2.0, 0, w / 2.0, 5, kInk);
     a.Box(10, 4, 21, 8, 1);
-    a.Fill([=](double x, double y) {
-        const double u = (x - w / 2.0) / 14, v = (y - 21) / 13;
-        return u * u + v * v <= 1;
-    }, 2, 8, 30, 34, 0);
+    a.Fill(
+        [=](double x, double y) {
+            const double u = (x - w / 2.0) / 14, v = (y - 21) / 13;
+            return u * u + v * v <= 1;
+        },
+        2, 8, 30, 34, 0);
     for (int x : {9, 16, 23})
         a.Line(x, 10, x, 32, Shade(0, 2));
     a.Oval(10, 15, 3, 5, 0.3, 0, false);
@@ -329,15 +348,19 @@ Art DrawLantern(int picture, int w, int h) {
 Art DrawAnswerBubble(int picture, int w, int h, int fillW, int fillH) {
     Art a(w, h);
     const double cx = fillW / 2.0, cy = fillH / 2.0, rx = fillW / 2.0 - 0.5, ry = fillH / 2.0 - 0.5;
-    a.Fill([=](double x, double y) {
-        const double u = (x - cx) / rx, v = (y - cy) / ry;
-        return u * u + v * v <= 1;
-    }, cx - rx, cy - ry, cx + rx, cy + ry, 0);
+    a.Fill(
+        [=](double x, double y) {
+            const double u = (x - cx) / rx, v = (y - cy) / ry;
+            return u * u + v * v <= 1;
+        },
+        cx - rx, cy - ry, cx + rx, cy + ry, 0);
     // A plain light middle and a glint at the top left.
-    a.Flat([=](double x, double y) {
-        const double u = (x - cx) / (rx - 3), v = (y - cy) / (ry - 3);
-        return u * u + v * v <= 1;
-    }, Shade(0, 6));
+    a.Flat(
+        [=](double x, double y) {
+            const double u = (x - cx) / (rx - 3), v = (y - cy) / (ry - 3);
+            return u * u + v * v <= 1;
+        },
+        Shade(0, 6));
     a.FlatEllipse(cx - rx * 0.5, cy - ry * 0.5, rx * 0.18, ry * 0.14, kWhite);
     if (picture >= 4)
         for (int d = 0; d < 6; ++d) {
@@ -426,10 +449,12 @@ Art DrawShuriken(int picture, int w, int h) {
 Art DrawScallop(int picture, int w, int h, int fillH) {
     Art a(w, h);
     auto fan = [&](double cx, double baseY, double r, double squash, bool up, int ramp) {
-        a.Fill([=](double x, double y) {
-            const double u = (x - cx) / r, v = (up ? baseY - y : y - baseY) / (r * squash);
-            return v >= 0 && u * u + v * v <= 1;
-        }, cx - r, up ? baseY - r * squash : baseY, cx + r, up ? baseY : baseY + r * squash, ramp);
+        a.Fill(
+            [=](double x, double y) {
+                const double u = (x - cx) / r, v = (up ? baseY - y : y - baseY) / (r * squash);
+                return v >= 0 && u * u + v * v <= 1;
+            },
+            cx - r, up ? baseY - r * squash : baseY, cx + r, up ? baseY : baseY + r * squash, ramp);
         for (int k = -2; k <= 2; ++k)
             a.Line(cx, baseY, cx + k * r * 0.38, up ? baseY - r * squash * 0.85 : baseY + r * squash * 0.85,
                    Shade(ramp, 3));
@@ -454,10 +479,12 @@ Art DrawScallop(int picture, int w, int h, int fillH) {
 Art DrawStop(int w, int h) {
     Art a(w, h);
     const double cut = w * 0.3;
-    a.Fill([=](double x, double y) {
-        const double dx = std::min(x, w - x), dy = std::min(y, h - y);
-        return x >= 0 && y >= 0 && x < w && y < h && dx + dy >= cut;
-    }, 0, 0, w, h, 0);
+    a.Fill(
+        [=](double x, double y) {
+            const double dx = std::min(x, w - x), dy = std::min(y, h - y);
+            return x >= 0 && y >= 0 && x < w && y < h && dx + dy >= cut;
+        },
+        0, 0, w, h, 0);
     a.Box(9, h / 2.0 - 4, w - 10.0, h / 2.0 + 4, 1);
     return a;
 }
@@ -497,10 +524,13 @@ Art DrawBulb(int picture, int w, int h) {
 // A plain rounded panel.
 Art DrawPlainPanel(int w, int h) {
     Art a(w, h);
-    a.Fill([=](double x, double y) {
-        const double dx = std::max(0.0, std::max(6 - x, x - (w - 6))), dy = std::max(0.0, std::max(6 - y, y - (h - 6)));
-        return x > 0 && y > 0 && x < w && y < h && dx * dx + dy * dy <= 36;
-    }, 0, 0, w, h, 0);
+    a.Fill(
+        [=](double x, double y) {
+            const double dx = std::max(0.0, std::max(6 - x, x - (w - 6))),
+                         dy = std::max(0.0, std::max(6 - y, y - (h - 6)));
+            return x > 0 && y > 0 && x < w && y < h && dx * dx + dy * dy <= 36;
+        },
+        0, 0, w, h, 0);
     return a;
 }
 

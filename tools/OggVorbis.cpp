@@ -38,8 +38,9 @@ size_t ReadCb(void* ptr, size_t size, size_t count, void* source) {
 
 int SeekCb(void* source, ogg_int64_t offset, int whence) {
     MemoryReader* r = static_cast<MemoryReader*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
-                                                                  : static_cast<ogg_int64_t>(r->data->size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
+                                            : static_cast<ogg_int64_t>(r->data->size());
     ogg_int64_t to = base + offset;
     if (to < 0 || to > static_cast<ogg_int64_t>(r->data->size()))
         return -1;

@@ -19,9 +19,9 @@ struct SoundDef {
     const char* name;  // the exact file name the game asks for
     Owner owner;
     Voice voice;
-    int ms;            // length
-    int pitch;         // Hz; a tune's key root
-    uint32_t seed;     // noise and tune phrases
+    int ms;         // length
+    int pitch;      // Hz; a tune's key root
+    uint32_t seed;  // noise and tune phrases
 };
 
 // Adding a sound is one line here.
@@ -120,8 +120,7 @@ const SoundDef kSounds[] = {
 long SampleCount(const SoundDef& def) { return kSoundRate * def.ms / 1000; }
 
 std::string FolderOf(const SoundDef& def, const Layout& layout) {
-    return def.owner == Owner::Title ? layout.titleDir + kTitleSoundFolder
-                                     : layout.platformDir + kPlatformSoundFolder;
+    return def.owner == Owner::Title ? layout.titleDir + kTitleSoundFolder : layout.platformDir + kPlatformSoundFolder;
 }
 
 }  // namespace

@@ -264,17 +264,28 @@ const uint8_t* SignGlyph(char c) {
                          ku[5] = {0, 9, 9, 9, 7}, kt[5] = {4, 15, 4, 4, 3}, ko[5] = {0, 6, 9, 9, 6},
                          kn[5] = {0, 14, 9, 9, 9};
     switch (c) {
-    case 'P': return kP;
-    case 'r': return kr;
-    case 'e': return ke;
-    case 's': return ks;
-    case 'a': return ka;
-    case 'b': return kb;
-    case 'u': return ku;
-    case 't': return kt;
-    case 'o': return ko;
-    case 'n': return kn;
-    default: return nullptr;
+    case 'P':
+        return kP;
+    case 'r':
+        return kr;
+    case 'e':
+        return ke;
+    case 's':
+        return ks;
+    case 'a':
+        return ka;
+    case 'b':
+        return kb;
+    case 'u':
+        return ku;
+    case 't':
+        return kt;
+    case 'o':
+        return ko;
+    case 'n':
+        return kn;
+    default:
+        return nullptr;
     }
 }
 

@@ -15,10 +15,10 @@ namespace Sprite {
 // Palette indexes: 0 is transparent; a few fixed inks; then the ramps.
 enum : uint8_t {
     kClear = 0,
-    kInk = 1,     // outlines
-    kPupil = 2,   // eyes' pupils, mouths
-    kShine = 3,   // the white glint in an eye
-    kWhite = 4,   // pure white (the whites of eyes, signs)
+    kInk = 1,    // outlines
+    kPupil = 2,  // eyes' pupils, mouths
+    kShine = 3,  // the white glint in an eye
+    kWhite = 4,  // pure white (the whites of eyes, signs)
     kRampFirst = 16,
 };
 const int kRampShades = 8;
@@ -57,8 +57,8 @@ public:
     // Fills where inside(x, y) holds for the pixel centre, shading the ramp
     // over the box (x0, y0)-(x1, y1) lit from the top left; with outline, the
     // shape's own edge in ink, so a part drawn over another stands apart.
-    void Fill(const std::function<bool(double, double)>& inside, double x0, double y0, double x1, double y1,
-              int ramp, bool outline = true);
+    void Fill(const std::function<bool(double, double)>& inside, double x0, double y0, double x1, double y1, int ramp,
+              bool outline = true);
     // Fills with one palette index, no shading or outline.
     void Flat(const std::function<bool(double, double)>& inside, uint8_t colour);
 

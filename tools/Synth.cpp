@@ -282,7 +282,8 @@ std::vector<float> Synthesise(Voice voice, long samples, int pitch, uint32_t see
             float sum = 0.0f;
             for (int p = 0; p < 4; ++p)
                 sum += static_cast<float>(std::sin(kTwoPi * pitch * kPartials[p] * t) *
-                                          std::exp(-t * (6.0 + 6.0 * p) / len)) / (p + 1);
+                                          std::exp(-t * (6.0 + 6.0 * p) / len)) /
+                       (p + 1);
             v = 0.4f * sum * Pluck(t, 0.001, 10.0);
             break;
         }

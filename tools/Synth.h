@@ -11,20 +11,20 @@ const long kSoundRate = 22050;
 
 // The kinds of sound the generator can make.
 enum class Voice {
-    Beep,    // short sine blip (clicks, menu moves)
-    Rise,    // tone gliding up an octave (start, select, collect)
-    Fall,    // tone gliding down (back, wrong answer, knocked down)
-    Chime,   // three rising notes (correct answer, badge, tutorial start)
-    Swish,   // noise swelling and fading, pitch sets its brightness (swings)
-    Hit,     // thump at the pitch under a short noise burst (punches, hits, thuds)
-    Crash,   // longer crackling noise with a falling thump (breaking things)
-    Clank,   // a few inharmonic partials ringing out (metal, wood)
-    Zap,     // buzzing square wave with vibrato
-    Splash,  // noise that darkens as it fades
-    Hum,     // steady loopable texture: noise and a low tone (wind, bubbles, rolling)
-    Fanfare, // a short rising tune that ends on a long note
-    Tune,    // music: melody over a bass line in a key, phrases from the seed
-    Song,    // a long piece in sections (verses, chorus, bridge) for menus a child lingers in
+    Beep,     // short sine blip (clicks, menu moves)
+    Rise,     // tone gliding up an octave (start, select, collect)
+    Fall,     // tone gliding down (back, wrong answer, knocked down)
+    Chime,    // three rising notes (correct answer, badge, tutorial start)
+    Swish,    // noise swelling and fading, pitch sets its brightness (swings)
+    Hit,      // thump at the pitch under a short noise burst (punches, hits, thuds)
+    Crash,    // longer crackling noise with a falling thump (breaking things)
+    Clank,    // a few inharmonic partials ringing out (metal, wood)
+    Zap,      // buzzing square wave with vibrato
+    Splash,   // noise that darkens as it fades
+    Hum,      // steady loopable texture: noise and a low tone (wind, bubbles, rolling)
+    Fanfare,  // a short rising tune that ends on a long note
+    Tune,     // music: melody over a bass line in a key, phrases from the seed
+    Song,     // a long piece in sections (verses, chorus, bridge) for menus a child lingers in
 };
 
 // Makes `samples` samples (mono, -1..1) at kSoundRate. pitch is in Hz (for a

@@ -25,9 +25,7 @@ uint32_t Rgba(int r, int g, int b, int a = 255) {
 
 // Whether (x, y) lies inside the triangle a, b, c.
 bool InTriangle(double x, double y, const double (&t)[6]) {
-    const auto side = [&](int i, int j) {
-        return (t[j] - t[i]) * (y - t[i + 1]) - (t[j + 1] - t[i + 1]) * (x - t[i]);
-    };
+    const auto side = [&](int i, int j) { return (t[j] - t[i]) * (y - t[i + 1]) - (t[j + 1] - t[i + 1]) * (x - t[i]); };
     const double d1 = side(0, 2), d2 = side(2, 4), d3 = side(4, 0);
     return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }

@@ -19,10 +19,10 @@
 #include "Anims.h"
 #include "CurShapes.h"
 #include "DataGen.h"
-#include "FrontEndArt.h"
-#include "Levels.h"
-#include "Lessons.h"
 #include "Fonts.h"
+#include "FrontEndArt.h"
+#include "Lessons.h"
+#include "Levels.h"
 #include "Narration.h"
 #include "Sounds.h"
 // The tutorial module's interface pictures.
@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (check)
-        std::printf("datagen: %s and %s are complete and valid\n", layout.titleDir.c_str(),
-                    layout.platformDir.c_str());
+        std::printf("datagen: %s and %s are complete and valid\n", layout.titleDir.c_str(), layout.platformDir.c_str());
     return 0;
 }

@@ -45,7 +45,11 @@ void OnFatalSignal(int sig) {
     WriteText("console: fatal signal ");
     WriteNumber(sig);
     WriteText(" (");
-    WriteText(sig == SIGSEGV ? "SIGSEGV" : sig == SIGBUS ? "SIGBUS" : sig == SIGFPE ? "SIGFPE" : sig == SIGILL ? "SIGILL" : "SIGABRT");
+    WriteText(sig == SIGSEGV  ? "SIGSEGV"
+              : sig == SIGBUS ? "SIGBUS"
+              : sig == SIGFPE ? "SIGFPE"
+              : sig == SIGILL ? "SIGILL"
+                              : "SIGABRT");
     WriteText(") in tick ");
     WriteNumber(Host::CurrentTick());
     WriteText("; stack:\n");

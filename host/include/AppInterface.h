@@ -1,7 +1,7 @@
 // What an application module exports and what the application manager calls.
 #pragma once
-#include <boost/shared_ptr.hpp>
 #include <glibmm/ustring.h>
+#include <boost/shared_ptr.hpp>
 #include "TesselTypes.h"
 
 class CAppInterface {

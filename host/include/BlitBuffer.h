@@ -3,8 +3,8 @@
 // display buffers (C2DBufferManager) that are shown on the same GL screen as
 // everything else.
 #pragma once
-#include <boost/shared_ptr.hpp>
 #include <glibmm/ustring.h>
+#include <boost/shared_ptr.hpp>
 #include "TesselTypes.h"
 
 // A display buffer handed out by C2DBufferManager; null for none.

@@ -26,8 +26,7 @@ struct tButtonData {
 
 class CButtonMessage : public IEventMessage {
 public:
-    explicit CButtonMessage(const tButtonData& data)
-        : IEventMessage(kButtonStateChanged), data_(data) {}
+    explicit CButtonMessage(const tButtonData& data) : IEventMessage(kButtonStateChanged), data_(data) {}
     tButtonData GetButtonState() const { return data_; }
     IEventMessage* Clone() const override { return new CButtonMessage(*this); }
 

@@ -27,8 +27,8 @@ public:
     tFontHndl GetCurrentFont() const { return current_; }
 
 private:
-    void* library_;               // FT_Library
-    std::vector<void*> faces_;    // FT_Face, handle n is faces_[n - 1]
+    void* library_;             // FT_Library
+    std::vector<void*> faces_;  // FT_Face, handle n is faces_[n - 1]
     tFontHndl current_;
     U32 color_;
 

@@ -21,10 +21,10 @@ public:
 
     bool isNull() const;
     bool isBool() const;
-    bool isInt() const;     // an integer that fits in an int
-    bool isUInt() const;    // an integer that fits in an unsigned int (so not negative)
-    bool isDouble() const;  // a number with a fraction or exponent
-    bool isNumeric() const; // any number
+    bool isInt() const;      // an integer that fits in an int
+    bool isUInt() const;     // an integer that fits in an unsigned int (so not negative)
+    bool isDouble() const;   // a number with a fraction or exponent
+    bool isNumeric() const;  // any number
     bool isString() const;
     bool isArray() const;
     bool isObject() const;

@@ -8,10 +8,10 @@ namespace LogData {
 namespace Ambrel {
 
 // Declares a record class without fields.
-#define TESSEL_LOG_RECORD0(Name)              \
-    class Name : public CLogData {            \
-    public:                                   \
-        Name() : CLogData(#Name) {}           \
+#define TESSEL_LOG_RECORD0(Name)    \
+    class Name : public CLogData {  \
+    public:                         \
+        Name() : CLogData(#Name) {} \
     };
 
 class CTitleStart : public CLogData {
@@ -86,17 +86,17 @@ protected:
     }
 };
 
-#define TESSEL_LOG_ANSWER(Name)                                                                      \
-    class Name : public CAnswerRecord {                                                              \
-    public:                                                                                          \
-        Name(U32 skill, const CLogText& question, const CLogText& answer)                            \
-            : CAnswerRecord(#Name, skill, question, answer) {}                                       \
+#define TESSEL_LOG_ANSWER(Name)                                           \
+    class Name : public CAnswerRecord {                                   \
+    public:                                                               \
+        Name(U32 skill, const CLogText& question, const CLogText& answer) \
+            : CAnswerRecord(#Name, skill, question, answer) {}            \
     };
-#define TESSEL_LOG_ANSWER_TIMED(Name)                                                                \
-    class Name : public CAnswerRecord {                                                              \
-    public:                                                                                          \
-        Name(U32 skill, const CLogText& question, const CLogText& answer, U16 time)                  \
-            : CAnswerRecord(#Name, skill, question, answer, time) {}                                 \
+#define TESSEL_LOG_ANSWER_TIMED(Name)                                               \
+    class Name : public CAnswerRecord {                                             \
+    public:                                                                         \
+        Name(U32 skill, const CLogText& question, const CLogText& answer, U16 time) \
+            : CAnswerRecord(#Name, skill, question, answer, time) {}                \
     };
 TESSEL_LOG_ANSWER(CCorrectAnswer)
 TESSEL_LOG_ANSWER(CWrongAnswer)

@@ -15,8 +15,7 @@ enum tPowerState {
 
 class CPowerMessage : public IEventMessage {
 public:
-    explicit CPowerMessage(tPowerState state)
-        : IEventMessage(kPowerStateChanged), state_(state) {}
+    explicit CPowerMessage(tPowerState state) : IEventMessage(kPowerStateChanged), state_(state) {}
     tPowerState GetPowerState() const { return state_; }
     IEventMessage* Clone() const override { return new CPowerMessage(*this); }
 

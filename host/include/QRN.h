@@ -24,9 +24,9 @@ const U32 kGuestPlayerID = 3;
 class CSystem {
 public:
     CSystem() {}
-    U32 GetCurrentPlayerID() const;  // --player; 3 is the guest
-    bool AreCheatsEnabled() const;   // --cheats
-    Glib::ustring GetLocale() const; // the current player's locale, e.g. "en-gb"
+    U32 GetCurrentPlayerID() const;   // --player; 3 is the guest
+    bool AreCheatsEnabled() const;    // --cheats
+    Glib::ustring GetLocale() const;  // the current player's locale, e.g. "en-gb"
 };
 
 class CPlayerProfile {

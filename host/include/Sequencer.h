@@ -32,7 +32,7 @@ public:
 
 private:
     struct Entry {
-        std::string path;   // empty for a silence
+        std::string path;  // empty for a silence
         U32 milliseconds;
     };
 

@@ -20,8 +20,7 @@ static_assert(sizeof(tTouchData) == 16, "touch record is 16 bytes");
 
 class CTouchMessage : public IEventMessage {
 public:
-    explicit CTouchMessage(const tTouchData& data)
-        : IEventMessage(kTouchStateChanged), data_(data) {}
+    explicit CTouchMessage(const tTouchData& data) : IEventMessage(kTouchStateChanged), data_(data) {}
     tTouchData GetTouchState() const { return data_; }
     IEventMessage* Clone() const override { return new CTouchMessage(*this); }
 

@@ -15,22 +15,22 @@ namespace Host {
 struct Options {
     bool headless = false;
     int scale = 2;
-    long frames = -1;        // end the run after this many ticks (-1: never)
-    long powerOffAt = -1;    // deliver the power-off notice at this tick
-    std::string inputScript; // "-": standard input, read as the run goes
-    std::string inputAck;    // with input from standard input: where each tick waited for is written
+    long frames = -1;         // end the run after this many ticks (-1: never)
+    long powerOffAt = -1;     // deliver the power-off notice at this tick
+    std::string inputScript;  // "-": standard input, read as the run goes
+    std::string inputAck;     // with input from standard input: where each tick waited for is written
     std::vector<std::pair<long, std::string>> captures;  // tick, PNG path
-    std::string titleDir;    // ends in "/"
-    std::string module;      // file name inside titleDir
+    std::string titleDir;                                // ends in "/"
+    std::string module;                                  // file name inside titleDir
     // Platform services (players, learning log, audio).
     std::string profileDir;
     int player = 1;
-    int grade = -1;          // -1: keep the profile's grade
-    std::string locale;      // empty: keep the profile's locale
+    int grade = -1;      // -1: keep the profile's grade
+    std::string locale;  // empty: keep the profile's locale
     bool cheats = false;
     std::string logPath;
     std::string audioLogPath;
-    std::string platformDir; // the platform's own folder; empty: "platform/" beside the library's folder
+    std::string platformDir;  // the platform's own folder; empty: "platform/" beside the library's folder
 };
 
 // Parses the console's command line. On bad input writes a message to

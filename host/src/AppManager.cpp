@@ -1,11 +1,11 @@
 // The application stack. Changes asked for during an application's callback
 // take effect once that callback has returned, in the order they were asked.
+#include "AppManager.h"
 #include <dlfcn.h>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <vector>
-#include "AppManager.h"
 #include "HostInternal.h"
 
 namespace {

@@ -29,10 +29,10 @@ struct Sound {
     tAudioPayload payload = 0;
     bool looped = false;
     U64 lengthUs = 0;
-    U64 playedUs = 0;     // played before the current run
-    U64 runStartUs = 0;   // clock when the current run began (while not paused)
+    U64 playedUs = 0;    // played before the current run
+    U64 runStartUs = 0;  // clock when the current run began (while not paused)
     bool paused = false;
-    int voice = -1;       // mixer voice in window runs
+    int voice = -1;  // mixer voice in window runs
     void* chunk = nullptr;
 };
 
@@ -268,7 +268,8 @@ tErrType Stop(tAudioID id, bool suppressDoneMsg) {
     EnsureHooks();
     Retire(NowUs());
     Sound* s = Find(id);
-    Log({{"call", "StopAudio"}, {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
+    Log({{"call", "StopAudio"},
+         {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
          {"result", s ? "ok" : "unknown id"}});
     if (!s)
         return -1;
@@ -284,7 +285,8 @@ tErrType Pause(tAudioID id) {
     U64 now = NowUs();
     Retire(now);
     Sound* s = Find(id);
-    Log({{"call", "PauseAudio"}, {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
+    Log({{"call", "PauseAudio"},
+         {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
          {"result", s ? "ok" : "unknown id"}});
     if (!s)
         return -1;
@@ -301,7 +303,8 @@ tErrType Resume(tAudioID id) {
     U64 now = NowUs();
     Retire(now);
     Sound* s = Find(id);
-    Log({{"call", "ResumeAudio"}, {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
+    Log({{"call", "ResumeAudio"},
+         {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
          {"result", s ? "ok" : "unknown id"}});
     if (!s)
         return -1;
@@ -317,8 +320,7 @@ bool IsPlaying(tAudioID id) {
     EnsureHooks();
     Retire(NowUs());
     bool playing = Find(id) != nullptr;
-    Log({{"call", "IsAudioPlaying"}, {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)},
-         {"result", playing}});
+    Log({{"call", "IsAudioPlaying"}, {"id", id == kNoAudioID ? -1 : static_cast<long long>(id)}, {"result", playing}});
     return playing;
 }
 

@@ -3,6 +3,7 @@
 // texture and draws one full-screen quad on the shared GL ES 1.1 screen. The
 // game underneath sets its projection and most of its GL state only once, so
 // everything touched here is read first and put back afterwards.
+#include "BlitBuffer.h"
 #include <GLES/gl.h>
 #include <png.h>
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-#include "BlitBuffer.h"
 #include "DisplayMPI.h"
 #include "HostRuntime.h"
 
@@ -71,8 +71,8 @@ bool CBlitBuffer::createFromPng(const Glib::ustring& path) {
         return false;
     }
     if (image.width < 1 || image.height < 1 || image.width > kMaxSide || image.height > kMaxSide) {
-        fprintf(stderr, "console: image %s is %u x %u, larger than %d x %d\n", path.c_str(), image.width,
-                image.height, kMaxSide, kMaxSide);
+        fprintf(stderr, "console: image %s is %u x %u, larger than %d x %d\n", path.c_str(), image.width, image.height,
+                kMaxSide, kMaxSide);
         png_image_free(&image);
         return false;
     }
@@ -207,9 +207,10 @@ void Save(SavedGl& s, GLint units) {
     glGetBooleanv(GL_COLOR_WRITEMASK, s.colorMask);
     GLint clipPlanes = 0;
     glGetIntegerv(GL_MAX_CLIP_PLANES, &clipPlanes);
-    std::vector<GLenum> caps = {GL_BLEND,       GL_DEPTH_TEST,     GL_ALPHA_TEST, GL_STENCIL_TEST,
-                                GL_SCISSOR_TEST, GL_CULL_FACE,     GL_LIGHTING,   GL_FOG,
-                                GL_COLOR_LOGIC_OP, GL_SAMPLE_ALPHA_TO_COVERAGE, GL_SAMPLE_COVERAGE};
+    std::vector<GLenum> caps = {
+        GL_BLEND,          GL_DEPTH_TEST, GL_ALPHA_TEST, GL_STENCIL_TEST,   GL_SCISSOR_TEST,
+        GL_CULL_FACE,      GL_LIGHTING,   GL_FOG,        GL_COLOR_LOGIC_OP, GL_SAMPLE_ALPHA_TO_COVERAGE,
+        GL_SAMPLE_COVERAGE};
     for (GLint i = 0; i < clipPlanes; ++i)
         caps.push_back(static_cast<GLenum>(GL_CLIP_PLANE0 + i));
     for (GLenum c : caps)

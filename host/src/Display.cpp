@@ -2,10 +2,10 @@
 // every configuration object. Headless runs draw into a 320 x 240 pbuffer on
 // Mesa's surfaceless platform; window runs let SDL2 create the context through
 // EGL, so the handles the game reads back are real EGL handles.
-#include <SDL.h>
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES/gl.h>
+#include <SDL.h>
 #include <dlfcn.h>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +29,7 @@ struct Screen {
 };
 
 Screen s_screen;
-std::string s_capturePath;  // where this tick's last presented frame goes, if anywhere
+std::string s_capturePath;              // where this tick's last presented frame goes, if anywhere
 std::vector<unsigned char> s_captured;  // that frame, top-down RGBA
 unsigned long s_framesPresented = 0;
 
@@ -46,10 +46,21 @@ bool OpenHeadless() {
         return false;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT,
-                                    EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-                                    EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      8,
-                                    EGL_DEPTH_SIZE,   24,              EGL_NONE};
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                    EGL_PBUFFER_BIT,
+                                    EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_ES_BIT,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_ALPHA_SIZE,
+                                    8,
+                                    EGL_DEPTH_SIZE,
+                                    24,
+                                    EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(dpy, configAttribs, &config, 1, &count) || count < 1) {
@@ -57,8 +68,8 @@ bool OpenHeadless() {
         eglTerminate(dpy);
         return false;
     }
-    const EGLint surfAttribs[] = {EGL_WIDTH, Corvane::Tessel::kScreenWidth, EGL_HEIGHT,
-                                  Corvane::Tessel::kScreenHeight, EGL_NONE};
+    const EGLint surfAttribs[] = {EGL_WIDTH, Corvane::Tessel::kScreenWidth, EGL_HEIGHT, Corvane::Tessel::kScreenHeight,
+                                  EGL_NONE};
     EGLSurface surf = eglCreatePbufferSurface(dpy, config, surfAttribs);
     const EGLint ctxAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
     EGLContext ctx = eglCreateContext(dpy, config, EGL_NO_CONTEXT, ctxAttribs);
@@ -197,8 +208,8 @@ bool DisplayOpenWindow(int scale) {
     if (scale < 1)
         scale = 1;
     s_screen.window = SDL_CreateWindow("Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       Corvane::Tessel::kScreenWidth * scale,
-                                       Corvane::Tessel::kScreenHeight * scale, SDL_WINDOW_OPENGL);
+                                       Corvane::Tessel::kScreenWidth * scale, Corvane::Tessel::kScreenHeight * scale,
+                                       SDL_WINDOW_OPENGL);
     if (!s_screen.window) {
         fprintf(stderr, "console: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -229,8 +240,8 @@ void DisplayFinishCapture() {
         fprintf(stderr, "console: no frame was presented during the tick captured to %s\n", s_capturePath.c_str());
     } else {
         std::string error;
-        if (!WritePng(s_capturePath, Corvane::Tessel::kScreenWidth, Corvane::Tessel::kScreenHeight,
-                      s_captured.data(), error))
+        if (!WritePng(s_capturePath, Corvane::Tessel::kScreenWidth, Corvane::Tessel::kScreenHeight, s_captured.data(),
+                      error))
             fprintf(stderr, "console: cannot write capture %s: %s\n", s_capturePath.c_str(), error.c_str());
     }
     s_capturePath.clear();

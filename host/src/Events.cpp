@@ -94,9 +94,8 @@ void ForgetListener(const IEventListener* listener) {
     for (auto& hook : forgetHooks())
         hook(listener);
     auto& ls = registry().listeners;
-    ls.erase(std::remove_if(ls.begin(), ls.end(), [&](const std::pair<const IEventListener*, int>& e) {
-                 return e.first == listener;
-             }),
+    ls.erase(std::remove_if(ls.begin(), ls.end(),
+                            [&](const std::pair<const IEventListener*, int>& e) { return e.first == listener; }),
              ls.end());
 }
 

@@ -17,8 +17,8 @@ bool DisplayOpenWindow(int scale);
 void DisplayCloseWindow();
 bool DisplayHasWindow();
 void DisplayCaptureInto(const std::string& path);  // the frames of the tick now starting
-void DisplayFinishCapture();                         // writes what was captured
-void DisplayCancelCapture();                         // a run that ends inside a tick writes nothing
+void DisplayFinishCapture();                       // writes what was captured
+void DisplayCancelCapture();                       // a run that ends inside a tick writes nothing
 void DisplayReleaseAll();
 
 // PNG output, rows top-down, 8-bit RGBA.

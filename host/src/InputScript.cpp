@@ -38,11 +38,11 @@ std::multimap<long, ScriptCommand> s_script;
 // Input from standard input.
 bool s_fromPipe = false;
 bool s_pipeEnded = false;
-long s_lastTick = -1;     // the highest tick a line has named so far
+long s_lastTick = -1;  // the highest tick a line has named so far
 int s_lineNo = 0;
-std::string s_pending;    // bytes read past the last whole line
-FILE* s_ack = nullptr;    // where the tick waited for is announced (--input-ack)
-long s_acked = -1;        // the tick last announced: once a tick, however the lines come
+std::string s_pending;  // bytes read past the last whole line
+FILE* s_ack = nullptr;  // where the tick waited for is announced (--input-ack)
+long s_acked = -1;      // the tick last announced: once a tick, however the lines come
 
 const char kPipeName[] = "<standard input>";
 const size_t kMaxLineBytes = 4096;
@@ -96,8 +96,7 @@ bool ParseLine(const std::string& line, const std::string& where, long& tick, Sc
         do {
             U32 bit = 0;
             if (!ButtonByName(name, bit)) {
-                error = where + "unknown button '" + name +
-                        "' (A, B, L, R, UP, DOWN, LEFT, RIGHT, HINT, PAUSE, MENU)";
+                error = where + "unknown button '" + name + "' (A, B, L, R, UP, DOWN, LEFT, RIGHT, HINT, PAUSE, MENU)";
                 return false;
             }
             c.buttons |= bit;
@@ -147,8 +146,8 @@ void TakePipeLines(long running) {
         if (tick < 0)
             continue;
         if (tick < running)
-            StopOnBadInput(where + "tick " + std::to_string(tick) + " arrived after tick " +
-                           std::to_string(running) + " had begun");
+            StopOnBadInput(where + "tick " + std::to_string(tick) + " arrived after tick " + std::to_string(running) +
+                           " had begun");
         if (tick > s_lastTick)
             s_lastTick = tick;
         if (c.kind != ScriptCommand::kNone)

@@ -48,8 +48,7 @@ void SleepMs(U32 ms) {
     struct timespec ts;
     ts.tv_sec = ms / 1000;
     ts.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
-    while (nanosleep(&ts, &ts) != 0) {
-    }
+    while (nanosleep(&ts, &ts) != 0) {}
 }
 
 void ClockStartTick(long tick) {
@@ -83,8 +82,7 @@ void ClockWaitForTick(long tick) {
             struct timespec ts;
             ts.tv_sec = static_cast<time_t>(wait / 1000000u);
             ts.tv_nsec = static_cast<long>(wait % 1000000u) * 1000L;
-            while (nanosleep(&ts, &ts) != 0) {
-            }
+            while (nanosleep(&ts, &ts) != 0) {}
         }
     }
     s_lastTick = tick;

@@ -96,8 +96,7 @@ bool FindModule(std::string& path, std::string& error) {
     if (found.size() != 1) {
         error = "no Brinehold.so in " + dir + " and " +
                 (found.empty() ? std::string("no other title module") : std::string("more than one module")) +
-                (tutorials.empty() ? std::string() : " (" + tutorials[0] + " is a tutorial module)") +
-                "; use --module";
+                (tutorials.empty() ? std::string() : " (" + tutorials[0] + " is a tutorial module)") + "; use --module";
         return false;
     }
     path = dir + found[0];

@@ -13,7 +13,7 @@ namespace Services {
 std::string ProfileDir();
 std::string PlayerDir(U32 player);  // the player's folder in the profile folder
 std::string PlatformDir();
-std::string TitleKey();             // the title's name among the game-data folders
+std::string TitleKey();  // the title's name among the game-data folders
 
 // The ProductId of the title's meta.inf in folder: the file must be a
 // regular file of KEY=VALUE lines (blank and "#" lines aside) with a ProductId

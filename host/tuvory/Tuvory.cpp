@@ -152,11 +152,10 @@ private:
     GLboolean enabled_[kEnables];
     GLboolean arrays_[kArrays];
 };
-const GLenum SavedGlState::kEnableCaps[] = {GL_TEXTURE_2D, GL_BLEND,        GL_DEPTH_TEST,   GL_ALPHA_TEST,
-                                            GL_CULL_FACE,  GL_FOG,          GL_LIGHTING,     GL_SCISSOR_TEST,
-                                            GL_STENCIL_TEST, GL_COLOR_LOGIC_OP, GL_DITHER};
-const GLenum SavedGlState::kArrayCaps[] = {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY,
-                                           GL_TEXTURE_COORD_ARRAY};
+const GLenum SavedGlState::kEnableCaps[] = {
+    GL_TEXTURE_2D, GL_BLEND,        GL_DEPTH_TEST,   GL_ALPHA_TEST,     GL_CULL_FACE, GL_FOG,
+    GL_LIGHTING,   GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_COLOR_LOGIC_OP, GL_DITHER};
+const GLenum SavedGlState::kArrayCaps[] = {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY};
 
 class Tuvory : public CAppInterface {
 public:

@@ -142,8 +142,7 @@ void CurManager::Setup() {
     ClearUsersIndexes();
     ShuffleAllIndexes();
     for (u8 s = 0; s < CUR_SUBJECT_COUNT; ++s)
-        m_subjects[s].milestonePending =
-            IsLevelSublevelAMilestone(s, m_subjects[s].level, m_subjects[s].sublevel, 0);
+        m_subjects[s].milestonePending = IsLevelSublevelAMilestone(s, m_subjects[s].level, m_subjects[s].sublevel, 0);
     SetupTheQuestion();
     printf("Is PYL enabled: %d\n", 0);
 }
@@ -383,9 +382,7 @@ TutorialCurriculumType CurManager::GetCurTypeGlue() const {
 
 u8 CurManager::GetLevel(u8 subject) const { return subject < CUR_SUBJECT_COUNT ? m_subjects[subject].level : 0; }
 
-u8 CurManager::GetSubLevel(u8 subject) const {
-    return subject < CUR_SUBJECT_COUNT ? m_subjects[subject].sublevel : 0;
-}
+u8 CurManager::GetSubLevel(u8 subject) const { return subject < CUR_SUBJECT_COUNT ? m_subjects[subject].sublevel : 0; }
 
 u8 CurManager::GetMaxSubLevel(u8 subject) const {
     if (subject >= CUR_SUBJECT_COUNT)
@@ -570,8 +567,8 @@ bool CurManager::IsLevelSublevelAMilestone(u8 subject, u8 level, u8 sublevel, u8
 
 void CurManager::DoAchievement(u8 subject, u8 level, u8 sublevel) {
     for (const SpecialBadge& row : SPECIAL_BADGES) {
-        if (row.kind == kAchievementRow && row.subject == subject && row.level == level &&
-            row.sublevel == sublevel && !gGlobalUser.GetBadge(row.badge))
+        if (row.kind == kAchievementRow && row.subject == subject && row.level == level && row.sublevel == sublevel &&
+            !gGlobalUser.GetBadge(row.badge))
             gGlobalUser.SetSpecialBadge(row.badge);
     }
 }
@@ -608,4 +605,3 @@ void CurManager::PYLReset() {
     gGlobalUser.SetPYLLevel(0);
     gGlobalUser.SetPYLSubLevel(0, 0);
 }
-

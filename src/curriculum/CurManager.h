@@ -5,8 +5,8 @@
 // records they own.
 #pragma once
 #include "AmbrelTypes.h"
-#include "curriculum/TutorialManager.h"
 #include "curriculum/CurQuestions.h"
+#include "curriculum/TutorialManager.h"
 
 class CurManager {
 public:

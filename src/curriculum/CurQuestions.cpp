@@ -1,13 +1,13 @@
 #include "curriculum/CurQuestions.h"
 
 const u8 CUR_MAX_SUBLEVEL[9] = {
-    2, 4, 4,     // fractions
-    4, 5, 6,     // place value
-    2, 2, 2,     // geometry
+    2, 4, 4,  // fractions
+    4, 5, 6,  // place value
+    2, 2, 2,  // geometry
 };
 
 #define CUR_SET(subject, level, sublevel, table, british) \
-    {subject, level, sublevel, table, sizeof(table) / sizeof(table[0]), british}
+    { subject, level, sublevel, table, sizeof(table) / sizeof(table[0]), british }
 // clang-format off
 const CUR_QUESTION_SET g_CurQuestionSets[31] = {
     CUR_SET(CUR_FRACTIONS, 1, 1, g_CurFractions_1_1, nullptr),

@@ -27,20 +27,20 @@ enum {
 
 // One question record.
 struct CUR_QUESTION {
-    u8 kind;                  // CUR_QUESTION_TEXT or CUR_QUESTION_TEXT_PICTURE
-    const char* text;         // as shown on screen
-    u16 pictureResource;      // resource table index of the picture's animation, 0 for none
-    u16 pictureFrame;         // the picture's frame, 0 for none
-    s16 reserved[2];          // copied, never read
-    u8 reservedByte;          // copied, never read
-    u8 wrongCount;            // 2 in fractions and place value, 3 in geometry
-    const char* clips[7];     // narration clip file names, played in order
-    u32 clipCount;            // 0 to 7
-    u32 skillId;              // skill * 1,000,000 + level * 10,000 + sublevel * 100 + band
-    const char* pictureLabel; // short name of the question picture, empty without one
-    const char* lessonId;     // fractions: the tutorial lesson; empty otherwise
+    u8 kind;                   // CUR_QUESTION_TEXT or CUR_QUESTION_TEXT_PICTURE
+    const char* text;          // as shown on screen
+    u16 pictureResource;       // resource table index of the picture's animation, 0 for none
+    u16 pictureFrame;          // the picture's frame, 0 for none
+    s16 reserved[2];           // copied, never read
+    u8 reservedByte;           // copied, never read
+    u8 wrongCount;             // 2 in fractions and place value, 3 in geometry
+    const char* clips[7];      // narration clip file names, played in order
+    u32 clipCount;             // 0 to 7
+    u32 skillId;               // skill * 1,000,000 + level * 10,000 + sublevel * 100 + band
+    const char* pictureLabel;  // short name of the question picture, empty without one
+    const char* lessonId;      // fractions: the tutorial lesson; empty otherwise
     CUR_ANSWER right;
-    CUR_ANSWER wrong[3];      // the third is empty (kind 0) in fractions and place value
+    CUR_ANSWER wrong[3];  // the third is empty (kind 0) in fractions and place value
 };
 
 // Subjects.

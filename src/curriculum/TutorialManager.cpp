@@ -26,7 +26,9 @@ const LessonRun kGeometryRuns[] = {
     {"G", 1, 1, 5}, {"G", 1, 2, 4}, {"G", 2, 1, 5}, {"G", 2, 2, 6}, {"G", 3, 1, 6}, {"G", 3, 2, 9},
 };
 const LessonRun kPlaceValueRuns[] = {
-    {"PV", 1, 1, 2}, {"PV", 2, 1, 2}, {"PV", 3, 1, 3},
+    {"PV", 1, 1, 2},
+    {"PV", 2, 1, 2},
+    {"PV", 3, 1, 3},
 };
 
 template <typename List, size_t N>

@@ -96,8 +96,7 @@ void CurManager::CreateTutorialName(char* out) {
     // No subject, or a subject without a question yet, names no lesson: the
     // caller gets the empty text, which no list holds.
     if (subject < CUR_SUBJECT_COUNT)
-        name = TutorialNameFor(subject, GetLevel(subject), GetSubLevel(subject), index,
-                               GetCurrentQuestion(subject));
+        name = TutorialNameFor(subject, GetLevel(subject), GetSubLevel(subject), index, GetCurrentQuestion(subject));
     printf("Calling tutorial: '%s'\n", name);
     snprintf(out, 64, "%s", name);
 }

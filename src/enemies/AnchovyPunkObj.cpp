@@ -35,8 +35,8 @@ const s16 kScreenW = 320;
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // Trigger 0 when it hits the ground.
 const SEQUENCE seqKnockdown[] = {
-    {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0},
-    {4, 31}, {4, 32}, {4, 33}, {4, 34}, {4, 35}, {4, 36}, {4, 37}, {CommonSimpleObject::kSeqHold, 0},
+    {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 31}, {4, 32}, {4, 33},
+    {4, 34}, {4, 35}, {4, 36}, {4, 37}, {CommonSimpleObject::kSeqHold, 0},
 };
 const SEQUENCE seqKO[] = {
     {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0},
@@ -67,8 +67,7 @@ const enemy::SeqEntry kSequences[] = {
 
 const ENEMY_TRAITS AnchovyPunkObj::kTraits = kAnchovyPunk;
 
-AnchovyPunkObj::AnchovyPunkObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity,
-                               u16 index)
+AnchovyPunkObj::AnchovyPunkObj(u16, const char* anim, s16 x, s16 y, Sp::CollisionLayer* layer, s16* gravity, u16 index)
     : EnemyObj(kAnchovyPunk, anim, x, y, layer, gravity, index),
       m_attackType(static_cast<u8>(Math::Rand(2))),
       m_wide(0),
@@ -176,9 +175,7 @@ void AnchovyPunkObj::TryToAttack() {
         SetCode(m_attackType == 0 ? kCodePunch : kCodeKick);
 }
 
-void AnchovyPunkObj::StepJumpAxis() {
-    StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset);
-}
+void AnchovyPunkObj::StepJumpAxis() { StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset); }
 
 void AnchovyPunkObj::TripRule() {
     if (m_object.GetSequenceTrigger(0)) {
@@ -197,8 +194,7 @@ void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
     case kCodeWalkPunch:
     case kCodeWalkKick:
         SetSeq(kSeqWalk);
-        m_object.SetVelocityXY(TowardOffset(m_waitOffsetX, kWalkSpeed), TowardOffset(m_waitOffsetY, kWalkSpeed),
-                               false);
+        m_object.SetVelocityXY(TowardOffset(m_waitOffsetX, kWalkSpeed), TowardOffset(m_waitOffsetY, kWalkSpeed), false);
         break;
     case kCodeDodge:
         m_object.SetVelocityX(m_heroXOffset > 0 ? static_cast<s16>(-kDodgeSpeed) : kDodgeSpeed, false);

@@ -31,16 +31,23 @@ const s16 kArenaWidth = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const SEQUENCE seqCarpBlock[] = {
-    {4, 8}, {4, 9}, {CommonSimpleObject::kSeqRestart, 0},
+    {4, 8},
+    {4, 9},
+    {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
 const SEQUENCE seqCarpKnockdown[] = {
-    {4, 21}, {4, 22}, {4, 23}, {CommonSimpleObject::kSeqSetTrigger, 0},
-    {4, 24}, {4, 25}, {4, 26}, {4, 27}, {4, 28}, {4, 29}, {CommonSimpleObject::kSeqHold, 0},
+    {4, 21}, {4, 22}, {4, 23}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 24}, {4, 25}, {4, 26},
+    {4, 27}, {4, 28}, {4, 29}, {CommonSimpleObject::kSeqHold, 0},
 };
 const SEQUENCE seqCarpKnockout[] = {
-    {4, 30}, {4, 31}, {4, 32}, {CommonSimpleObject::kSeqSetTrigger, 0},
-    {4, 33}, {4, 34}, {CommonSimpleObject::kSeqHold, 0},
+    {4, 30},
+    {4, 31},
+    {4, 32},
+    {CommonSimpleObject::kSeqSetTrigger, 0},
+    {4, 33},
+    {4, 34},
+    {CommonSimpleObject::kSeqHold, 0},
 };
 
 // clang-format off

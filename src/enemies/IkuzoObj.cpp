@@ -36,7 +36,13 @@ const SEQUENCE seqIkuzoAtttack2[] = {
 };
 // Trigger 0 when it hits the ground.
 const SEQUENCE seqIkuzoKO[] = {
-    {4, 32}, {4, 33}, {4, 34}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 35}, {4, 36}, {CommonSimpleObject::kSeqHold, 0},
+    {4, 32},
+    {4, 33},
+    {4, 34},
+    {CommonSimpleObject::kSeqSetTrigger, 0},
+    {4, 35},
+    {4, 36},
+    {CommonSimpleObject::kSeqHold, 0},
 };
 
 // The sign of v changed between the two measures.

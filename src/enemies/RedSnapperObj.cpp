@@ -90,9 +90,7 @@ void RedSnapperObj::BackOff() {
 
 void RedSnapperObj::DoAttack() { SetCode(Math::Rand(2) == 0 ? kCodeSwipe : kCodeJump); }
 
-void RedSnapperObj::StepJumpAxis() {
-    StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset);
-}
+void RedSnapperObj::StepJumpAxis() { StepJump(m_verticalSpeed, m_jumpHeight, m_drawOffset); }
 
 void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;

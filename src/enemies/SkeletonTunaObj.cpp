@@ -28,7 +28,7 @@ const s16 kSpeed = 50;  // pixels a second
 const u8 kAttackWait = 30;
 
 const SWORDSMAN_CODES kCodes = {
-    SkeletonTunaObj::kCodeWait, SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kCodeBackOff,
+    SkeletonTunaObj::kCodeWait,  SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kCodeBackOff,
     SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge,
 };
 

@@ -31,7 +31,16 @@ const char* const kGetHit = "A_SX_VoziCerviceGetHit_6.ogg";
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const SEQUENCE seqVoziWalkBackwards[] = {
-    {4, 69}, {4, 68}, {4, 67}, {4, 66}, {4, 65}, {4, 64}, {4, 63}, {4, 62}, {4, 61}, {4, 60},
+    {4, 69},
+    {4, 68},
+    {4, 67},
+    {4, 66},
+    {4, 65},
+    {4, 64},
+    {4, 63},
+    {4, 62},
+    {4, 61},
+    {4, 60},
     {CommonSimpleObject::kSeqRestart, 0},
 };
 const SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};

@@ -54,9 +54,7 @@ const SEQUENCE seqWillieAttack2[] = {
 };
 
 // 30 px/s per whole step of size, one more step in the offset's direction.
-s16 Steer(s16 offset, s16 step) {
-    return static_cast<s16>(kSteer * (offset / step + (offset > 0 ? 1 : -1)));
-}
+s16 Steer(s16 offset, s16 step) { return static_cast<s16>(kSteer * (offset / step + (offset > 0 ? 1 : -1))); }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
@@ -137,8 +135,8 @@ void WillieObj::PushOutOfWalls() {
 
 void WillieObj::Retreat() {
     SetCode(kCodeWalkBack);
-    m_object.SetVelocityXY(Toward(static_cast<s16>(-kStep)), static_cast<s16>((static_cast<s16>(Math::Rand(3)) - 1) * kStep),
-                           false);
+    m_object.SetVelocityXY(Toward(static_cast<s16>(-kStep)),
+                           static_cast<s16>((static_cast<s16>(Math::Rand(3)) - 1) * kStep), false);
 }
 
 void WillieObj::StartSwing(u8 seq) {

@@ -12,8 +12,7 @@ const u8 kFrameCountLimit = 10;
 const u8 kFirstLevel = 4;
 }  // namespace
 
-LegalPage::LegalPage()
-    : m_objVram(GX_VRAM_OBJ_128_B), m_bgVram(GX_VRAM_BG_128_A), m_layer(), m_timer(), m_frames(0) {
+LegalPage::LegalPage() : m_objVram(GX_VRAM_OBJ_128_B), m_bgVram(GX_VRAM_BG_128_A), m_layer(), m_timer(), m_frames(0) {
     m_timer.StartTimer(kPageSeconds);
     FrontEnd::EndPage(FrontEnd::BeginPage("legal_start.scn", "legal_start.scn", "legaltext_bg.lyr", m_layer));
 }

@@ -23,7 +23,11 @@ const char kShadowAnim[] = "Shadows.anm";
 }  // namespace
 
 BubbleObj::BubbleObj()
-    : m_sinkSpeed(0), m_height(kStartHeight), m_drawPos{}, m_heightPixels(0), m_shadow(new ShadowObj(kShadowAnim, 0, 0, 0)) {
+    : m_sinkSpeed(0),
+      m_height(kStartHeight),
+      m_drawPos{},
+      m_heightPixels(0),
+      m_shadow(new ShadowObj(kShadowAnim, 0, 0, 0)) {
     StartObject(kObjID, kAnim, 64, 64);
     InitCustomSequence(seqBBBubbleFloat);
     m_codeState = kNew;

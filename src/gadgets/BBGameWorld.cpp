@@ -291,7 +291,7 @@ void BBGameWorld::DrawText() {
         if (!m_answerPictureShown[s] || m_eliminated[s] || !m_answerPictures[s].Get())
             continue;
         m_answerPictures[s].Get()->Draw(
-            Vec2D{(m_scroll.x + b->GetX()) * FX32_ONE, (m_scroll.y + b->GetY() + b->m_heightPixels) * FX32_ONE}, 0, 0, 0,
-            0);
+            Vec2D{(m_scroll.x + b->GetX()) * FX32_ONE, (m_scroll.y + b->GetY() + b->m_heightPixels) * FX32_ONE}, 0, 0,
+            0, 0);
     }
 }

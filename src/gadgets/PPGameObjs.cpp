@@ -103,5 +103,6 @@ void StudentObj::Update(Vec2D* scroll) {
     }
     SetSoftPriorityFromScreenRow();
     CommonSimpleObject::Update(scroll, true);
-    m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(), true);
+    m_shadow->Update(scroll, 1, static_cast<u16>(GetX()), static_cast<u16>(GetObjectBottomY()), GetSoftPriority(),
+                     true);
 }

@@ -11,15 +11,15 @@ public:
     enum : u16 { kObjID = 42 };
     // Code states.
     enum : u8 {
-        kStart = 0,        // idle without a board, to be started
-        kIdle = 1,         // no board
-        kPresent = 2,      // raising his board
-        kShow = 3,         // holding it up
-        kWithdraw = 4,     // lowering it
-        kBreak = 5,        // the board breaks
-        kBlock = 6,        // blocks a punch
-        kBlockPunch = 7,   // blocks a punch (the one the world asks for)
-        kReach = 8,        // reaching for a board
+        kStart = 0,       // idle without a board, to be started
+        kIdle = 1,        // no board
+        kPresent = 2,     // raising his board
+        kShow = 3,        // holding it up
+        kWithdraw = 4,    // lowering it
+        kBreak = 5,       // the board breaks
+        kBlock = 6,       // blocks a punch
+        kBlockPunch = 7,  // blocks a punch (the one the world asks for)
+        kReach = 8,       // reaching for a board
     };
 
     StudentObj();

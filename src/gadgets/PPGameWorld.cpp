@@ -137,9 +137,8 @@ bool PPGameWorld::RunState() {
         Narrate();
         m_narrationIndex = 0;
         for (u8 s = 0; s < Gadget::kSlots; ++s)
-            m_students[s]->ChangeCodeState(m_slotKind[s] != Gadget::kKindNone && !m_eliminated[s]
-                                               ? StudentObj::kPresent
-                                               : StudentObj::kStart);
+            m_students[s]->ChangeCodeState(m_slotKind[s] != Gadget::kKindNone && !m_eliminated[s] ? StudentObj::kPresent
+                                                                                                  : StudentObj::kStart);
         Hero()->ChangeCodeState(WembitObj::kCodeIdle);
         m_state = kWaiting;
         break;
@@ -331,8 +330,8 @@ void PPGameWorld::DrawText() {
             if (!m_answerPictureShown[s] || m_eliminated[s] || !picture)
                 continue;
             const StudentObj* st = m_students[s];
-            picture->Draw(Vec2D{(m_scroll.x + st->GetX()) * FX32_ONE, (m_scroll.y + st->GetY() - 40) * FX32_ONE}, 0,
-                          0, 0, 0);
+            picture->Draw(Vec2D{(m_scroll.x + st->GetX()) * FX32_ONE, (m_scroll.y + st->GetY() - 40) * FX32_ONE}, 0, 0,
+                          0, 0);
         }
         break;
     default:

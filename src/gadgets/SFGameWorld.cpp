@@ -414,7 +414,8 @@ void SFGameWorld::DrawText() {
         if (!m_answerPictureShown[s] || m_eliminated[s] || !picture)
             continue;
         const ScallopObj* o = m_scallops[s];
-        picture->Draw(Vec2D{(m_scroll.x + o->GetX() + 8) * FX32_ONE, (m_scroll.y + o->GetY() + o->m_heightPx - 20) * FX32_ONE},
-                      0, 0, 0, 0);
+        picture->Draw(
+            Vec2D{(m_scroll.x + o->GetX() + 8) * FX32_ONE, (m_scroll.y + o->GetY() + o->m_heightPx - 20) * FX32_ONE}, 0,
+            0, 0, 0);
     }
 }

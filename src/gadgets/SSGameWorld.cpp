@@ -40,7 +40,8 @@ SSGameWorld::SSGameWorld(const FileRef<SCENE>& scene)
     m_hero->m_moveDisableMask = kMaskStill;
     for (ShurikenObj*& s : m_shurikens) {
         s = new ShurikenObj();
-        s->SetXY(static_cast<s16>(m_layer->GetUpperLeftX() + kWaitX), static_cast<s16>(m_layer->GetUpperLeftY() + kWaitY));
+        s->SetXY(static_cast<s16>(m_layer->GetUpperLeftX() + kWaitX),
+                 static_cast<s16>(m_layer->GetUpperLeftY() + kWaitY));
         s->SetVisible(false);
     }
     Finish(0x000000, 0xFFFFFF, kBannerY, kBannerSoft, kBannerHard, 0);

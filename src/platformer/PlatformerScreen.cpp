@@ -7,9 +7,9 @@
 #include "PlatformerWorld.h"
 #include "ResourcesFiles.h"
 #include "SpScene.h"
-#include "frontend/InGameMenu.h"
 #include "Transition.h"
 #include "frontend/BasicMenuOverlay.h"
+#include "frontend/InGameMenu.h"
 
 namespace PlatformerGame {
 
@@ -29,8 +29,16 @@ u8 sMusicVolume = 0;
 }  // namespace
 
 PlatformerScreen::PlatformerScreen()
-    : m_level(), m_world(nullptr), m_objBank(GX_VRAM_OBJ_128_A), m_bgBank(GX_VRAM_BG_256_CD), m_scene(),
-      m_paused(0), m_pauseMenu(nullptr), m_loaded(0), m_loadingCount(0), m_font() {
+    : m_level(),
+      m_world(nullptr),
+      m_objBank(GX_VRAM_OBJ_128_A),
+      m_bgBank(GX_VRAM_BG_256_CD),
+      m_scene(),
+      m_paused(0),
+      m_pauseMenu(nullptr),
+      m_loaded(0),
+      m_loadingCount(0),
+      m_font() {
     SetVostixFilenames(ResourcesFiles);
     gGlobalUser.GetCurrentLevelInfo(&m_level);
     m_scene = FileManager::MakeRef<SCENE>(m_level.scene);

@@ -20,8 +20,8 @@ class PlatformerWorld;
 class PlatformerScreen : public Screen {
 public:
     enum : u32 {
-        kLoadFrame = 1,           // the loading frame that loads the level
-        kPlayFrame = 2,           // the loading frame that starts the play
+        kLoadFrame = 1,  // the loading frame that loads the level
+        kPlayFrame = 2,  // the loading frame that starts the play
         kMaxLoadingCount = 20,
         kFadeFrames = 30,
     };

@@ -7,8 +7,8 @@
 #include "PlatformerEnemies.h"
 #include "PlatformerHUD.h"
 #include "PlatformerLayer.h"
-#include "frontend/Credits.h"
 #include "WembitObj.h"
+#include "frontend/Credits.h"
 
 namespace PlatformerGame {
 
@@ -41,7 +41,11 @@ const Reward kThird[] = {{kSpecialEnergy, 50, -10}, {kSmallHealth, 70, 10}};
 
 PlatformerWorld::LevelKind PlatformerWorld::KindOf(u8 levelId) {
     switch (levelId) {
-    case 9: case 14: case 19: case 24: case 30:
+    case 9:
+    case 14:
+    case 19:
+    case 24:
+    case 30:
         return kBossLevel;
     case 32:
         return kCreditsLevel;
@@ -51,8 +55,15 @@ PlatformerWorld::LevelKind PlatformerWorld::KindOf(u8 levelId) {
 }
 
 PlatformerWorld::PlatformerWorld(FileRef<SCENE> scene)
-    : m_scroll{0, 0}, m_gravity(0), m_collision(), m_layer(nullptr), m_hero(nullptr), m_enemies(nullptr),
-      m_hud(nullptr), m_level(), m_credits(nullptr) {
+    : m_scroll{0, 0},
+      m_gravity(0),
+      m_collision(),
+      m_layer(nullptr),
+      m_hero(nullptr),
+      m_enemies(nullptr),
+      m_hud(nullptr),
+      m_level(),
+      m_credits(nullptr) {
     gGlobalUser.GetCurrentLevelInfo(&m_level);
     SetFontColor(0, 0, 0, 0);
     SetFontColor(1, 240, 240, 240);

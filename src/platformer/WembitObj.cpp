@@ -120,19 +120,49 @@ bool Overlaps(const CommonSimpleObject* o, u8 rect, const WembitObj::ATTACK_INFO
     return ObjectCollideWithRect(o, rect, info->left, info->right, info->top, info->bottom);
 }
 
-bool DirectionHeld() { return (Input::g_padStateHeld & (PAD_KEY_RIGHT | PAD_KEY_LEFT | PAD_KEY_UP | PAD_KEY_DOWN)) != 0; }
+bool DirectionHeld() {
+    return (Input::g_padStateHeld & (PAD_KEY_RIGHT | PAD_KEY_LEFT | PAD_KEY_UP | PAD_KEY_DOWN)) != 0;
+}
 
 }  // namespace
 
 // ---- Construction ---------------------------------------------------------------
 
 WembitObj::WembitObj(Sp::CollisionLayer* layer, s16* gravity, bool noPowerPreload)
-    : m_moveDisableMask(0), m_comboStep(0), m_idleTimer(kIdleDelay), m_comboWindow(0), m_attackActive(0),
-      m_vulnerable(1), m_attackPower(0), m_blinkCounter(0), m_delay(0), m_powerGlovesOn(0),
-      m_costume(kCostumeNormal), m_glovesTimer(0), m_verticalSpeed(0), m_height(0), m_drawScroll(), m_jumpOffset(),
-      m_sidekick(nullptr), m_hitSpark(nullptr), m_shadow(nullptr), m_sidekickShadow(nullptr), m_knockDownCounter(0),
-      m_holdA(0), m_holdB(0), m_holdL(0), m_holdR(0), m_stateSound(0), m_sidekickSound(0), m_breathSound(0),
-      m_hitTaken(0), m_sidekickUsed(0), m_bubbles(), m_frameRanges(), m_walkAnimDelay(4), m_walkSpeed(90) {
+    : m_moveDisableMask(0),
+      m_comboStep(0),
+      m_idleTimer(kIdleDelay),
+      m_comboWindow(0),
+      m_attackActive(0),
+      m_vulnerable(1),
+      m_attackPower(0),
+      m_blinkCounter(0),
+      m_delay(0),
+      m_powerGlovesOn(0),
+      m_costume(kCostumeNormal),
+      m_glovesTimer(0),
+      m_verticalSpeed(0),
+      m_height(0),
+      m_drawScroll(),
+      m_jumpOffset(),
+      m_sidekick(nullptr),
+      m_hitSpark(nullptr),
+      m_shadow(nullptr),
+      m_sidekickShadow(nullptr),
+      m_knockDownCounter(0),
+      m_holdA(0),
+      m_holdB(0),
+      m_holdL(0),
+      m_holdR(0),
+      m_stateSound(0),
+      m_sidekickSound(0),
+      m_breathSound(0),
+      m_hitTaken(0),
+      m_sidekickUsed(0),
+      m_bubbles(),
+      m_frameRanges(),
+      m_walkAnimDelay(4),
+      m_walkSpeed(90) {
     m_drawScroll.x = m_drawScroll.y = 0;
     m_jumpOffset.x = m_jumpOffset.y = 0;
     const char* anim = GloveAnim();
@@ -201,7 +231,9 @@ void WembitObj::UpdateHoldCounter(u8& counter, u32 button, bool honourResumeLatc
     }
 }
 
-bool WembitObj::Pressed(u8 counter) { return counter == kHoldReleased || (counter >= kHoldActs && counter <= kHoldMax); }
+bool WembitObj::Pressed(u8 counter) {
+    return counter == kHoldReleased || (counter >= kHoldActs && counter <= kHoldMax);
+}
 
 bool WembitObj::Chord(u8 a, u8 b) {
     const auto primed = [](u8 c) { return c >= kHoldPrimed && c < kHoldReleased; };
@@ -912,8 +944,8 @@ void WembitObj::StartSeqState() {
         break;
     case kSeqInhale:
         if (gGlobalUser.GetBonzelState(GlobalUser::kBonusInstantBubble))
-            m_object.SimpleSequence(0, static_cast<u16>(Last(kRangeInhale) - 5), static_cast<u16>(Last(kRangeInhale) - 1),
-                                    false);
+            m_object.SimpleSequence(0, static_cast<u16>(Last(kRangeInhale) - 5),
+                                    static_cast<u16>(Last(kRangeInhale) - 1), false);
         else
             Frames(walk, kRangeInhale, false);
         break;
@@ -1175,8 +1207,9 @@ bool WembitObj::CharacterAttackEnemy(ATTACK_INFO* info) {
     // The target's own object says what it is; the record's ID field is
     // only the fallback for a caller without one.
     const u16 id = info->object ? info->object->GetObjID() : info->objectID;
-    if (gGlobalUser.CanCheat() && (Input::g_padStateHeld & (PAD_KEY_UP | PAD_KEY_DOWN)) == (PAD_KEY_UP | PAD_KEY_DOWN) &&
-        !IsBreakable(id) && !IsPickup(id)) {
+    if (gGlobalUser.CanCheat() &&
+        (Input::g_padStateHeld & (PAD_KEY_UP | PAD_KEY_DOWN)) == (PAD_KEY_UP | PAD_KEY_DOWN) && !IsBreakable(id) &&
+        !IsPickup(id)) {
         SetRecordDamage(info, 100);
         info->object = &m_object;
         return true;

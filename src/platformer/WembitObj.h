@@ -30,7 +30,7 @@ class WembitObj {
 public:
     // The record of one attack exchange, filled by the caller on every call.
     struct ATTACK_INFO {
-        s16 damage;  // only the low byte counts, as a value 0-127
+        s16 damage;                    // only the low byte counts, as a value 0-127
         s16 left, right, top, bottom;  // a collision rect in world pixels, flip honoured
         u16 objectID;
         // The caller's own object on entry; after a true CharacterAttackEnemy

@@ -2,11 +2,11 @@
 // table at explicit offsets (no engine code involved), a clean machine with a
 // 128 KB sprite bank, and one engine frame run in the game loop's hook order.
 #pragma once
-#include "EngineFrame.h"
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include "EngineFrame.h"
 
 #include "AmbrelTypes.h"
 #include "VRamBank.h"
@@ -25,8 +25,8 @@ struct FrameSpec {
     s16 left[3], right[3], top[3], bottom[3];
     std::vector<CellSpec> cells;
     bool is256 = true;
-    Bytes chars;            // the frame's characters
-    int sharesFrame = -1;   // >= 0: this record points at that frame's data
+    Bytes chars;           // the frame's characters
+    int sharesFrame = -1;  // >= 0: this record points at that frame's data
 };
 
 struct AnimSpec {
@@ -39,7 +39,7 @@ struct AnimSpec {
 Bytes WriteAnim(const AnimSpec& spec);
 
 // Byte offsets the corrupt-file cases poke at.
-u32 RecordAt(u32 frame);           // 528 + 12 frame
+u32 RecordAt(u32 frame);  // 528 + 12 frame
 u32 FrameDataAt(const Bytes& file, u32 frame);
 u32 CellWordAt(const Bytes& file, u32 frame, u32 cell);
 

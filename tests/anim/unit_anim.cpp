@@ -4,12 +4,12 @@
 // the loop's frame hooks; corrupt files stopping with the file's name.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <utility>
-#include <cstring>
 #include <dirent.h>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "AmbrelFS.h"
@@ -49,7 +49,7 @@ AnimSpec Golden() {
     s.palette[6] = 0x2D6B;  // grey 11, 11, 11
     FrameSpec f0{{-6, -8, 4}, {5, 7, 20}, {-4, -30, -20}, {-1, -1, -10}, {}, true, {}, -1};
     f0.cells = {{-8, -16, 0, 1, 0}, {-16, -24, 1, 1, 8}, {8, -32, 2, 1, 16}};  // 16x16, 32x8, 8x32
-    f0.chars = TestChars(768, 1);  // the last cell ends exactly at the end
+    f0.chars = TestChars(768, 1);                                              // the last cell ends exactly at the end
     FrameSpec f1 = f0;
     f1.sharesFrame = 0;
     FrameSpec f2{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {}, true, {}, -1};
@@ -256,10 +256,10 @@ TEST_F(AnimTest, CellsFlipAboutThePositionAndOnlyThoseOffScreenAreSkipped) {
             continue;
         }
         ASSERT_EQ(got.size(), 1u) << c.name;
-        const u16 a0 = u16((c.y & 0xFF) | (c.y < 0 ? 0x1000 : 0) | ((c.flags & 0x100) ? 0x400 : 0) | 0x2000 |
-                           shape0[c.frame]);
-        const u16 a1 = u16((c.x & 0x1FF) | ((c.flags & 1) ? 0x1000 : 0) | ((c.flags & 2) ? 0x2000 : 0) |
-                           size1[c.frame]);
+        const u16 a0 =
+            u16((c.y & 0xFF) | (c.y < 0 ? 0x1000 : 0) | ((c.flags & 0x100) ? 0x400 : 0) | 0x2000 | shape0[c.frame]);
+        const u16 a1 =
+            u16((c.x & 0x1FF) | ((c.flags & 1) ? 0x1000 : 0) | ((c.flags & 2) ? 0x2000 : 0) | size1[c.frame]);
         const u16 a2 = u16(f->firstName | 2 << 12);
         EXPECT_EQ(got[0].a0, a0) << c.name;
         EXPECT_EQ(got[0].a1, a1) << c.name;

@@ -168,8 +168,8 @@ void Patch(const std::string& path, long at, const std::string& bytes, bool cut 
 }
 
 struct Damage {
-    const char* file;      // below title/data/
-    const char* problem;   // what the check says about it
+    const char* file;     // below title/data/
+    const char* problem;  // what the check says about it
     void (*apply)(const std::string& path);
 };
 
@@ -192,8 +192,7 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
         // A level's first submap names block 255 of five.
         {"LEVEL_2_1_FG.LYR", "submap 0 names a missing block", [](const std::string& p) { Patch(p, 20, "\xFF"); }},
         {"TYPES.TYP", "records run past the end", [](const std::string& p) { Patch(p, 0, "\xFF\xFF"); }},
-        {"STOP.AN8", "character data offset past the end",
-         [](const std::string& p) { Patch(p, 520, "\xFF\xFF\xFF"); }},
+        {"STOP.AN8", "character data offset past the end", [](const std::string& p) { Patch(p, 520, "\xFF\xFF\xFF"); }},
         {"SPLASH14.DSFONT", "realized flag set in the file", [](const std::string& p) { Patch(p, 32, "\x01"); }},
         {"CUR_SHAPES.ANM", "differs from the pictures", [](const std::string& p) { Patch(p, -3, "\x5A"); }},
         // The cut-scene frame's first cell and a cut-scene picture's tileset.
@@ -208,7 +207,8 @@ TEST(Datagen, CheckSeesDamageInEveryDataFormat) {
     EXPECT_NE(run.exitStatus, 0);
     for (const Damage& d : damages)
         EXPECT_NE(run.output.find(std::string(d.file) + ": " + d.problem), std::string::npos)
-            << d.file << " should be reported as \"" << d.problem << "\":\n" << run.output;
+            << d.file << " should be reported as \"" << d.problem << "\":\n"
+            << run.output;
     // Each damaged file is blamed once and nothing else is.
     std::istringstream lines(run.output);
     std::string line;
@@ -281,7 +281,7 @@ TEST(Datagen, CheckSeesWrongHillTypes) {
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     const std::string types = root + "/title/data/TYPES.TYP";
     Patch(types, 4 + 4, std::string("\0\x04", 2));  // type 0: word 1 = 1 << 10
-    Patch(types, 4 + 72 * 4 + 8 + 2, "\x03");        // type 4, column 2: height 3
+    Patch(types, 4 + 72 * 4 + 8 + 2, "\x03");       // type 4, column 2: height 3
     run = RunDatagen(root, true);
     EXPECT_NE(run.exitStatus, 0);
     for (const char* problem : {"type 0 has the wrong hill kinds", "hill surface column 2 has the wrong height"})
@@ -300,8 +300,9 @@ TEST(Datagen, CheckSeesWrongHillTypes) {
 TEST(Datagen, CheckNamesTheDamagedLessonFile) {
     const std::string root = testsupport::MakeTempDir("datagen-lessons");
     ASSERT_FALSE(root.empty());
-    testsupport::ConsoleRun run = testsupport::RunShell("cp -r '" BRINEHOLD_TITLE_DIR "' '" + root + "/title' && cp -r '" +
-                                                        BRINEHOLD_BINARY_DIR "platform' '" + root + "/platform'");
+    testsupport::ConsoleRun run =
+        testsupport::RunShell("cp -r '" BRINEHOLD_TITLE_DIR "' '" + root + "/title' && cp -r '" +
+                              BRINEHOLD_BINARY_DIR "platform' '" + root + "/platform'");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     run = RunDatagen(root, true);
     ASSERT_EQ(run.exitStatus, 0) << run.output;

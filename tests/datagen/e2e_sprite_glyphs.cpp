@@ -63,7 +63,10 @@ bool ReadFrames(const std::string& file, std::vector<Frame>& out) {
         if (data + 34 + 6 * n > file.size())
             return false;
         int left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);
-        struct C { int x, y, w, h; size_t at; };
+        struct C {
+            int x, y, w, h;
+            size_t at;
+        };
         std::vector<C> cells;
         for (size_t i = 0; i < n; ++i) {
             const int x = int16_t(U16(file, data + 34 + 2 * i)), y = int16_t(U16(file, data + 34 + 2 * n + 2 * i));

@@ -59,16 +59,14 @@ TEST_F(GfxRegsTest, DisplayEnableBitsOfAFrame) {
         {"nothing shown: sprites only", [] {}, 0x10},
         {"BG0 shown",
          [] {
-             GfxRegs::DisplayBg(0, 0, 1, 5, 7, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 3 * 0x800,
-                                2 * 0x4000, GX_BG_EXTPLTT_01);
+             GfxRegs::DisplayBg(0, 0, 1, 5, 7, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 3 * 0x800, 2 * 0x4000,
+                                GX_BG_EXTPLTT_01);
          },
          0x11},
         {"BG0 and BG1 shown",
          [] {
-             GfxRegs::DisplayBg(0, 0, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0,
-                                GX_BG_EXTPLTT_01);
-             GfxRegs::DisplayBg(0, 1, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0,
-                                GX_BG_EXTPLTT_01);
+             GfxRegs::DisplayBg(0, 0, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0, GX_BG_EXTPLTT_01);
+             GfxRegs::DisplayBg(0, 1, 0, 0, 0, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0, GX_BG_EXTPLTT_01);
          },
          0x13},
     };
@@ -98,8 +96,7 @@ TEST_F(GfxRegsTest, TextBackgroundControlAndScroll) {
 TEST_F(GfxRegsTest, AffineBg2InAModeWithoutItIsFatal) {
     MtxFx22 identity = {FX32_ONE, 0, 0, FX32_ONE};
     GfxRegs::SetBgMode(0, GX_BGMODE_3);
-    GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0,
-                             0);
+    GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0, 0);
     EXPECT_EXIT(GfxRegs::EndFrame(), ::testing::ExitedWithCode(1),
                 "Illegal affine bg setup for GX_BGMODE_3 on EngineA");
 }
@@ -129,8 +126,7 @@ TEST_F(GfxRegsTest, TextSetupAfterAffineClearsTheAffineBit) {
     GfxRegs::SetBgMode(0, GX_BGMODE_0);
     const auto affine = [] {
         MtxFx22 identity = {FX32_ONE, 0, 0, FX32_ONE};
-        GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0,
-                                 0);
+        GfxRegs::DisplayBgAffine(0, 2, 0, identity, 0, 0, 0, 0, GX_BG_SCRSIZE_AFFINE_256x256, GX_BG_AREAOVER_XLU, 0, 0);
     };
     const auto text = [] {
         GfxRegs::DisplayBg(0, 2, 1, 3, 4, GX_BG_SCRSIZE_TEXT_256x256, GX_BG_COLORMODE_256, 0, 0, GX_BG_EXTPLTT_01);
@@ -204,10 +200,12 @@ TEST_F(GfxRegsTest, BlendSettingsAreLatchedAtEndFrame) {
         {"alpha 20", [] { GfxRegs::Set2DBlendAlpha(0, 20); }, 0x40 | 0x2F << 8, 20, 0},
         {"alpha 5", [] { GfxRegs::Set2DBlendAlpha(0, 5); }, 0x40 | 0x2F << 8, 5 | 11 << 8, 0},
         {"darken 6", [] { GfxRegs::Set2DBlendBrightness(0, -6); }, 0xC0 | 0x2F << 8, 0, 6},
-        {"brighten 3 from BG1", [] {
+        {"brighten 3 from BG1",
+         [] {
              GfxRegs::Set2DBlendBrightness(0, 3);
              GfxRegs::Set2DBlendSrc(0, 2);
-         }, 0x80 | 2 | 0x2F << 8, 0, 3},
+         },
+         0x80 | 2 | 0x2F << 8, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,8 +98,13 @@ TEST_F(InputTest, LeftHandedRemapExchangesButtonPairs) {
 }
 
 TEST_F(InputTest, SoftResetChordFiresOnceWhenCompleted) {
-    const u32 frames[] = {L, L | R, L | R | START, L | R | START | SELECT, L | R | START | SELECT,
-                          L | R | START | SELECT | A, L | R | START};
+    const u32 frames[] = {L,
+                          L | R,
+                          L | R | START,
+                          L | R | START | SELECT,
+                          L | R | START | SELECT,
+                          L | R | START | SELECT | A,
+                          L | R | START};
     const u8 latch[] = {0, 0, 0, 1, 0, 0, 0};
     for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
         SCOPED_TRACE(i);
@@ -135,8 +140,7 @@ TEST_F(InputTest, RecordingReplaysTheSameMasks) {
     InputRecorder::EndRecording();
     // For each change: the frames the old mask lasted, then one byte per
     // changed bit; 0x00 at the end.
-    const std::vector<u8> expected = {0x01, 0xC0, 0x02, 0xC1, 0x01, 0x80, 0x01,
-                                      0x81, 0x03, 0xC8, 0x01, 0x88, 0x00};
+    const std::vector<u8> expected = {0x01, 0xC0, 0x02, 0xC1, 0x01, 0x80, 0x01, 0x81, 0x03, 0xC8, 0x01, 0x88, 0x00};
     std::vector<u8> recorded(InputRecorder::g_recordBuffer,
                              InputRecorder::g_recordBuffer + InputRecorder::g_recordBufferSize);
     ASSERT_EQ(recorded, expected);

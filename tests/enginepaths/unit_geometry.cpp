@@ -502,9 +502,24 @@ TEST_F(Geometry, AFrameDrawnInSpacePlacesItWithThreeRows) {
     f->Draw(m, Vec3D{5 * 4096, -7, 123}, 0x40, Sp::GeFrame::kFlipH, 0x000000, 16, 63);
     const std::vector<Entry> list = DecodeList();
     ASSERT_EQ(list.size(), 2u);
-    const std::vector<u32> want = {0x00191110, 1, u32(-4096 >> 5), u32(-64 >> 5), u32(64 >> 5), u32(32 >> 5),
-                                   u32(4096 >> 5), u32(96 >> 5), u32(-160 >> 5), 0, u32(2048 >> 5), 5 * 4096,
-                                   u32(-7), 123, 0x002B2029, 16u << 16 | 0xC0 | 63u << 24, 0, 0x4};
+    const std::vector<u32> want = {0x00191110,
+                                   1,
+                                   u32(-4096 >> 5),
+                                   u32(-64 >> 5),
+                                   u32(64 >> 5),
+                                   u32(32 >> 5),
+                                   u32(4096 >> 5),
+                                   u32(96 >> 5),
+                                   u32(-160 >> 5),
+                                   0,
+                                   u32(2048 >> 5),
+                                   5 * 4096,
+                                   u32(-7),
+                                   123,
+                                   0x002B2029,
+                                   16u << 16 | 0xC0 | 63u << 24,
+                                   0,
+                                   0x4};
     EXPECT_EQ(list[0].words, want);
     EXPECT_TRUE(list[1].call);
     f->Release();

@@ -111,10 +111,16 @@ TEST_F(Layout, WidthKernsOnlyBetweenGlyphs) {
         u32 count;
         s32 width;
     } cases[] = {
-        {"", kAll, 0},          {"v", kAll, 6},         {"avb", kAll, 6 + (6 - 1 - 2) + 6},
-        {"a v b", kAll, 6 + 4 + 6 + 4 + 6},            {"va", kAll, 6 - 2 + 6},
-        {"av", kAll, 6 - 1 + 6}, {"avb", 2, 6 - 1 + 6},  // count 2: 'v' has no glyph after it
-        {"v\nv", kAll, 6 + 6 + 6}, {"   ", kAll, 12},    {"\xC2\xA0v", kAll, 4 + 6},
+        {"", kAll, 0},
+        {"v", kAll, 6},
+        {"avb", kAll, 6 + (6 - 1 - 2) + 6},
+        {"a v b", kAll, 6 + 4 + 6 + 4 + 6},
+        {"va", kAll, 6 - 2 + 6},
+        {"av", kAll, 6 - 1 + 6},
+        {"avb", 2, 6 - 1 + 6},  // count 2: 'v' has no glyph after it
+        {"v\nv", kAll, 6 + 6 + 6},
+        {"   ", kAll, 12},
+        {"\xC2\xA0v", kAll, 4 + 6},
         {"a\xE3\x81\x82", kAll, 12},
     };
     for (const auto& c : cases)
@@ -146,15 +152,32 @@ TEST_F(Layout, FormatTextCases) {
         {"both words fit", "one two", kAll, 40, 32, {"one two"}, 7},
         {"a first line keeps leading spaces", "  ab", kAll, 100, 32, {"  ab"}, 4},
         {"a wrapped line drops leading spaces", "ab  cd", kAll, 25, 32, {"ab ", "cd"}, 6},
-        {"and no-break spaces", "ab \xC2\xA0" "cd", kAll, 25, 32, {"ab", "cd"}, 6},
+        {"and no-break spaces",
+         "ab \xC2\xA0"
+         "cd",
+         kAll,
+         25,
+         32,
+         {"ab", "cd"},
+         6},
         {"a line after LF keeps them", "ab\n  cd", kAll, 100, 32, {"ab", "  cd"}, 7},
         {"a word too wide stays whole", "abcdefgh ij", kAll, 20, 32, {"abcdefgh", "ij"}, 11},
         {"break after a hyphen", "well-known", kAll, 35, 32, {"well-", "known"}, 10},
         {"none before a full stop", "ab-.cd", kAll, 20, 32, {"ab-.cd"}, 6},
-        {"no line starts with U+3001", "\xE3\x81\x82\xE3\x81\x84\xE3\x80\x81\xE3\x81\x86", kAll, 13, 32,
-         {"\xE3\x81\x82", "\xE3\x81\x84\xE3\x80\x81", "\xE3\x81\x86"}, 4},
-        {"no line ends with U+300C", "\xE3\x81\x82\xE3\x80\x8C\xE3\x81\x84", kAll, 13, 32,
-         {"\xE3\x81\x82", "\xE3\x80\x8C\xE3\x81\x84"}, 3},
+        {"no line starts with U+3001",
+         "\xE3\x81\x82\xE3\x81\x84\xE3\x80\x81\xE3\x81\x86",
+         kAll,
+         13,
+         32,
+         {"\xE3\x81\x82", "\xE3\x81\x84\xE3\x80\x81", "\xE3\x81\x86"},
+         4},
+        {"no line ends with U+300C",
+         "\xE3\x81\x82\xE3\x80\x8C\xE3\x81\x84",
+         kAll,
+         13,
+         32,
+         {"\xE3\x81\x82", "\xE3\x80\x8C\xE3\x81\x84"},
+         3},
         {"a count limits the text", "abc def", 2, 100, 32, {"ab"}, 2},
         {"a count ends on a new line", "ab\ncd", 4, 100, 32, {"ab", "c"}, 4},
         {"the line limit", "a\nb\nc", kAll, 100, 2, {"a", "b"}, 4},
@@ -169,7 +192,14 @@ TEST_F(Layout, FormatTextCases) {
         // word, with no opportunity before it, stays whole on the third.
         {"a leading space before an over-wide word", " abc", kAll, 10, 32, {"", "", "abc"}, 4},
         // Bytes that are not UTF-8 end the text like its NUL.
-        {"a bad lead byte", "ab\xFF" "cd", kAll, 100, 32, {"ab"}, 2},
+        {"a bad lead byte",
+         "ab\xFF"
+         "cd",
+         kAll,
+         100,
+         32,
+         {"ab"},
+         2},
         {"a bad lead byte after a LF", "ab\n\x80", kAll, 100, 32, {"ab"}, 3},
     };
     for (const Case& c : cases) {
@@ -179,8 +209,7 @@ TEST_F(Layout, FormatTextCases) {
         for (u32 i = 0; i < r.lineCount && i < 32; ++i) {
             // Each line's characters, cut from the text by counting code points.
             Utf8Decoder d(lines[i].start, lines[i].count);
-            while (d.Next() != 0) {
-            }
+            while (d.Next() != 0) {}
             got.emplace_back(lines[i].start, d.GetCurrentEnd());
         }
         EXPECT_EQ(got, c.lines) << c.name;
@@ -193,7 +222,9 @@ TEST_F(Layout, FormatTextCases) {
 }
 
 TEST_F(Layout, FormatTextReportsWhereItStopped) {
-    const char text[] = "ab\xFF" "cd";
+    const char text[] =
+        "ab\xFF"
+        "cd";
     EXPECT_EQ(FormatTextN(text, kAll, Font(), 100, nullptr, 32).end, text + 2);
     const char lines[] = "a\nb\nc";
     EXPECT_EQ(FormatTextN(lines, kAll, Font(), 100, nullptr, 2).end, lines + 4);

@@ -11,9 +11,9 @@
 #include "AmbrelGlue.h"
 #include "File.h"
 #include "FontTestSupport.h"
+#include "Oam.h"
 #include "ObjFont.h"
 #include "ObjText.h"
-#include "Oam.h"
 #include "TempBuffer.h"
 #include "VRamBank.h"
 
@@ -114,7 +114,7 @@ TEST_F(Fonts, GlyphsOfEverySizeGetTheirOwnStripsInThe16ColourStore) {
     // Sprites of 64, 128, 256, 512 and 2048 bytes at 4 bits a pixel. The
     // renderer keeps 64 bytes of 16-colour characters to each 128-byte name.
     FontSpec spec;
-    spec.glyphs = {{'a', 16, 8, 0, 0, 0, 1, 0}, {'b', 16, 16, 0, 0, 0, 0, 1}, {'c', 32, 16, 0, 0, 0, 1, 2},
+    spec.glyphs = {{'a', 16, 8, 0, 0, 0, 1, 0},  {'b', 16, 16, 0, 0, 0, 0, 1}, {'c', 32, 16, 0, 0, 0, 1, 2},
                    {'d', 32, 32, 0, 0, 0, 0, 2}, {'e', 64, 64, 0, 0, 0, 0, 3}, {'*', 8, 16, 0, 0, 0, 2, 0}};
     ObjFont* font = Load("sizes.dsfont", spec);
     const Bytes file = WriteFont(spec);
@@ -231,10 +231,10 @@ TEST_F(Fonts, DrawAtAPointPlacesTheLineByItsFlags) {
         u32 flags;
         s32 left, top;
     } cases[] = {
-        {0x00, 100 - 6, 100 - 7},   // centred both ways on the point
-        {0x50, 100, 100},           // top-left corner at the point
-        {0xA0, 100 - 12, 100 - 14}, // bottom-right corner
-        {0xF0, 100, 100},           // 0x30 counts as left, 0xC0 as top
+        {0x00, 100 - 6, 100 - 7},    // centred both ways on the point
+        {0x50, 100, 100},            // top-left corner at the point
+        {0xA0, 100 - 12, 100 - 14},  // bottom-right corner
+        {0xF0, 100, 100},            // 0x30 counts as left, 0xC0 as top
     };
     for (const Case& c : cases) {
         BeginSprites();
@@ -320,9 +320,9 @@ TEST_F(Fonts, ThreeLinesInARectangleByTheFlags) {
         s32 left[3];
         s32 firstTop;
     } cases[] = {
-        {0x50, {100, 100, 100}, 50},            // left, top
-        {0xA0, {108, 108, 108}, 150 - 44},      // right, bottom: the last line ends at 150
-        {0x00, {104, 104, 104}, 100 - 22},      // centred: 44 pixels around the middle
+        {0x50, {100, 100, 100}, 50},        // left, top
+        {0xA0, {108, 108, 108}, 150 - 44},  // right, bottom: the last line ends at 150
+        {0x00, {104, 104, 104}, 100 - 22},  // centred: 44 pixels around the middle
         {0x90, {100, 100, 100}, 150 - 44},
     };
     for (const Case& c : cases) {
@@ -382,8 +382,8 @@ TEST_F(Fonts, TextIsClippedByItsGlyphCorners) {
         s32 dx, dy;
         bool drawn;
     } cases[] = {
-        {-64, 0, true}, {-65, 0, false}, {319, 0, true}, {320, 0, false},
-        {0, -64, true}, {0, -65, false}, {0, 239, true}, {0, 240, false}, {-30, -30, true},
+        {-64, 0, true},  {-65, 0, false}, {319, 0, true},  {320, 0, false},  {0, -64, true},
+        {0, -65, false}, {0, 239, true},  {0, 240, false}, {-30, -30, true},
     };
     for (const Case& c : cases) {
         BeginSprites();

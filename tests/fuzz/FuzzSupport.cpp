@@ -26,8 +26,8 @@ const std::vector<std::string> kTextTokens = {
 
 namespace {
 
-const uint32_t kInteresting[] = {0,      1,      2,       3,          0x7F,       0x80,      0xFF,      0x100,
-                                 0x7FFF, 0x8000, 0xFFFF,  0x10000,    0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+const uint32_t kInteresting[] = {0,      1,      2,      3,       0x7F,       0x80,       0xFF,      0x100,
+                                 0x7FFF, 0x8000, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 uint32_t EnvNumber(const char* name, uint32_t fallback) {
     const char* v = std::getenv(name);
@@ -46,74 +46,80 @@ Bytes Mutator::Mutate(const Bytes& seed, bool text, std::string& what) {
         if (size == 0)
             op = 6;
         switch (op) {
-            case 0: {  // one bit
-                uint32_t at = Below(size), bit = Below(8);
-                b[at] ^= uint8_t(1u << bit);
-                std::snprintf(note, sizeof note, "flip %u.%u; ", at, bit);
+        case 0: {  // one bit
+            uint32_t at = Below(size), bit = Below(8);
+            b[at] ^= uint8_t(1u << bit);
+            std::snprintf(note, sizeof note, "flip %u.%u; ", at, bit);
+            break;
+        }
+        case 1: {  // an interesting byte
+            uint32_t at = Below(size);
+            b[at] = uint8_t(kInteresting[Below(7)]);
+            std::snprintf(note, sizeof note, "byte %u=%u; ", at, b[at]);
+            break;
+        }
+        case 2:
+        case 3: {  // a count, length or offset field: mostly in the header
+            const uint32_t width = Below(2) ? 4 : 2;
+            if (size < width) {
+                note[0] = 0;
                 break;
             }
-            case 1: {  // an interesting byte
-                uint32_t at = Below(size);
-                b[at] = uint8_t(kInteresting[Below(7)]);
-                std::snprintf(note, sizeof note, "byte %u=%u; ", at, b[at]);
+            uint32_t at = Below(3) ? Below(std::min<uint32_t>(size, 64)) : Below(size);
+            at &= ~(width - 1);
+            if (at + width > size)
+                at = size - width;
+            uint32_t v;
+            switch (Below(4)) {
+            case 0:
+                v = size + Below(3) - 1;
+                break;
+            case 1:
+                v = static_cast<uint32_t>(rng_());
+                break;
+            default:
+                v = kInteresting[Below(sizeof kInteresting / sizeof kInteresting[0])];
                 break;
             }
-            case 2:
-            case 3: {  // a count, length or offset field: mostly in the header
-                const uint32_t width = Below(2) ? 4 : 2;
-                if (size < width) {
-                    note[0] = 0;
-                    break;
-                }
-                uint32_t at = Below(3) ? Below(std::min<uint32_t>(size, 64)) : Below(size);
-                at &= ~(width - 1);
-                if (at + width > size)
-                    at = size - width;
-                uint32_t v;
-                switch (Below(4)) {
-                    case 0: v = size + Below(3) - 1; break;
-                    case 1: v = static_cast<uint32_t>(rng_()); break;
-                    default: v = kInteresting[Below(sizeof kInteresting / sizeof kInteresting[0])]; break;
-                }
-                for (uint32_t k = 0; k < width; ++k)
-                    b[at + k] = uint8_t(v >> (8 * k));
-                std::snprintf(note, sizeof note, "u%u@%u=0x%X; ", 8 * width, at, v);
-                break;
+            for (uint32_t k = 0; k < width; ++k)
+                b[at + k] = uint8_t(v >> (8 * k));
+            std::snprintf(note, sizeof note, "u%u@%u=0x%X; ", 8 * width, at, v);
+            break;
+        }
+        case 4: {  // cut short: often inside the header
+            uint32_t to = Below(2) ? Below(std::min<uint32_t>(size, 80)) : Below(size);
+            b.resize(to);
+            std::snprintf(note, sizeof note, "cut %u; ", to);
+            break;
+        }
+        case 5: {  // a range taken out or repeated
+            uint32_t at = Below(size), len = 1 + Below(std::min<uint32_t>(size - at, 64));
+            if (Below(2)) {
+                b.erase(b.begin() + at, b.begin() + at + len);
+                std::snprintf(note, sizeof note, "erase %u+%u; ", at, len);
+            } else {
+                Bytes part(b.begin() + at, b.begin() + at + len);
+                b.insert(b.begin() + Below(size + 1), part.begin(), part.end());
+                std::snprintf(note, sizeof note, "repeat %u+%u; ", at, len);
             }
-            case 4: {  // cut short: often inside the header
-                uint32_t to = Below(2) ? Below(std::min<uint32_t>(size, 80)) : Below(size);
-                b.resize(to);
-                std::snprintf(note, sizeof note, "cut %u; ", to);
-                break;
-            }
-            case 5: {  // a range taken out or repeated
-                uint32_t at = Below(size), len = 1 + Below(std::min<uint32_t>(size - at, 64));
-                if (Below(2)) {
-                    b.erase(b.begin() + at, b.begin() + at + len);
-                    std::snprintf(note, sizeof note, "erase %u+%u; ", at, len);
-                } else {
-                    Bytes part(b.begin() + at, b.begin() + at + len);
-                    b.insert(b.begin() + Below(size + 1), part.begin(), part.end());
-                    std::snprintf(note, sizeof note, "repeat %u+%u; ", at, len);
-                }
-                break;
-            }
-            case 6: {  // bytes added at the end
-                uint32_t len = 1 + Below(16);
-                for (uint32_t k = 0; k < len; ++k)
-                    b.push_back(uint8_t(rng_()));
-                std::snprintf(note, sizeof note, "append %u; ", len);
-                break;
-            }
-            default: {  // text: a token put in, or in place of a byte
-                const std::string& t = kTextTokens[Below(static_cast<uint32_t>(kTextTokens.size()))];
-                uint32_t at = Below(size + 1);
-                if (op == 8 && at < size)
-                    b.erase(b.begin() + at);
-                b.insert(b.begin() + at, t.begin(), t.end());
-                std::snprintf(note, sizeof note, "token@%u len %zu; ", at, t.size());
-                break;
-            }
+            break;
+        }
+        case 6: {  // bytes added at the end
+            uint32_t len = 1 + Below(16);
+            for (uint32_t k = 0; k < len; ++k)
+                b.push_back(uint8_t(rng_()));
+            std::snprintf(note, sizeof note, "append %u; ", len);
+            break;
+        }
+        default: {  // text: a token put in, or in place of a byte
+            const std::string& t = kTextTokens[Below(static_cast<uint32_t>(kTextTokens.size()))];
+            uint32_t at = Below(size + 1);
+            if (op == 8 && at < size)
+                b.erase(b.begin() + at);
+            b.insert(b.begin() + at, t.begin(), t.end());
+            std::snprintf(note, sizeof note, "token@%u len %zu; ", at, t.size());
+            break;
+        }
         }
         what += note;
     }
@@ -175,7 +181,8 @@ Verdict RunIsolated(const std::function<void()>& body, const std::string& mustNa
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    const bool sanitizer = err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos;
+    const bool sanitizer =
+        err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos;
     if (sanitizer) {
         v.ok = false;
         v.why = "sanitizer report";

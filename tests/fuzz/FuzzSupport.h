@@ -39,7 +39,7 @@ private:
 struct Verdict {
     bool ok = true;
     bool rejected = false;  // ended by the fatal error
-    std::string why;  // for a fault: how the child ended and its last output
+    std::string why;        // for a fault: how the child ended and its last output
 };
 
 // Runs body in a forked child with its standard output discarded. mustName,

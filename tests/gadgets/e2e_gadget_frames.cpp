@@ -348,9 +348,8 @@ TEST_F(ConsoleGadgetFrame, LanternsInPlayInTheConsoleMatchTheCompositor) {
     const long shot = built + 93 + 30;
     const std::string dir = testsupport::MakeTempDir("gadget-console-frame");
     const std::string png = dir + "/play.png";
-    const titletest::TitleRun run =
-        titletest::RunTitle(shot + 2, {}, {"--player", "1", "--capture", std::to_string(shot) + ":" + png}, {},
-                            STORY_TITLE_DIR);
+    const titletest::TitleRun run = titletest::RunTitle(
+        shot + 2, {}, {"--player", "1", "--capture", std::to_string(shot) + ":" + png}, {}, STORY_TITLE_DIR);
     const auto songs = titletest::StartsOf(run, "A_SX_FuzmireSong_6.ogg");
     ASSERT_FALSE(songs.empty()) << run.console.output;
     ASSERT_EQ(songs.front().value("tick", -1L), built);

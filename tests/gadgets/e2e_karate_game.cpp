@@ -20,8 +20,11 @@ const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";
 // the left, then to the right, down into the lower row, punch left, then
 // right; every board in turn, whatever the question.
 std::vector<std::string> PunchEveryBoard(long from, long until) {
-    const struct { long at; const char* button; } cycle[] = {
-        {0, "UP"}, {12, "LEFT"}, {14, "B"}, {44, "RIGHT"}, {46, "B"},
+    const struct {
+        long at;
+        const char* button;
+    } cycle[] = {
+        {0, "UP"},    {12, "LEFT"}, {14, "B"}, {44, "RIGHT"},  {46, "B"},
         {76, "DOWN"}, {96, "LEFT"}, {98, "B"}, {128, "RIGHT"}, {130, "B"},
     };
     const long period = 160;

@@ -222,9 +222,9 @@ TEST_F(LanternWorldTest, TheBackdropKeepsTheCamerasOffsetIntoItsRoom) {
         u16 playfieldLeft, backdropLeft;
         s32 backdropX;
     } cases[] = {
-        {2624, 0, 0},        // the camera at its room's left: the backdrop's room 1 at 0
-        {2624, 100, -100},   // the backdrop's room further right
-        {2304, 0, -320},     // the camera 320 px into its room
+        {2624, 0, 0},       // the camera at its room's left: the backdrop's room 1 at 0
+        {2624, 100, -100},  // the backdrop's room further right
+        {2304, 0, -320},    // the camera 320 px into its room
         {2304, 640, -960},
     };
     for (const auto& c : cases) {

@@ -96,12 +96,17 @@ protected:
 // The slot a punch goes to, and how far an answer moves left of its student
 // by its glyph count.
 TEST(KarateTables, TargetSlotAndTextShift) {
-    const struct { bool flipped; u8 lane, slot; } targets[] = {
+    const struct {
+        bool flipped;
+        u8 lane, slot;
+    } targets[] = {
         {true, W::kUpperRow, 0}, {false, W::kUpperRow, 1}, {true, W::kLowerRow, 2}, {false, W::kLowerRow, 3}};
     for (const auto& t : targets)
         EXPECT_EQ(W::TargetSlot(t.flipped, t.lane), t.slot) << int(t.lane) << " " << t.flipped;
-    const struct { s32 n, left, right; } shifts[] = {{0, 0, 0},   {1, -5, -5}, {2, 0, 0},   {3, 2, 2},  {4, 14, 14},
-                                                     {5, 14, 14}, {6, 21, 21}, {7, 36, 21}, {8, 48, 28}};
+    const struct {
+        s32 n, left, right;
+    } shifts[] = {{0, 0, 0},   {1, -5, -5}, {2, 0, 0},   {3, 2, 2},  {4, 14, 14},
+                  {5, 14, 14}, {6, 21, 21}, {7, 36, 21}, {8, 48, 28}};
     for (const auto& s : shifts) {
         EXPECT_EQ(W::TextShift(s.n, true), s.left) << s.n;
         EXPECT_EQ(W::TextShift(s.n, false), s.right) << s.n;
@@ -112,7 +117,10 @@ TEST(KarateTables, TargetSlotAndTextShift) {
 // 4 pixels an update between the rows and stops 16 above or 32 below the
 // middle; he can punch only in a row.
 TEST_F(KarateWorldTest, StudentsStandInRowsAndTheHeroStepsBetweenThem) {
-    const struct { s16 dx, dy; bool flipped; } places[] = {{-54, -15, true}, {54, -15, false}, {-74, 30, true}, {74, 30, false}};
+    const struct {
+        s16 dx, dy;
+        bool flipped;
+    } places[] = {{-54, -15, true}, {54, -15, false}, {-74, 30, true}, {74, 30, false}};
     for (u8 s = 0; s < 4; ++s) {
         EXPECT_EQ(world_->m_students[s]->GetX() - world_->m_heroStartX, places[s].dx) << int(s);
         EXPECT_EQ(world_->m_students[s]->GetY() - world_->m_heroStartY, places[s].dy) << int(s);

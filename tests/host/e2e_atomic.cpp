@@ -69,8 +69,8 @@ TEST(AtomicSave, AWriterKilledBeforeTheCloseLeavesTheOldFileByteForByte) {
 TEST(AtomicSave, AShortWriteLeavesTheOldFileAndACompletedWriteReplacesIt) {
     struct Case {
         const char* what;
-        size_t bytes;       // written in one fwrite
-        long sizeLimit;     // the child's file-size limit; -1: none
+        size_t bytes;    // written in one fwrite
+        long sizeLimit;  // the child's file-size limit; -1: none
         bool replaced;
     } cases[] = {
         {"the write itself falls short (more than a buffer)", 100000, 64, false},

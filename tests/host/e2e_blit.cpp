@@ -104,8 +104,8 @@ struct GameState {
     GLint vertexSize, vertexStride;
 };
 
-const GLenum kCaps[8] = {GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE,
-                         GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_LIGHTING, GL_FOG};
+const GLenum kCaps[8] = {GL_BLEND,        GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE,
+                         GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_LIGHTING,   GL_FOG};
 const GLenum kArrays[4] = {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY};
 
 GameState ReadState() {

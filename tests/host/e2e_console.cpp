@@ -58,11 +58,10 @@ TEST(ConsoleLifeCycle, CreateEnterUpdatesExitDestroyInOrder) {
 TEST(ConsoleLifeCycle, PushRunsNextTickAndPopReturnsToTheAppBelow) {
     Traced t = RunTestApp({{"TESTAPP", "push@1"}, {"TESTAPP_CHILD", "pop@1"}}, {"--frames", "6"});
     ASSERT_EQ(t.run.exitStatus, 0) << t.run.output;
-    std::vector<std::string> expected = {
-        "root create",    "root enter",     "root update 0",  "root update 1", "child create",
-        "root suspend",   "child enter",    "child update 0", "child update 1", "child exit",
-        "child destroy",  "root resume",    "root update 2",  "root update 3",  "root exit",
-        "root destroy"};
+    std::vector<std::string> expected = {"root create",    "root enter",    "root update 0", "root update 1",
+                                         "child create",   "root suspend",  "child enter",   "child update 0",
+                                         "child update 1", "child exit",    "child destroy", "root resume",
+                                         "root update 2",  "root update 3", "root exit",     "root destroy"};
     EXPECT_EQ(Calls(t.trace), expected);
     // The child's first update is the tick after the push: one tick of 33 or 34 ms later.
     std::vector<std::string> pushTick = Matching(t.trace, "root update 1 ms ");
@@ -343,8 +342,8 @@ TEST(ConsoleInput, FromAPipeEachTickWaitsForItsLine) {
     c.End();
     EXPECT_EQ(c.NextWait(), -1);
     EXPECT_EQ(c.Wait(), 0) << ReadFile(c.output);
-    EXPECT_EQ(c.Keys(), (std::vector<std::string>{"0 0 0", "0 0 0", "14 14 0", "14 0 0", "14 0 0", "14 0 0",
-                                                  "0 0 14", "0 0 0", "0 0 0"}));
+    EXPECT_EQ(c.Keys(), (std::vector<std::string>{"0 0 0", "0 0 0", "14 14 0", "14 0 0", "14 0 0", "14 0 0", "0 0 14",
+                                                  "0 0 0", "0 0 0"}));
 }
 
 // A line that comes for a tick already run cannot be delivered: the console

@@ -36,8 +36,8 @@ TitleRun RunOn(const std::string& title, std::vector<std::string> extra = {"--fr
     std::string dir = MakeTempDir("title-run");
     r.profiles = dir + "/profiles";
     r.log = dir + "/log.jsonl";
-    std::vector<std::string> args = {"--headless", "--profile-dir", r.profiles, "--log", r.log,
-                                     "--platform-dir", dir + "/platform"};
+    std::vector<std::string> args = {"--headless", "--profile-dir",  r.profiles,       "--log",
+                                     r.log,        "--platform-dir", dir + "/platform"};
     args.insert(args.end(), extra.begin(), extra.end());
     args.push_back(title);
     r.run = RunConsole(args, {}, 120);
@@ -116,8 +116,7 @@ TEST(ConsoleTitleChecks, AModuleFileCutShortIsRefused) {
     WriteFile(title + "Brinehold.so", "just some text");
     TitleRun r = RunOn(title);
     EXPECT_EQ(r.run.exitStatus, 1) << r.run.output;
-    EXPECT_NE(r.run.output.find("cannot load module " + title + "Brinehold.so: not a shared object"),
-              std::string::npos)
+    EXPECT_NE(r.run.output.find("cannot load module " + title + "Brinehold.so: not a shared object"), std::string::npos)
         << r.run.output;
 }
 
@@ -127,7 +126,8 @@ TEST(ConsoleTitleChecks, ATutorialModuleIsNeverTakenForTheTitle) {
     std::string title = TitleCopy({"Brinehold.so"});
     TitleRun r = RunOn(title);
     EXPECT_EQ(r.run.exitStatus, 1) << r.run.output;
-    EXPECT_NE(r.run.output.find("no Brinehold.so in " + title + " and no other title module (Plenwick.so is a "
+    EXPECT_NE(r.run.output.find("no Brinehold.so in " + title +
+                                " and no other title module (Plenwick.so is a "
                                 "tutorial module); use --module"),
               std::string::npos)
         << r.run.output;
@@ -179,8 +179,8 @@ std::vector<std::string> KeysOf(const std::string& script, bool fromPipe, long f
         dup2(fileno(stdout), 2);
         const std::string f = std::to_string(frames);
         const std::string input = fromPipe ? "-" : dir + "/input.txt";
-        execl(CONSOLE_PATH, CONSOLE_PATH, "--headless", "--frames", f.c_str(), "--input", input.c_str(),
-              TEST_TITLE_DIR, static_cast<char*>(nullptr));
+        execl(CONSOLE_PATH, CONSOLE_PATH, "--headless", "--frames", f.c_str(), "--input", input.c_str(), TEST_TITLE_DIR,
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);

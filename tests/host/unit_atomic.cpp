@@ -1,7 +1,7 @@
 // Atomic file replacement: the new content takes the old file's place only
 // when the stream is closed whole.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <string>
 #include <vector>

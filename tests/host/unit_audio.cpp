@@ -243,8 +243,8 @@ TEST_F(AudioTest, MissingOrUnreadableFilesGiveMinusOneAndPlayNothing) {
     testsupport::WriteFile(dir_ + "/empty.ogg", "");
     std::string truncated = testsupport::ReadFile(oneSecond_).substr(0, 40);
     testsupport::WriteFile(dir_ + "/cut.ogg", truncated);
-    const std::string paths[] = {dir_ + "/missing.ogg", dir_ + "/text.ogg", dir_ + "/empty.ogg", dir_ + "/cut.ogg",
-                                 dir_, ""};
+    const std::string paths[] = {
+        dir_ + "/missing.ogg", dir_ + "/text.ogg", dir_ + "/empty.ogg", dir_ + "/cut.ogg", dir_, ""};
     CompletionRecorder rec;
     for (const std::string& p : paths) {
         EXPECT_EQ(audio_.StartAudio(p, 100, 0, 0, &rec, 0, 0), kNoAudioID) << p;

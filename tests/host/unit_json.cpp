@@ -41,8 +41,20 @@ void ReadEverything(const Value& v, int depth = 0) {
 
 TEST(JsonReader, FilesThatAreNotJsonGiveANullRoot) {
     const char* cases[] = {
-        "", "{", "[1, 2", "nul", "{\"a\": }", "{\"a\" 1}", "[1,]", "{'a': 1}", "\xff\xfe{}", "{\"a\": \"\xff\"}",
-        "// comment\n{}", "{} {}", "[1e99999]", "\"unterminated",
+        "",
+        "{",
+        "[1, 2",
+        "nul",
+        "{\"a\": }",
+        "{\"a\" 1}",
+        "[1,]",
+        "{'a': 1}",
+        "\xff\xfe{}",
+        "{\"a\": \"\xff\"}",
+        "// comment\n{}",
+        "{} {}",
+        "[1e99999]",
+        "\"unterminated",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(std::string("input: ") + text);

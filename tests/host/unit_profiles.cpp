@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "AppManager.h"
 #include "HostRuntime.h"
 #include "LogData.h"
-#include "AppManager.h"
 #include "Milestones.h"
 #include "QRN.h"
 #include "RunConsole.h"
@@ -29,7 +29,8 @@ bool IsRegular(const std::string& p) {
 
 // One run of the platform with the given player and settings.
 struct PlatformRun {
-    explicit PlatformRun(const std::string& profileDir, int player = 1, const std::function<void(Host::Options&)>& more = {}) {
+    explicit PlatformRun(const std::string& profileDir, int player = 1,
+                         const std::function<void(Host::Options&)>& more = {}) {
         Host::Options o;
         o.headless = true;
         o.profileDir = profileDir;

@@ -87,9 +87,7 @@ bool Parallel(const Poly& p, size_t i, size_t j) { return LineAngle(p, i, j) <= 
 std::string Against(const std::string& kind, const Poly& p) {
     const std::vector<double> s = SidesOf(p), a = AnglesOf(p);
     const auto all = [](const std::vector<double>& v, auto pred) { return std::all_of(v.begin(), v.end(), pred); };
-    const auto allSame = [&](const std::vector<double>& v) {
-        return all(v, [&](double x) { return Same(x, v[0]); });
-    };
+    const auto allSame = [&](const std::vector<double>& v) { return all(v, [&](double x) { return Same(x, v[0]); }); };
     const bool allRight = all(a, [](double x) { return Right(x); });
     if (kind.rfind("regular ", 0) == 0) {
         const size_t n = std::stoul(kind.substr(8));
@@ -215,8 +213,8 @@ std::string Lower(std::string s) {
     return s;
 }
 
-const char* const kNumberWords[] = {"zero", "one", "two",   "three",  "four",     "five",
-                                    "six",  "seven", "eight", "nine", "ten", "eleven", "twelve"};
+const char* const kNumberWords[] = {"zero",  "one",   "two",  "three", "four",   "five",  "six",
+                                    "seven", "eight", "nine", "ten",   "eleven", "twelve"};
 
 class LessonContent : public ::testing::Test {
 protected:

@@ -19,7 +19,6 @@ const char kBack[] = "A_KROX_BackSfx_6.ogg";
 
 typedef std::vector<std::pair<long, std::string>> Sounds;
 
-
 // The areas the run's CGameAreaStart records name, with their ticks.
 std::vector<std::pair<long, std::string>> AreaStarts(const MenuRun& r) {
     std::vector<std::pair<long, std::string>> out;
@@ -171,11 +170,8 @@ TEST(DifficultyMenuRun, OpensOnTheSavedDifficultyAndStartsItsFurthestLevel) {
         const MenuRun r =
             RunMenus(d + 10, Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(d + 2, "LEFT"), Touch(d + 4, 75, 154)}),
                      SaveBlock(6, 20, false));
-        const Sounds expected = {{m, kClick},
-                                 {m + 2, kSelect},
-                                 {d + 4, kClick},
-                                 {d + 6, kSelect},
-                                 {d + 8, "A_SX_FuzmireSong_6.ogg"}};
+        const Sounds expected = {
+            {m, kClick}, {m + 2, kSelect}, {d + 4, kClick}, {d + 6, kSelect}, {d + 8, "A_SX_FuzmireSong_6.ogg"}};
         EXPECT_EQ(SoundsFrom(r, m), expected);
         const std::vector<std::pair<long, std::string>> areas = {{d + 6, "11"}};
         EXPECT_EQ(AreaStarts(r), areas);
@@ -217,9 +213,9 @@ TEST(LevelSelectRun, ArrowsWrapBackReturnsAndTheSignStartsAtOnce) {
                         Press(s + 9, "A"),  // Super Hero still chosen
                         Touch(s + 12, 160, 120)}),
                  SaveBlock(6, 10, true));
-    const Sounds expected = {{m, kClick},     {m + 2, kSelect}, {d + 2, kSelect}, {s, kClick},      {s + 2, kClick},
-                             {s + 4, kClick}, {s + 6, kBack},   {s + 9, kSelect}, {s + 12, kSelect},
-                             {s + 14, "A_SX_PirateShipSong_6.ogg"}};
+    const Sounds expected = {
+        {m, kClick},     {m + 2, kSelect}, {d + 2, kSelect}, {s, kClick},       {s + 2, kClick},
+        {s + 4, kClick}, {s + 6, kBack},   {s + 9, kSelect}, {s + 12, kSelect}, {s + 14, "A_SX_PirateShipSong_6.ogg"}};
     EXPECT_EQ(SoundsFrom(r, m), expected);
     // The level select built again opens on the last row.
     const std::vector<std::pair<long, std::string>> areas = {{s + 12, "21"}};
@@ -282,12 +278,12 @@ TEST(BonusMenuRun, AChangedChoiceIsSavedOnLeaving) {
                                Press(m + 8, "RIGHT"), Press(m + 10, "B")});
     const Bytes save = SaveBlock(9, 7, false);
     const MenuRun cheats = RunMenus(m + 14, script, save, {"--cheats"});
-    const Sounds expected = {{m, kClick},      {m + 2, kClick}, {m + 4, kSelect}, {m + 6, kSelect},
-                             {m + 8, kSelect}, {m + 10, kBack}};
+    const Sounds expected = {{m, kClick},      {m + 2, kClick},  {m + 4, kSelect},
+                             {m + 6, kSelect}, {m + 8, kSelect}, {m + 10, kBack}};
     EXPECT_EQ(SoundsFrom(cheats, m), expected);
     ASSERT_GE(cheats.saveAfter.size(), 172u);
-    const uint32_t bonus = uint32_t(cheats.saveAfter[120]) | uint32_t(cheats.saveAfter[121]) << 8 |
-                           uint32_t(cheats.saveAfter[122]) << 16;
+    const uint32_t bonus =
+        uint32_t(cheats.saveAfter[120]) | uint32_t(cheats.saveAfter[121]) << 8 | uint32_t(cheats.saveAfter[122]) << 16;
     EXPECT_TRUE(bonus & (1u << 11)) << "item 1 on";
     EXPECT_FALSE(bonus & (1u << 10)) << "item 0 off";
 

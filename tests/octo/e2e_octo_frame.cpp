@@ -46,10 +46,9 @@ protected:
 TEST_F(OctoFrame, ThePunchedBlocksScreenMatchesTheCompositorAndTheConsolesCapture) {
     // The console first: its frame and the target its run drew.
     const std::string shot = testsupport::MakeTempDir("octo-frame") + "/capture.png";
-    const titletest::TitleRun run =
-        titletest::RunTitle(kCaptureTick + 1, kScript,
-                            {"--player", "1", "--capture", std::to_string(kCaptureTick) + ":" + shot}, {},
-                            OCTO_TITLE_DIR);
+    const titletest::TitleRun run = titletest::RunTitle(
+        kCaptureTick + 1, kScript, {"--player", "1", "--capture", std::to_string(kCaptureTick) + ":" + shot}, {},
+        OCTO_TITLE_DIR);
     ASSERT_EQ(run.console.exitStatus, 0) << run.console.output;
     std::smatch m;
     const std::regex frame1("OctoProbe: frame 1, state \\d+, sum \\d+, target (\\d+)");

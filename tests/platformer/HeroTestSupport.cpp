@@ -14,8 +14,7 @@ const char kHeroPlayfield[] = "FUZMIRE_PF_1_1.LYR";
 
 void HeroTest::SetUp() {
     PlatformerTest::SetUp();
-    Input::g_padState = Input::g_padStateOld = Input::g_padStateDown = Input::g_padStateHeld = Input::g_padStateUp =
-        0;
+    Input::g_padState = Input::g_padStateOld = Input::g_padStateDown = Input::g_padStateHeld = Input::g_padStateUp = 0;
     field_.reset(new Sp::CollisionLayer(kHeroPlayfield));
     ReadNewAudioCalls();
     calls_.clear();

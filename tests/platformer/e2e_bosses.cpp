@@ -44,37 +44,44 @@ protected:
 TEST_F(BossOverLevel, TheTicklerInItsSlashMatchesTheCompositor) {
     TicklerObj tickler(49, "tickler.anm", 170, 190, nullptr, &gravity_, 0);
     tickler.m_object.ChangeCodeState(TicklerObj::kCodeSlash1);
-    Show("FUZMIRE_PF_1_3.LYR", tickler, [&](Vec2D* c) { tickler.Update(c, hero_.get()); },
-         [&] { return tickler.m_object.m_codeState == TicklerObj::kCodeSlash1 && tickler.m_object.GetFrameNumber() == 16; });
+    Show(
+        "FUZMIRE_PF_1_3.LYR", tickler, [&](Vec2D* c) { tickler.Update(c, hero_.get()); },
+        [&] {
+            return tickler.m_object.m_codeState == TicklerObj::kCodeSlash1 && tickler.m_object.GetFrameNumber() == 16;
+        });
 }
 
 TEST_F(BossOverLevel, VoziInItsLipThrustMatchesTheCompositor) {
     VoziObj vozi(39, "vozi.anm", 200, 190, nullptr, &gravity_, 0);
     vozi.m_object.ChangeCodeState(VoziObj::kCodeThrust);
-    Show("LEVEL_2_3_FG.LYR", vozi, [&](Vec2D* c) { vozi.Update(c, hero_.get()); },
-         [&] { return vozi.m_object.m_codeState == VoziObj::kCodeThrust && vozi.m_object.GetFrameNumber() == 52; });
+    Show(
+        "LEVEL_2_3_FG.LYR", vozi, [&](Vec2D* c) { vozi.Update(c, hero_.get()); },
+        [&] { return vozi.m_object.m_codeState == VoziObj::kCodeThrust && vozi.m_object.GetFrameNumber() == 52; });
 }
 
 TEST_F(BossOverLevel, TheZevovodeInItsBiteMatchesTheCompositor) {
     ZevovodeObj zevovode(40, "zevovode.anm", 170, 190, nullptr, &gravity_, 0);
     zevovode.m_object.ChangeCodeState(ZevovodeObj::kCodeBite);
-    Show("LEVEL_3_3_PF.LYR", zevovode, [&](Vec2D* c) { zevovode.Update(c, hero_.get()); },
-         [&] { return zevovode.m_object.GetFrameNumber() == 51; });
+    Show(
+        "LEVEL_3_3_PF.LYR", zevovode, [&](Vec2D* c) { zevovode.Update(c, hero_.get()); },
+        [&] { return zevovode.m_object.GetFrameNumber() == 51; });
 }
 
 TEST_F(BossOverLevel, TheDuzodaZiveInItsSwipeMatchesTheCompositor) {
     DuzodaZiveObj duzoda(29, "duzoda_zive.anm", 180, 190, nullptr, &gravity_, 0);
     EnemyAttackManager manager(2);
     duzoda.m_object.ChangeCodeState(DuzodaZiveObj::kCodeSwipeLow);
-    Show("LEVEL_4_3.LYR", duzoda, [&](Vec2D* c) { duzoda.Update(c, hero_.get(), &manager); },
-         [&] { return duzoda.m_object.GetFrameNumber() == 37; });
+    Show(
+        "LEVEL_4_3.LYR", duzoda, [&](Vec2D* c) { duzoda.Update(c, hero_.get(), &manager); },
+        [&] { return duzoda.m_object.GetFrameNumber() == 37; });
 }
 
 TEST_F(BossOverLevel, ZiroInItsSwingMatchesTheCompositor) {
     ZiroObj ziro(50, "ziro.anm", 170, 190, nullptr, &gravity_, 0);
     ziro.m_object.ChangeCodeState(ZiroObj::kCodeSwing);
-    Show("LEVEL_5_3.LYR", ziro, [&](Vec2D* c) { ziro.Update(c, hero_.get()); },
-         [&] { return ziro.m_object.GetFrameNumber() == 63; });
+    Show(
+        "LEVEL_5_3.LYR", ziro, [&](Vec2D* c) { ziro.Update(c, hero_.get()); },
+        [&] { return ziro.m_object.GetFrameNumber() == 63; });
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ protected:
     template <class T>
     void Show(T& enemy, const std::function<bool()>& done) {
         EnemyAttackManager manager(2);
-        ShowOver(kPlayfield, {-40, 0}, enemy, [&](Vec2D* offset) { enemy.Update(offset, hero_.get(), &manager, 0); },
-                 done);
+        ShowOver(
+            kPlayfield, {-40, 0}, enemy, [&](Vec2D* offset) { enemy.Update(offset, hero_.get(), &manager, 0); }, done);
     }
 };
 

@@ -14,8 +14,8 @@
 #include "GlobalUser.h"
 #include "ObjFont.h"
 #include "PadWords.h"
-#include "SpCollisionLayer.h"
 #include "SpBgTileset.h"
+#include "SpCollisionLayer.h"
 #include "platformer/KapowEffectObj.h"
 #include "platformer/PlatformerHUD.h"
 #include "platformer/ShadowObj.h"
@@ -110,8 +110,8 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
         int updates;
         u32 pad;
     };
-    const Span script[] = {{3, 0}, {10, PAD_KEY_RIGHT}, {2, 0}, {3, PAD_BUTTON_L | PAD_BUTTON_R}, {2, 0},
-                           {1, PAD_BUTTON_A}, {1, 0}, {14, 0}};
+    const Span script[] = {{3, 0}, {10, PAD_KEY_RIGHT}, {2, 0}, {3, PAD_BUTTON_L | PAD_BUTTON_R},
+                           {2, 0}, {1, PAD_BUTTON_A},   {1, 0}, {14, 0}};
     for (const Span& s : script)
         for (int u = 0; u < s.updates; ++u) {
             platformertest::SetPadWord(s.pad);
@@ -126,8 +126,7 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
     EXPECT_EQ(hero.m_sidekickShadow->GetCurrentSize(), 2);
     EXPECT_EQ(hero.m_shadow->GetCurrentSize(), 1);
     // The sprite stands above its shadow by the jump height.
-    EXPECT_EQ(hero.GetHeroObject()->GetScreenY() >> 12,
-              hero.GetHeroObject()->GetY() + scroll.y + hero.GetJumpHeight());
+    EXPECT_EQ(hero.GetHeroObject()->GetScreenY() >> 12, hero.GetHeroObject()->GetY() + scroll.y + hero.GetJumpHeight());
     EXPECT_EQ(hero.m_shadow->GetObject().GetY(), hero.GetHeroObject()->GetObjectBottomY());
 
     const Shown shown = ExpectSceneMatches();

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -58,9 +58,7 @@ protected:
         return out;
     }
     // Moves the punk onto its waiting point as last measured.
-    static void OntoWaitingPoint(AnchovyPunkObj& p) {
-        p.m_object.ChangeXY(p.m_waitOffsetX, p.m_waitOffsetY);
-    }
+    static void OntoWaitingPoint(AnchovyPunkObj& p) { p.m_object.ChangeXY(p.m_waitOffsetX, p.m_waitOffsetY); }
     template <class T>
     void Step(T& e) {
         testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
@@ -353,7 +351,7 @@ TEST_F(EnemiesB, AnIkuzoGoingRoundUnderACeilingNearTheHerosFeetApproachesAgain) 
     ASSERT_GE(cx, 0) << "no ceiling in the play-field";
     const struct Case {
         const char* name;
-        s16 below;  // box top this far below the ceiling's underside
+        s16 below;     // box top this far below the ceiling's underside
         s16 heroFeet;  // the hero's feet line below the ikuzo's
         u8 code;
     } cases[] = {
@@ -369,7 +367,8 @@ TEST_F(EnemiesB, AnIkuzoGoingRoundUnderACeilingNearTheHerosFeetApproachesAgain) 
         ikuzo->m_object.SetXY(static_cast<s16>(cx), static_cast<s16>(ceilingBottom + c.below - box.top));
         camera_ = {static_cast<s32>(160 - cx), static_cast<s32>(60 - ceilingBottom)};
         HeroObj().SetXY(static_cast<s16>(cx - 60), ikuzo->m_object.GetY());
-        HeroObj().ChangeY(static_cast<s16>(RectOf(ikuzo->m_object, 1).bottom - RectOf(HeroObj(), 1).bottom + c.heroFeet));
+        HeroObj().ChangeY(
+            static_cast<s16>(RectOf(ikuzo->m_object, 1).bottom - RectOf(HeroObj(), 1).bottom + c.heroFeet));
         Step(*ikuzo);
         HeroObj().ChangeY(static_cast<s16>(c.heroFeet - ikuzo->m_heroFootOffset));
         ikuzo->m_object.ChangeCodeState(IkuzoObj::kCodeGoAround);

@@ -308,7 +308,7 @@ TEST_F(Enemies, AnEelIsInRangeOfItsTargetWithinFivePixelsPreciseOrTenOnBothAxes)
         s16 dx, dy;  // the target off the eel's position
         bool precise, inRange;
     } cases[] = {
-        {5, -5, true, true},   {6, 0, true, false},   {0, 6, true, false},    {-6, 0, true, false},
+        {5, -5, true, true},    {6, 0, true, false},   {0, 6, true, false},    {-6, 0, true, false},
         {10, -10, false, true}, {11, 0, false, false}, {0, -11, false, false}, {6, 6, false, true},
     };
     auto eel = Make<EelObj>(kHeroX + 60, kHeroY);

@@ -359,9 +359,8 @@ TEST_F(FloatersAndTuna, ATunaInReachWaitsThirtyOneFramesThenAttacksUnlessTheHero
         for (int i = 0; i < 30; ++i)
             Step(*tuna);
         EXPECT_LT(gGlobalUser.GetLife(), life) << "the attack reaches the hero";
-        EXPECT_EQ(Count("A_SX_AttackSwish1_6.ogg") + Count("A_SX_AttackSwish2_6.ogg") +
-                      Count("A_SX_AttackSwish3_6.ogg"),
-                  1);
+        EXPECT_EQ(
+            Count("A_SX_AttackSwish1_6.ogg") + Count("A_SX_AttackSwish2_6.ogg") + Count("A_SX_AttackSwish3_6.ogg"), 1);
     }
 }
 

@@ -46,8 +46,8 @@ TEST_F(Hero, ButtonHoldsAndReleasesDecideWhatTheIdleHeroDoes) {
         u32 heldAtCreation;
         bool resumeLatch;
         std::vector<std::pair<int, u32>> script;  // from update n on the pad is
-        int swishAt;                               // -1: no take-off swish
-        bool charges;                              // reaches the A+B charge
+        int swishAt;                              // -1: no take-off swish
+        bool charges;                             // reaches the A+B charge
     };
     // clang-format off
     const Case cases[] = {

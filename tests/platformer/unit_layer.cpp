@@ -4,9 +4,9 @@
 // every generated file beside them). The hero is the real WembitObj; where
 // only a camera target is needed, a plain sprite object whose screen position
 // the test stores as an update would.
-#include <algorithm>
 #include <dirent.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <algorithm>
 #include <cstdio>

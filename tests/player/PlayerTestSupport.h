@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "GoldenSave.h"
+#include "../shell/ShellTestSupport.h"  // StartFrameModulesOnce
 #include "Game.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
+#include "GoldenSave.h"
 #include "HostRuntime.h"
-#include "../shell/ShellTestSupport.h"  // StartFrameModulesOnce
 #include "HwPalette.h"
 #include "Input.h"
 #include "Oam.h"
@@ -94,7 +94,6 @@ protected:
     int player_ = 1;
     bool started_ = false;
 };
-
 
 // Runs frames until the requested state is current (a request made between
 // frames waits for its blank frame).

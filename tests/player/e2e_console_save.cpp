@@ -5,8 +5,8 @@
 // file as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -57,9 +57,9 @@ SaveRun RunConsoleFor(int player, int grade, const std::function<void(const std:
     std::filesystem::create_directories(r.profiles);
     if (prepare)
         prepare(r.profiles);
-    std::vector<std::string> args = {"--headless", "--player", std::to_string(player), "--grade",
-                                     std::to_string(grade), "--log", r.log, "--profile-dir", r.profiles,
-                                     "--platform-dir", dir + "/platform"};
+    std::vector<std::string> args = {
+        "--headless",    "--player", std::to_string(player), "--grade",        std::to_string(grade), "--log", r.log,
+        "--profile-dir", r.profiles, "--platform-dir",       dir + "/platform"};
     args.insert(args.end(), ending.begin(), ending.end());
     args.push_back(BRINEHOLD_TITLE_DIR);
     r.result = RunConsole(args);
@@ -324,9 +324,10 @@ TEST(ConsoleSave, ASaveThatCannotBeWrittenIsReportedAndTheOldFileStays) {
     WriteGoodSave(profiles, 1);
     // No file may grow (the signal a process gets for it is ignored, so the
     // writes fail with "File too large" instead).
-    ConsoleRun run = RunShell("trap '' XFSZ; ulimit -f 0; exec '" CONSOLE_PATH "' --headless --frames 200 --player 1 "
-                              "--profile-dir '" + profiles + "' --platform-dir '" + dir + "/platform' '" +
-                              BRINEHOLD_TITLE_DIR + "'");
+    ConsoleRun run = RunShell("trap '' XFSZ; ulimit -f 0; exec '" CONSOLE_PATH
+                              "' --headless --frames 200 --player 1 "
+                              "--profile-dir '" +
+                              profiles + "' --platform-dir '" + dir + "/platform' '" + BRINEHOLD_TITLE_DIR + "'");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     const std::string path = SavePath(profiles, 1);
     EXPECT_NE(run.output.find("Cannot put the save file " + path + " in place: File too large; the old file stays"),

@@ -125,8 +125,8 @@ TEST_F(LearningLog, PracticeGadgetFromTheTrainingRoom) {
     Switch(6);  // back to the training room
 
     const std::vector<json> expected = {
-        GameStart("TRM"), AreaStart("PP"), ActivityStart("PP", "F3.1"), ActivityExit(2), Rec("CGameAreaExit"),
-        Rec("CGameExit"),
+        GameStart("TRM"), AreaStart("PP"),      ActivityStart("PP", "F3.1"),
+        ActivityExit(2),  Rec("CGameAreaExit"), Rec("CGameExit"),
     };
     EXPECT_EQ(LogRecords(), expected);
 }
@@ -148,7 +148,10 @@ TEST_F(LearningLog, AnExitForcedDuringAGadgetEndsItWithOutcome5) {
 
     const std::vector<json> expected = {
         GameStart("PM"),  // from the menu into the platformer
-        ActivityStart("SF", "F1.1"), ActivityExit(5), Rec("CGameAreaExit"), Rec("CGameExit"),
+        ActivityStart("SF", "F1.1"),
+        ActivityExit(5),
+        Rec("CGameAreaExit"),
+        Rec("CGameExit"),
     };
     EXPECT_EQ(LogRecords(), expected);
     // The run's save was written as well.
@@ -221,9 +224,9 @@ TEST(LogParse, AnAllSpecialTextGrowsThreefold) {
 }
 
 TEST(LogTables, AreaAndActivityCodes) {
-    const std::pair<int, const char*> areas[] = {{6, "11"}, {9, "14"}, {14, "24"}, {19, "34"}, {24, "44"},
-                                                 {26, "51"}, {28, "53"}, {30, "54"}, {5, nullptr}, {29, nullptr},
-                                                 {32, nullptr}, {44, nullptr}, {39, nullptr}};
+    const std::pair<int, const char*> areas[] = {
+        {6, "11"},  {9, "14"},    {14, "24"},    {19, "34"},    {24, "44"},    {26, "51"},   {28, "53"},
+        {30, "54"}, {5, nullptr}, {29, nullptr}, {32, nullptr}, {44, nullptr}, {39, nullptr}};
     for (const auto& a : areas) {
         const char* code = GamePlayAreaCode(a.first);
         if (a.second)

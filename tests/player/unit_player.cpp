@@ -247,9 +247,10 @@ TEST_F(Player, ProcessBadgesOnTheExampleAwardsNineAndReturns900) {
         EXPECT_TRUE(gGlobalUser.GetBadge(id)) << id;
     EXPECT_EQ(gGlobalUser.GetNumOfBits(), 15 + 25 + 50 + 15 + 35 + 50 + 15 + 25 + 50);
     // The queue holds the first five texts, in the order of the judging.
-    EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"Get 100% on 3 Gadgets in a row", "Get 100% on 5 Gadgets in a row",
-                                                       "Get 100% for 8 Gadgets in a row", "10 Correct Answers in a row",
-                                                       "15 Correct Answers in a row"}));
+    EXPECT_EQ(QueuedTexts(),
+              (std::vector<std::string>{"Get 100% on 3 Gadgets in a row", "Get 100% on 5 Gadgets in a row",
+                                        "Get 100% for 8 Gadgets in a row", "10 Correct Answers in a row",
+                                        "15 Correct Answers in a row"}));
     EXPECT_EQ(ProfileBadges(), (std::vector<U32>{18, 19, 20, 23, 24, 25, 15, 16, 17}));
     // Nothing new the second time.
     EXPECT_EQ(gGlobalUser.ProcessBadges(), 90);
@@ -280,9 +281,9 @@ TEST_F(Player, TheListBadgeRepeatsAndCountsWithoutRewardOrBit) {
 TEST_F(Player, AFullTextQueueDropsTheNewTextButKeepsTheBadge) {
     for (int id = 0; id < 6; ++id)
         gGlobalUser.SetBadge(id);
-    EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"Complete Fuzmire Stage", "Defeat Dad Avarora",
-                                                       "Complete Pirate Ship Stage", "Defeat Vozi Zadava",
-                                                       "Complete Port Town Stage"}));
+    EXPECT_EQ(QueuedTexts(),
+              (std::vector<std::string>{"Complete Fuzmire Stage", "Defeat Dad Avarora", "Complete Pirate Ship Stage",
+                                        "Defeat Vozi Zadava", "Complete Port Town Stage"}));
     EXPECT_TRUE(gGlobalUser.GetBadge(5));
     EXPECT_EQ(gGlobalUser.GetNumOfBits(), 20 + 15 + 20 + 15 + 20 + 15);
     gGlobalUser.RemoveCurrentBadge();

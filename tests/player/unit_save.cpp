@@ -142,7 +142,7 @@ TEST_F(SaveFile, BadOrMissingFilesGiveAFirstSaveWrittenAtOnce) {
         Bytes expected(172, 0);
         expected[6] = 5;  // best levels of a new game
         expected[7] = 5;
-        expected[120] = 0x10;  // item 4 installed, probed again
+        expected[120] = 0x10;                               // item 4 installed, probed again
         expected[164] = expected[165] = expected[166] = 3;  // grade 3's level
         expected[167] = expected[168] = expected[169] = 1;
         expected[170] = 3;
@@ -173,7 +173,7 @@ TEST_F(SaveFile, CheatsComeFromThePlatformAtLoad) {
     WriteSave(WithCheckValue(GoldenBlock()));
     ASSERT_TRUE(gGlobalUser.LoadSaveGame());
     EXPECT_TRUE(gGlobalUser.CanCheat());
-    EXPECT_TRUE(gGlobalUser.GetBonzel(7));       // every item while cheating
+    EXPECT_TRUE(gGlobalUser.GetBonzel(7));        // every item while cheating
     EXPECT_FALSE(gGlobalUser.GetBonzelState(7));  // the stored switch
 }
 

@@ -90,11 +90,11 @@ constexpr int kMaxRuns = 12;
 struct Routine {
     const char* activity;  // the learning log's activity code
     const char* name;
-    long start;            // ticks after the Gadget's song starts
-    unsigned pick;         // the button that picks an answer
-    Moves first;           // once, before the first way
-    Moves way;             // to where the first slot's step begins
-    Moves steps[kSlots];   // from the slot before (or the way's end) to each slot, with its pick
+    long start;           // ticks after the Gadget's song starts
+    unsigned pick;        // the button that picks an answer
+    Moves first;          // once, before the first way
+    Moves way;            // to where the first slot's step begins
+    Moves steps[kSlots];  // from the slot before (or the way's end) to each slot, with its pick
 };
 
 // clang-format off
@@ -182,7 +182,9 @@ using Avoid = std::map<int, std::set<int>>;
 class Route {
 public:
     Route(const Options& options, const Avoid& avoid)
-        : m_verbose(options.verbose), m_continue(options.continueAt > 0), m_loseFirst(options.loseFirstRound),
+        : m_verbose(options.verbose),
+          m_continue(options.continueAt > 0),
+          m_loseFirst(options.loseFirstRound),
           m_avoid(avoid) {}
 
     void Learn(const json& r);
@@ -212,44 +214,44 @@ private:
     void Verdict(bool right);
 
     bool m_verbose;
-    bool m_continue;        // "Continue Saved Game" rather than "Start New Game"
-    bool m_loseFirst;       // the first Gadget round without a right first try
+    bool m_continue;   // "Continue Saved Game" rather than "Start New Game"
+    bool m_loseFirst;  // the first Gadget round without a right first try
     Avoid m_avoid;
     Phase m_phase = kMenus;
-    long m_mainMenu = -1;   // the tick the main menu came
+    long m_mainMenu = -1;  // the tick the main menu came
     int m_menuStep = 0;
-    long m_since = 0;       // the tick the phase began
-    long m_lastNews = 0;    // the tick of the learning log's last record
-    unsigned m_held = 0;    // the buttons the fed lines hold
+    long m_since = 0;     // the tick the phase began
+    long m_lastNews = 0;  // the tick of the learning log's last record
+    unsigned m_held = 0;  // the buttons the fed lines hold
     long m_nextTap = 0;
     std::string m_failure;
     std::vector<playthrough::Mark> m_marks;
 
     // The story so far.
-    std::string m_area;                  // the area being played
+    std::string m_area;  // the area being played
     std::set<std::string> m_areasSeen;
     std::set<std::string> m_gadgetsMarked;
     bool m_tutorialMarked = false;
-    bool m_lastBossDone = false;         // area 54 exited
+    bool m_lastBossDone = false;  // area 54 exited
     bool m_creditsSeen = false;
-    long m_collapsed = -1;               // the hero went down in the level
+    long m_collapsed = -1;  // the hero went down in the level
 
     // The Gadget being played.
     const Routine* m_routine = nullptr;
     std::string m_levelCode;
-    long m_built = -1;                   // its song's start
-    long m_routineFrom = -1;             // where its routine (re)starts
-    Moves m_plan;                        // the moves under way
-    long m_planFrom = -1;                // where they began (-1: not yet)
-    int m_slot = 0;                      // the slot they go for
-    int m_pickSlot = -1;                 // the slot of the last pick
+    long m_built = -1;                                                         // its song's start
+    long m_routineFrom = -1;                                                   // where its routine (re)starts
+    Moves m_plan;                                                              // the moves under way
+    long m_planFrom = -1;                                                      // where they began (-1: not yet)
+    int m_slot = 0;                                                            // the slot they go for
+    int m_pickSlot = -1;                                                       // the slot of the last pick
     enum { kNoVerdict, kWrongVerdict, kRightVerdict } m_verdict = kNoVerdict;  // since the moves began
-    int m_question = 0;                  // questions ended in the round
-    int m_wrongs = 0;                    // wrong picks in the question
+    int m_question = 0;                                                        // questions ended in the round
+    int m_wrongs = 0;                                                          // wrong picks in the question
     int m_roundsEnded = 0;
     std::pair<int, int> m_rightFirstTry{-1, -1};
-    bool m_hintRound = false;            // this round asks for the lesson
-    bool m_hintDone = false;             // a lesson was asked for in the run
+    bool m_hintRound = false;  // this round asks for the lesson
+    bool m_hintDone = false;   // a lesson was asked for in the run
     int m_hintsPressed = 0;
     long m_lessonStart = -1, m_lessonEnd = -1;
     long m_quitStep = 0;
@@ -567,8 +569,8 @@ public:
         }
         size_t start = 0;
         for (size_t nl; (nl = m_pending.find('\n', start)) != std::string::npos; start = nl + 1) {
-            json j = json::parse(m_pending.begin() + static_cast<long>(start), m_pending.begin() + static_cast<long>(nl),
-                                 nullptr, false);
+            json j = json::parse(m_pending.begin() + static_cast<long>(start),
+                                 m_pending.begin() + static_cast<long>(nl), nullptr, false);
             if (!j.is_discarded())
                 out.push_back(std::move(j));
         }
@@ -778,8 +780,7 @@ Outcome PlayOnce(const Options& options, const Avoid& avoid, std::pair<int, int>
         close(input[1]);
     script.close();
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     out.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     // The last records: the title's exit comes after the last wait.
     for (const json& r : learning.Poll())

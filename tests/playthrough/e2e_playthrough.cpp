@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "../player/GoldenSave.h"
 #include "Playthrough.h"
 #include "RunConsole.h"
-#include "../player/GoldenSave.h"
 
 using nlohmann::json;
 
@@ -147,7 +147,8 @@ Rounds CheckRounds(const std::vector<json>& log) {
 // with reason 1 last, no fatal screen on the way.
 TEST_F(Playthrough, EndsWithTheQuitFromTheMainMenuAfterTheCredits) {
     const Played& r = Run();
-    ASSERT_TRUE(r.out.finished) << r.out.failure << "\n" << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+    ASSERT_TRUE(r.out.finished) << r.out.failure << "\n"
+                                << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
     EXPECT_EQ(r.out.exitStatus, 0);
     ASSERT_FALSE(r.log.empty());
     EXPECT_EQ(Type(r.log.back()), "CTitleExit");

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
         }
     }
     if (count != 3) {
-        fprintf(stderr, "usage: playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL] [--lose-first-round] [--rounds N] CONSOLE TITLE_DIR WORK_DIR\n");
+        fprintf(stderr,
+                "usage: playthrough [--verbose] [--tick-limit N] [--continue-at LEVEL] [--lose-first-round] [--rounds "
+                "N] CONSOLE TITLE_DIR WORK_DIR\n");
         return 2;
     }
     options.console = positional[0];
@@ -45,8 +47,7 @@ int main(int argc, char** argv) {
     options.work = positional[2];
     const playthrough::Outcome out = playthrough::Play(options);
     printf("ticks %ld, %d Gadget rounds, %d runs, console status %d, %s\n", out.ticks, out.rounds, out.runs,
-           out.exitStatus,
-           out.finished ? "finished" : ("stopped: " + out.failure).c_str());
+           out.exitStatus, out.finished ? "finished" : ("stopped: " + out.failure).c_str());
     for (const playthrough::Mark& m : out.marks)
         printf("mark %ld %s\n", m.tick, m.what.c_str());
     printf("script %s\n", out.script.c_str());

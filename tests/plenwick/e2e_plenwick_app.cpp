@@ -354,9 +354,9 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
     const struct {
         const char* id;
         const char* folder;
-        const char* clip;      // the part's clip
+        const char* clip;              // the part's clip
         int left, top, right, bottom;  // the named shape's corners on screen
-        int tally;             // marks the tally shows
+        int tally;                     // marks the tally shows
         const char* capture;
     } cases[] = {
         {"G.3.1.5", "3.1.5-Quadrilateral", "TUT_GEO.3.1.5-Quadrilateral_03.ogg", 170, 94, 221, 124, 1,

@@ -17,7 +17,8 @@ void ResetMachine() {
 
 static bool Zero(const u8* p, size_t n) {
     for (size_t i = 0; i < n; ++i)
-        if (p[i]) return false;
+        if (p[i])
+            return false;
     return true;
 }
 

@@ -41,7 +41,8 @@ TEST_F(DataFiles, OpensTheExactNameFirstThenTheUpperCaseName) {
     struct Case {
         const char* name;
         const char* content;
-    } cases[] = {{"exact.txt", "lower"}, {"levels/wem_sc1_1.lyr", "layer bytes"}, {"Levels/Wem_Sc1_1.Lyr", "layer bytes"}};
+    } cases[] = {
+        {"exact.txt", "lower"}, {"levels/wem_sc1_1.lyr", "layer bytes"}, {"Levels/Wem_Sc1_1.Lyr", "layer bytes"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FSFile f;

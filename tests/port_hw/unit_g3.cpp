@@ -94,8 +94,7 @@ TEST(DisplayList, PackingOfNamedCommands) {
         u8 id;
         u32 param;
     } cases[] = {
-        {"normal 10-bit fields of x>>3", [](GXDLInfo* i) { G3C_Normal(i, 4088, -8, 0); }, 0x21,
-         511u | (0x3FFu << 10)},
+        {"normal 10-bit fields of x>>3", [](GXDLInfo* i) { G3C_Normal(i, 4088, -8, 0); }, 0x21, 511u | (0x3FFu << 10)},
         {"texcoord", [](GXDLInfo* i) { G3C_TexCoord(i, 0x10000, -0x100); }, 0x22, 0x0100u | (0xFFFFFFFFu << 16)},
         {"polygon attr", [](GXDLInfo* i) { G3C_PolygonAttr(i, 1, GX_POLYGONMODE_MODULATE, GX_CULL_NONE, 5, 31, 0); },
          0x29, 1u | (3u << 6) | (31u << 16) | (5u << 24)},
@@ -149,8 +148,10 @@ TEST(Geometry, InitLeavesTheRegisterValues) {
     EXPECT_EQ(Port(0x15), 0u);
     // With the default channel the fog and toon tables are cleared and the
     // edge-colour table, cleared asynchronously, is not.
-    for (u32 i = 0; i < 96; ++i) ASSERT_EQ(HW_IOREG[REG_FOG_TABLE_OFFSET + i], 0) << i;
-    for (u32 i = 0; i < 16; ++i) ASSERT_EQ(HW_IOREG[REG_EDGE_COLOR_OFFSET + i], 0xFF) << i;
+    for (u32 i = 0; i < 96; ++i)
+        ASSERT_EQ(HW_IOREG[REG_FOG_TABLE_OFFSET + i], 0) << i;
+    for (u32 i = 0; i < 16; ++i)
+        ASSERT_EQ(HW_IOREG[REG_EDGE_COLOR_OFFSET + i], 0xFF) << i;
 }
 
 TEST(Geometry, SetHOffsetWritesTheWholeScrollWord) {

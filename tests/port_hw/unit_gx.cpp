@@ -21,7 +21,8 @@ TEST(DisplayRegisters, InitSetsPowerAndIdentityMatricesAndCreatesRenderers) {
     for (u32 base : {0u, 0x1000u}) {
         SCOPED_TRACE(base);
         EXPECT_EQ(HW_RegRead32(base + REG_DISPCNT_OFFSET), 0u);
-        for (u32 off = 0x08; off < 0x20; off += 2) EXPECT_EQ(HW_RegRead16(base + off), 0) << off;
+        for (u32 off = 0x08; off < 0x20; off += 2)
+            EXPECT_EQ(HW_RegRead16(base + off), 0) << off;
         for (u32 pa : {0x20u, 0x30u}) {
             EXPECT_EQ(HW_RegRead16(base + pa), 0x100);
             EXPECT_EQ(HW_RegRead16(base + pa + 2), 0);
@@ -30,7 +31,8 @@ TEST(DisplayRegisters, InitSetsPowerAndIdentityMatricesAndCreatesRenderers) {
             EXPECT_EQ(HW_RegRead32(base + pa + 8), 0u);
             EXPECT_EQ(HW_RegRead32(base + pa + 12), 0u);
         }
-        for (u32 off = 0x40; off < 0x56; off += 2) EXPECT_EQ(HW_RegRead16(base + off), 0) << off;
+        for (u32 off = 0x40; off < 0x56; off += 2)
+            EXPECT_EQ(HW_RegRead16(base + off), 0) << off;
         EXPECT_EQ(HW_RegRead16(base + REG_ZADADU_BRIGHT_OFFSET), 0);
     }
     EXPECT_EQ(HW_RegRead16(REG_DISPSTAT_OFFSET), 0);
@@ -87,8 +89,8 @@ TEST(Addresses, ComputedFromTheRegistersAndNeverPastTheMemory) {
         {"BG0 screen at the last block", 3u << 27, REG_BG0CNT_OFFSET, 31 << 8, G2_GetBG0ScrPtr, 0x30000 + 31 * 0x800},
         {"BG0 screen past the memory", 4u << 27, REG_BG0CNT_OFFSET, 0, G2_GetBG0ScrPtr, -1},
         {"BG1 character past the memory", 7u << 24, REG_BG1CNT_OFFSET, 15 << 2, G2_GetBG1CharPtr, -1},
-        {"BG2 bitmap in mode 5 ignores the offset", 5 | (1u << 27), REG_BG2CNT_OFFSET, 0x80 | (4 << 8),
-         G2_GetBG2ScrPtr, 4 * 0x4000},
+        {"BG2 bitmap in mode 5 ignores the offset", 5 | (1u << 27), REG_BG2CNT_OFFSET, 0x80 | (4 << 8), G2_GetBG2ScrPtr,
+         4 * 0x4000},
         {"BG2 screen in mode 6", 6 | (1u << 27), REG_BG2CNT_OFFSET, 0, G2_GetBG2ScrPtr, 0},
         {"BG2 screen in mode 7", 7, REG_BG2CNT_OFFSET, 0, G2_GetBG2ScrPtr, -1},
         {"BG2 bitmap character in mode 5", 5, REG_BG2CNT_OFFSET, 0x80, G2_GetBG2CharPtr, -1},
@@ -115,8 +117,8 @@ TEST(Addresses, ComputedFromTheRegistersAndNeverPastTheMemory) {
 struct LoadCase {
     const char* name;
     void (*load)(const void*, u32, u32);
-    u8* array;     // where the bytes should land
-    u32 base;      // offset of the load's origin in array
+    u8* array;  // where the bytes should land
+    u32 base;   // offset of the load's origin in array
     u32 offset;
     u32 size;
     bool copies;
@@ -142,7 +144,8 @@ TEST(Loads, CopyOnlyWhenTheWholeRangeFits) {
     };
     // clang-format on
     std::vector<u8> src(4096);
-    for (size_t i = 0; i < src.size(); ++i) src[i] = (u8)(i * 7 + 1);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (u8)(i * 7 + 1);
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         hwtest::ResetMachine();
@@ -159,7 +162,8 @@ TEST(Loads, CopyOnlyWhenTheWholeRangeFits) {
 
 TEST(Loads, SpriteLoadFeedsTheRendererOnlyWhenItLands) {
     std::vector<u8> src(64);
-    for (size_t i = 0; i < src.size(); ++i) src[i] = (u8)(0xA0 + i);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (u8)(0xA0 + i);
 
     hwtest::ResetMachine();
     GX_LoadOBJ(src.data(), 0x400, 64);

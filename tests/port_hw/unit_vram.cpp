@@ -15,7 +15,8 @@ using Bytes = std::array<u8, 9>;  // control bytes of banks A..I
 Bytes ControlBytes() {
     static const u32 kOffsets[9] = {0x240, 0x241, 0x242, 0x243, 0x244, 0x245, 0x246, 0x248, 0x249};
     Bytes b;
-    for (int i = 0; i < 9; ++i) b[i] = HW_IOREG[kOffsets[i]];
+    for (int i = 0; i < 9; ++i)
+        b[i] = HW_IOREG[kOffsets[i]];
     return b;
 }
 
@@ -38,10 +39,10 @@ struct Purpose {
     u32 (*disable)();
 };
 
-#define PURPOSE(X, T)                                                                               \
-    Purpose {                                                                                       \
-        #X, [](u32 m) { GX_SetBankFor##X((T)m); }, GX_GetBankFor##X, GX_GetSizeOf##X, GX_ResetBankFor##X, \
-            GX_DisableBankFor##X                                                                    \
+#define PURPOSE(X, T)                                                                                     \
+    Purpose {                                                                                             \
+#X, [](u32 m) { GX_SetBankFor##X((T)m); }, GX_GetBankFor##X, GX_GetSizeOf##X, GX_ResetBankFor##X, \
+                                                GX_DisableBankFor##X                                      \
     }
 
 const Purpose kBG = PURPOSE(BG, GXVRamBG);
@@ -167,13 +168,12 @@ TEST(VramBanks, ResetGivesBanksToLcdcDisableSwitchesThemOff) {
 TEST(VramBanks, PurposeFlags) {
     struct Case {
         const char* name;
-        u32 offset;      // register holding the flag
-        u32 before;      // its value before the call
+        u32 offset;  // register holding the flag
+        u32 before;  // its value before the call
         void (*call)();
         u32 after;
     } cases[] = {
-        {"BG ext palettes on", REG_DISPCNT_OFFSET, 0, [] { GX_SetBankForBGExtPltt(GX_VRAM_BGEXTPLTT_23_G); },
-         1u << 30},
+        {"BG ext palettes on", REG_DISPCNT_OFFSET, 0, [] { GX_SetBankForBGExtPltt(GX_VRAM_BGEXTPLTT_23_G); }, 1u << 30},
         {"BG ext palettes off with mask 0", REG_DISPCNT_OFFSET, 0xC0000000u,
          [] { GX_SetBankForBGExtPltt(GX_VRAM_BGEXTPLTT_NONE); }, 1u << 31},
         {"unlisted mask leaves the bit set", REG_DISPCNT_OFFSET, 1u << 30,
@@ -190,8 +190,8 @@ TEST(VramBanks, PurposeFlags) {
         {"textures on", REG_DISP3DCNT_OFFSET, 0x3000, [] { GX_SetBankForTex(GX_VRAM_TEX_0_A); }, 0x0001},
         {"textures off", REG_DISP3DCNT_OFFSET, 0x3011, [] { GX_SetBankForTex(GX_VRAM_TEX_NONE); }, 0x0010},
         {"clear image on", REG_DISP3DCNT_OFFSET, 0, [] { GX_SetBankForClearImage(GX_VRAM_CLEARDEPTH_C); }, 0x4000},
-        {"clear image off", REG_DISP3DCNT_OFFSET, 0x4001,
-         [] { GX_SetBankForClearImage(GX_VRAM_CLEARIMAGE_NONE); }, 0x0001},
+        {"clear image off", REG_DISP3DCNT_OFFSET, 0x4001, [] { GX_SetBankForClearImage(GX_VRAM_CLEARIMAGE_NONE); },
+         0x0001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,10 +38,10 @@ TEST(FixedPoint, Mul32x64cRoundsOnTheLow64Bits) {
         fx64c b;
         fx32 want;
     } cases[] = {
-        {4096, s64(1) << 32, 4096},   // 1.0 * 1.0
-        {4096, 0x80000000LL, 2048},   // 1.0 * 0.5
-        {1, 0x80000000LL, 1},         // half a unit rounds up
-        {-1, 0x80000000LL, 0},        // -half a unit rounds up to 0
+        {4096, s64(1) << 32, 4096},       // 1.0 * 1.0
+        {4096, 0x80000000LL, 2048},       // 1.0 * 0.5
+        {1, 0x80000000LL, 1},             // half a unit rounds up
+        {-1, 0x80000000LL, 0},            // -half a unit rounds up to 0
         {-8192, -(s64(3) << 31), 12288},  // -2.0 * -1.5
     };
     for (const Case& c : cases)
@@ -59,7 +59,7 @@ TEST(FixedPoint, DivTruncatesThenShiftsArithmetically) {
         {-4096, 12288, -1366, -1431655765},  // q = -1431655765, floor(-1365.33)
         {4096, -12288, -1366, -1431655765},
         {-4096, -12288, 1365, 1431655765},
-        {-1, 8192, -1, -524288},             // q = -2^19: -half a unit becomes -1
+        {-1, 8192, -1, -524288},  // q = -2^19: -half a unit becomes -1
         {1, 4096, 1, 1 << 20},
         {0x7FFFFFFF, 4096, 0x7FFFFFFF, -(1 << 20)},  // q = (2^31 - 1) * 2^20
     };
@@ -85,8 +85,7 @@ TEST(FixedPoint, SqrtOfWrappedOperand) {
     struct Case {
         fx32 x, want;
     } cases[] = {
-        {16384, 8192}, {4096, 4096}, {0, 0}, {1, 64}, {8192, 5792},
-        {0x10000000, 0},  // 65536.0: x << 4 wraps to 0
+        {16384, 8192}, {4096, 4096}, {0, 0}, {1, 64}, {8192, 5792}, {0x10000000, 0},  // 65536.0: x << 4 wraps to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(FX_Sqrt(c.x), c.want) << c.x;
@@ -95,7 +94,8 @@ TEST(FixedPoint, SqrtOfWrappedOperand) {
     // negative and too-large arguments.
     for (s64 x = INT_MIN; x <= INT_MAX; x += 9973 * 331) {
         const u32 y = static_cast<u32>(x) << 4;
-        const s32 want = static_cast<s32>(static_cast<u64>(std::floor(std::sqrt(static_cast<long double>(y) * 65536.0L))) >> 4);
+        const s32 want =
+            static_cast<s32>(static_cast<u64>(std::floor(std::sqrt(static_cast<long double>(y) * 65536.0L))) >> 4);
         ASSERT_EQ(FX_Sqrt(static_cast<fx32>(x)), want) << x;
     }
 }
@@ -104,7 +104,7 @@ TEST(FixedPoint, ModfSplitsWithTheSignOfX) {
     struct Case {
         fx32 x, intPart, frac;
     } cases[] = {
-        {-6144, -4096, -2048}, {6144, 4096, 2048}, {4096, 4096, 0}, {-1, 0, -1},
+        {-6144, -4096, -2048},           {6144, 4096, 2048}, {4096, 4096, 0}, {-1, 0, -1},
         {0x7FFFFFFF, 0x7FFFF000, 0xFFF}, {INT_MIN, 0, 0},
     };
     for (const Case& c : cases) {
@@ -141,8 +141,8 @@ TEST(DividerUnit, RequestsWriteModeAndOperands) {
         u16 mode;
         u64 operand1, operand2;  // numerator and denominator, or the root's operand
     } cases[] = {
-        {"CP_SetDiv32_32", [] { CP_SetDiv32_32(7, 2); }, REG_DIVCNT_OFFSET, 0,
-         0xA5A5A5A500000007ull, 2},  // the numerator's high word is left alone
+        {"CP_SetDiv32_32", [] { CP_SetDiv32_32(7, 2); }, REG_DIVCNT_OFFSET, 0, 0xA5A5A5A500000007ull,
+         2},  // the numerator's high word is left alone
         {"CP_SetDiv64_32", [] { CP_SetDiv64_32(0x123456789ull, 5); }, REG_DIVCNT_OFFSET, 1, 0x123456789ull, 5},
         {"CP_SetDiv64_64", [] { CP_SetDiv64_64(0x1122334455667788ull, 0x99AABBCCDDEEFF00ull); }, REG_DIVCNT_OFFSET, 2,
          0x1122334455667788ull, 0x99AABBCCDDEEFF00ull},
@@ -152,10 +152,12 @@ TEST(DividerUnit, RequestsWriteModeAndOperands) {
         {"CP_SetSqrt64", [] { CP_SetSqrt64(1, 2); }, REG_SQRTCNT_OFFSET, 1, 0x200000001ull, 0},
         {"FX_SqrtAsync", [] { FX_SqrtAsync(4096); }, REG_SQRTCNT_OFFSET, 1, u64(4096) << 32, 0},
         {"FX_SqrtAsync of a negative", [] { FX_SqrtAsync(-5); }, REG_SQRTCNT_OFFSET, 1, 0, 0},
-        {"VEC_Mag asks for the root of 4 * s", [] {
+        {"VEC_Mag asks for the root of 4 * s",
+         [] {
              VecFx32 v = {4096, 0, 0};
              VEC_Mag(&v);
-         }, REG_SQRTCNT_OFFSET, 1, u64(1) << 26, 0},
+         },
+         REG_SQRTCNT_OFFSET, 1, u64(1) << 26, 0},
     };
     for (const Case& c : cases) {
         std::memset(HW_IOREG + 0x280, 0xA5, 0x40);

@@ -26,8 +26,8 @@ struct Lookup {
 TEST(MetaInf, ParsesFixtures) {
     // Halves are cut to 31 characters, tokens to 63 before they are split.
     const std::string k31(31, 'k'), v27(27, 'v'), v31(31, 'v'), j20(20, 'j'), v22(22, 'v');
-    const std::string keyTooLong = std::string(35, 'k') + "=" + v27;       // 63 characters
-    const std::string valueTooLong = j20 + "=" + std::string(42, 'v');     // 63 characters
+    const std::string keyTooLong = std::string(35, 'k') + "=" + v27;                     // 63 characters
+    const std::string valueTooLong = j20 + "=" + std::string(42, 'v');                   // 63 characters
     const std::string tokenTooLong = std::string(40, 'k') + "=" + std::string(40, 'v');  // 81
     // 64 characters before the "=" of an over-long token: cut to 63, it has no
     // "=" left and is ignored; its tail must not turn into a token of its own.
@@ -39,12 +39,17 @@ TEST(MetaInf, ParsesFixtures) {
     } cases[] = {
         {"quotes",
          "ProductID=\"0x0001\"\nTitle=\"Brinehold\" Empty=\"\" \"Key\"=\"v\"\n",
-         {{"ProductID", "0x0001"}, {"Title", "Brinehold"}, {"Empty", ""},
+         {{"ProductID", "0x0001"},
+          {"Title", "Brinehold"},
+          {"Empty", ""},
           {"Key", "v\""}}},  // four quotes: only three are removed
         {"two equals signs", "Url=a=b  Math=1=2=3", {{"Url", "ab"}, {"Math", "123"}, {"a", nullptr}}},
-        {"no equals sign", "lonely PartNumber=152-11972\tword", {{"lonely", nullptr}, {"word", nullptr}, {"PartNumber", "152-11972"}}},
+        {"no equals sign",
+         "lonely PartNumber=152-11972\tword",
+         {{"lonely", nullptr}, {"word", nullptr}, {"PartNumber", "152-11972"}}},
         {"first key wins, case matters", "Ver=1 ver=2 Ver=3", {{"Ver", "1"}, {"ver", "2"}, {"VER", nullptr}}},
-        {"over-long halves are cut", keyTooLong + " " + valueTooLong + " next=1",
+        {"over-long halves are cut",
+         keyTooLong + " " + valueTooLong + " next=1",
          {{k31.c_str(), v27.c_str()}, {j20.c_str(), v31.c_str()}, {"next", "1"}}},
         {"over-long token is cut", tokenTooLong + " next=1", {{k31.c_str(), v22.c_str()}, {"next", "1"}}},
         {"over-long token loses its =", longNoEq + " after=2", {{"after", "2"}, {"tail", nullptr}, {"", nullptr}}},
@@ -129,7 +134,9 @@ TEST(MetaInf, SecondPassDoesNotTrustTheFirstPassCount) {
         const char* second;
         std::vector<Lookup> lookups;
     } cases[] = {
-        {"more pairs the second time", "a=1 b=2", "a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8",
+        {"more pairs the second time",
+         "a=1 b=2",
+         "a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8",
          {{"a", "1"}, {"b", "2"}, {"c", nullptr}, {"h", nullptr}}},
         {"fewer pairs the second time", "a=1 b=2 c=3", "a=9", {{"a", "9"}, {"b", nullptr}, {"c", nullptr}}},
         {"pairs only the second time", "none here", "x=1", {{"x", nullptr}}},
@@ -158,10 +165,7 @@ TEST(MetaInf, TokenHelpers) {
         const char* left;
         const char* right;
     } cases[] = {
-        {"key=value", true, "key", "value"},
-        {"a=b=c", true, "a", "bc"},
-        {"=v", true, "", "v"},
-        {"k=", true, "k", ""},
+        {"key=value", true, "key", "value"}, {"a=b=c", true, "a", "bc"}, {"=v", true, "", "v"}, {"k=", true, "k", ""},
         {"plain", false, "plain", ""},
     };
     MetaInfParse meta;
@@ -193,9 +197,8 @@ TEST(Fru, RoundFloatToIntCarriesTheError) {
         int want;
         float carryOut;
     } cases[] = {
-        {2.5f, 0.0f, 3, 0.5f},     {-2.5f, 0.0f, -3, -0.5f}, {2.25f, 0.0f, 2, -0.25f},
-        {-1.75f, 0.0f, -2, -0.25f}, {1.0f, 0.5f, 1, 0.5f},    {0.0f, 0.25f, 0, 0.25f},
-        {0.25f, 0.0f, 0, -0.25f},  {-0.5f, 0.0f, -1, -0.5f},
+        {2.5f, 0.0f, 3, 0.5f}, {-2.5f, 0.0f, -3, -0.5f}, {2.25f, 0.0f, 2, -0.25f}, {-1.75f, 0.0f, -2, -0.25f},
+        {1.0f, 0.5f, 1, 0.5f}, {0.0f, 0.25f, 0, 0.25f},  {0.25f, 0.0f, 0, -0.25f}, {-0.5f, 0.0f, -1, -0.5f},
     };
     for (const Case& c : cases) {
         float carry = c.carryIn;
@@ -214,12 +217,9 @@ TEST(Fru, DistancesTakeTheCarryOffTwice) {
         bool frames;
         std::vector<int> steps;
     } cases[] = {
-        {"ticks 1.25 x 2", 1.25f, 2, false, {3, 2, 2, 2}},
-        {"ticks 0.75 x 2", 0.75f, 2, false, {2, 1, 1}},
-        {"ticks -1.25 x 2", -1.25f, 2, false, {-3, -2, -2}},
-        {"ticks 2.0 x 1", 2.0f, 1, false, {2, 2, 2}},
-        {"frames 1.25 x 1", 1.25f, 1, true, {3, 2, 2}},
-        {"frames 0.5 x 3", 0.5f, 3, true, {3, 3}},
+        {"ticks 1.25 x 2", 1.25f, 2, false, {3, 2, 2, 2}},   {"ticks 0.75 x 2", 0.75f, 2, false, {2, 1, 1}},
+        {"ticks -1.25 x 2", -1.25f, 2, false, {-3, -2, -2}}, {"ticks 2.0 x 1", 2.0f, 1, false, {2, 2, 2}},
+        {"frames 1.25 x 1", 1.25f, 1, true, {3, 2, 2}},      {"frames 0.5 x 3", 0.5f, 3, true, {3, 3}},
     };
     for (const Case& c : cases) {
         float carry = 0.0f;

@@ -26,35 +26,48 @@ TEST(MemoryCopy, CopiesAndFillsTouchExactlyTheirBytes) {
         std::function<void(const u8* src, u8* dest)> op;
         std::vector<Patch> patches;
     } cases[] = {
-        {"MIi_CpuCopy16", [](const u8* s, u8* d) { MIi_CpuCopy16(s, d + 2, 6); }, {{2, {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}}},
-        {"MIi_CpuCopy16 whole units only", [](const u8* s, u8* d) { MIi_CpuCopy16(s, d, 5); }, {{0, {0xA0, 0xA1, 0xA2, 0xA3}}}},
-        {"MIi_CpuCopy32", [](const u8* s, u8* d) { MIi_CpuCopy32(s + 4, d, 8); },
+        {"MIi_CpuCopy16",
+         [](const u8* s, u8* d) { MIi_CpuCopy16(s, d + 2, 6); },
+         {{2, {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}}},
+        {"MIi_CpuCopy16 whole units only",
+         [](const u8* s, u8* d) { MIi_CpuCopy16(s, d, 5); },
+         {{0, {0xA0, 0xA1, 0xA2, 0xA3}}}},
+        {"MIi_CpuCopy32",
+         [](const u8* s, u8* d) { MIi_CpuCopy32(s + 4, d, 8); },
          {{0, {0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB}}}},
         {"MIi_CpuCopyFast", [](const u8* s, u8* d) { MIi_CpuCopyFast(s, d, 4); }, {{0, {0xA0, 0xA1, 0xA2, 0xA3}}}},
         {"MI_CpuCopy8 unaligned", [](const u8* s, u8* d) { MI_CpuCopy8(s + 1, d + 3, 3); }, {{3, {0xA1, 0xA2, 0xA3}}}},
-        {"MI_DmaCopy16 ignores the channel", [](const u8* s, u8* d) { MI_DmaCopy16(3, s, d, 4); },
+        {"MI_DmaCopy16 ignores the channel",
+         [](const u8* s, u8* d) { MI_DmaCopy16(3, s, d, 4); },
          {{0, {0xA0, 0xA1, 0xA2, 0xA3}}}},
         {"MI_DmaCopy32", [](const u8* s, u8* d) { MI_DmaCopy32(1, s, d + 4, 4); }, {{4, {0xA0, 0xA1, 0xA2, 0xA3}}}},
-        {"MIi_CpuClear16", [](const u8*, u8* d) { MIi_CpuClear16(0x1234, d, 6); }, {{0, {0x34, 0x12, 0x34, 0x12, 0x34, 0x12}}}},
-        {"MIi_CpuClear32", [](const u8*, u8* d) { MIi_CpuClear32(0xDEADBEEF, d + 1, 8); },
+        {"MIi_CpuClear16",
+         [](const u8*, u8* d) { MIi_CpuClear16(0x1234, d, 6); },
+         {{0, {0x34, 0x12, 0x34, 0x12, 0x34, 0x12}}}},
+        {"MIi_CpuClear32",
+         [](const u8*, u8* d) { MIi_CpuClear32(0xDEADBEEF, d + 1, 8); },
          {{1, {0xEF, 0xBE, 0xAD, 0xDE, 0xEF, 0xBE, 0xAD, 0xDE}}}},
         {"MIi_CpuClearFast", [](const u8*, u8* d) { MIi_CpuClearFast(0x01020304, d, 4); }, {{0, {4, 3, 2, 1}}}},
         {"MI_DmaFill16", [](const u8*, u8* d) { MI_DmaFill16(2, d, 0xBEEF, 2); }, {{0, {0xEF, 0xBE}}}},
         {"MI_DmaFill32", [](const u8*, u8* d) { MI_DmaFill32(0, d, 0xCAFEF00D, 4); }, {{0, {0x0D, 0xF0, 0xFE, 0xCA}}}},
         {"MI_CpuFill8", [](const u8*, u8* d) { MI_CpuFill8(d + 5, 0x5A, 3); }, {{5, {0x5A, 0x5A, 0x5A}}}},
-        {"size 0", [](const u8* s, u8* d) {
+        {"size 0",
+         [](const u8* s, u8* d) {
              MIi_CpuCopy32(s, d, 0);
              MIi_CpuClear16(0xFFFF, d, 0);
              MI_CpuFill8(d, 0xFF, 0);
-         }, {}},
-        {"asynchronous transfers do nothing", [](const u8* s, u8* d) {
+         },
+         {}},
+        {"asynchronous transfers do nothing",
+         [](const u8* s, u8* d) {
              MI_DmaCopy32Async(0, s, d, 16, nullptr, nullptr);
              MI_DmaFill32Async(0, d, 0xFFFFFFFF, 16, nullptr, nullptr);
              MI_DmaCopy16Async(0, s, d, 16, nullptr, nullptr);
              MI_DmaFill16Async(0, d, 0xFFFF, 16, nullptr, nullptr);
              MI_DmaSend32(0, s, d, 16);
              MIi_CpuSend16(s, d, 16);
-         }, {}},
+         },
+         {}},
         // Forward unit by unit: an overlapping copy to a higher address repeats
         // the first unit instead of moving the block.
         {"overlapping forward copy", [](const u8*, u8* d) { MIi_CpuCopy16(d, d + 2, 6); }, {{2, {0, 1, 0, 1, 0, 1}}}},
@@ -157,7 +170,7 @@ TEST(IntrusiveList, OperationsKeepBothDirectionsAndTheCount) {
         {Append, 2, 0, {1, 2}},
         {Prepend, 0, 0, {0, 1, 2}},
         {Insert, 5, 2, {0, 1, 5, 2}},
-        {Insert, 6, 0, {6, 0, 1, 5, 2}},    // before the head: a prepend
+        {Insert, 6, 0, {6, 0, 1, 5, 2}},      // before the head: a prepend
         {Insert, 7, -1, {6, 0, 1, 5, 2, 7}},  // null target: an append
         {Remove, 5, 0, {6, 0, 1, 2, 7}},
         {Remove, 6, 0, {0, 1, 2, 7}},  // the head
@@ -165,15 +178,21 @@ TEST(IntrusiveList, OperationsKeepBothDirectionsAndTheCount) {
         {Remove, 1, 0, {0, 2}},        // the middle of three
         {Remove, 0, 0, {2}},
         {Remove, 2, 0, {}},
-        {Prepend, 4, 0, {4}},          // prepend to an empty list
+        {Prepend, 4, 0, {4}},  // prepend to an empty list
         {Insert, 3, 4, {3, 4}},
     };
     for (const Step& s : steps) {
         Item* obj = &items[s.object];
         switch (s.op) {
-        case Append: NNS_FndAppendListObject(&list, obj); break;
-        case Prepend: NNS_FndPrependListObject(&list, obj); break;
-        case Insert: NNS_FndInsertListObject(&list, s.target < 0 ? nullptr : &items[s.target], obj); break;
+        case Append:
+            NNS_FndAppendListObject(&list, obj);
+            break;
+        case Prepend:
+            NNS_FndPrependListObject(&list, obj);
+            break;
+        case Insert:
+            NNS_FndInsertListObject(&list, s.target < 0 ? nullptr : &items[s.target], obj);
+            break;
         case Remove:
             NNS_FndRemoveListObject(&list, obj);
             EXPECT_EQ(obj->link.prevObject, nullptr) << "removed " << s.object;

@@ -16,7 +16,7 @@ struct TableRef {
 };
 
 #define QT_TABLE(name, subject, level, sublevel, british) \
-    TableRef{#name, name, sizeof(name) / sizeof(name[0]), subject, level, sublevel, british}
+    TableRef { #name, name, sizeof(name) / sizeof(name[0]), subject, level, sublevel, british }
 inline const std::vector<TableRef>& AllTables() {
     // clang-format off
     static const std::vector<TableRef> tables = {

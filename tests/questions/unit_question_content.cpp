@@ -121,7 +121,8 @@ TEST(QuestionContent, FractionAnswersFollowFromThePictures) {
             std::smatch m;
             std::string expected;  // the right answer's text, where it is a fraction
             if (orangeOfShape.count(text) || orangeOfSet.count(text)) {
-                EXPECT_EQ(p.kind, orangeOfShape.count(text) ? CurPictureKind::FractionShape : CurPictureKind::Set) << where;
+                EXPECT_EQ(p.kind, orangeOfShape.count(text) ? CurPictureKind::FractionShape : CurPictureKind::Set)
+                    << where;
                 EXPECT_GT(p.orange, 0) << where;
                 expected = FracText(p.orange, p.parts);
             } else if (std::regex_match(text, m, outOf)) {
@@ -173,8 +174,8 @@ TEST(QuestionContent, FractionAnswersFollowFromThePictures) {
 const char kSubstitutes[] = ")~@#$%^}*(";  // the characters for 0 to 9
 
 int UnitValue(const std::string& unit, long count, const std::string& where) {
-    static const std::map<std::string, int> units = {{"one", 1}, {"ones", 1}, {"ten", 10}, {"tens", 10},
-                                                     {"hundred", 100}, {"hundreds", 100},
+    static const std::map<std::string, int> units = {{"one", 1},         {"ones", 1},        {"ten", 10},
+                                                     {"tens", 10},       {"hundred", 100},   {"hundreds", 100},
                                                      {"thousand", 1000}, {"thousands", 1000}};
     auto it = units.find(unit);
     if (it == units.end()) {
@@ -282,7 +283,10 @@ TEST(QuestionContent, PlaceValueAnswersFollowFromTheNumbers) {
                 EXPECT_EQ(all, (std::set<std::string>{">", "<", "="})) << where;
                 const unsigned skill = q.skillId / 1000000;
                 if (t.sublevel == 5) {
-                    EXPECT_EQ(skill, std::string(symbol) == ">" ? 31u : std::string(symbol) == "<" ? 32u : 33u) << where;
+                    EXPECT_EQ(skill, std::string(symbol) == ">"   ? 31u
+                                     : std::string(symbol) == "<" ? 32u
+                                                                  : 33u)
+                        << where;
                 }
                 continue;
             } else if (std::regex_match(text, m, sum)) {
@@ -598,7 +602,8 @@ const std::map<std::string, std::vector<std::string>>& FaceShapes() {
 TEST(QuestionContent, NoBaseOrFaceQuestionOffersAFaceOfItsSolidAsWrong) {
     // A child who takes "base" for the face the solid stands on, or who knows
     // a square is a rectangle, must not be marked wrong.
-    const std::regex eachFace("What shape is each face of an? (.+)\\?|Which flat shape is on every face of an? (.+)\\?");
+    const std::regex eachFace(
+        "What shape is each face of an? (.+)\\?|Which flat shape is on every face of an? (.+)\\?");
     int checked = 0;
     for (const TableRef& t : AllTables()) {
         if (t.subject != CUR_GEOMETRY)
@@ -619,8 +624,8 @@ TEST(QuestionContent, NoBaseOrFaceQuestionOffersAFaceOfItsSolidAsWrong) {
             for (const CUR_ANSWER* w : Wrongs(q)) {
                 const std::string shape = Pic(w->pictureFrame).shape;
                 for (const std::string& f : faces->second)
-                    EXPECT_FALSE(IsA(shape, f) || IsA(f, shape)) << where << ": the wrong answer " << w->text
-                                                                  << " is a face of the " << solid;
+                    EXPECT_FALSE(IsA(shape, f) || IsA(f, shape))
+                        << where << ": the wrong answer " << w->text << " is a face of the " << solid;
             }
             ++checked;
         }
@@ -657,9 +662,9 @@ TEST(QuestionContent, GeometryTwoOneNeverSaysTrapezoid) {
 
 // ---------------------------------------------------------------- narration
 
-const char* const kOnes[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-                             "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
-                             "seventeen", "eighteen", "nineteen"};
+const char* const kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                             "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 std::string SayNumber(long n) {
@@ -674,10 +679,9 @@ std::string SayNumber(long n) {
 
 std::string SayFraction(const Frac& f) {
     static const std::map<int, std::pair<const char*, const char*>> names = {
-        {2, {"half", "halves"}},     {3, {"third", "thirds"}},     {4, {"fourth", "fourths"}},
-        {5, {"fifth", "fifths"}},    {6, {"sixth", "sixths"}},     {7, {"seventh", "sevenths"}},
-        {8, {"eighth", "eighths"}},  {9, {"ninth", "ninths"}},     {10, {"tenth", "tenths"}},
-        {12, {"twelfth", "twelfths"}}};
+        {2, {"half", "halves"}},   {3, {"third", "thirds"}},     {4, {"fourth", "fourths"}}, {5, {"fifth", "fifths"}},
+        {6, {"sixth", "sixths"}},  {7, {"seventh", "sevenths"}}, {8, {"eighth", "eighths"}}, {9, {"ninth", "ninths"}},
+        {10, {"tenth", "tenths"}}, {12, {"twelfth", "twelfths"}}};
     const auto& n = names.at(f.n);
     return SayNumber(f.k) + " " + (f.k == 1 ? n.first : n.second);
 }
@@ -732,8 +736,10 @@ TEST(Narration, EachQuestionsClipsReadItsText) {
         }
     }
     // A number clip says its number.
-    const std::pair<const char*, const char*> numbers[] = {
-        {"A_NA_Six_2.ogg", "6"}, {"A_NA_FiftyTwo_2.ogg", "52"}, {"A_NA_EightHundred_2.ogg", "800"}, {"A_NA_OneFourth_2.ogg", "1/4"}};
+    const std::pair<const char*, const char*> numbers[] = {{"A_NA_Six_2.ogg", "6"},
+                                                           {"A_NA_FiftyTwo_2.ogg", "52"},
+                                                           {"A_NA_EightHundred_2.ogg", "800"},
+                                                           {"A_NA_OneFourth_2.ogg", "1/4"}};
     for (const auto& n : numbers) {
         const NARRATION_CLIP* clip = FindNarrationClip(n.first);
         ASSERT_NE(clip, nullptr) << n.first;

@@ -354,9 +354,8 @@ TEST(SubSubLevelRange, GivesWholeSetsAndGeometryBandsAndLeavesTheRestAlone) {
     // clang-format on
     for (const auto& b : Bands()) {
         for (size_t i = 0; i < b.second.size(); ++i)
-            cases.push_back({2, static_cast<u8>(b.first.first), static_cast<u8>(b.first.second),
-                             static_cast<u8>(i + 1), true, static_cast<u8>(b.second[i].first),
-                             static_cast<u8>(b.second[i].second)});
+            cases.push_back({2, static_cast<u8>(b.first.first), static_cast<u8>(b.first.second), static_cast<u8>(i + 1),
+                             true, static_cast<u8>(b.second[i].first), static_cast<u8>(b.second[i].second)});
     }
     for (const TableRef& t : AllTables()) {
         if (!t.british)

@@ -303,13 +303,9 @@ Image RenderTest::Frame() {
     return img;
 }
 
-u32 RenderTest::CharBase(int layer) const {
-    return ((Reg16(layer == 0 ? 0x08 : 0x0A) >> 2) & 15) * 0x4000;
-}
+u32 RenderTest::CharBase(int layer) const { return ((Reg16(layer == 0 ? 0x08 : 0x0A) >> 2) & 15) * 0x4000; }
 
-u32 RenderTest::ScreenBase(int layer) const {
-    return ((Reg16(layer == 0 ? 0x08 : 0x0A) >> 8) & 31) * 0x800;
-}
+u32 RenderTest::ScreenBase(int layer) const { return ((Reg16(layer == 0 ? 0x08 : 0x0A) >> 8) & 31) * 0x800; }
 
 void RenderTest::SetBgPalette(int layer, const std::array<u16, 256>& bgr555) {
     QDT_SetLayerPalette(layer, bgr555.data());
@@ -317,8 +313,7 @@ void RenderTest::SetBgPalette(int layer, const std::array<u16, 256>& bgr555) {
     currentBgPalette_[layer] = static_cast<int>(ref_.palettes.size()) - 1;
 }
 
-void RenderTest::ConfigureBg(int layer, u32 priority, u32 charBlock, u32 screenBlock, u32 sizeBits,
-                             int tileCount) {
+void RenderTest::ConfigureBg(int layer, u32 priority, u32 charBlock, u32 screenBlock, u32 sizeBits, int tileCount) {
     const u16 cnt = static_cast<u16>(priority | charBlock << 2 | 0x80 | screenBlock << 8 | sizeBits << 14);
     HW_RegWrite16(layer == 0 ? REG_BG0CNT_OFFSET : REG_BG1CNT_OFFSET, cnt);
     QDT_SetLayerTileSize(layer, tileCount, 1);
@@ -346,9 +341,7 @@ void RenderTest::SetDispcnt(bool bg0, bool bg1, bool sprites) {
     HW_RegWrite32(REG_DISPCNT_OFFSET, d);
 }
 
-void RenderTest::SetObjPalette(const std::array<u16, 256>& rgba5551) {
-    memcpy(HW_OBJ_PLTT, rgba5551.data(), 512);
-}
+void RenderTest::SetObjPalette(const std::array<u16, 256>& rgba5551) { memcpy(HW_OBJ_PLTT, rgba5551.data(), 512); }
 
 void RenderTest::UploadObj(u32 offset, const std::vector<u8>& bytes, bool sixteen) {
     std::array<u16, 256> now;

@@ -93,7 +93,6 @@ protected:
     void TearDown() override;
 
 public:
-
     // Empties the emulated memories and creates fresh renderers.
     void ResetHardware();
     // Draws one frame through renderARenderers and returns what the platform
@@ -130,9 +129,9 @@ public:
 };
 
 // Test data.
-std::array<u16, 256> TestBgPalette(int seed);      // BGR555, every colour distinct
-std::array<u16, 256> TestObjPalette(int seed);     // RGBA5551, colour 0 transparent
+std::array<u16, 256> TestBgPalette(int seed);                // BGR555, every colour distinct
+std::array<u16, 256> TestObjPalette(int seed);               // RGBA5551, colour 0 transparent
 std::vector<u8> TestTiles(u32 count, int seed, bool holes);  // 8-bit, 64 bytes each
-std::vector<u8> TestChars16(u32 strips, int seed);            // 4-bit, 64 bytes a strip
+std::vector<u8> TestChars16(u32 strips, int seed);           // 4-bit, 64 bytes a strip
 
 }  // namespace rendertest

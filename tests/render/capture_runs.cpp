@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     {
         const long m = menutest::MainMenuTick(), hero = m + 6, level = hero + 1;
         screenruns::Run r;
-        r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(hero, "A")});
+        r.script =
+            menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(hero, "A")});
         const std::vector<std::string> play =
             menutest::ScriptFrom(BRINEHOLD_SOURCE_DIR "tests/world/level_run_6.txt", level);
         r.script.insert(r.script.end(), play.begin(), play.end());

@@ -123,8 +123,8 @@ TEST(FatalScreen, ShowsTheMessageInWhiteOnBlueFromTheTopLeft) {
     // The first line is longer than a row: its last 12 characters take row
     // 1, and the second line starts row 2.
     const std::vector<std::string> rows = MapRows(std::string(kLine1) + "\n" + kLine2);
-    ASSERT_EQ(rows, (std::vector<std::string>{std::string(kLine1).substr(0, 32), std::string(kLine1).substr(32),
-                                              kLine2}));
+    ASSERT_EQ(rows,
+              (std::vector<std::string>{std::string(kLine1).substr(0, 32), std::string(kLine1).substr(32), kLine2}));
     std::string first;
     int ink = 0;
     EXPECT_EQ(WrongPixels(r.capture, rows, &first, &ink), 0) << "first wrong pixel " << first;
@@ -147,9 +147,9 @@ TEST(FatalScreen, ADamagedAnimationsWholeMessageIsShown) {
     WriteFile(title + "data/" + kDamaged, std::string(10, '\x01'));
     WriteFile(dir + "/input.txt", "tick 260 press A\ntick 262 release A\n");  // the title page's A: the main menu
     const std::string png = dir + "/fatal.png";
-    ConsoleRun run = RunConsole({"--headless", "--frames", "420", "--input", dir + "/input.txt", "--capture",
-                                 "410:" + png, "--profile-dir", dir + "/profiles", "--platform-dir",
-                                 dir + "/platform", title});
+    ConsoleRun run =
+        RunConsole({"--headless", "--frames", "420", "--input", dir + "/input.txt", "--capture", "410:" + png,
+                    "--profile-dir", dir + "/profiles", "--platform-dir", dir + "/platform", title});
     EXPECT_EQ(run.exitStatus, Host::kFatalExitStatus) << run.output;
     // The message as standard output has it, whole.
     const size_t at = run.output.find("Corrupt animation file");

@@ -44,8 +44,8 @@ public:
     // Four tiles (1 to 4) with holes and every flip, in a map of the given
     // size; the tile and flips depend on block, row and column.
     void FourTileLayer(int layer, u32 sizeBits, u32 priority, int paletteSeed) {
-        ConfigureBg(layer, priority, layer == 0 ? kBg0Chars : kBg1Chars, layer == 0 ? kBg0Screen : kBg1Screen,
-                    sizeBits, 64);
+        ConfigureBg(layer, priority, layer == 0 ? kBg0Chars : kBg1Chars, layer == 0 ? kBg0Screen : kBg1Screen, sizeBits,
+                    64);
         SetBgPalette(layer, TestBgPalette(paletteSeed));
         UploadTiles(layer, 1, TestTiles(4, paletteSeed, true));
         const int blocks = sizeBits == 0 ? 1 : (sizeBits == 3 ? 4 : 2);
@@ -59,12 +59,15 @@ public:
     // at names 40 to 47.
     void Sprites() {
         SetObjPalette(TestObjPalette(1));
-        UploadObj(0, [] {
-            std::vector<u8> b(64 * 128);
-            for (size_t i = 0; i < b.size(); ++i)
-                b[i] = static_cast<u8>((i % 7 == 0) ? 0 : 1 + (i * 13 + i / 64) % 255);
-            return b;
-        }(), false);
+        UploadObj(
+            0,
+            [] {
+                std::vector<u8> b(64 * 128);
+                for (size_t i = 0; i < b.size(); ++i)
+                    b[i] = static_cast<u8>((i % 7 == 0) ? 0 : 1 + (i * 13 + i / 64) % 255);
+                return b;
+            }(),
+            false);
         UploadObj(40 * 128, TestChars16(8, 2), true);
     }
 
@@ -138,20 +141,20 @@ TEST_F(RenderFrames, LayersAndSpritesAreOrderedByPriorityAndEntry) {
              t.Sprites();
              t.SetTint(3, 255, 128, 0);
              t.SetTint(5, 0, 255, 255);
-             t.SetOam(0, 0x2000 | 30, 20 | 1 << 14, 10);                      // 16x16
-             t.SetOam(1, 0x2000 | 30, 40 | 0x1000 | 1 << 14, 10);             // flipped across
-             t.SetOam(2, 0x2000 | 30, 60 | 0x3000 | 1 << 14, 10);             // flipped both ways
-             t.SetOam(3, 0x2000 | 2 << 14 | 30, 80 | 0x2000 | 1 << 14, 4);    // 8x32 flipped down
-             t.SetOam(4, 0x2000 | 100, 384 | 1 << 14, 12);                    // x 384: off screen
-             t.SetOam(5, 0x2000 | 100, 500 | 1 << 14, 12);                    // x 500: drawn at -12
-             t.SetOam(6, 30, 100 | 1 << 14, 40 | 3 << 12);                    // 16 colours, tinted
-             t.SetOam(7, 0x2000 | 30, 140 | 0x1000 | 2 << 14, 16);            // 32x32 flipped across
-             t.SetOam(8, 0x2000 | 0x1000 | 250, 200 | 1 << 14, 20);           // y 250 - 256 = -6
-             t.SetOam(9, 0x2000 | 1 << 14 | 150, 220 | 3 << 14, 0);           // 64x32
-             t.SetOam(10, 2 << 14 | 200, 300 | 0x2000, 44 | 5 << 12);         // 8x16, 16 colours
-             t.SetOam(11, 150, 100 | 1 << 14, 40 | 7 << 12);                  // never tinted: black
-             t.SetOam(12, 0x2000 | 3 << 14 | 60, 20 | 1 << 14, 10);           // shape 3: nothing
-             t.SetOam(13, 0x2000 | 200, 385 | 1 << 14, 10);                   // x 385: -127
+             t.SetOam(0, 0x2000 | 30, 20 | 1 << 14, 10);                    // 16x16
+             t.SetOam(1, 0x2000 | 30, 40 | 0x1000 | 1 << 14, 10);           // flipped across
+             t.SetOam(2, 0x2000 | 30, 60 | 0x3000 | 1 << 14, 10);           // flipped both ways
+             t.SetOam(3, 0x2000 | 2 << 14 | 30, 80 | 0x2000 | 1 << 14, 4);  // 8x32 flipped down
+             t.SetOam(4, 0x2000 | 100, 384 | 1 << 14, 12);                  // x 384: off screen
+             t.SetOam(5, 0x2000 | 100, 500 | 1 << 14, 12);                  // x 500: drawn at -12
+             t.SetOam(6, 30, 100 | 1 << 14, 40 | 3 << 12);                  // 16 colours, tinted
+             t.SetOam(7, 0x2000 | 30, 140 | 0x1000 | 2 << 14, 16);          // 32x32 flipped across
+             t.SetOam(8, 0x2000 | 0x1000 | 250, 200 | 1 << 14, 20);         // y 250 - 256 = -6
+             t.SetOam(9, 0x2000 | 1 << 14 | 150, 220 | 3 << 14, 0);         // 64x32
+             t.SetOam(10, 2 << 14 | 200, 300 | 0x2000, 44 | 5 << 12);       // 8x16, 16 colours
+             t.SetOam(11, 150, 100 | 1 << 14, 40 | 7 << 12);                // never tinted: black
+             t.SetOam(12, 0x2000 | 3 << 14 | 60, 20 | 1 << 14, 10);         // shape 3: nothing
+             t.SetOam(13, 0x2000 | 200, 385 | 1 << 14, 10);                 // x 385: -127
              t.SetDispcnt(false, false, true);
          }},
         {"equal priority: entries in front of each layer",
@@ -362,9 +365,9 @@ TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
              t.SetOam(5, 0x2000 | 20, 60 | 1 << 14, 10 | 1 << 10);    // behind BG0
              t.SetOam(6, 0x2000 | 50, 150 | 1 << 14, 10 | 1 << 10);   // across BG0's edge
              t.SetOam(7, 80, 100 | 1 << 14, 40 | 3 << 12 | 1 << 10);  // 16 colours, behind
-             t.SetOam(8, 0x2000 | 0x1000 | 250, 500 | 1 << 14, 12);  // top-left corner, partly off
+             t.SetOam(8, 0x2000 | 0x1000 | 250, 500 | 1 << 14, 12);   // top-left corner, partly off
              t.SetOam(9, 0x2000 | 232, 312 | 1 << 14, 12);            // bottom-right corner
-             t.SetOam(10, 0x2000 | 100, 200 | 2 << 14, 0);             // priority 0: in front
+             t.SetOam(10, 0x2000 | 100, 200 | 2 << 14, 0);            // priority 0: in front
              t.SetDispcnt(true, false, true);
          },
          -1, -1},
@@ -372,11 +375,11 @@ TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
          [](RenderFrames& t) {
              t.Sprites();
              // (256-colour names 40 to 47 hold 16-colour bytes in VRAM: not used.)
-             t.SetOam(0, 0x2000 | 1 << 14 | 10, 10 | 1 << 14, 31);                    // 32 x 8 from name 31
-             t.SetOam(1, 0x2000 | 1 << 14 | 40, 90 | 0x1000 | 2 << 14, 31);           // 32 x 16 flipped across
-             t.SetOam(2, 0x2000 | 1 << 14 | 70, 170 | 0x3000 | 2 << 14, 63);          // flipped both ways
-             t.SetOam(3, 0x2000 | 100, 20 | 0x1000 | 3 << 14, 0);                     // 64 x 64 flipped across
-             t.SetOam(4, 0x1000 | 200, 250 | 2 << 14 | 0x1000, 40 | 3 << 12);         // 16 colours, 32 x 32
+             t.SetOam(0, 0x2000 | 1 << 14 | 10, 10 | 1 << 14, 31);             // 32 x 8 from name 31
+             t.SetOam(1, 0x2000 | 1 << 14 | 40, 90 | 0x1000 | 2 << 14, 31);    // 32 x 16 flipped across
+             t.SetOam(2, 0x2000 | 1 << 14 | 70, 170 | 0x3000 | 2 << 14, 63);   // flipped both ways
+             t.SetOam(3, 0x2000 | 100, 20 | 0x1000 | 3 << 14, 0);              // 64 x 64 flipped across
+             t.SetOam(4, 0x1000 | 200, 250 | 2 << 14 | 0x1000, 40 | 3 << 12);  // 16 colours, 32 x 32
              t.SetTint(3, 255, 200, 100);
              t.SetDispcnt(false, false, true);
          },
@@ -387,8 +390,8 @@ TEST_F(RenderFrames, QuadsThatCannotShowAreLeftOutOfThePicture) {
              std::vector<u8> strip = TestTiles(2, 12, false);
              std::fill(strip.begin() + 64, strip.end(), 0);  // right half: colour 0 only
              t.UploadObj(70 * 128, strip, false);
-             t.SetOam(0, 0x2000 | 1 << 14 | 40, 40 | 1 << 14, 70);     // 32 x 16 from name 70
-             t.SetOam(1, 0x2000 | 1 << 14 | 80, 40 | 0x1000, 70);      // 16 x 8, flipped
+             t.SetOam(0, 0x2000 | 1 << 14 | 40, 40 | 1 << 14, 70);  // 32 x 16 from name 70
+             t.SetOam(1, 0x2000 | 1 << 14 | 80, 40 | 0x1000, 70);   // 16 x 8, flipped
              t.SetDispcnt(false, false, true);
          },
          -1, -1},
@@ -534,8 +537,8 @@ TEST_F(RenderUploads, ArraysAreSentOnlyWhenWhatTheyShowChanged) {
          1, 0, 0},
         {"a visible BG0 map entry written",
          [](RenderUploads& t) { t.WriteMap(0, (3 * 32 + 5) * 2, {static_cast<u16>(2 | 0x400)}); }, 0, 1, 0},
-        {"a BG0 map entry out of view written",
-         [](RenderUploads& t) { t.WriteMap(0, (31 * 32 + 5) * 2, {3}); }, 0, 0, 0},
+        {"a BG0 map entry out of view written", [](RenderUploads& t) { t.WriteMap(0, (31 * 32 + 5) * 2, {3}); }, 0, 0,
+         0},
         {"a sprite moved", [](RenderUploads& t) { t.SetOam(0, 0x2000 | 31, 20 | 1 << 14, 10); }, 0, 0, 1},
         {"a tint changed", [](RenderUploads& t) { t.SetTint(3, 255, 0, 255); }, 0, 0, 1},
     };
@@ -595,8 +598,7 @@ TEST_F(RenderUploads, BackgroundWritesAreClassifiedByWhereTheyStart) {
              transferBGVRAM(z.data(), t.ScreenBase(0) + 2048, 4096);
          },
          0},
-        {"128 bytes at BG0's tiles + 64",
-         [](RenderUploads& t) { t.UploadTiles(0, 1, TestTiles(2, 33, false)); }, 1},
+        {"128 bytes at BG0's tiles + 64", [](RenderUploads& t) { t.UploadTiles(0, 1, TestTiles(2, 33, false)); }, 1},
         {"a write that starts before BG0's tiles and runs into them",
          [](RenderUploads& t) {
              // BG0's tiles start at 0 here: move them to 16 KB for this case.
@@ -633,7 +635,7 @@ TEST_F(RenderFrames, AShortSpriteWriteFillsTheLeftCharacterOfItsStrip) {
     std::vector<u8> bytes(64);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<u8>(1 + i);
-    GX_LoadOBJ(bytes.data(), 0x1000, 64);  // name 32: band 1, strip (0, 8)
+    GX_LoadOBJ(bytes.data(), 0x1000, 64);      // name 32: band 1, strip (0, 8)
     SetOam(0, 0x2000 | 1 << 14 | 50, 70, 32);  // 16 x 8: both halves of name 32
     SetDispcnt(false, false, true);
     Image f = Frame();

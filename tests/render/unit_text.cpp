@@ -101,8 +101,8 @@ TEST(BgFont, EveryCharacterHasItsOwnGlyphAndTheLargeOneIsItTwiceAsTall) {
 }
 
 TEST(FatalErrorDeathTest, OutsideARunningHostPanicPrintsAndFails) {
-    EXPECT_EXIT(Panicf("%s, %d: %s\n%s", "kresh/src/File", 81, "m_bIsOpen", "next"),
-                ::testing::ExitedWithCode(1), "kresh/src/File, 81: m_bIsOpen\nnext");
+    EXPECT_EXIT(Panicf("%s, %d: %s\n%s", "kresh/src/File", 81, "m_bIsOpen", "next"), ::testing::ExitedWithCode(1),
+                "kresh/src/File, 81: m_bIsOpen\nnext");
     EXPECT_EXIT(Panic("plain message"), ::testing::ExitedWithCode(1), "plain message");
 }
 

@@ -72,8 +72,7 @@ std::array<u16, 256> TilesetPalette(const Bytes& t) {
 }
 
 size_t CellsOffset(const LayerSpec& s) {
-    return 20 + 6 * size_t(s.width) * s.height + 20 * size_t(s.autostarts) + 8 * size_t(s.rooms) +
-           16 * size_t(s.rects);
+    return 20 + 6 * size_t(s.width) * s.height + 20 * size_t(s.autostarts) + 8 * size_t(s.rooms) + 16 * size_t(s.rects);
 }
 
 Bytes MakeLayer(const LayerSpec& s) {

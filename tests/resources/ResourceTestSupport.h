@@ -30,10 +30,10 @@ inline void Put32(Bytes& b, size_t at, uint32_t v) {
 
 // What the fixtures' wraps saw.
 struct Counters {
-    int opens = 0;           // FS_OpenFile calls
-    int tileSizeCalls = 0;   // QDT_SetLayerTileSize
-    int paletteCalls = 0;    // QDT_SetLayerPalette
-    int bgWrites = 0;        // transferBGVRAM calls
+    int opens = 0;                            // FS_OpenFile calls
+    int tileSizeCalls = 0;                    // QDT_SetLayerTileSize
+    int paletteCalls = 0;                     // QDT_SetLayerPalette
+    int bgWrites = 0;                         // transferBGVRAM calls
     std::vector<std::pair<u32, u32>> writes;  // (offset, size) of each
 };
 extern Counters g_counters;
@@ -49,8 +49,8 @@ struct LayerSpec {
     u16 flags = 0, width = 1, height = 1, typeSet = 0, tileset = 1;
     std::vector<u16> submapBlocks;  // default: 0, 1, 2, ...
     u16 autostarts = 0, rooms = 0, rects = 0;
-    std::vector<u16> cells;  // 256 per block
-    std::vector<u8> typeBytes;  // with flag 0x40
+    std::vector<u16> cells;       // 256 per block
+    std::vector<u8> typeBytes;    // with flag 0x40
     u16 blocksOverride = 0xFFFF;  // header block count when not cells.size() / 256
 };
 Bytes MakeLayer(const LayerSpec& spec);

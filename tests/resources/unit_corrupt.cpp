@@ -112,19 +112,19 @@ TEST_F(Corrupt, EveryDamagedFileStopsNamingIt) {
         WriteData(c.file, c.bytes);
         FileManager::Shutdown();
         switch (c.use) {
-            case AsLayer:
-                EXPECT_EXIT(Sp::BgLayer(0, 0, "bad.lyr", 0, 1024), ::testing::ExitedWithCode(1), c.message);
-                break;
-            case AsShownLayer:
-                EXPECT_EXIT(ShowWholeMap(), ::testing::ExitedWithCode(1), c.message);
-                break;
-            case AsCollision:
-                EXPECT_EXIT(Sp::CollisionLayer("bad.lyr"), ::testing::ExitedWithCode(1), c.message);
-                break;
-            case AsScene:
-                EXPECT_EXIT(Sp::LoadSceneBgPalette(0, FileManager::MakeRef<SCENE>("s.scn").Get()),
-                            ::testing::ExitedWithCode(1), c.message);
-                break;
+        case AsLayer:
+            EXPECT_EXIT(Sp::BgLayer(0, 0, "bad.lyr", 0, 1024), ::testing::ExitedWithCode(1), c.message);
+            break;
+        case AsShownLayer:
+            EXPECT_EXIT(ShowWholeMap(), ::testing::ExitedWithCode(1), c.message);
+            break;
+        case AsCollision:
+            EXPECT_EXIT(Sp::CollisionLayer("bad.lyr"), ::testing::ExitedWithCode(1), c.message);
+            break;
+        case AsScene:
+            EXPECT_EXIT(Sp::LoadSceneBgPalette(0, FileManager::MakeRef<SCENE>("s.scn").Get()),
+                        ::testing::ExitedWithCode(1), c.message);
+            break;
         }
     }
     // The undamaged files load.
@@ -151,8 +151,8 @@ TEST_F(Corrupt, StaleEntriesNoViewReachesLoadAndStopTheGameWhenShown) {
     s32 x0, y0, x1, y1;
     layer.GetShownRect(x0, y0, x1, y1);
     EXPECT_LT(x1 * 8, 448) << "the view stops short of the stale cell";
-    EXPECT_EXIT(layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-200 * 4096, 0}, 0),
-                ::testing::ExitedWithCode(1), "Layer \"stale.lyr\": cell 300 names matrix 7, tileset \"t.ts8\" has 3");
+    EXPECT_EXIT(layer.SetTransform(MtxFx22{4096, 0, 0, 4096}, Vec2D{-200 * 4096, 0}, 0), ::testing::ExitedWithCode(1),
+                "Layer \"stale.lyr\": cell 300 names matrix 7, tileset \"t.ts8\" has 3");
 }
 
 TEST_F(Corrupt, IllegalLayerModesAreFatal) {

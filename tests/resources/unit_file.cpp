@@ -24,8 +24,7 @@ TEST(Lookup2Hash, MatchesAnIndependentImplementation) {
     struct Case {
         const char* key;
         u32 hash;
-    } cases[] = {
-        {"", 0xbd49d10du}, {"a", 0x29eec818u}, {"types.typ", 0x1fd135a4u}, {"fuzmire_tiles.ts8", 0xe32f4486u}};
+    } cases[] = {{"", 0xbd49d10du}, {"a", 0x29eec818u}, {"types.typ", 0x1fd135a4u}, {"fuzmire_tiles.ts8", 0xe32f4486u}};
     for (const Case& c : cases)
         EXPECT_EQ(Lookup2::Hash(c.key, static_cast<u32>(std::strlen(c.key)), 0), c.hash) << c.key;
     EXPECT_EQ(Lookup2::HashWord(0x12345678u), 0x1d6287deu);
@@ -125,8 +124,7 @@ TEST_F(FileCache, HandlesCountTheirReferences) {
 }
 
 TEST_F(FileCache, AMissingFileIsFatalWithItsName) {
-    EXPECT_EXIT(FileManager::Load("nothere.bin"), ::testing::ExitedWithCode(1),
-                "Could not open file \"nothere.bin\"");
+    EXPECT_EXIT(FileManager::Load("nothere.bin"), ::testing::ExitedWithCode(1), "Could not open file \"nothere.bin\"");
 }
 
 TEST(ResourceNames, TheGameTableAndItsBounds) {

@@ -101,8 +101,8 @@ TEST(GeneratedData, CheckModeAcceptsTheBuildsDataAndNamesDamagedFiles) {
     // Only the levels' files are copied: the check of the other kinds then
     // reports their files missing, which is not what is looked at here.
     const std::string copy = testsupport::MakeTempDir("levels-check");
-    ASSERT_EQ(std::system(("mkdir -p " + copy + "/data && cp " + title + "data/*.LYR " + title + "data/*.SCN " +
-                           title + "data/*.TS8 " + title + "data/TYPES.TYP " + copy + "/data/")
+    ASSERT_EQ(std::system(("mkdir -p " + copy + "/data && cp " + title + "data/*.LYR " + title + "data/*.SCN " + title +
+                           "data/*.TS8 " + title + "data/TYPES.TYP " + copy + "/data/")
                               .c_str()),
               0);
     auto check = [&]() {
@@ -125,8 +125,7 @@ TEST(GeneratedData, CheckModeAcceptsTheBuildsDataAndNamesDamagedFiles) {
     std::remove((copy + "/data/TYPES.TYP").c_str());
     const std::string damaged = check();
     EXPECT_NE(damaged.find("LEVEL_2_1_FG.LYR: tables run past the end"), std::string::npos) << damaged;
-    EXPECT_NE(damaged.find("KELPFOREST_TILES_B.TS8: matrix 1 names a missing character"), std::string::npos)
-        << damaged;
+    EXPECT_NE(damaged.find("KELPFOREST_TILES_B.TS8: matrix 1 names a missing character"), std::string::npos) << damaged;
     EXPECT_NE(damaged.find("TYPES.TYP: missing or unreadable"), std::string::npos) << damaged;
 }
 

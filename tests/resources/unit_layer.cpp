@@ -120,10 +120,10 @@ TEST_F(Layer, ScreenMapBytesFollowBlockOrderAndRepeat) {
         u32 repeat;
         int x0;  // rect start in characters
     } cases[] = {
-        {-200, 0, 24},   // across the seam of submaps 0 and 1
-        {64, 0, -8},     // left of the map: nothing there
-        {64, 4, -8},     // repeated: submap -1 is submap 1
-        {-450, 4, 56},   // right of the map, repeated
+        {-200, 0, 24},  // across the seam of submaps 0 and 1
+        {64, 0, -8},    // left of the map: nothing there
+        {64, 4, -8},    // repeated: submap -1 is submap 1
+        {-450, 4, 56},  // right of the map, repeated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "position " << c.px << " repeat " << c.repeat);
@@ -226,9 +226,8 @@ TEST_F(StreamedLayer, FewerSlotsThanCharactersShowTheSameFramesAsEnoughSlots) {
     ASSERT_FALSE(resident.GetTileset()->IsDynamicallyLoading());
     ASSERT_TRUE(streamed.GetTileset()->IsDynamicallyLoading());
     // Jumps, reversals, both axes, past both ends of the repeated map.
-    const int path[][2] = {{0, 0},    {3, 0},     {17, 2},   {40, 8},   {200, 0},  {190, 0},   {150, 16},
-                           {900, 0},  {880, -4},  {20, 0},   {-50, 0},  {-30, 12}, {0, 0},     {511, 3},
-                           {512, 3},  {496, 3},   {1020, 0}, {-1024, 0}};
+    const int path[][2] = {{0, 0},  {3, 0},   {17, 2},   {40, 8}, {200, 0}, {190, 0}, {150, 16}, {900, 0},  {880, -4},
+                           {20, 0}, {-50, 0}, {-30, 12}, {0, 0},  {511, 3}, {512, 3}, {496, 3},  {1020, 0}, {-1024, 0}};
     int frame = 0;
     for (const auto& p : path) {
         SCOPED_TRACE(::testing::Message() << "camera " << p[0] << ", " << p[1]);

@@ -28,13 +28,11 @@ TEST_F(Tileset, SlotsAndSharingFollowTheCharacterCount) {
         {300, true, 1024, 512, false},   // two 16 KB blocks
         {1500, true, 1024, 1024, true},  // at most 1024 slots
         {600, false, 100, 512, true},    // 4-bit granule of 512
-        {256, true, 1024, 256, false},
-        {100, false, 1024, 512, false},
-        {257, true, 256, 256, true},
+        {256, true, 1024, 256, false},  {100, false, 1024, 512, false}, {257, true, 256, 256, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.chars << (c.eightBit ? " 8-bit" : " 4-bit") << " chars, "
-                                          << c.requested << " requested");
+        SCOPED_TRACE(::testing::Message()
+                     << c.chars << (c.eightBit ? " 8-bit" : " 4-bit") << " chars, " << c.requested << " requested");
         const std::string name = "t" + std::to_string(c.chars) + (c.eightBit ? ".ts8" : ".ts4");
         WriteData(name, MakeTileset({{0, 0, 0, 0}}, c.chars, c.eightBit));
         FileRef<TILESET> file = FileManager::MakeRef<TILESET>(name.c_str());

@@ -352,7 +352,8 @@ TEST(CurShapes, FractionShapesHaveTheirPartsAndOrangeParts) {
         if (p.kind != CurPictureKind::FractionShape)
             continue;
         // The parts are the areas the dark lines cut the shape into.
-        std::vector<Blob> parts = Blobs(a.frames[p.frame], false, [&](int v) { return v && !IsDark(a.palette[v]); }, a.palette);
+        std::vector<Blob> parts = Blobs(
+            a.frames[p.frame], false, [&](int v) { return v && !IsDark(a.palette[v]); }, a.palette);
         int orange = 0, smallest = 1 << 20, largest = 0;
         for (const Blob& b : parts) {
             orange += b.orange * 2 > b.pixels;
@@ -375,7 +376,8 @@ TEST(CurShapes, SetsHaveTheirObjectsOrangeObjectsAndRows) {
         const CUR_PICTURE& p = g_CurPictures[i];
         if (p.kind != CurPictureKind::Set)
             continue;
-        std::vector<Blob> objects = Blobs(a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
+        std::vector<Blob> objects = Blobs(
+            a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
         int orange = 0;
         for (const Blob& b : objects)
             orange += b.orange > 0;
@@ -426,7 +428,8 @@ TEST(CurShapes, SetObjectsAreLargeEnoughToCountAndShowTheirColour) {
         const CUR_PICTURE& p = g_CurPictures[i];
         if (p.kind != CurPictureKind::Set)
             continue;
-        std::vector<Blob> objects = Blobs(a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
+        std::vector<Blob> objects = Blobs(
+            a.frames[p.frame], true, [&](int v) { return v != 0 && !IsCut(a.palette[v]); }, a.palette);
         ASSERT_EQ(int(objects.size()), p.parts) << Name(p);
         auto& range = sizes.emplace(p.shape, std::make_pair(1 << 20, 0)).first->second;
         for (const Blob& b : objects) {
@@ -436,7 +439,8 @@ TEST(CurShapes, SetObjectsAreLargeEnoughToCountAndShowTheirColour) {
             int fill = 0;
             for (int at : b.at)
                 fill += IsOrange(a.palette[a.frames[p.frame].px[at]]) || IsBlue(a.palette[a.frames[p.frame].px[at]]);
-            EXPECT_GT(fill * 2, b.pixels) << Name(p) << ": an object mostly outline (" << fill << " of " << b.pixels << ")";
+            EXPECT_GT(fill * 2, b.pixels)
+                << Name(p) << ": an object mostly outline (" << fill << " of " << b.pixels << ")";
             // Orange and blue objects, never a mix.
             EXPECT_TRUE(b.orange == 0 || b.orange == fill) << Name(p);
             const int size = std::max(box.W(), box.H());
@@ -455,8 +459,9 @@ TEST(CurShapes, SetObjectsAreLargeEnoughToCountAndShowTheirColour) {
                 int above = 0, below = 0;
                 for (const Blob& b : objects) {
                     const Box box = BlobBox(b);
-                    EXPECT_TRUE(box.maxY < y - 1 || box.minY > y + 1) << Name(p) << ": the cut at " << y << " touches an object";
-                    above += box.maxY < y, below += box.minY > y;
+                    EXPECT_TRUE(box.maxY < y - 1 || box.minY > y + 1)
+                        << Name(p) << ": the cut at " << y << " touches an object";
+                    above += box.maxY<y, below += box.minY> y;
                 }
                 EXPECT_EQ(above % (p.parts / p.rows), 0) << Name(p) << ": the cut at " << y << " splits a row";
                 EXPECT_GT(above, 0) << Name(p);
@@ -468,7 +473,8 @@ TEST(CurShapes, SetObjectsAreLargeEnoughToCountAndShowTheirColour) {
     }
     for (const auto& k : sizes) {
         SCOPED_TRACE(k.first);
-        EXPECT_LE(k.second.second, k.second.first * kSizeFactor) << "from " << k.second.first << " to " << k.second.second;
+        EXPECT_LE(k.second.second, k.second.first * kSizeFactor)
+            << "from " << k.second.first << " to " << k.second.second;
     }
 }
 
@@ -511,8 +517,9 @@ TEST(CurShapes, FlatShapesHaveTheirSidesAndProportions) {
                     n += std::fabs(g - 90) < 8;
                 return n;
             };
-            const bool regular = shape == "pentagon" || shape == "hexagon" || shape == "heptagon" || shape == "octagon" ||
-                                 shape == "equilateral triangle" || (shape == "triangle" && p.size != 1) || shape == "square";
+            const bool regular = shape == "pentagon" || shape == "hexagon" || shape == "heptagon" ||
+                                 shape == "octagon" || shape == "equilateral triangle" ||
+                                 (shape == "triangle" && p.size != 1) || shape == "square";
             if (regular || shape == "rhombus") {
                 EXPECT_LT(longest / shortest, p.size == 1 ? 1.35 : 1.2) << Name(p) << ": sides are not equal";
             }
@@ -585,8 +592,10 @@ TEST(CurShapes, SolidsShowTheirFacesOrACurvedSurface) {
         if (p.kind != CurPictureKind::Solid)
             continue;
         const Image& img = a.frames[p.frame];
-        std::vector<Blob> areas = Blobs(img, false, [&](int v) { return v && !IsDark(a.palette[v]); }, a.palette);
-        areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Blob& b) { return b.pixels < 10; }), areas.end());
+        std::vector<Blob> areas = Blobs(
+            img, false, [&](int v) { return v && !IsDark(a.palette[v]); }, a.palette);
+        areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Blob& b) { return b.pixels < 10; }),
+                    areas.end());
         if (p.curved) {
             // Shaded smoothly: one area of many shades (two for a cylinder's
             // top and side).
@@ -679,7 +688,8 @@ TEST(CurShapes, WritesAContactSheet) {
                 const int b = v ? a.palette[v].b * 255 / 31 : (check ? 150 : 170);
                 for (int sy = 0; sy < scale; ++sy)
                     for (int sx = 0; sx < scale; ++sx) {
-                        const size_t px = ((f / cols * cell + y) * scale + sy) * size_t(w) + (f % cols * cell + x) * scale + sx;
+                        const size_t px =
+                            ((f / cols * cell + y) * scale + sy) * size_t(w) + (f % cols * cell + x) * scale + sx;
                         rgba[px * 4 + 0] = static_cast<unsigned char>(r);
                         rgba[px * 4 + 1] = static_cast<unsigned char>(g);
                         rgba[px * 4 + 2] = static_cast<unsigned char>(b);

@@ -25,7 +25,7 @@ struct LoggedRun {
 LoggedRun RunTitle(const std::string& titleDir, std::vector<std::string> args) {
     std::string dir = MakeTempDir("run");
     std::string log = dir + "/log.jsonl";
-    std::vector<std::string> all = {"--headless", "--log", log, "--profile-dir", dir + "/profiles",
+    std::vector<std::string> all = {"--headless",     "--log",          log, "--profile-dir", dir + "/profiles",
                                     "--platform-dir", dir + "/platform"};
     all.insert(all.end(), args.begin(), args.end());
     all.push_back(titleDir);
@@ -80,7 +80,8 @@ TEST(ConsoleRun, ManagerEndingLogsTitleStartFromMetadataAndExitReason3) {
 TEST(ConsoleRun, WithoutMetadataTheTitleStartUsesTheTitlesOwnValues) {
     std::string title = MakeTempDir("title") + "/";
     WriteFile(title + "meta.inf", "ProductId=0x0042B701\n");
-    ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "Brinehold.so").c_str(), (title + "Brinehold.so").c_str()), 0);
+    ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "Brinehold.so").c_str(), (title + "Brinehold.so").c_str()),
+              0);
     // The start-up screens need the title's pictures.
     ASSERT_EQ(symlink((std::string(BRINEHOLD_TITLE_DIR) + "data").c_str(), (title + "data").c_str()), 0);
     LoggedRun r = RunTitle(title, {"--frames", "20"});

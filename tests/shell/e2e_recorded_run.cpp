@@ -21,9 +21,9 @@ namespace {
 typedef std::vector<std::string> Steps;
 
 struct AppRun {
-    Steps enter;               // the steps of Enter
-    std::vector<Steps> ticks;  // the steps of each tick
-    Steps exit;                // the steps of Exit
+    Steps enter;                      // the steps of Enter
+    std::vector<Steps> ticks;         // the steps of each tick
+    Steps exit;                       // the steps of Exit
     std::vector<GameStateId> states;  // Game::GetState after each tick
     int savesBeforeExit = 0;
     int savesInExit = 0;

@@ -114,7 +114,7 @@ struct MenuSample {
     // Files, fonts, animations, frames, slots, texture bytes, then the
     // texture and buffer names alive in the GL context.
     std::vector<unsigned long> objects;
-    unsigned long heap = 0;              // the whole process heap in use
+    unsigned long heap = 0;  // the whole process heap in use
     // Of it, in sanitizer builds, by who asked for the block: bytes and
     // blocks of "engine" (the modules), "platform" (console and platform
     // library), "gl" and "rest".
@@ -206,9 +206,17 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
         const long frames = ticks - done;
         const std::string script = dir + "/run" + std::to_string(run) + ".script";
         testsupport::WriteFile(script, RandomScript(rng, 0, frames, cheats));
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--input", script,
-                                         "--profile-dir", dir + "/profiles", "--grade", "2",
-                                         "--log", dir + "/log" + std::to_string(run) + ".jsonl"};
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--input",
+                                         script,
+                                         "--profile-dir",
+                                         dir + "/profiles",
+                                         "--grade",
+                                         "2",
+                                         "--log",
+                                         dir + "/log" + std::to_string(run) + ".jsonl"};
         if (cheats)
             args.push_back("--cheats");
         args.push_back(SOAK_TITLE_DIR);
@@ -225,7 +233,8 @@ SoakResult Soak(unsigned seed, bool cheats, long ticks, const std::map<std::stri
         testsupport::ConsoleRun c = testsupport::RunConsole(args, env, 1700);
         ++r.runs;
         const std::vector<std::string> leaks = LeaksOfOurs(c.output);
-        const bool onlyLeaks = c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
+        const bool onlyLeaks =
+            c.exitStatus == kLeakStatus && c.output.find("ERROR: LeakSanitizer") != std::string::npos;
         if (c.exitStatus != 0 && !onlyLeaks)
             r.problems.push_back("run " + std::to_string(run) + " ended with status " + std::to_string(c.exitStatus));
         for (const std::string& leak : leaks)
@@ -337,12 +346,13 @@ void CheckSoak(unsigned seed, bool cheats) {
         for (const auto& share : m.shares)
             heaps << " " << share.first << " " << share.second.first << " in " << share.second.second;
     }
-    const std::string resident =
-        r.residentTick < 0 ? std::string("(the soak ends before tick ") + std::to_string(kResidentTick) + ")"
-                           : std::to_string(r.residentKb) + " kB at tick " + std::to_string(r.residentTick);
-    std::printf("seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %s, %ld kB at the end; what the "
-                "engine holds and the heap bytes in use at each switch:%s\n",
-                seed, ticks, r.runs, r.menus.size(), resident.c_str(), r.endKb, heaps.str().c_str());
+    const std::string resident = r.residentTick < 0
+                                     ? std::string("(the soak ends before tick ") + std::to_string(kResidentTick) + ")"
+                                     : std::to_string(r.residentKb) + " kB at tick " + std::to_string(r.residentTick);
+    std::printf(
+        "seed %u: %ld ticks in %d runs, %zu switches to the menu; resident %s, %ld kB at the end; what the "
+        "engine holds and the heap bytes in use at each switch:%s\n",
+        seed, ticks, r.runs, r.menus.size(), resident.c_str(), r.endKb, heaps.str().c_str());
     for (const std::string& g : HeapGrowth(r.menus))
         ADD_FAILURE() << "seed " << seed << ": " << g;
     // Nothing the engine holds grows from one return to the menu to the
@@ -354,9 +364,15 @@ void CheckSoak(unsigned seed, bool cheats) {
             limit.resize(std::max(limit.size(), k + 1));
             limit[k] = std::max(limit[k], r.menus[i].objects[k]);
         }
-    const char* names[] = {"cached files", "fonts", "sprite animations", "sprite frames",
-                           "background character slots", "background screen slots", "texture bytes",
-                           "GL textures", "GL buffers"};
+    const char* names[] = {"cached files",
+                           "fonts",
+                           "sprite animations",
+                           "sprite frames",
+                           "background character slots",
+                           "background screen slots",
+                           "texture bytes",
+                           "GL textures",
+                           "GL buffers"};
     for (size_t i = 2; i < r.menus.size(); ++i)
         for (size_t k = 0; k < r.menus[i].objects.size() && k < limit.size(); ++k)
             EXPECT_LE(r.menus[i].objects[k], limit[k])
@@ -366,12 +382,14 @@ void CheckSoak(unsigned seed, bool cheats) {
 // The leak filter on two reports as LeakSanitizer writes them: one from the
 // unloaded GL driver, one through a frame of our sources.
 TEST(SoakLeaks, OnlyLeaksThroughOurSourcesCount) {
-    const std::string driver = "Indirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
-                               "    #0 0x7f in __interceptor_calloc ../../../../src/libsanitizer/asan/x.cpp:77\n"
-                               "    #1 0x7f  (" BRINEHOLD_BINARY_DIR "lib/libtessel.so+0xd8edd3)\n\n";
-    const std::string ours = "Direct leak of 24 byte(s) in 1 object(s) allocated from:\n"
-                             "    #0 0x7f in operator new(unsigned long) ../../../../src/libsanitizer/asan/y.cpp:95\n"
-                             "    #1 0x7f in Menu::Open() " BRINEHOLD_SOURCE_DIR "src/frontend/Menu.cpp:12\n\n";
+    const std::string driver =
+        "Indirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
+        "    #0 0x7f in __interceptor_calloc ../../../../src/libsanitizer/asan/x.cpp:77\n"
+        "    #1 0x7f  (" BRINEHOLD_BINARY_DIR "lib/libtessel.so+0xd8edd3)\n\n";
+    const std::string ours =
+        "Direct leak of 24 byte(s) in 1 object(s) allocated from:\n"
+        "    #0 0x7f in operator new(unsigned long) ../../../../src/libsanitizer/asan/y.cpp:95\n"
+        "    #1 0x7f in Menu::Open() " BRINEHOLD_SOURCE_DIR "src/frontend/Menu.cpp:12\n\n";
     EXPECT_TRUE(LeaksOfOurs(driver).empty());
     const std::vector<std::string> found = LeaksOfOurs("header\n\n" + driver + ours + "SUMMARY");
     ASSERT_EQ(found.size(), 1u);

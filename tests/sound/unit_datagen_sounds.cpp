@@ -147,8 +147,8 @@ TEST(GeneratedSounds, EveryOneIsValidOggVorbisOfTheLengthItClaims) {
         }
     }
     // The platform's tutorial sounds are there too.
-    for (const char* name : {"A_KROX_TutStart_6.ogg", "A_KROX_TutInterrupt_6.ogg", "A_KROX_HintButtonSfx_6.ogg",
-                             "A_KROX_TutEnd_6.ogg"})
+    for (const char* name :
+         {"A_KROX_TutStart_6.ogg", "A_KROX_TutInterrupt_6.ogg", "A_KROX_HintButtonSfx_6.ogg", "A_KROX_TutEnd_6.ogg"})
         EXPECT_FALSE(Slurp(kPlatformAudio + name).empty()) << name;
 }
 
@@ -214,8 +214,8 @@ TEST(Datagen, OutputIsByteIdenticalAcrossRuns) {
         Result r = RunDatagen({"--platform-dir", root + "/platform", root + "/title"});
         ASSERT_EQ(r.status, 0) << r.output;
     }
-    const std::pair<std::string, std::string> trees[] = {
-        {"/title/audio/", kTitleAudio}, {"/platform/audio/", kPlatformAudio}};
+    const std::pair<std::string, std::string> trees[] = {{"/title/audio/", kTitleAudio},
+                                                         {"/platform/audio/", kPlatformAudio}};
     for (const auto& t : trees) {
         std::vector<std::string> names = ListFiles(a + t.first);
         ASSERT_FALSE(names.empty());

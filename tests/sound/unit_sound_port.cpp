@@ -23,7 +23,7 @@ namespace {
 const char kClick[] = "A_KROX_DefaultClickSfx_6.ogg";  // a fraction of a second
 const char kSplash[] = "A_SX_SmallSplash_6.ogg";
 const char kCorrect[] = "A_KROX_CorrectAnswerSfx_6.ogg";
-const char kSong[] = "A_SX_FuzmireSong_6.ogg";          // seconds long
+const char kSong[] = "A_SX_FuzmireSong_6.ogg";  // seconds long
 const char kTitleSong[] = "A_SX_MenuSong1_6.ogg";
 const char kZap[] = "A_SX_ShortJellyfishOrEelZap_6.ogg";
 const char kWind[] = "A_SX_WindPushingOutLoop_6.ogg";
@@ -97,7 +97,7 @@ struct SlotCase {
     std::vector<Play> playing;  // started first, in this order, into slots 0, 1, 2
     U32 waitMs;                 // clock advanced before the new sound
     Play next;
-    int displaced;              // index into `playing` whose sound is stopped; -1 none
+    int displaced;  // index into `playing` whose sound is stopped; -1 none
     bool plays;
 };
 

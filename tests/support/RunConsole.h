@@ -8,8 +8,8 @@
 namespace testsupport {
 
 struct ConsoleRun {
-    int exitStatus = -1;   // exit code, or 128 + signal
-    std::string output;    // standard output and standard error together
+    int exitStatus = -1;  // exit code, or 128 + signal
+    std::string output;   // standard output and standard error together
 };
 
 // Runs CONSOLE_PATH with args; env entries are added to the environment.

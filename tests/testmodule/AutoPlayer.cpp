@@ -114,14 +114,11 @@ const Tells kZiro{{ZiroObj::kCodeSwing},
 // clang-format on
 
 int Feet(const CommonSimpleObject& o) { return o.GetCollisionRectBottom(0); }
-int Centre(const CommonSimpleObject& o) {
-    return (o.GetCollisionRectLeft(1) + o.GetCollisionRectRight(1)) / 2;
-}
+int Centre(const CommonSimpleObject& o) { return (o.GetCollisionRectLeft(1) + o.GetCollisionRectRight(1)) / 2; }
 
 class AutoPlayerState : public SimpleGameState<PlatformerGame::PlatformerScreen> {
 public:
-    AutoPlayerState()
-        : m_seed(EnvNumber("AUTOPLAY_SEED", 1)), m_mash(EnvNumber("AUTOPLAY_MASH", 0)) {}
+    AutoPlayerState() : m_seed(EnvNumber("AUTOPLAY_SEED", 1)), m_mash(EnvNumber("AUTOPLAY_MASH", 0)) {}
 
     void Update() override {
         PlatformerGame::PlatformerWorld* world = Get().GetWorld();
@@ -421,9 +418,10 @@ private:
                    unsigned(h.m_codeState), m_targetInfo / 10000, m_targetInfo / 100 % 100, unsigned(m_lastMask));
         m_lastLife = life;
         if (m_frame % 30 == 0)
-            printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n", m_frame,
-                   int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_heroFeet, m_targetX, m_targetFeet, m_targetInfo,
-                   unsigned(m_lastMask), unsigned(world.GetEnemies()->GetLockCount()), int(gGlobalUser.m_leftLimit));
+            printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n",
+                   m_frame, int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_heroFeet, m_targetX,
+                   m_targetFeet, m_targetInfo, unsigned(m_lastMask), unsigned(world.GetEnemies()->GetLockCount()),
+                   int(gGlobalUser.m_leftLimit));
         if (m_verbose && m_frame % 30 == 0) {
             const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
             printf("AutoPlay: objects");

@@ -60,8 +60,8 @@ public:
                    unsigned(o.GetFrameNumber()), s.phase, int(s.boss->GetHitPoints()), int(o.GetX()), int(o.GetY()));
         }
         printf(" hero %d %d code %u life %d score %u left %d\n", int(hero.GetX()), int(hero.GetY()),
-           unsigned(hero.m_codeState), int(gGlobalUser.GetLife()), unsigned(gGlobalUser.GetScore()),
-           int(gGlobalUser.m_leftLimit));
+               unsigned(hero.m_codeState), int(gGlobalUser.GetLife()), unsigned(gGlobalUser.GetScore()),
+               int(gGlobalUser.m_leftLimit));
         fflush(stdout);
     }
 

@@ -3,8 +3,8 @@
 // files are purged by then) it writes to standard output what the engine
 // holds: cached files, fonts, sprite animations and frames, background
 // memory slots and texture memory in use, the texture and buffer names alive
-// in the GL context, then the process's heap bytes in use. A long run shows by these whether anything grows from one return to
-// the menu to the next. It builds no state of its own.
+// in the GL context, then the process's heap bytes in use. A long run shows by these whether anything grows from one
+// return to the menu to the next. It builds no state of its own.
 //
 // The heap is the process heap, shared with the GL driver, whose pools and
 // caches rise and fall with what it last drew. In sanitizer builds the unit
@@ -22,8 +22,8 @@
 // resident size is printed, SOAK_PROBE_GROW_BYTES makes each switch to the
 // menu keep a block of that many bytes, a growth of ours that the soak's
 // check must catch, and SOAK_PROBE_DUMP lists the blocks of ours (below).
-#include <dlfcn.h>
 #include <GLES/gl.h>
+#include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
 
@@ -42,8 +42,8 @@
 #include "VRamBank.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sys/mman.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -123,8 +123,7 @@ private:
     };
     size_t Home(uintptr_t p) const { return size_t((p >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (m_capacity - 1); }
     void Lock() {
-        while (m_lock.test_and_set(std::memory_order_acquire)) {
-        }
+        while (m_lock.test_and_set(std::memory_order_acquire)) {}
     }
     void Unlock() { m_lock.clear(std::memory_order_release); }
     void Grow() {
@@ -185,8 +184,8 @@ Owner OwnerOfObject(const char* name) {
     // build folder.
     if (!name || !*name || std::strncmp(name, BRINEHOLD_BINARY_DIR, std::strlen(BRINEHOLD_BINARY_DIR)) == 0)
         return kPlatform;
-    const char* const gl[] = {"libEGL", "libGLES", "libGLdispatch", "libglapi", "_dri.so", "libgallium",
-                              "libLLVM", "libdrm", "libgbm", "libxcb", "libX11", "libwayland"};
+    const char* const gl[] = {"libEGL",  "libGLES", "libGLdispatch", "libglapi", "_dri.so", "libgallium",
+                              "libLLVM", "libdrm",  "libgbm",        "libxcb",   "libX11",  "libwayland"};
     for (const char* g : gl)
         if (std::strstr(name, g))
             return kGl;
@@ -223,8 +222,9 @@ void DumpBlock(size_t size, void* const* trace, size_t frames) {
     size_t len = size_t(std::snprintf(line, sizeof line, "%zu", size));
     for (size_t f = 0; f < frames && f < 8 && len < sizeof line - 600; ++f)
         if (const CodeRange* r = RangeOf(reinterpret_cast<uintptr_t>(trace[f])))
-            len += size_t(std::snprintf(line + len, sizeof line - len, " %s+0x%lx", *r->name ? r->name : "console",
-                                        static_cast<unsigned long>(reinterpret_cast<uintptr_t>(trace[f]) - r->base - 1)));
+            len +=
+                size_t(std::snprintf(line + len, sizeof line - len, " %s+0x%lx", *r->name ? r->name : "console",
+                                     static_cast<unsigned long>(reinterpret_cast<uintptr_t>(trace[f]) - r->base - 1)));
     line[len++] = '\n';
     if (write(s_dump, line, len) < 0)
         s_dump = -1;

@@ -39,9 +39,7 @@ private:
     bool m_loaded = false;
 };
 
-Game::State* MakeState(GameStateId id) {
-    return id == kStateLegalPage ? new SimpleGameState<ProbeScreen>() : nullptr;
-}
+Game::State* MakeState(GameStateId id) { return id == kStateLegalPage ? new SimpleGameState<ProbeScreen>() : nullptr; }
 
 // Registered when the console loads the module.
 struct Registration {

@@ -46,8 +46,9 @@ TitleRun RunTitle(long frames, const std::vector<std::string>& script, const std
     r.profiles = r.dir + "/profiles";
     std::filesystem::create_directories(r.profiles);
     // The build's platform folder, which holds the interface sounds.
-    std::vector<std::string> args = {"--headless", "--frames",  std::to_string(frames),    "--profile-dir", r.profiles,
-                                     "--audio-log", r.dir + "/audio.jsonl", "--log", r.dir + "/log.jsonl"};
+    std::vector<std::string> args = {"--headless",           "--frames", std::to_string(frames),
+                                     "--profile-dir",        r.profiles, "--audio-log",
+                                     r.dir + "/audio.jsonl", "--log",    r.dir + "/log.jsonl"};
     if (!script.empty()) {
         std::string text;
         for (const std::string& line : script)

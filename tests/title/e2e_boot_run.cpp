@@ -195,10 +195,10 @@ TEST(BootRun, WithCheatsALeavesTheLegalPageAndTheLogosEarly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BootRun run = Boot(static_cast<int>(c.pressAt + 3),
-                                 {"tick " + std::to_string(c.pressAt) + " press A",
-                                  "tick " + std::to_string(c.pressAt + 1) + " release A"},
-                                 c.cheats);
+        const BootRun run = Boot(
+            static_cast<int>(c.pressAt + 3),
+            {"tick " + std::to_string(c.pressAt) + " press A", "tick " + std::to_string(c.pressAt + 1) + " release A"},
+            c.cheats);
         // A request takes effect in the next frame.
         EXPECT_EQ(run.states[c.pressAt], c.from);
         if (c.to) {
@@ -212,10 +212,9 @@ TEST(BootRun, WithCheatsALeavesTheLegalPageAndTheLogosEarly) {
 
 TEST(BootRun, ACheatSkipInTheFrameTheLegalPageTimesOutWins) {
     const long timedOut = titletest::ExpectedBoot().licensor - 1;  // the frame that requests state 3
-    const BootRun run = Boot(static_cast<int>(timedOut + 3),
-                             {"tick " + std::to_string(timedOut) + " press A",
-                              "tick " + std::to_string(timedOut + 1) + " release A"},
-                             true);
+    const BootRun run = Boot(
+        static_cast<int>(timedOut + 3),
+        {"tick " + std::to_string(timedOut) + " press A", "tick " + std::to_string(timedOut + 1) + " release A"}, true);
     EXPECT_EQ(Count(run.ticks[timedOut], "Ambrel_LogStateChange(2, 3)"), 1);
     EXPECT_EQ(Count(run.ticks[timedOut], "Ambrel_LogStateChange(2, 4)"), 1);
     EXPECT_EQ(run.states[timedOut + 1], 4u);

@@ -157,10 +157,10 @@ TEST(FormatStringWithLineFeeds, StopsAndTerminatesAtTheDestinationSize) {
         size_t size;
         std::string expected;
     } cases[] = {
-        {14, full},             // fits exactly
+        {14, full},  // fits exactly
         {13, full.substr(0, 12)},
         {8, full.substr(0, 7)},
-        {4, "aaa"},             // the line feed does not fit
+        {4, "aaa"},  // the line feed does not fit
         {1, ""},
     };
     for (const auto& c : cases)

@@ -69,8 +69,8 @@ protected:
                   "tick 30 press HINT\ntick 31 release HINT\n"
                   "tick 36 press B\ntick 37 release B\n");
         run_ = RunConsole({"--headless", "--frames", "45", "--input", dir_ + "/input.txt", "--profile-dir",
-                           dir_ + "/profiles", "--grade", "2", "--capture", "34:" + dir_ + "/lesson.png",
-                           "--capture", "40:" + dir_ + "/game.png", PROBE_TITLE_DIR});
+                           dir_ + "/profiles", "--grade", "2", "--capture", "34:" + dir_ + "/lesson.png", "--capture",
+                           "40:" + dir_ + "/game.png", PROBE_TITLE_DIR});
         events_ = Events(run_.output);
     }
 

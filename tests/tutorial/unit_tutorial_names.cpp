@@ -168,8 +168,9 @@ bool Launches(TutorialCurriculumType type, const std::string& id) {
 }
 
 TutorialCurriculumType KindOf(u8 subject) {
-    return subject == CUR_FRACTIONS ? kTutorialFractions
-                                    : subject == CUR_PLACE_VALUE ? kTutorialPlaceValue : kTutorialGeometry;
+    return subject == CUR_FRACTIONS     ? kTutorialFractions
+           : subject == CUR_PLACE_VALUE ? kTutorialPlaceValue
+                                        : kTutorialGeometry;
 }
 
 // Every record of every table, the British ones too, at every index of its
@@ -213,9 +214,8 @@ TEST_F(CurrentQuestion, EveryQuestionTheManagerAsksNamesALaunchableLesson) {
             m->NextQuestion(false);
             testing::internal::GetCapturedStdout();
             ++asked;
-            EXPECT_TRUE(Launches(kind, name))
-                << "subject " << int(set.subject) << ", set " << int(set.level) << "-" << int(set.sublevel)
-                << ", question " << i << ": '" << name << "'";
+            EXPECT_TRUE(Launches(kind, name)) << "subject " << int(set.subject) << ", set " << int(set.level) << "-"
+                                              << int(set.sublevel) << ", question " << i << ": '" << name << "'";
         }
     }
     EXPECT_EQ(asked, 785);

@@ -38,7 +38,8 @@ inline std::vector<HeroLine> ProbeLines(const std::string& output) {
             h.frame = -1;
             h.code = state;
             out.push_back(h);
-        } else if (std::sscanf(line.c_str(), "LevelProbe: frame %ld hero %d %d code %d flip %d life %d max %d left %d locks %u",
+        } else if (std::sscanf(line.c_str(),
+                               "LevelProbe: frame %ld hero %d %d code %d flip %d life %d max %d left %d locks %u",
                                &h.frame, &h.x, &h.y, &h.code, &flip, &h.life, &h.maxLife, &left, &locks) == 9) {
             h.locks = int(locks);
             out.push_back(h);

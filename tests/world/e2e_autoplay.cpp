@@ -126,8 +126,8 @@ TEST(AutoPlayZoo, TheCheatWalkEndsTheEnemyTestLevel) {
     const auto areas = titletest::RecordsOf(o.run, "CGameAreaStart");
     EXPECT_EQ(StartsOf(o.run, kFanfare).size(), 1u);
     EXPECT_EQ(o.defeats, 0);
-    for (const char* fall : {"A_SX_TicklerKnockedDown_6.ogg", "A_SX_VoziCerviceKnockedDown_6.ogg",
-                             "A_SX_RizeKnockedDown_6.ogg"})
+    for (const char* fall :
+         {"A_SX_TicklerKnockedDown_6.ogg", "A_SX_VoziCerviceKnockedDown_6.ogg", "A_SX_RizeKnockedDown_6.ogg"})
         EXPECT_FALSE(StartsOf(o.run, fall).empty()) << fall;
 }
 
@@ -151,9 +151,8 @@ TEST(AutoPlayTable, DISABLED_Runs) {
             for (long seed : Numbers("AUTOPLAY_SEEDS", "1 2 3 4 5")) {
                 const Outcome o = Play(int(level), superHero, seed, mash, frames);
                 std::printf("ROW level %ld %s %s seed %ld: %s life %d ticks %ld defeats %d\n", level,
-                            superHero ? "superhero" : "hero",
-                            mash ? ("mash" + std::to_string(mash)).c_str() : "auto", seed, o.won ? "won" : "lost",
-                            o.life, o.ticks, o.defeats);
+                            superHero ? "superhero" : "hero", mash ? ("mash" + std::to_string(mash)).c_str() : "auto",
+                            seed, o.won ? "won" : "lost", o.life, o.ticks, o.defeats);
                 std::fflush(stdout);
                 if (const char* dir = std::getenv("AUTOPLAY_OUT"))
                     testsupport::WriteFile(std::string(dir) + "/level" + std::to_string(level) +

@@ -34,7 +34,9 @@ std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
 std::vector<std::string> HoldChord() { return {Tick(kLevel + 1) + "press UP DOWN"}; }
 
 uint32_t Score(const Bytes& save) {
-    return save.size() < 4 ? 0u : uint32_t(save[0]) | uint32_t(save[1]) << 8 | uint32_t(save[2]) << 16 | uint32_t(save[3]) << 24;
+    return save.size() < 4
+               ? 0u
+               : uint32_t(save[0]) | uint32_t(save[1]) << 8 | uint32_t(save[2]) << 16 | uint32_t(save[3]) << 24;
 }
 // The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
 std::vector<int> Badges(const Bytes& save) {
@@ -97,8 +99,8 @@ class BossLevelRun : public testing::TestWithParam<Case> {};
 // learning log closes the level's area.
 TEST_P(BossLevelRun, TheChordBeatsTheBossAndTheLevelEndsSaved) {
     const Case& c = GetParam();
-    const MenuRun r = RunMenus(kLevel + 900, Steps({ToTheLastRow(), HoldChord()}), SaveAt(c.boss.level, c.superHero),
-                               {"--cheats"});
+    const MenuRun r =
+        RunMenus(kLevel + 900, Steps({ToTheLastRow(), HoldChord()}), SaveAt(c.boss.level, c.superHero), {"--cheats"});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
 
     const auto starts = RecordsOf(r, "CGameAreaStart");
@@ -146,8 +148,8 @@ TEST(ZiroLevelRun, EveryRollingLoopStopsWithinItsRoll) {
     const long firstHurt = hurts[0].value("tick", -1L);
 
     const long end = firstHurt + 1500;
-    const MenuRun r = RunMenus(end, Steps({ToTheLastRow(), HoldChord(), {Tick(firstHurt + 1) + "release UP DOWN"}}), save,
-                               {"--cheats"});
+    const MenuRun r = RunMenus(end, Steps({ToTheLastRow(), HoldChord(), {Tick(firstHurt + 1) + "release UP DOWN"}}),
+                               save, {"--cheats"});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     ASSERT_EQ(StartsOf(r, kHurt).size(), 1u) << "one hurt with the chord, none after";
     std::map<long long, long> stops;  // id: tick
@@ -326,9 +328,9 @@ TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
             played.push_back(lines[i].picture);
     const std::string dir = testsupport::MakeTempDir("boss-fight");
     const auto when = [&](size_t i) { return std::to_string(kLevel + lines[i].frame - 1); };
-    const MenuRun shots = RunMenus(kLevel + lines[b].frame + 2, script, SaveAt(f.level, false),
-                                   {"--capture", when(a) + ":" + dir + "/a.png", "--capture", when(b) + ":" + dir + "/b.png"},
-                                   title);
+    const MenuRun shots =
+        RunMenus(kLevel + lines[b].frame + 2, script, SaveAt(f.level, false),
+                 {"--capture", when(a) + ":" + dir + "/a.png", "--capture", when(b) + ":" + dir + "/b.png"}, title);
     ASSERT_EQ(shots.console.exitStatus, 0) << shots.console.output;
     for (size_t i : {a, b}) {
         Rgba frame;
@@ -337,7 +339,8 @@ TEST_P(BossFightRun, AScriptedFightPassesTheFirstChange) {
         const int sx = lines[i].x - lines[i].left;
         std::vector<int> shown;
         for (int n : played)
-            if (ShowsNumber(frame, n, sx - 56, lines[i].y - 130, sx + 56, lines[i].y + 10, lines[i].heroX - lines[i].left))
+            if (ShowsNumber(frame, n, sx - 56, lines[i].y - 130, sx + 56, lines[i].y + 10,
+                            lines[i].heroX - lines[i].left))
                 shown.push_back(n);
         SCOPED_TRACE(i == a ? "the first capture" : "the second capture");
         ASSERT_FALSE(shown.empty()) << "no picture of the change at the boss";

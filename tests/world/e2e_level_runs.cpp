@@ -227,7 +227,8 @@ const long kLevelSix = kHero + 1;
 std::vector<std::string> LevelSixScript(long& last) {
     std::vector<std::string> out = StartLevel(6, 0, "");
     last = 0;
-    for (const std::string& line : testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/level_run_6.txt")) {
+    for (const std::string& line :
+         testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/level_run_6.txt")) {
         long t = 0;
         char rest[64];
         if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2) {
@@ -257,11 +258,13 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     const std::vector<leveltest::HeroLine> lines = leveltest::ProbeLines(r.console.output);
 
     // The tap-jump and the walk: the hero gets past the first arena.
-    const std::vector<long> swish = Starts(r, "A_SX_AttackSwish1_6.ogg"), thud = Starts(r, "A_SX_ThudOnGroundShort_6.ogg");
+    const std::vector<long> swish = Starts(r, "A_SX_AttackSwish1_6.ogg"),
+                            thud = Starts(r, "A_SX_ThudOnGroundShort_6.ogg");
     ASSERT_FALSE(swish.empty());
     ASSERT_FALSE(thud.empty());
     EXPECT_EQ(thud[0] - swish[0], 50);
-    const std::vector<long> broke = Starts(r, "A_SX_BreakWoodenObject_6.ogg"), got = Starts(r, "A_SX_CollectItem3_6.ogg");
+    const std::vector<long> broke = Starts(r, "A_SX_BreakWoodenObject_6.ogg"),
+                            got = Starts(r, "A_SX_CollectItem3_6.ogg");
     ASSERT_FALSE(broke.empty());
     ASSERT_FALSE(got.empty());
     EXPECT_GT(broke[0], thud[0]);
@@ -289,8 +292,9 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     const std::vector<long> hurts = HeroHurts(r);
     ASSERT_FALSE(hurts.empty());
     const long firstArenaFrom = kLevelSix + arenas[0].first - 1, firstArenaTo = kLevelSix + arenas[0].second - 1;
-    EXPECT_TRUE(std::any_of(hurts.begin(), hurts.end(), [&](long t) { return t >= firstArenaFrom && t <= firstArenaTo; }))
-        << "hurt in the first arena";
+    EXPECT_TRUE(std::any_of(hurts.begin(), hurts.end(), [&](long t) {
+        return t >= firstArenaFrom && t <= firstArenaTo;
+    })) << "hurt in the first arena";
     for (size_t i = 1; i < hurts.size(); ++i)
         EXPECT_GE(hurts[i] - hurts[i - 1], 91) << "hurts " << i - 1 << " and " << i;
 

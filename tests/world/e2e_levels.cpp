@@ -27,7 +27,9 @@ std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> s
         out.insert(out.end(), s.begin(), s.end());
     return out;
 }
-std::vector<std::string> ContinueAsHero() { return Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(kHeroPressed, "A")}); }
+std::vector<std::string> ContinueAsHero() {
+    return Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(kHeroPressed, "A")});
+}
 
 std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
 
@@ -43,7 +45,9 @@ std::vector<long> StartTicks(const MenuRun& r, const std::string& file) {
 struct Frame {
     int w = 0, h = 0;
     std::vector<unsigned> px;
-    unsigned At(int x, int y) const { return (x >= 0 && y >= 0 && x < w && y < h) ? px[size_t(y) * w + x] : 0xFFFFFFFFu; }
+    unsigned At(int x, int y) const {
+        return (x >= 0 && y >= 0 && x < w && y < h) ? px[size_t(y) * w + x] : 0xFFFFFFFFu;
+    }
 };
 Frame ReadFrame(const std::string& png) {
     Frame f;
@@ -53,7 +57,9 @@ Frame ReadFrame(const std::string& png) {
             f.px.push_back(unsigned(rgba[i]) << 16 | unsigned(rgba[i + 1]) << 8 | rgba[i + 2]);
     return f;
 }
-bool LightGrey(unsigned c) { return c < 0xFFFFFFu && (c >> 16) >= 0xC0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xC0; }
+bool LightGrey(unsigned c) {
+    return c < 0xFFFFFFu && (c >> 16) >= 0xC0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xC0;
+}
 
 // Level 6 entered with "Continue Saved Game" and "Hero" on a save whose best
 // level is 6: the loading frame's text, the music from the second frame, the
@@ -126,8 +132,9 @@ TEST(StoryLevel, ContinueStartsLevelSixWhichLoadsThenBreaksAndCollects) {
 // again it leaves one menu and the audio paused; B resumes the sounds.
 TEST(StoryLevel, PauseStopsTheSoundsAndBResumesThem) {
     const long p = kLevel + 20;
-    const MenuRun r = RunMenus(p + 20, Steps({ContinueAsHero(), Press(p, "PAUSE"), Press(p + 4, "PAUSE"), Press(p + 8, "B")}),
-                               SaveBlock(6, 0, false));
+    const MenuRun r =
+        RunMenus(p + 20, Steps({ContinueAsHero(), Press(p, "PAUSE"), Press(p + 4, "PAUSE"), Press(p + 8, "B")}),
+                 SaveBlock(6, 0, false));
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     std::map<std::string, std::vector<long>> calls;
     for (const auto& e : r.audio)
@@ -172,8 +179,9 @@ TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
     const long replay = kLevel + 1400;
     // Played in the level probe's copy of the module, which writes the hero's
     // life after every update.
-    const MenuRun r = RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
-                               SaveBlock(6, 0, false), {}, LEVEL_PROBE_TITLE_DIR);
+    const MenuRun r =
+        RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
+                 SaveBlock(6, 0, false), {}, LEVEL_PROBE_TITLE_DIR);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     std::vector<long> hits = StartTicks(r, "A_SX_GetHit1_6.ogg");
     const std::vector<long> hits2 = StartTicks(r, "A_SX_GetHit2_6.ogg");
@@ -256,9 +264,10 @@ int Shift(const Frame& a, const Frame& b, int top, int bottom) {
 TEST(StoryLevel, TheFloorScrollsThreePixelsATickAndTheBackdropHalfAsFar) {
     const std::string dir = testsupport::MakeTempDir("world-scroll");
     const long t = kLevel + 70;
-    const MenuRun r = RunMenus(t + 3, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}}), SaveBlock(6, 0, false),
-                               {"--capture", std::to_string(t) + ":" + dir + "/a.png", "--capture",
-                                std::to_string(t + 2) + ":" + dir + "/b.png"});
+    const MenuRun r =
+        RunMenus(t + 3, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}}), SaveBlock(6, 0, false),
+                 {"--capture", std::to_string(t) + ":" + dir + "/a.png", "--capture",
+                  std::to_string(t + 2) + ":" + dir + "/b.png"});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const Frame a = ReadFrame(dir + "/a.png"), b = ReadFrame(dir + "/b.png");
     ASSERT_EQ(a.w, 320);

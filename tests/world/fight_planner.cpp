@@ -21,8 +21,8 @@
 // FIGHT_PLANNER_REACH=N tries another striking distance.
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,9 +103,10 @@ public:
             dup2(out[1], 2);
             close(in[1]);
             close(out[0]);
-            std::vector<std::string> args = {CONSOLE_PATH, "--headless", "--frames", std::to_string(frames),
-                                             "--input", "-", "--input-ack", ack, "--player", "1", "--profile-dir",
-                                             profiles_, BOSS_PROBE_TITLE_DIR};
+            std::vector<std::string> args = {CONSOLE_PATH,        "--headless", "--frames",      std::to_string(frames),
+                                             "--input",           "-",          "--input-ack",   ack,
+                                             "--player",          "1",          "--profile-dir", profiles_,
+                                             BOSS_PROBE_TITLE_DIR};
             std::vector<char*> argv;
             for (std::string& a : args)
                 argv.push_back(&a[0]);
@@ -208,13 +209,13 @@ int FarthestStrike(const char* boss) { return std::strcmp(boss, "duzoda") == 0 ?
 // blocks with L while it does what hurt the hero before. Against the others
 // the hero waits.
 bool BlocksWhenBusy(const char* boss) { return std::strcmp(boss, "duzoda") == 0; }
-const int kLineSlack = 2;  // pixels of y either way
+const int kLineSlack = 2;            // pixels of y either way
 const int kNear = 38, kStrike = 44;  // the hero's distance in x
 const int kStep = 3;                 // pixels a tick the hero walks
 const long kLongestStep = 8;         // ticks a key is held before the next look
 const long kShortestStep = 3;
-const long kLongestWait = 60;        // ticks waited for a guard to end
-const long kFirstStep = 5;           // the hero is free to move from here
+const long kLongestWait = 60;  // ticks waited for a guard to end
+const long kFirstStep = 5;     // the hero is free to move from here
 const int kHeroHurt = 12;
 
 struct Plan {
@@ -272,8 +273,10 @@ int Run(int level, long ticks, const std::string& replay, int reach) {
             continue;
         }
         if (!replay.empty() || std::getenv("FIGHT_PLANNER_TRACE"))
-            std::fprintf(replay.empty() ? stderr : stdout, "frame %ld boss code %d phase %d hp %d at %d %d, hero code %d at %d %d: dx %d dy %d\n", s.frame,
-                        s.code, s.phase, s.hp, s.x, s.y, s.heroCode, s.heroX, s.heroY, s.x - s.heroX, s.y - s.heroY);
+            std::fprintf(replay.empty() ? stderr : stdout,
+                         "frame %ld boss code %d phase %d hp %d at %d %d, hero code %d at %d %d: dx %d dy %d\n",
+                         s.frame, s.code, s.phase, s.hp, s.x, s.y, s.heroCode, s.heroX, s.heroY, s.x - s.heroX,
+                         s.y - s.heroY);
         if (phase < 0)
             phase = s.phase;
         if (lastHp >= 0 && s.hp < lastHp && !changing)
@@ -293,7 +296,8 @@ int Run(int level, long ticks, const std::string& replay, int reach) {
             if (replay.empty())
                 plan.Hold(t, kLongestStep, s.x >= s.heroX ? "LEFT" : "RIGHT");
         } else if (changing && s.code != changeCode && s.phase != phase) {
-            std::fprintf(stderr, "fight_planner: level %d: %d hits, the change over at level tick %ld\n", level, hits, t);
+            std::fprintf(stderr, "fight_planner: level %d: %d hits, the change over at level tick %ld\n", level, hits,
+                         t);
             break;
         }
         std::vector<std::string> now;
@@ -312,7 +316,9 @@ int Run(int level, long ticks, const std::string& replay, int reach) {
             const int side = dx >= 0 ? 1 : -1;
             // Pixels to go on each axis, at kStep a tick.
             const int strike = far > kFar ? far - 4 : kStrike;  // where a walk ends
-            const int needX = std::abs(dx) > far ? std::abs(dx) - strike : std::abs(dx) < kNear ? kStrike - std::abs(dx) : 0;
+            const int needX = std::abs(dx) > far     ? std::abs(dx) - strike
+                              : std::abs(dx) < kNear ? kStrike - std::abs(dx)
+                                                     : 0;
             const int needY = std::abs(dy) > kLineSlack ? std::abs(dy) : 0;
             if (needX || needY) {
                 // Walking starts a tick after the press; a key held for less
@@ -365,9 +371,10 @@ int Run(int level, long ticks, const std::string& replay, int reach) {
         console.Send(now);
     }
     if (replay.empty()) {
-        std::printf("# The hero's input on Hero for the fight in level %d: walking to the boss's line, the ground "
-                    "combo in threes, waiting while it guards.\n",
-                    level);
+        std::printf(
+            "# The hero's input on Hero for the fight in level %d: walking to the boss's line, the ground "
+            "combo in threes, waiting while it guards.\n",
+            level);
         std::printf("# Ticks count from the level's first; made by build/bin/fight_planner %d (see HACKING.md).\n",
                     level);
         for (const auto& p : plan.steps)

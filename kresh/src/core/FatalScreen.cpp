@@ -20,7 +20,7 @@ namespace {
 // after it (characters 234 to 255 name tiles past the font's 442), from 0 to
 // 32 KB; the map follows at 32 KB, two blocks wide so that the screen right
 // of column 32 shows the empty (blue) tile instead of the map again.
-const u16 kBlue = 0x4800;   // BGR555, blue 18 of 31
+const u16 kBlue = 0x4800;  // BGR555, blue 18 of 31
 const u16 kWhite = 0x7FFF;
 const u32 kTiles = 512;
 const u32 kScreenBlock = 16;  // 2 KB units: 32 KB

@@ -4,15 +4,14 @@
 // vertical-blank handler, and the render glue draws what was committed.
 #include "Game.h"
 
-#include "AmbrelGX.h"
 #include "AmbrelFX.h"
+#include "AmbrelGX.h"
 #include "AmbrelMI.h"
 #include "AmbrelMisc.h"
 #include "AmbrelOS.h"
 #include "AmbrelOSc.h"
 #include "AmbrelOSi.h"
 #include "AmbrelSound.h"
-#include "Sound.h"
 #include "CardPullout.h"
 #include "ColorBarProfiler.h"
 #include "DynamicDL.h"
@@ -27,6 +26,7 @@
 #include "Panic.h"
 #include "ShellTrace.h"
 #include "Sleep.h"
+#include "Sound.h"
 #include "SpBgLayer.h"
 #include "SpBgTileset.h"
 #include "SpObjAnim.h"
@@ -77,7 +77,8 @@ void InitNitro() {
     PXI_Init();
     FX_Init();
 
-    HW_RegWrite16(REG_POWCNT_OFFSET, static_cast<u16>((HW_RegRead16(REG_POWCNT_OFFSET) & ~kPowerEngines) | kPowerEngines));
+    HW_RegWrite16(REG_POWCNT_OFFSET,
+                  static_cast<u16>((HW_RegRead16(REG_POWCNT_OFFSET) & ~kPowerEngines) | kPowerEngines));
 
     GX_Init();  // also creates the two layer renderers
     GX_DispOff();

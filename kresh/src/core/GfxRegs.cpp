@@ -91,24 +91,21 @@ void SetDisplayEnable(u32 engine, u32 bits) {
 
 // ---- Per-frame description --------------------------------------------------
 
-void GfxRegs::DisplayBg(u32 engine, u32 bg, u32 priority, s32 x, s32 y, GXBGScrSizeText size,
-                        GXBGColorMode colorMode, u32 screenBase, u32 charBase, GXBGExtPltt) {
+void GfxRegs::DisplayBg(u32 engine, u32 bg, u32 priority, s32 x, s32 y, GXBGScrSizeText size, GXBGColorMode colorMode,
+                        u32 screenBase, u32 charBase, GXBGExtPltt) {
     FrameShadow& f = s_buffers[s_workIndex];
     f.bgControl[engine][bg] =
-        (u32(colorMode) << 7 | u32(size) << 14 | (screenBase >> 11) << 8 | priority | (charBase >> 14) << 2) &
-        0xFFFF;
+        (u32(colorMode) << 7 | u32(size) << 14 | (screenBase >> 11) << 8 | priority | (charBase >> 14) << 2) & 0xFFFF;
     f.bgScroll[engine][bg] = (u32(x) & 0x1FF) | (u32(y) & 0x1FF) << 16;
     f.affineMask[engine] &= ~(1u << bg);
     f.visibleMask[engine] |= 1u << bg;
 }
 
-void GfxRegs::DisplayBgAffine(u32 engine, u32 bg, u32 priority, const MtxFx22& m, fx32 centreX, fx32 centreY,
-                              fx32 x, fx32 y, GXBGScrSizeAffine size, GXBGAreaOver areaOver, u32 screenBase,
-                              u32 charBase) {
+void GfxRegs::DisplayBgAffine(u32 engine, u32 bg, u32 priority, const MtxFx22& m, fx32 centreX, fx32 centreY, fx32 x,
+                              fx32 y, GXBGScrSizeAffine size, GXBGAreaOver areaOver, u32 screenBase, u32 charBase) {
     FrameShadow& f = s_buffers[s_workIndex];
     f.bgControl[engine][bg] =
-        (u32(areaOver) << 13 | u32(size) << 14 | (screenBase >> 11) << 8 | priority | (charBase >> 14) << 2) &
-        0xFFFF;
+        (u32(areaOver) << 13 | u32(size) << 14 | (screenBase >> 11) << 8 | priority | (charBase >> 14) << 2) & 0xFFFF;
     f.bgScroll[engine][bg] = 0;
     BgAffine& a = f.bgAffine[engine][bg];
     a.pa = s16(m._00 >> 4);

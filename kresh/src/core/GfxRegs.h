@@ -28,12 +28,11 @@ public:
     // A text background shown this frame. screenBase and charBase are byte
     // offsets in the engine's BG VRAM (2 KB and 16 KB units). The extended
     // palette choice is not used.
-    static void DisplayBg(u32 engine, u32 bg, u32 priority, s32 x, s32 y, GXBGScrSizeText size,
-                          GXBGColorMode colorMode, u32 screenBase, u32 charBase, GXBGExtPltt extPltt);
+    static void DisplayBg(u32 engine, u32 bg, u32 priority, s32 x, s32 y, GXBGScrSizeText size, GXBGColorMode colorMode,
+                          u32 screenBase, u32 charBase, GXBGExtPltt extPltt);
     // An affine background shown this frame; centre and position are fx32.
-    static void DisplayBgAffine(u32 engine, u32 bg, u32 priority, const MtxFx22& m, fx32 centreX, fx32 centreY,
-                                fx32 x, fx32 y, GXBGScrSizeAffine size, GXBGAreaOver areaOver, u32 screenBase,
-                                u32 charBase);
+    static void DisplayBgAffine(u32 engine, u32 bg, u32 priority, const MtxFx22& m, fx32 centreX, fx32 centreY, fx32 x,
+                                fx32 y, GXBGScrSizeAffine size, GXBGAreaOver areaOver, u32 screenBase, u32 charBase);
     // The engine shows nothing this frame; colour 0 also forces brightness
     // to -16 at the commit.
     static void Blank(u32 engine, u16 colour);

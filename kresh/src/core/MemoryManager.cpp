@@ -15,9 +15,7 @@ const uintptr_t kFlags = kAllocated | kLast;
 
 uintptr_t& NextWord(uintptr_t block) { return reinterpret_cast<uintptr_t*>(block)[0]; }
 uintptr_t& PrevWord(uintptr_t block) { return reinterpret_cast<uintptr_t*>(block)[1]; }
-uintptr_t& FreeLink(uintptr_t block) {
-    return *reinterpret_cast<uintptr_t*>(block + MemoryManager::kHeaderSize);
-}
+uintptr_t& FreeLink(uintptr_t block) { return *reinterpret_cast<uintptr_t*>(block + MemoryManager::kHeaderSize); }
 
 uintptr_t NextOf(uintptr_t block) { return NextWord(block) & ~kFlags; }
 bool IsAllocated(uintptr_t block) { return (NextWord(block) & kAllocated) != 0; }
@@ -147,8 +145,8 @@ void MemoryManager::free(void* p) {
     if (!p)
         Panic("Attempt to free NULL pointer (use MEMDEBUG for module/line info)");
     const uintptr_t block = reinterpret_cast<uintptr_t>(p) - kHeaderSize;
-    const bool valid = (block & 3) == 0 && block >= m_regionStart && block < m_regionEnd &&
-                       NextOf(block) > block && NextOf(block) <= m_regionEnd && IsAllocated(block);
+    const bool valid = (block & 3) == 0 && block >= m_regionStart && block < m_regionEnd && NextOf(block) > block &&
+                       NextOf(block) <= m_regionEnd && IsAllocated(block);
     if (!valid)
         Panicf("Attempt to free invalid pointer (%p) (use MEMDEBUG for module/line info)", p);
 
@@ -216,8 +214,9 @@ void MemoryManager::walkMemList() {
     }
     const u32 regionSize = static_cast<u32>(m_regionEnd - m_regionStart);
     if (total != regionSize)
-        Panicf("Memory list and free list look ok, but all nodes in memory list add up to %d bytes (should be %d bytes)",
-               (int)total, (int)regionSize);
+        Panicf(
+            "Memory list and free list look ok, but all nodes in memory list add up to %d bytes (should be %d bytes)",
+            (int)total, (int)regionSize);
 }
 
 void MemoryManager::memListCorrupt() {

@@ -18,7 +18,7 @@ const u32 g_oamHeights[4][4] = {{8, 16, 32, 64}, {8, 8, 16, 32}, {16, 32, 32, 64
 struct SoftEntry {
     u32 attr01;  // attr0 in the low half, attr1 in the high half
     u16 attr2;
-    u16 next;    // 1-based index of the next entry of the same list, 0 ends it
+    u16 next;  // 1-based index of the next entry of the same list, 0 ends it
 };
 
 struct SoftMatrix {

@@ -12,9 +12,9 @@ class Oam {
 public:
     enum : u32 {
         kNumSoftPriorities = 32,
-        kMaxEntries = 384,    // the emulated sprite table the renderer reads
-        kMaxMatrices = 256,   // software matrices per engine and frame
-        kMaxMatrixSlots = 96, // affine parameter slots in a 384-entry table
+        kMaxEntries = 384,     // the emulated sprite table the renderer reads
+        kMaxMatrices = 256,    // software matrices per engine and frame
+        kMaxMatrixSlots = 96,  // affine parameter slots in a 384-entry table
     };
 
     // A plain sprite for this frame; attr0's affine and hidden bits are

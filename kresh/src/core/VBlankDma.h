@@ -8,7 +8,7 @@ class VBlankDma {
 public:
     enum : u32 {
         kStaticBufferSize = 8192,
-        kHeapThreshold = 512,     // rounded sizes from here on come from the heap
+        kHeapThreshold = 512,  // rounded sizes from here on come from the heap
         kStandardQueueSize = 128,
         kTexQueueSize = 512,
         kTexPalQueueSize = 512,

@@ -41,7 +41,7 @@ u32 RunMask(u32 first, u32 count) {
 
 struct ObjAllocator {
     bool setUp;
-    u32 shift;        // a name is 1 << shift bytes
+    u32 shift;  // a name is 1 << shift bytes
     u32 granularity;
     u32 mask;
     u32 maxNames;
@@ -87,12 +87,8 @@ VRamBank::VRamBank(GXVRamTex, GXVRamTexPltt, bool) : m_shutdown(ShutdownTex) { T
 VRamBank::VRamBank(GXVRamClearImage banks) : m_shutdown(DisableClearImage) { GX_SetBankForClearImage(banks); }
 VRamBank::VRamBank(GXVRamBGExtPltt banks) : m_shutdown(DisableBGExtPltt) { GX_SetBankForBGExtPltt(banks); }
 VRamBank::VRamBank(GXVRamOBJExtPltt banks) : m_shutdown(DisableOBJExtPltt) { GX_SetBankForOBJExtPltt(banks); }
-VRamBank::VRamBank(GXVRamSubBGExtPltt banks) : m_shutdown(DisableSubBGExtPltt) {
-    GX_SetBankForSubBGExtPltt(banks);
-}
-VRamBank::VRamBank(GXVRamSubOBJExtPltt banks) : m_shutdown(DisableSubOBJExtPltt) {
-    GX_SetBankForSubOBJExtPltt(banks);
-}
+VRamBank::VRamBank(GXVRamSubBGExtPltt banks) : m_shutdown(DisableSubBGExtPltt) { GX_SetBankForSubBGExtPltt(banks); }
+VRamBank::VRamBank(GXVRamSubOBJExtPltt banks) : m_shutdown(DisableSubOBJExtPltt) { GX_SetBankForSubOBJExtPltt(banks); }
 
 VRamBank::~VRamBank() { m_shutdown(); }
 
@@ -117,17 +113,45 @@ void BgVram::Init(GXVRamBG banks) {
         Shutdown(0);
     u32 size = 0;
     switch (u32(banks)) {
-    case 0: size = 0; break;
-    case 1: case 2: case 4: case 8: size = 128 * 1024; break;
-    case 3: case 6: case 12: size = 256 * 1024; break;
-    case 7: case 14: size = 384 * 1024; break;
-    case 15: size = 512 * 1024; break;
-    case 16: size = 64 * 1024; break;
-    case 32: case 64: size = 16 * 1024; break;
-    case 48: size = 80 * 1024; break;
-    case 96: size = 32 * 1024; break;
-    case 112: size = 96 * 1024; break;
-    default: PanicUnless(false, kPath, 130, "false");
+    case 0:
+        size = 0;
+        break;
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+        size = 128 * 1024;
+        break;
+    case 3:
+    case 6:
+    case 12:
+        size = 256 * 1024;
+        break;
+    case 7:
+    case 14:
+        size = 384 * 1024;
+        break;
+    case 15:
+        size = 512 * 1024;
+        break;
+    case 16:
+        size = 64 * 1024;
+        break;
+    case 32:
+    case 64:
+        size = 16 * 1024;
+        break;
+    case 48:
+        size = 80 * 1024;
+        break;
+    case 96:
+        size = 32 * 1024;
+        break;
+    case 112:
+        size = 96 * 1024;
+        break;
+    default:
+        PanicUnless(false, kPath, 130, "false");
     }
     GX_SetBankForBG(banks);
     // Character and screen base offsets back to 0.
@@ -140,11 +164,20 @@ void BgVram::Init(GXVRamSubBG banks) {
         Shutdown(1);
     u32 size = 0;
     switch (u32(banks)) {
-    case 0: size = 0; break;
-    case 4: size = 128 * 1024; break;
-    case 128: size = 32 * 1024; break;
-    case 384: size = 48 * 1024; break;
-    default: PanicUnless(false, kPath, 147, "false");
+    case 0:
+        size = 0;
+        break;
+    case 4:
+        size = 128 * 1024;
+        break;
+    case 128:
+        size = 32 * 1024;
+        break;
+    case 384:
+        size = 48 * 1024;
+        break;
+    default:
+        PanicUnless(false, kPath, 147, "false");
     }
     GX_SetBankForSubBG(banks);
     Init(1, size);
@@ -232,15 +265,35 @@ void ObjVram::Init(GXVRamOBJ banks) {
     }
     u32 size = 0;
     switch (u32(banks)) {
-    case 0: size = 0; break;
-    case 1: case 2: size = 128 * 1024; break;
-    case 3: size = 256 * 1024; break;
-    case 16: size = 64 * 1024; break;
-    case 32: case 64: size = 16 * 1024; break;
-    case 48: case 80: size = 80 * 1024; break;
-    case 96: size = 32 * 1024; break;
-    case 112: size = 96 * 1024; break;
-    default: Panic("Unknown EngineA objvram configuration");
+    case 0:
+        size = 0;
+        break;
+    case 1:
+    case 2:
+        size = 128 * 1024;
+        break;
+    case 3:
+        size = 256 * 1024;
+        break;
+    case 16:
+        size = 64 * 1024;
+        break;
+    case 32:
+    case 64:
+        size = 16 * 1024;
+        break;
+    case 48:
+    case 80:
+        size = 80 * 1024;
+        break;
+    case 96:
+        size = 32 * 1024;
+        break;
+    case 112:
+        size = 96 * 1024;
+        break;
+    default:
+        Panic("Unknown EngineA objvram configuration");
     }
     GX_SetBankForOBJ(banks);
     // Both engines' name allocators get the main bank's size.
@@ -253,10 +306,17 @@ void ObjVram::Init(GXVRamSubOBJ banks) {
         Shutdown(1);
     u32 size = 0;
     switch (u32(banks)) {
-    case 0: size = 0; break;
-    case 8: size = 128 * 1024; break;
-    case 256: size = 16 * 1024; break;
-    default: Panic("Unknown EngineB objvram configuration");
+    case 0:
+        size = 0;
+        break;
+    case 8:
+        size = 128 * 1024;
+        break;
+    case 256:
+        size = 16 * 1024;
+        break;
+    default:
+        Panic("Unknown EngineB objvram configuration");
     }
     GX_SetBankForSubOBJ(banks);
     Init(1, size);
@@ -396,9 +456,7 @@ u32 TexVram::AllocPalette(u32 size, bool) {
 
 void TexVram::FreeTexels(u32 address, u32 size) { s_texels.Free(address / kTexUnit, Units(size, kTexUnit)); }
 void TexVram::FreeCompressedTexels(u32 address, u32 size) { FreeTexels(address, size); }
-void TexVram::FreePalette(u32 address, u32 size) {
-    s_palettes.Free(address / kPaletteUnit, Units(size, kPaletteUnit));
-}
+void TexVram::FreePalette(u32 address, u32 size) { s_palettes.Free(address / kPaletteUnit, Units(size, kPaletteUnit)); }
 u32 TexVram::TotalSize() { return s_texels.used * kTexUnit; }
 u32 TexVram::TotalSizePalette() { return s_palettes.used * kPaletteUnit; }
 void TexVram::Dump() {}

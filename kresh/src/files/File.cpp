@@ -71,9 +71,7 @@ Link* LinkOf(const u8* block) {
     return nullptr;
 }
 
-void Append(Link* link) {
-    g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)].Append(link);
-}
+void Append(Link* link) { g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)].Append(link); }
 
 void FreeLink(Link* link) {
     g_hashTable[Get32(link->block + kHashAt) & (kBucketCount - 1)].Remove(link);

@@ -7,15 +7,33 @@ namespace {
 const u32 kGoldenRatio = 0x9e3779b9u;
 
 inline void Mix(u32& a, u32& b, u32& c) {
-    a -= b; a -= c; a ^= (c >> 13);
-    b -= c; b -= a; b ^= (a << 8);
-    c -= a; c -= b; c ^= (b >> 13);
-    a -= b; a -= c; a ^= (c >> 12);
-    b -= c; b -= a; b ^= (a << 16);
-    c -= a; c -= b; c ^= (b >> 5);
-    a -= b; a -= c; a ^= (c >> 3);
-    b -= c; b -= a; b ^= (a << 10);
-    c -= a; c -= b; c ^= (b >> 15);
+    a -= b;
+    a -= c;
+    a ^= (c >> 13);
+    b -= c;
+    b -= a;
+    b ^= (a << 8);
+    c -= a;
+    c -= b;
+    c ^= (b >> 13);
+    a -= b;
+    a -= c;
+    a ^= (c >> 12);
+    b -= c;
+    b -= a;
+    b ^= (a << 16);
+    c -= a;
+    c -= b;
+    c ^= (b >> 5);
+    a -= b;
+    a -= c;
+    a ^= (c >> 3);
+    b -= c;
+    b -= a;
+    b ^= (a << 10);
+    c -= a;
+    c -= b;
+    c ^= (b >> 15);
 }
 
 inline u32 Word(const u8* k) { return ReadLE32(k); }
@@ -39,18 +57,41 @@ u32 Hash(const void* key, u32 length, u32 initval) {
     c += length;
     // The low byte of c holds the length, so the last bytes of c start at bit 8.
     switch (len) {
-        case 11: c += static_cast<u32>(k[10]) << 24; [[fallthrough]];
-        case 10: c += static_cast<u32>(k[9]) << 16; [[fallthrough]];
-        case 9: c += static_cast<u32>(k[8]) << 8; [[fallthrough]];
-        case 8: b += static_cast<u32>(k[7]) << 24; [[fallthrough]];
-        case 7: b += static_cast<u32>(k[6]) << 16; [[fallthrough]];
-        case 6: b += static_cast<u32>(k[5]) << 8; [[fallthrough]];
-        case 5: b += k[4]; [[fallthrough]];
-        case 4: a += static_cast<u32>(k[3]) << 24; [[fallthrough]];
-        case 3: a += static_cast<u32>(k[2]) << 16; [[fallthrough]];
-        case 2: a += static_cast<u32>(k[1]) << 8; [[fallthrough]];
-        case 1: a += k[0]; break;
-        default: break;
+    case 11:
+        c += static_cast<u32>(k[10]) << 24;
+        [[fallthrough]];
+    case 10:
+        c += static_cast<u32>(k[9]) << 16;
+        [[fallthrough]];
+    case 9:
+        c += static_cast<u32>(k[8]) << 8;
+        [[fallthrough]];
+    case 8:
+        b += static_cast<u32>(k[7]) << 24;
+        [[fallthrough]];
+    case 7:
+        b += static_cast<u32>(k[6]) << 16;
+        [[fallthrough]];
+    case 6:
+        b += static_cast<u32>(k[5]) << 8;
+        [[fallthrough]];
+    case 5:
+        b += k[4];
+        [[fallthrough]];
+    case 4:
+        a += static_cast<u32>(k[3]) << 24;
+        [[fallthrough]];
+    case 3:
+        a += static_cast<u32>(k[2]) << 16;
+        [[fallthrough]];
+    case 2:
+        a += static_cast<u32>(k[1]) << 8;
+        [[fallthrough]];
+    case 1:
+        a += k[0];
+        break;
+    default:
+        break;
     }
     Mix(a, b, c);
     return c;

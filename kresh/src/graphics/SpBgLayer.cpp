@@ -92,8 +92,7 @@ void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u3
     matrixIdMask = m_info.MatrixIdMask();
     originX = originY = 0;
 
-    const FileRef<TILESET> tilesetFile =
-        FileManager::MakeRef<TILESET>(LayerNamedFile(file, m_info.tileset, "tileset"));
+    const FileRef<TILESET> tilesetFile = FileManager::MakeRef<TILESET>(LayerNamedFile(file, m_info.tileset, "tileset"));
     tileset = BgTileset::Load(bg, tilesetFile, maxVisibleTiles);
     matrices = tileset->Matrices();
 
@@ -118,9 +117,10 @@ void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u3
             widthLog2 = heightLog2 = 7;
             screenSizeBits = 3;
         } else {
-            Panicf("Layer \"%s\" has illegal submap dimensions (%d x %d) for affine screen-resident.  Must be 1x1, "
-                   "2x2, or 4x4",
-                   file.Name(), static_cast<int>(w), static_cast<int>(h));
+            Panicf(
+                "Layer \"%s\" has illegal submap dimensions (%d x %d) for affine screen-resident.  Must be 1x1, "
+                "2x2, or 4x4",
+                file.Name(), static_cast<int>(w), static_cast<int>(h));
         }
     } else if (resident) {
         if (w <= 2 && h <= 2) {
@@ -128,9 +128,10 @@ void BgLayer::Init(u32 engine, u32 bg, const FileRef<LAYER>& file, u32 flags, u3
             heightLog2 = h == 1 ? 5 : 6;
             screenSizeBits = (w == 2 ? 1 : 0) | (h == 2 ? 2 : 0);
         } else {
-            Panicf("Layer \"%s\" has illegal submap dimensions (%d x %d) for text screen-resident.  Must be 1x1, "
-                   "1x2, 2x1, or 2x2",
-                   file.Name(), static_cast<int>(w), static_cast<int>(h));
+            Panicf(
+                "Layer \"%s\" has illegal submap dimensions (%d x %d) for text screen-resident.  Must be 1x1, "
+                "1x2, 2x1, or 2x2",
+                file.Name(), static_cast<int>(w), static_cast<int>(h));
         }
     } else if (affine) {
         widthLog2 = heightLog2 = (flags & kLargeAffine) ? 7 : 6;
@@ -355,8 +356,8 @@ void BgLayer::BuildPhysical(const u32* logical, s32 rectWidth, s32 rectHeight) {
             const u32 e = logical[y * rectWidth + x];
             const u16 hw = streaming ? static_cast<u16>(tileset->logicalToPhysical[e & 0xFFFFF] | e >> 16)
                                      : static_cast<u16>(e | e >> 16);
-            const u32 at = affine ? y * width + x
-                                  : ((y / 32) * blocksPerRow + x / 32) * 1024 + (y % 32) * 32 + (x % 32);
+            const u32 at =
+                affine ? y * width + x : ((y / 32) * blocksPerRow + x / 32) * 1024 + (y % 32) * 32 + (x % 32);
             physicalScreen[at] = hw;
         }
     }

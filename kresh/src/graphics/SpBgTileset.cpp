@@ -226,8 +226,7 @@ void BgTileset::SwapPhysicalTiles() {
     if (GfxRegs::IsBlanked(engine)) {
         for (u32 i = 0; i < m_numTilesToLoad; ++i) {
             const u32 c = tilesToLoad[i];
-            BgVram::Write(engine, charBase + logicalToPhysical[c] * charBytes, Characters() + c * charBytes,
-                          charBytes);
+            BgVram::Write(engine, charBase + logicalToPhysical[c] * charBytes, Characters() + c * charBytes, charBytes);
         }
         m_numTilesToLoad = 0;
     } else if (!m_queued) {

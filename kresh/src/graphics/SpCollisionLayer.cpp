@@ -34,9 +34,7 @@ CollisionLayer::CollisionLayer()
 
 CollisionLayer::CollisionLayer(const FileRef<LAYER>& file) : CollisionLayer() { Load(file); }
 
-CollisionLayer::CollisionLayer(const char* fileName) : CollisionLayer() {
-    Load(FileManager::MakeRef<LAYER>(fileName));
-}
+CollisionLayer::CollisionLayer(const char* fileName) : CollisionLayer() { Load(FileManager::MakeRef<LAYER>(fileName)); }
 
 CollisionLayer::~CollisionLayer() {
     typeSet.Reset();
@@ -86,9 +84,7 @@ u8 CollisionLayer::GetTypeID(s32 x, s32 y) const {
     return static_cast<u8>(((ReadLE16(cellWords + 2 * cell) & typeMask) >> typeShift) & 0xFF);
 }
 
-u32 CollisionLayer::GetTypeCount() const {
-    return typeSet.IsNull() ? 0 : ReadLE32(typeSet.Bytes() + kTypeSetCountAt);
-}
+u32 CollisionLayer::GetTypeCount() const { return typeSet.IsNull() ? 0 : ReadLE32(typeSet.Bytes() + kTypeSetCountAt); }
 
 const u8* CollisionLayer::GetTypeRecord(u32 type) const {
     if (type >= GetTypeCount())

@@ -41,7 +41,6 @@ const u32 kScreenHeight = 240;
 const u32 kDrawColour = 0x00FF80;
 const char kAnimPath[] = "kresh/src/SpObjAnim";
 
-
 [[noreturn]] void CorruptAnim(const ObjAnim* anim, const char* what, u32 frameIndex) {
     Panicf("Corrupt animation file \"%s\": frame %u: %s", anim->file.Name(), frameIndex, what);
 }
@@ -193,8 +192,7 @@ ObjFrame::ObjFrame(u32 engine_, ObjAnim* anim_, u32 frameIndex_, u32 hash_)
     // fixed at this upload.
     for (u32 i = 0; i < kPaletteColours; ++i) {
         const u32 c = ReadLE16(file + 2 * i);
-        HW_Store16(HW_OBJ_PLTT + 2 * i,
-                   static_cast<u16>((c & 31) << 11 | (c & 0x3E0) << 1 | (c & 0x7C00) >> 9 | 1));
+        HW_Store16(HW_OBJ_PLTT + 2 * i, static_cast<u16>((c & 31) << 11 | (c & 0x3E0) << 1 | (c & 0x7C00) >> 9 | 1));
     }
     HW_Store16(HW_OBJ_PLTT, 0);
 
@@ -302,10 +300,10 @@ void ObjFrame::Draw(const Vec2D& position, u32 palette, u32 flags, u32 priority,
         // Bit 12 of the first attribute carries the sign of y.
         entry.attr0 = static_cast<u16>((y & 0xFF) | (y < 0 ? 0x1000 : 0) | ((flags & kSemiTransparent) ? 0x400 : 0) |
                                        is256 << 13 | g_oamShapes[index].attr0);
-        entry.attr1 = static_cast<u16>((x & 0x1FF) | ((flags & kFlipH) ? 0x1000 : 0) |
-                                       ((flags & kFlipV) ? 0x2000 : 0) | g_oamShapes[index].attr1);
-        entry.attr2 = static_cast<u16>((firstName + (CellOffset(word) >> (m_nameShift - 5))) | priority << 10 |
-                                       palette << 12);
+        entry.attr1 = static_cast<u16>((x & 0x1FF) | ((flags & kFlipH) ? 0x1000 : 0) | ((flags & kFlipV) ? 0x2000 : 0) |
+                                       g_oamShapes[index].attr1);
+        entry.attr2 =
+            static_cast<u16>((firstName + (CellOffset(word) >> (m_nameShift - 5))) | priority << 10 | palette << 12);
         entry.attr3 = 0;
         Oam::Insert(engine, entry, softPriority);
     }
@@ -356,8 +354,8 @@ void ObjFrame::Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u
         entry.attr0 = static_cast<u16>((y & 0xFF) | d << 9 | ((flags & kSemiTransparent) ? 0x400 : 0) | is256 << 13 |
                                        g_oamShapes[index].attr0);
         entry.attr1 = static_cast<u16>((x & 0x1FF) | g_oamShapes[index].attr1);
-        entry.attr2 = static_cast<u16>((firstName + (CellOffset(word) >> (m_nameShift - 5))) | priority << 10 |
-                                       palette << 12);
+        entry.attr2 =
+            static_cast<u16>((firstName + (CellOffset(word) >> (m_nameShift - 5))) | priority << 10 | palette << 12);
         entry.attr3 = 0;
         Oam::Insert(engine, sprite, entry, softPriority);
     }

@@ -15,8 +15,8 @@
 #pragma once
 #include "AmbrelFX.h"
 #include "AmbrelTypes.h"
-#include "IntrusiveList.h"
 #include "File.h"
+#include "IntrusiveList.h"
 #include "Math.h"
 
 // The ANIM resource: a file's bytes, read field by field at their offsets.
@@ -103,8 +103,7 @@ public:
     void Draw(const Vec2D& position, u32 palette, u32 flags, u32 priority, u32 softPriority);
     // The same through a 2 x 2 matrix; kNoDoubleSize turns the double-size
     // area off.
-    void Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u32 flags, u32 priority,
-              u32 softPriority);
+    void Draw(const MtxFx22& matrix, const Vec2D& position, u32 palette, u32 flags, u32 priority, u32 softPriority);
 
     // Collision rect 0 (feet), 1 (body) or 2 (attack) about the object's
     // position, inclusive bounds.
@@ -145,8 +144,8 @@ private:
     static void DropHolds(u32 engine);
     void Hold();
 
-    u32 m_nameCount;   // names taken from the allocator
-    u32 m_nameShift;   // the allocator's name size exponent at upload
+    u32 m_nameCount;  // names taken from the allocator
+    u32 m_nameShift;  // the allocator's name size exponent at upload
 };
 
 // One list of drawn frames per engine, oldest first.

@@ -21,10 +21,9 @@ const u8* Bytes(const SCENE* scene) { return reinterpret_cast<const u8*>(scene);
 void Require(const SCENE* scene, u32 bytes, const char* what) {
     const u32 size = FileManager::GetSize(scene);
     if (!scene || size < bytes)
-        Panicf("Scene \"%s\" is %u bytes long, too short for its %s (%u bytes)", FileManager::GetFilename(scene),
-               size, what, bytes);
+        Panicf("Scene \"%s\" is %u bytes long, too short for its %s (%u bytes)", FileManager::GetFilename(scene), size,
+               what, bytes);
 }
-
 
 void ReadColours(const SCENE* scene, u32 at, u32 count, u16* out) {
     for (u32 i = 0; i < count; ++i)

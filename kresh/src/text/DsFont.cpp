@@ -24,7 +24,6 @@ s32 FindInBucket(const DsFont* font, u32 codePoint) {
     return -1;
 }
 
-
 bool Fail(char* why, u32 whySize, const char* format, u32 a = 0, u32 b = 0) {
     if (why && whySize)
         std::snprintf(why, whySize, format, a, b);
@@ -37,9 +36,7 @@ void DsFont::realize() { realized = 1; }
 
 const u32* DsFont::GetBuckets() const { return reinterpret_cast<const u32*>(Base(this) + buckets); }
 
-const DsFont::Character* DsFont::GetGlyphs() const {
-    return reinterpret_cast<const Character*>(Base(this) + glyphs);
-}
+const DsFont::Character* DsFont::GetGlyphs() const { return reinterpret_cast<const Character*>(Base(this) + glyphs); }
 
 const u8* DsFont::GetBitmap(const Character& character) const { return Base(this) + character.bitmap; }
 

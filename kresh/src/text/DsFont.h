@@ -12,18 +12,18 @@ struct DsFont {
     // One glyph record, 40 bytes in the file.
     struct Character {
         u32 codePoint;
-        u32 bitmap;        // offset of the glyph's pixels from the file's start
-        u8 glyphWidth;     // 0: no bitmap
+        u32 bitmap;     // offset of the glyph's pixels from the file's start
+        u8 glyphWidth;  // 0: no bitmap
         u8 glyphHeight;
-        s8 baseline;       // from the bottom row up to the line's baseline
-        s8 kernBefore;     // pen adjustment when a glyph precedes
-        s8 kernAfter;      // pen adjustment when a glyph follows
-        u8 widthLog2;      // log2 of the sprite's width, 3 to 6
+        s8 baseline;    // from the bottom row up to the line's baseline
+        s8 kernBefore;  // pen adjustment when a glyph precedes
+        s8 kernAfter;   // pen adjustment when a glyph follows
+        u8 widthLog2;   // log2 of the sprite's width, 3 to 6
         u8 reserved14;
-        u8 vramBlocks;     // sprite characters in 64-byte blocks
-        u32 objAttr;       // shape (bits 14-15) and size (bits 30-31)
+        u8 vramBlocks;  // sprite characters in 64-byte blocks
+        u32 objAttr;    // shape (bits 14-15) and size (bits 30-31)
         u32 reserved20;
-        u32 offset24;      // offsets nothing reads
+        u32 offset24;  // offsets nothing reads
         u32 offset28;
         u8 reserved32[8];
     };
@@ -36,13 +36,13 @@ struct DsFont {
         kMaxMetric = 255,  // largest line height and space width, in pixels
     };
 
-    u32 hashBits;     // the bucket table has 1 << hashBits words
-    u32 buckets;      // offset of the bucket table
+    u32 hashBits;  // the bucket table has 1 << hashBits words
+    u32 buckets;   // offset of the bucket table
     u32 glyphCount;
-    u32 glyphs;       // offset of the glyph table
+    u32 glyphs;  // offset of the glyph table
     u32 reserved16;
     u32 lineHeight;
-    u32 spaceWidth;   // advance of a space and a no-break space
+    u32 spaceWidth;  // advance of a space and a no-break space
     u32 reserved28;
     u32 realized;
 

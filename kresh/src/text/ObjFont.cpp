@@ -27,9 +27,7 @@ constexpr u16 Grey(u32 level) { return u16(level << 11 | level << 6 | level << 1
 // The position fields of a sprite's attributes 0 and 1. The renderer reads
 // bit 12 of attribute 0 as the sign of y, so a glyph that reaches down from
 // above the screen's top stays there instead of showing at the bottom.
-u32 PositionBits(s32 x, s32 y) {
-    return (u32(y) & 0xFF) | (y < 0 ? 0x1000u : 0) | (u32(x) & 0x1FF) << 16;
-}
+u32 PositionBits(s32 x, s32 y) { return (u32(y) & 0xFF) | (y < 0 ? 0x1000u : 0) | (u32(x) & 0x1FF) << 16; }
 
 }  // namespace
 
@@ -79,8 +77,14 @@ void ObjFont::Release() {
 }
 
 ObjFont::ObjFont(u32 engine, const FileRef<DsFont>& font, u32 key)
-    : m_engine(engine), m_font(font), m_key(key), m_next(nullptr), m_previous(nullptr), m_references(1),
-      m_spriteNames(nullptr), m_nameShift(ObjVram::GetGranularityShift(engine)) {
+    : m_engine(engine),
+      m_font(font),
+      m_key(key),
+      m_next(nullptr),
+      m_previous(nullptr),
+      m_references(1),
+      m_spriteNames(nullptr),
+      m_nameShift(ObjVram::GetGranularityShift(engine)) {
     char why[160];
     if (!DsFont::Check(font.Get(), font.Size(), why, sizeof why))
         Panicf("Bad font file \"%s\": %s", font.Name(), why);
@@ -139,9 +143,7 @@ void ObjFont::Upload() {
     delete[] scratch;
 }
 
-void ObjFont::Unlink() {
-    s_hashTable[m_key & 15].Remove(this);
-}
+void ObjFont::Unlink() { s_hashTable[m_key & 15].Remove(this); }
 
 ObjFont::~ObjFont() {
     Unlink();
@@ -163,22 +165,31 @@ u32 ObjFont::CountObjs(const char* text, u32 count) const {
     return n;
 }
 
-u32 ObjFont::LayoutObjs(const char* text, u32 count, s32 x, s32 y, Obj* out, u32 max, Rect* bounds,
-                        u32 flags) const {
+u32 ObjFont::LayoutObjs(const char* text, u32 count, s32 x, s32 y, Obj* out, u32 max, Rect* bounds, u32 flags) const {
     const DsFont* font = m_font.Get();
     const s32 width = TextWidthN(text, count, font);
     const s32 lineHeight = s32(font->lineHeight);
     s32 pen = x;
     switch (flags & 0x30) {
-        case 0x00: pen = x - width / 2; break;
-        case 0x20: pen = x - width; break;
-        default: break;
+    case 0x00:
+        pen = x - width / 2;
+        break;
+    case 0x20:
+        pen = x - width;
+        break;
+    default:
+        break;
     }
     s32 shift = 0;
     switch (flags & 0xC0) {
-        case 0x00: shift = -(lineHeight / 2); break;
-        case 0x80: shift = -lineHeight; break;
-        default: break;
+    case 0x00:
+        shift = -(lineHeight / 2);
+        break;
+    case 0x80:
+        shift = -lineHeight;
+        break;
+    default:
+        break;
     }
     if (max == 0)
         return 0;
@@ -234,12 +245,10 @@ void ObjFont::DrawTextN(const char* text, u32 count, s32 x, s32 y, u32 flags, u3
     }
 }
 
-void ObjFont::DrawTextN(const char* text, u32 count, const Rect& rect, u32 flags, u32 palette,
-                        u32 priority) const {
+void ObjFont::DrawTextN(const char* text, u32 count, const Rect& rect, u32 flags, u32 palette, u32 priority) const {
     const DsFont* font = m_font.Get();
     FormattedLine lines[kMaxDirectLines];
-    const FormatTextResult r =
-        FormatTextN(text, count, font, u32(rect.right - rect.left), lines, kMaxDirectLines);
+    const FormatTextResult r = FormatTextN(text, count, font, u32(rect.right - rect.left), lines, kMaxDirectLines);
     if (r.lineCount == 0)
         return;
     const s32 lineHeight = s32(font->lineHeight);

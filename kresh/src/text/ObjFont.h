@@ -10,9 +10,9 @@
 // characters; 0xFFFFFFFF (-1) means the whole string.
 #pragma once
 #include "AmbrelTypes.h"
-#include "IntrusiveList.h"
 #include "DsFont.h"
 #include "File.h"
+#include "IntrusiveList.h"
 #include "Rect.h"
 
 class ObjFont {
@@ -26,8 +26,8 @@ public:
     };
 
     enum : u32 {
-        kEngine = 1,            // every font's glyphs live in engine 1's names
-        kMaxDirectLines = 32,   // lines of a text drawn directly in a rectangle
+        kEngine = 1,           // every font's glyphs live in engine 1's names
+        kMaxDirectLines = 32,  // lines of a text drawn directly in a rectangle
     };
 
     // The shared font of the file, with one more reference. The engine

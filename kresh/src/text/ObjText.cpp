@@ -12,15 +12,22 @@ const s32 kScreenWidth = 320, kScreenHeight = 240, kMaxSpriteSize = 64;
 // and attribute 1's x.
 const u32 kPositionMask = 0xFFu | 0x1000u | 0x1FFu << 16;
 
-u32 PositionBits(s32 x, s32 y) {
-    return (u32(y) & 0xFF) | (y < 0 ? 0x1000u : 0) | (u32(x) & 0x1FF) << 16;
-}
+u32 PositionBits(s32 x, s32 y) { return (u32(y) & 0xFF) | (y < 0 ? 0x1000u : 0) | (u32(x) & 0x1FF) << 16; }
 
 }  // namespace
 
 ObjText::ObjText()
-    : m_engine(0), m_palette(15), m_priority(0), m_capacity(0), m_used(0), m_objs(nullptr), m_bounds{0, 0, 0, 0},
-      m_oams(nullptr), m_builtCount(0), m_dirty(false), m_maxDrawnChars(kNoLimit) {}
+    : m_engine(0),
+      m_palette(15),
+      m_priority(0),
+      m_capacity(0),
+      m_used(0),
+      m_objs(nullptr),
+      m_bounds{0, 0, 0, 0},
+      m_oams(nullptr),
+      m_builtCount(0),
+      m_dirty(false),
+      m_maxDrawnChars(kNoLimit) {}
 
 ObjText::~ObjText() {
     delete[] m_objs;
@@ -82,8 +89,8 @@ void ObjText::InitN(const char* text, u32 count, const ObjFont* font, const Rect
     // The line list borrows the scratch buffer; the layout below does not.
     FormattedLine* lines = GetTempBuffer<FormattedLine>();
     const DsFont* dsFont = font->GetFont();
-    const FormatTextResult r = FormatTextN(text, count, dsFont, u32(rect.right - rect.left), lines,
-                                           GetTempBufferSize<FormattedLine>());
+    const FormatTextResult r =
+        FormatTextN(text, count, dsFont, u32(rect.right - rect.left), lines, GetTempBufferSize<FormattedLine>());
     if (r.lineCount == 0)
         return;
     const s32 lineHeight = s32(dsFont->lineHeight);

@@ -20,8 +20,7 @@ public:
     ObjText& operator=(const ObjText&) = delete;
 
     // One line at a point, with the font's alignment flags.
-    void InitN(const char* text, u32 count, const ObjFont* font, s32 x, s32 y, u32 flags, u32 palette,
-               u32 priority);
+    void InitN(const char* text, u32 count, const ObjFont* font, s32 x, s32 y, u32 flags, u32 palette, u32 priority);
     // Word-wrapped to the rectangle's width: each line aligned by itself
     // horizontally, the block of lines as a whole vertically.
     void InitN(const char* text, u32 count, const ObjFont* font, const Rect& rect, u32 flags, u32 palette,

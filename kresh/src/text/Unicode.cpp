@@ -269,14 +269,24 @@ void AlignTextBlock(const Rect& rect, u32 flags, u32 lineCount, s32 lineHeight, 
     const s32 total = s32(lineCount) * (lineHeight + 1) - 1;
     x = rect.left;
     switch (flags & 0x30) {
-        case 0x00: x = (rect.left + rect.right) / 2; break;
-        case 0x20: x = rect.right; break;
-        default: break;
+    case 0x00:
+        x = (rect.left + rect.right) / 2;
+        break;
+    case 0x20:
+        x = rect.right;
+        break;
+    default:
+        break;
     }
     y = rect.top;
     switch (flags & 0xC0) {
-        case 0x00: y = (rect.top + rect.bottom) / 2 - (total - lineHeight) / 2; break;
-        case 0x80: y = rect.bottom - (total - lineHeight); break;
-        default: break;
+    case 0x00:
+        y = (rect.top + rect.bottom) / 2 - (total - lineHeight) / 2;
+        break;
+    case 0x80:
+        y = rect.bottom - (total - lineHeight);
+        break;
+    default:
+        break;
     }
 }

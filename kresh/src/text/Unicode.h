@@ -65,7 +65,7 @@ struct FormattedLine {
 
 struct FormatTextResult {
     u32 lineCount;
-    u32 charCount;  // consumed from the text: lines, breaks and skipped spaces
+    u32 charCount;    // consumed from the text: lines, breaks and skipped spaces
     const char* end;  // where formatting stopped
 };
 

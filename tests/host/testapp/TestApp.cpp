@@ -94,8 +94,7 @@ public:
         }
         if (everyUpdate_.count("touch")) {
             for (const tTouchData& t : *touch_.GetQueue())
-                Trace("touch " + std::to_string(t.touchState) + " " + std::to_string(t.x) + " " +
-                      std::to_string(t.y));
+                Trace("touch " + std::to_string(t.touchState) + " " + std::to_string(t.x) + " " + std::to_string(t.y));
         }
         if (everyUpdate_.count("draw"))
             Draw();
