@@ -24,6 +24,10 @@ beside=$(( jobs > playthrough_jobs ? jobs - playthrough_jobs : 1 ))
 start=$SECONDS
 took() { echo "==== test.sh: $1 after $((SECONDS - start)) s"; }
 
+# Every source file as .clang-format lays it out (names each one that is not).
+BRINEHOLD_JOBS=$jobs tools/check-format.sh
+took "format check"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 took "normal build"

@@ -19,6 +19,7 @@ PACKAGES=(
   espeak-ng fonts-dejavu-core
   xvfb
   clang libclang-rt-14-dev
+  clang-format
 )
 
 missing=()
