@@ -46,6 +46,29 @@ const u8* CharBase(u32 layer) { return static_cast<const u8*>(layer == 0 ? G2_Ge
 // exact for every value the renderers produce (below 2^24 in magnitude).
 GLfloat FromFixed(s32 v) { return static_cast<GLfloat>(v) / 65536.0f; }
 
+// The texture coordinates of a map entry's tile as one quad's four corners:
+// s along the tile row of the layer's texture, t0 (the tile's first row) at
+// the quad's top, swapped by the entry's flips. 2047 keeps the far edge
+// inside the tile.
+void TileTexQuad(u16 entry, GLfloat out[8]) {
+    const s32 n = entry & 0x3FF;
+    s32 s0 = (n % 32) * 2048, t0 = (n / 32) * 2048;
+    s32 s1 = s0 + 2047, t1 = t0 + 2047;
+    if (entry & 0x400) {
+        const s32 tmp = s0;
+        s0 = s1;
+        s1 = tmp;
+    }
+    if (entry & 0x800) {
+        const s32 tmp = t0;
+        t0 = t1;
+        t1 = tmp;
+    }
+    const GLfloat quad[8] = {FromFixed(s0), FromFixed(t1), FromFixed(s1), FromFixed(t1),
+                             FromFixed(s0), FromFixed(t0), FromFixed(s1), FromFixed(t0)};
+    std::memcpy(out, quad, sizeof quad);
+}
+
 }  // namespace
 
 // ---- ABGLayer -------------------------------------------------------------
@@ -453,24 +476,8 @@ bool ABGLayer::renderComposed() {
             if (m_cellGeneration[cell] == generation && m_cellEntry[cell] == e)
                 continue;
             if (m_cellGeneration[cell] == 0 || m_cellEntry[cell] != e) {
-                // Its texture coordinates: as the grid's, s along the row,
-                // t0 (the tile's first row) at the cell's row 0.
-                const s32 n = e & 0x3FF;
-                s32 s0 = (n % 32) * 2048, t0 = (n / 32) * 2048;
-                s32 s1 = s0 + 2047, t1 = t0 + 2047;
-                if (e & 0x400) {
-                    const s32 tmp = s0;
-                    s0 = s1;
-                    s1 = tmp;
-                }
-                if (e & 0x800) {
-                    const s32 tmp = t0;
-                    t0 = t1;
-                    t1 = tmp;
-                }
-                const GLfloat quad[8] = {FromFixed(s0), FromFixed(t1), FromFixed(s1), FromFixed(t1),
-                                         FromFixed(s0), FromFixed(t0), FromFixed(s1), FromFixed(t0)};
-                std::memcpy(m_cellTexCoords + cell * 8, quad, sizeof quad);
+                // Its texture coordinates: as the grid's.
+                TileTexQuad(e, m_cellTexCoords + cell * 8);
                 lowest = cell < lowest ? cell : lowest;
                 highest = cell > highest ? cell : highest;
             }
@@ -629,23 +636,7 @@ bool ABGLayer::updateLayerMapCache() {
 void ABGLayer::buildLayerTextureCoordArray() {
     GLfloat* t = m_texCoords;
     for (u32 i = 0; i < kQuads; ++i) {
-        const u16 e = m_mapCache[i];
-        const s32 n = e & 0x3FF;
-        s32 s0 = (n % 32) * 2048, t0 = (n / 32) * 2048;
-        s32 s1 = s0 + 2047, t1 = t0 + 2047;  // 2047 keeps the far edge inside the tile
-        if (e & 0x400) {
-            const s32 tmp = s0;
-            s0 = s1;
-            s1 = tmp;
-        }
-        if (e & 0x800) {
-            const s32 tmp = t0;
-            t0 = t1;
-            t1 = tmp;
-        }
-        const GLfloat quad[8] = {FromFixed(s0), FromFixed(t1), FromFixed(s1), FromFixed(t1),
-                                 FromFixed(s0), FromFixed(t0), FromFixed(s1), FromFixed(t0)};
-        std::memcpy(t, quad, sizeof quad);
+        TileTexQuad(m_mapCache[i], t);
         t += 8;
     }
 }
