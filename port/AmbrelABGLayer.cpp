@@ -46,6 +46,9 @@ const u8* CharBase(u32 layer) { return static_cast<const u8*>(layer == 0 ? G2_Ge
 // exact for every value the renderers produce (below 2^24 in magnitude).
 GLfloat FromFixed(s32 v) { return static_cast<GLfloat>(v) / 65536.0f; }
 
+// The cells of a composed layer's texture: a 64 x 64 map at most.
+const u32 kMapCells = 64 * 64;
+
 // The texture coordinates of a map entry's tile as one quad's four corners:
 // s along the tile row of the layer's texture, t0 (the tile's first row) at
 // the quad's top, swapped by the entry's flips. 2047 keeps the far edge
@@ -92,6 +95,13 @@ void ABGLayer::initLayer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1,
                  m_staging);
     createLayerVBOs();
+    // The bookkeeping of the composed texture is made with the layer, so the
+    // heap a run holds is the same before and after its first composed
+    // frame; the texture and its buffers come when one is first needed.
+    m_cellEntry = new u16[kMapCells]();
+    m_cellGeneration = new u32[kMapCells]();
+    m_cellTexCoords = new GLfloat[kMapCells * 8]();
+    m_composeIndices = new u16[kQuads * 6];
 }
 
 void ABGLayer::createLayerVBOs() {
@@ -359,19 +369,13 @@ const FramebufferCalls& Framebuffers() {
     return calls;
 }
 
-const u32 kMapCells = 64 * 64;
-
 }  // namespace
 
 bool ABGLayer::createComposed(u32 width, u32 height) {
     const FramebufferCalls& fb = Framebuffers();
     if (!fb.available)
         return false;
-    if (!m_cellEntry) {
-        m_cellEntry = new u16[kMapCells]();
-        m_cellGeneration = new u32[kMapCells]();
-        m_cellTexCoords = new GLfloat[kMapCells * 8]();
-        m_composeIndices = new u16[kQuads * 6];
+    if (!m_cellVertexBuffer) {
         // Cell (row, column) covers texels column * 8 to + 8 and row * 8 to
         // + 8 of the composed texture, row 0 of a tile at the cell's row 0.
         GLfloat* corners = new GLfloat[kMapCells * 8];
