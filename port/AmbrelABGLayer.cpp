@@ -278,14 +278,7 @@ u32 ABGLayer::listQuads(const ABGLayer* const* nearer, u32 nearerCount) {
                 hidden = nearer[n]->coversOpaque(cx0, cy0, cx1, cy1);
             if (hidden)
                 continue;
-            const u16 b = static_cast<u16>(4 * q);
-            u16* out = list + 6 * count++;
-            out[0] = b;
-            out[1] = b + 1;
-            out[2] = b + 2;
-            out[3] = b + 1;
-            out[4] = b + 3;
-            out[5] = b + 2;
+            PutQuadIndices(list + 6 * count++, q);
         }
     }
     return count;
@@ -487,14 +480,7 @@ bool ABGLayer::renderComposed() {
             }
             m_cellEntry[cell] = e;
             m_cellGeneration[cell] = generation;
-            const u16 b = static_cast<u16>(4 * cell);
-            u16* out = m_composeIndices + 6 * compose++;
-            out[0] = b;
-            out[1] = b + 1;
-            out[2] = b + 2;
-            out[3] = b + 1;
-            out[4] = b + 3;
-            out[5] = b + 2;
+            PutQuadIndices(m_composeIndices + 6 * compose++, cell);
         }
     }
 

@@ -219,17 +219,19 @@ void SetFontColor(int palette, u8 red, u8 green, u8 blue) {
 
 void SetUseOBJPAL0Tint(BOOL on) { gUseHW_OBJ_PLTT = on != 0; }
 
+void PutQuadIndices(u16* out, u32 quad) {
+    const u16 b = static_cast<u16>(4 * quad);
+    out[0] = b;
+    out[1] = b + 1;
+    out[2] = b + 2;
+    out[3] = b + 1;
+    out[4] = b + 3;
+    out[5] = b + 2;
+}
+
 void FillQuadIndices(u16* indices, u32 quads) {
-    for (u32 k = 0; k < quads; ++k) {
-        u16* q = indices + 6 * k;
-        const u16 b = static_cast<u16>(4 * k);
-        q[0] = b;
-        q[1] = b + 1;
-        q[2] = b + 2;
-        q[3] = b + 1;
-        q[4] = b + 3;
-        q[5] = b + 2;
-    }
+    for (u32 k = 0; k < quads; ++k)
+        PutQuadIndices(indices + 6 * k, k);
 }
 
 void SetLayerTextureSampling() {

@@ -43,6 +43,8 @@ void SetFontColor(int palette, u8 red, u8 green, u8 blue);
 // Shared by the two layer renderers: the triangle indices of quads drawn as
 // two triangles each (0 1 2, 1 3 2), and the sampling every layer texture uses
 // (nearest texels, repeating).
+// The six indices of quad number `quad` (two triangles of its four corners).
+void PutQuadIndices(u16* out, u32 quad);
 void FillQuadIndices(u16* indices, u32 quads);
 void SetLayerTextureSampling();
 void SetUseOBJPAL0Tint(BOOL on);
