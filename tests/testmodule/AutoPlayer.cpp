@@ -415,11 +415,12 @@ private:
         if (leaping) {
             want = Walk(hx, hf, hx, offLane, 2);
         } else if (m_dzArmed) {
-            // Swinging, or idle with the hero in its arm's reach, on its
-            // lane: block (each blocked swing pushes the hero back); else
+            // Swinging, or idle or getting up with the hero in its arm's
+            // reach, on its lane: block (each blocked swing pushes the hero back); else
             // stand off, out of reach and off its lane.
             const bool swinging = c == DuzodaZiveObj::kCodeSwipeLow || c == DuzodaZiveObj::kCodeSwipeHigh;
-            if (onLane && ((swinging && adx <= 106) || (c == DuzodaZiveObj::kCodeIdle && adx <= 90))) {
+            const bool standing = c == DuzodaZiveObj::kCodeIdle || c == DuzodaZiveObj::kCodeHurt;
+            if (onLane && ((swinging && adx <= 106) || (standing && adx <= 90))) {
                 if (!facing && hc != Hero::kCodeBlock)
                     return toward;
                 return PAD_BUTTON_L;
