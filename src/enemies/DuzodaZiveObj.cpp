@@ -254,6 +254,10 @@ void DuzodaZiveObj::InitCodeState() {
         Frames(19, 19, false, 68);
         break;
     case kCodeBelch:
+        // Kept: the belch needs no contact and cannot be blocked, so it
+        // lands wherever the hero stands. It is the fight's rule, not a
+        // fault: the wind and the long gulp announce it, and a hit while
+        // the boss gulps (the hurt from code 10) cuts it off.
         m_attackDamage = 1;
         m_attackKind = WembitObj::kAttackNoContactHit;
         m_object.InitCustomSequence(seqFpBelchAttack);

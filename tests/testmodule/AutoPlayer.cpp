@@ -40,6 +40,7 @@
 #include "enemies/YoushObj.h"
 #include "enemies/ZevovodeObj.h"
 #include "enemies/ZiroObj.h"
+#include "platformer/FP_BubbleObj.h"
 #include "platformer/PlatformerEnemies.h"
 #include "platformer/PlatformerScreen.h"
 #include "platformer/PlatformerWorld.h"
@@ -178,6 +179,12 @@ private:
         const int hx = Centre(h), hf = Feet(h);
         const bool facingLeft = h.GetFlipH();
         const int left = -int(world.GetScroll().x);
+
+        if (const DuzodaZiveObj* dz = e.m_duzodaZive) {
+            const int x = dz->GetObjectPtr()->GetX();
+            if (dz->GetHitPoints() > 0 && dz->GetObjectPtr()->m_codeState != 0 && x >= left && x <= left + 320)
+                return FightDuzoda(h, *dz);
+        }
 
         // A blow on its way: an enemy winding up (its code), on the hero's
         // lane or near it, within its reach.
@@ -359,6 +366,103 @@ private:
         return want;
     }
 
+    // The Duzoda Zive, fought as a player learns it by watching. It keeps
+    // the hero 75 px off and strikes with a long arm from 90 px, so the
+    // hero's blows land only where its arm reaches. Idle at first it lets
+    // itself be hit again and again; once it has swung its arm it swings at
+    // whoever stands near until it has sat down to rest (or gulped), so
+    // then: block facing it while it swings or stands with the hero in its
+    // arm's reach (each blocked swing pushes the hero back), else stand off,
+    // out of reach and off its lane, going round its bubbles, and go in
+    // again when it rests or gulps. After its second change it swings the
+    // moment it gets up from a hit: block at once. When it crouches to leap,
+    // leave its lane until it has landed. Its belch reaches everywhere:
+    // nothing to do but take it.
+    u32 FightDuzoda(const CommonBgCollideObject& h, const DuzodaZiveObj& dz) {
+        const CommonSimpleObject& o = *dz.GetObjectPtr();
+        const u8 c = o.m_codeState, hc = h.m_codeState;
+        if (c != m_dzLast) {
+            if (c == DuzodaZiveObj::kCodeSwipeLow || c == DuzodaZiveObj::kCodeSwipeHigh)
+                m_dzArmed = true;
+            if (c == DuzodaZiveObj::kCodeRestLong || c == DuzodaZiveObj::kCodeRestShort ||
+                c == DuzodaZiveObj::kCodeGulp)
+                m_dzArmed = false;
+            if (c == DuzodaZiveObj::kCodeChange)
+                m_dzArmed = ++m_dzChanges >= 2;
+            if (c == DuzodaZiveObj::kCodeHurt && m_dzChanges >= 2)
+                m_dzArmed = true;
+            m_dzLast = c;
+        }
+        const bool leaping = c >= DuzodaZiveObj::kCodeCrouch && c <= DuzodaZiveObj::kCodeSlam;
+        if (!leaping)
+            m_dzFeet = Feet(o);
+        m_targetX = o.GetX();
+        m_targetFeet = m_dzFeet;
+        m_heroFeet = Feet(h);
+        m_targetInfo = int(o.GetObjID()) * 10000 + int(c) * 100 + int(dz.GetHitPoints());
+        const int hx = h.GetX(), hf = Feet(h), dx = o.GetX() - hx, adx = std::abs(dx);
+        const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
+        const u32 toward = dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        const bool busy = hc == Hero::kCodeHurt || hc == Hero::kCodeStagger || hc == Hero::kCodeKnockedDown ||
+                          hc == Hero::kCodeCollapse || hc == Hero::kCodeGetUp;
+        if (busy)
+            return 0;
+        // Its arm and its slam reach only a hero on its lane.
+        const bool onLane = std::abs(hf - m_dzFeet) <= 15;
+        // A lane well off its own, in the walking band's larger part.
+        const int offLane = m_dzFeet >= 168 ? m_dzFeet - 30 : m_dzFeet + 30;
+        u32 want;
+        if (leaping) {
+            want = Walk(hx, hf, hx, offLane, 2);
+        } else if (m_dzArmed) {
+            // Swinging, or idle or getting up with the hero in its arm's
+            // reach, on its lane: block (each blocked swing pushes the hero back); else
+            // stand off, out of reach and off its lane.
+            const bool swinging = c == DuzodaZiveObj::kCodeSwipeLow || c == DuzodaZiveObj::kCodeSwipeHigh;
+            const bool standing = c == DuzodaZiveObj::kCodeIdle || c == DuzodaZiveObj::kCodeHurt;
+            if (onLane && ((swinging && adx <= 106) || (standing && adx <= 90))) {
+                if (!facing && hc != Hero::kCodeBlock)
+                    return toward;
+                return PAD_BUTTON_L;
+            }
+            want = Walk(hx, hf, o.GetX() - (dx > 0 ? 100 : -100), offLane, 2);
+            if (!(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && !facing)
+                want |= toward;
+        } else {
+            // Resting, gulping, or not yet roused: in on its lane and hit.
+            if (onLane && std::abs(hf - m_dzFeet) <= 6 && adx <= 79) {
+                if (!facing)
+                    return toward;
+                return Combo(hc);
+            }
+            want = Walk(hx, hf, o.GetX() - (dx > 0 ? 76 : -76), m_dzFeet, 2);
+        }
+        // Its bubbles fly on their own lanes: keep off them while they are
+        // near, going up or down round them within the walking band
+        // (feet from 128 to 207).
+        for (const FP_BubbleObj* b : dz.m_bubbles) {
+            if (!b)
+                continue;
+            const int bx = b->m_object.GetX(), bf = Feet(b->m_object);
+            if (std::abs(bx - hx) > 48)
+                continue;
+            const bool up = bf >= hf;
+            if (std::abs(bf - hf) <= 22) {
+                want &= ~u32(PAD_KEY_UP | PAD_KEY_DOWN);
+                if ((up && hf > 132) || (!up && hf >= 203))
+                    want |= PAD_KEY_UP;
+                else
+                    want |= PAD_KEY_DOWN;
+            } else if (std::abs(bf - hf) <= 28) {
+                if ((want & PAD_KEY_DOWN) && bf > hf)
+                    want &= ~u32(PAD_KEY_DOWN);
+                if ((want & PAD_KEY_UP) && bf < hf)
+                    want &= ~u32(PAD_KEY_UP);
+            }
+        }
+        return want;
+    }
+
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
@@ -496,6 +600,10 @@ private:
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_lastCode = 0;
     int m_lastLife = 100;
+    // What the Duzoda Zive has shown so far.
+    u8 m_dzLast = 0;
+    bool m_dzArmed = false;
+    int m_dzChanges = 0, m_dzFeet = 0;
 };
 
 // AUTOPLAY_LEVEL plays that level in place of the one the menus chose (the
