@@ -179,6 +179,11 @@ private:
         const bool facingLeft = h.GetFlipH();
         const int left = -int(world.GetScroll().x);
 
+        // The Tickler's blows come too soon after their wind-up to be
+        // guarded once they start: its own rule says when to guard.
+        if (const u32 guard = TicklerGuard(e, h, code))
+            return guard;
+
         // A blow on its way: an enemy winding up (its code), on the hero's
         // lane or near it, within its reach.
         const Foe* threat = nullptr;
@@ -359,6 +364,72 @@ private:
         return want;
     }
 
+    // The Tickler as a player learns it by watching. Its slash lands six
+    // updates after it starts and the hero's guard needs L held about as
+    // long, so the guard goes up before the swing: as it comes walking up
+    // fresh, while it guards (it strikes back as it lowers its guard),
+    // while it is hurt or changing (from its first change on it answers
+    // at once), and all through a swing. It rests after a slash it has
+    // finished (about a second and a half in its first two phases) and
+    // after a knock-down the hero guarded (half a second); it never swings
+    // while it backs away from a hero close to it, nor straight from
+    // standing but in its middle phase: then it is hit. The pad word to
+    // guard (L, turned to it), or 0.
+    u32 TicklerGuard(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& h, u8 heroCode) {
+        const TicklerObj* t = e.m_ticklers.head;
+        if (!t || t->GetObjectPtr()->m_codeState == 0 || t->GetHitPoints() <= 0) {
+            m_tkCode = 0;
+            return 0;
+        }
+        const CommonSimpleObject& o = *t->GetObjectPtr();
+        const u8 c = o.m_codeState;
+        const bool swing = c == TicklerObj::kCodeSlash1 || c == TicklerObj::kCodeSlash2;
+        if (c != m_tkCode) {
+            // A knock-down that floors the hero is followed by three
+            // slashes, hurt or not; it rests after the last.
+            const bool fromSwing = m_tkCode == TicklerObj::kCodeSlash1 || m_tkCode == TicklerObj::kCodeSlash2;
+            if (m_tkCode == TicklerObj::kCodeKnockDown && swing)
+                m_tkComboLeft = 3;
+            if (fromSwing && c == TicklerObj::kCodeStand) {
+                if (m_tkComboLeft > 0)
+                    --m_tkComboLeft;
+                if (m_tkComboLeft == 0)
+                    m_tkSinceSlash = 0;
+            }
+            m_tkSinceKnockDown = m_tkCode == TicklerObj::kCodeKnockDown && c == TicklerObj::kCodeStand ? 0 : 1000;
+            if (c == TicklerObj::kCodePhaseChange)
+                ++m_tkChanges;
+            m_tkCode = c;
+        }
+        ++m_tkSinceSlash;
+        ++m_tkSinceKnockDown;
+        const int hx = Centre(h), dx = Centre(o) - hx;
+        if (std::abs(dx) > kTickler.reach || std::abs(Feet(o) - Feet(h)) > 24)
+            return 0;
+        bool open = false;
+        const bool tired = m_tkSinceSlash < 75 && m_tkComboLeft == 0;
+        switch (c) {
+        case TicklerObj::kCodeBackAway:
+            open = true;
+            break;
+        case TicklerObj::kCodeStand:
+            open = m_tkChanges != 1 || tired || m_tkSinceKnockDown < 24;
+            break;
+        case TicklerObj::kCodeWalk:
+            open = m_tkChanges < 2 && tired;
+            break;
+        default:
+            break;
+        }
+        if (open && !swing)
+            return 0;
+        const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
+        if (!facing && heroCode != Hero::kCodeBlock)
+            return PAD_BUTTON_L | (dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT));
+        m_taps = 0;
+        return PAD_BUTTON_L;
+    }
+
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
@@ -494,6 +565,8 @@ private:
     int m_dodgeFromY = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
+    u8 m_tkCode = 0;
+    int m_tkChanges = 0, m_tkSinceSlash = 1000, m_tkSinceKnockDown = 1000, m_tkComboLeft = 0;
     u8 m_lastCode = 0;
     int m_lastLife = 100;
 };
