@@ -425,9 +425,7 @@ private:
         default:
             break;
         }
-        if (open && !swing)
-            return 0;
-        return GuardFrom(dx, h, heroCode);
+        return open ? 0 : GuardFrom(dx, h, heroCode);
     }
 
     // The Vozi Cervice the same way: its strike lands five updates after it
