@@ -218,7 +218,7 @@ private:
                     return Combo(code);
                 if (!facing && code != Hero::kCodeBlock)
                     return tx < hx ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
-                return PAD_BUTTON_L;
+                return GuardPress(code);
             }
             // Off the lane, to the side away from the attacker's feet; the
             // other way when the edge of the floor stops the hero.
@@ -483,10 +483,13 @@ private:
         const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
         m_taps = 0;
         const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        return GuardPress(heroCode) | turn;
+    }
+    u32 GuardPress(u8 heroCode) const {
         const bool justLetGo = !(m_lastMask & PAD_BUTTON_L) && (m_prevMask & PAD_BUTTON_L);
         if (justLetGo || (heroCode == Hero::kCodeUnblock && (m_lastMask & PAD_BUTTON_L)))
-            return turn;
-        return PAD_BUTTON_L | turn;
+            return 0;
+        return PAD_BUTTON_L;
     }
 
     // The hero's blow reaches from his position to 23 px in front of it.
