@@ -599,6 +599,10 @@ struct PoseRange {
     // from touch + 20, the eel from touch + 15, the ikuzo from touch + 30
     // (touch is both half widths, 30 to 35 px).
     int reach = 0;
+    // The blow is out on every frame of the range, not swung out and back
+    // across it: a range of the frames a blow lands on, its wind-up and
+    // follow-through in the ranges beside it.
+    bool out = false;
 };
 
 struct EnemyAnimDef {
@@ -718,7 +722,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {72, 81, Pose::Walk, Strike::None},
         {82, 85, Pose::Punch, Strike::Around, 40},
         {86, 88, Pose::Punch, Strike::None},
-        {89, 90, Pose::Punch, Strike::Front, 72},
+        {89, 90, Pose::Punch, Strike::Front, 72, true},
         {91, 93, Pose::Punch, Strike::None},
     }},
     // The lip thrust strikes once it is out (52-55), the strike on its last
@@ -730,9 +734,9 @@ const EnemyAnimDef kEnemyAnims[] = {
         {36, 42, Pose::Fall, Strike::None},
         {43, 48, Pose::Lie, Strike::None},
         {49, 51, Pose::Punch, Strike::None},
-        {52, 55, Pose::Punch, Strike::Front, 160},
+        {52, 55, Pose::Punch, Strike::Front, 160, true},
         {56, 57, Pose::Punch, Strike::None},
-        {58, 59, Pose::Punch, Strike::Front},
+        {58, 59, Pose::Punch, Strike::Front, 0, true},
         {60, 69, Pose::Walk, Strike::None},
         {70, 79, Pose::Punch, Strike::Front},
     }},
@@ -841,7 +845,7 @@ Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
         m.blow = Sprite::Blow::Reach;
         break;
     }
-    if (range) {
+    if (range && !range->out) {
         m.step = frame - range->first;
         m.steps = range->last - range->first + 1;
     }

@@ -140,6 +140,7 @@ public:
 private:
     // The words Input::Update would have made of this mask.
     void WritePad(u32 mask) {
+        m_prevMask = m_lastMask;
         Input::g_padStateOld = m_lastMask;
         Input::g_padState = mask;
         Input::g_padStateDown = mask & ~m_lastMask;
@@ -186,6 +187,14 @@ private:
                 return FightDuzoda(h, *dz);
         }
 
+        // The Tickler's and the Vozi Cervice's blows come too soon after
+        // their wind-up to be guarded once they start: their own rules say
+        // when to guard.
+        if (const u32 guard = TicklerGuard(e, h, code))
+            return guard;
+        if (const u32 guard = VoziGuard(e, h, code))
+            return guard;
+
         // A blow on its way: an enemy winding up (its code), on the hero's
         // lane or near it, within its reach.
         const Foe* threat = nullptr;
@@ -216,7 +225,7 @@ private:
                     return Combo(code);
                 if (!facing && code != Hero::kCodeBlock)
                     return tx < hx ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
-                return PAD_BUTTON_L;
+                return GuardPress(code);
             }
             // Off the lane, to the side away from the attacker's feet; the
             // other way when the edge of the floor stops the hero.
@@ -463,6 +472,130 @@ private:
         return want;
     }
 
+    // The Tickler as a player learns it by watching. Its slash lands six
+    // updates after it starts and the hero's guard needs L held about as
+    // long, so the guard goes up before the swing: as it comes walking up
+    // fresh, while it guards (it strikes back as it lowers its guard),
+    // while it is hurt or changing (from its first change on it answers
+    // at once), and all through a swing. It rests after a slash it has
+    // finished (about a second and a half in its first two phases) and
+    // after a knock-down the hero guarded (half a second); it never swings
+    // while it backs away from a hero close to it, nor straight from
+    // standing but in its middle phase: then it is hit. The pad word to
+    // guard (L, turned to it), or 0.
+    u32 TicklerGuard(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& h, u8 heroCode) {
+        const TicklerObj* t = e.m_ticklers.head;
+        if (!t || t->GetObjectPtr()->m_codeState == 0 || t->GetHitPoints() <= 0) {
+            m_tkCode = 0;
+            return 0;
+        }
+        const CommonSimpleObject& o = *t->GetObjectPtr();
+        const u8 c = o.m_codeState;
+        const bool swing = c == TicklerObj::kCodeSlash1 || c == TicklerObj::kCodeSlash2;
+        if (c != m_tkCode) {
+            // A knock-down that floors the hero is followed by three
+            // slashes, hurt or not; it rests after the last.
+            const bool fromSwing = m_tkCode == TicklerObj::kCodeSlash1 || m_tkCode == TicklerObj::kCodeSlash2;
+            if (m_tkCode == TicklerObj::kCodeKnockDown && swing)
+                m_tkComboLeft = 3;
+            if (fromSwing && c == TicklerObj::kCodeStand) {
+                if (m_tkComboLeft > 0)
+                    --m_tkComboLeft;
+                if (m_tkComboLeft == 0)
+                    m_tkSinceSlash = 0;
+            }
+            m_tkSinceKnockDown = m_tkCode == TicklerObj::kCodeKnockDown && c == TicklerObj::kCodeStand ? 0 : 1000;
+            if (c == TicklerObj::kCodePhaseChange)
+                ++m_tkChanges;
+            m_tkCode = c;
+        }
+        ++m_tkSinceSlash;
+        ++m_tkSinceKnockDown;
+        const int hx = Centre(h), dx = Centre(o) - hx;
+        if (std::abs(dx) > kTickler.reach || std::abs(Feet(o) - Feet(h)) > 24)
+            return 0;
+        bool open = false;
+        const bool tired = m_tkSinceSlash < 75 && m_tkComboLeft == 0;
+        switch (c) {
+        case TicklerObj::kCodeBackAway:
+            open = true;
+            break;
+        case TicklerObj::kCodeStand:
+            open = m_tkChanges != 1 || tired || m_tkSinceKnockDown < 24;
+            break;
+        case TicklerObj::kCodeWalk:
+            open = m_tkChanges < 2 && tired;
+            break;
+        default:
+            break;
+        }
+        return open ? 0 : GuardFrom(dx, h, heroCode);
+    }
+
+    // The Vozi Cervice the same way: its strike lands five updates after it
+    // starts and its lip thrust six, too soon for a guard begun then. It
+    // strikes as it walks up to the hero and, after its first change, shoots
+    // its lips as soon as it walks on the hero's line; it thrusts as it
+    // lowers its guard, may strike as it stops backing away, answers a hit,
+    // and chomps after the hero once it has changed twice. It rests after
+    // a blow (half a second) and while it starts backing away, and once it
+    // has changed twice it stands still before a hero close to it: then it
+    // is hit. The pad word to guard (L, turned to it), or 0.
+    u32 VoziGuard(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& h, u8 heroCode) {
+        const VoziObj* v = e.m_vozis.head;
+        if (!v || v->GetObjectPtr()->m_codeState == 0 || v->GetHitPoints() <= 0) {
+            m_vzCode = 0;
+            return 0;
+        }
+        const CommonSimpleObject& o = *v->GetObjectPtr();
+        const u8 c = o.m_codeState;
+        if (c != m_vzCode) {
+            if ((m_vzCode == VoziObj::kCodeStrike || m_vzCode == VoziObj::kCodeThrust) && c == VoziObj::kCodeStand)
+                m_vzSinceBlow = 0;
+            if (c == VoziObj::kCodeModeChange)
+                ++m_vzChanges;
+            m_vzCode = c;
+            m_vzInCode = 0;
+        }
+        ++m_vzSinceBlow;
+        ++m_vzInCode;
+        const int dx = Centre(o) - Centre(h);
+        if (std::abs(dx) > kVozi.reach || std::abs(Feet(o) - Feet(h)) > 24)
+            return 0;
+        bool open = false;
+        switch (c) {
+        case VoziObj::kCodeStand:
+            open = m_vzSinceBlow < 26 || m_vzChanges >= 2;
+            break;
+        case VoziObj::kCodeBackAway:
+            open = m_vzInCode < 13;
+            break;
+        case VoziObj::kCodeWalk:
+            open = m_vzChanges == 0 && std::abs(dx) > 110;
+            break;
+        default:
+            break;
+        }
+        return open ? 0 : GuardFrom(dx, h, heroCode);
+    }
+
+    // L, turned first towards an enemy dx px away. A guard comes from L
+    // held from fully let go: L pressed again the update after it was let
+    // go guards and drops the guard by turns, so it is let go once more
+    // first (and when the guard drops while L is held).
+    u32 GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode) {
+        const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
+        m_taps = 0;
+        const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        return GuardPress(heroCode) | turn;
+    }
+    u32 GuardPress(u8 heroCode) const {
+        const bool justLetGo = !(m_lastMask & PAD_BUTTON_L) && (m_prevMask & PAD_BUTTON_L);
+        if (justLetGo || (heroCode == Hero::kCodeUnblock && (m_lastMask & PAD_BUTTON_L)))
+            return 0;
+        return PAD_BUTTON_L;
+    }
+
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
@@ -589,7 +722,7 @@ private:
     bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
     long m_frame = 0;
     bool m_seeded = false, m_complete = false;
-    u32 m_lastMask = 0, m_dodgeDir = 0;
+    u32 m_lastMask = 0, m_prevMask = 0, m_dodgeDir = 0;
     u32 m_stuckDir = 0;
     int m_around = 0, m_health = 0, m_awaited = 0;
     u32 m_aroundMask = 0, m_sideways = PAD_KEY_LEFT;
@@ -598,6 +731,10 @@ private:
     int m_dodgeFromY = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
+    u8 m_tkCode = 0;
+    int m_tkChanges = 0, m_tkSinceSlash = 1000, m_tkSinceKnockDown = 1000, m_tkComboLeft = 0;
+    u8 m_vzCode = 0;
+    int m_vzChanges = 0, m_vzSinceBlow = 1000, m_vzInCode = 0;
     u8 m_lastCode = 0;
     int m_lastLife = 100;
     // What the Duzoda Zive has shown so far.
