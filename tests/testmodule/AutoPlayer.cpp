@@ -432,7 +432,7 @@ private:
             if (onLane && ((swinging && adx <= 106) || (standing && adx <= 90))) {
                 if (!facing && hc != Hero::kCodeBlock)
                     return toward;
-                return PAD_BUTTON_L;
+                return GuardPress(hc);
             }
             want = Walk(hx, hf, o.GetX() - (dx > 0 ? 100 : -100), offLane, 2);
             if (!(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && !facing)
