@@ -373,11 +373,15 @@ private:
         const u8 c = o.m_codeState;
         const int hx = Centre(h), hf = Feet(h), bx = Centre(o), bf = Feet(o);
         const bool facingLeft = h.GetFlipH();
+        const int motion = bx - m_ziroX;
+        m_ziroX = bx;
         if (c == ZiroObj::kCodeCharge || c == ZiroObj::kCodeRoll) {
             if (std::abs(bx - hx) > 160 || std::abs(bf - hf) > 40)
                 return false;
-            // A ball rolling right is blocked facing left, and the other way.
-            const bool faceLeft = o.GetFlipH();
+            // Guarded facing the ball as it comes (a ball rolling right is
+            // blocked facing left); once it has rolled by, still guarded.
+            const bool away = motion != 0 && (motion > 0) == (bx > hx);
+            const bool faceLeft = away ? facingLeft : bx < hx;
             if (faceLeft != facingLeft && code != Hero::kCodeBlock) {
                 mask = faceLeft ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
                 return true;
@@ -556,7 +560,7 @@ private:
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;
-    int m_offLane = 0;
+    int m_offLane = 0, m_ziroX = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_lastCode = 0;
