@@ -390,6 +390,7 @@ private:
             return true;
         }
         if (c == ZiroObj::kCodeLeap || c == ZiroObj::kCodeHome) {
+            m_offLane = 0;
             mask = Walk(h.GetX(), hf, h.GetX(), kFloorMiddle, 2);
             return true;
         }
