@@ -650,11 +650,14 @@ const EnemyAnimDef kEnemyAnims[] = {
         {38, 43, Pose::Lie, Strike::None},
         {44, 51, Pose::Walk, Strike::None},
     }},
-    // The bosses, larger.
+    // The bosses, larger. Ziro's body slam strikes as he lands (10-11); on
+    // the rest of it (12-17) he lies where he fell, a hero beside him
+    // unhurt, so one who stepped off his lane comes back to hit him.
     {"ziro.anm", "ZIRO", 124, 64, 64, 0x0010, {
         {0, 3, Pose::Hurt, Strike::None},
         {4, 9, Pose::Stand, Strike::None},
-        {10, 17, Pose::Fall, Strike::Around},
+        {10, 11, Pose::Fall, Strike::Around},
+        {12, 17, Pose::Fall, Strike::None},
         {18, 30, Pose::Hurt, Strike::None},
         {31, 36, Pose::Stand, Strike::None},
         {37, 44, Pose::Hurt, Strike::None},

@@ -109,9 +109,8 @@ const Tells kZevovode{{ZevovodeObj::kCodeSpit, ZevovodeObj::kCodeBite, ZevovodeO
 const Tells kDuzoda{{DuzodaZiveObj::kCodeSwipeLow, DuzodaZiveObj::kCodeSwipeHigh},
                     {DuzodaZiveObj::kCodeBurp, DuzodaZiveObj::kCodeBelch, DuzodaZiveObj::kCodeLeap,
                      DuzodaZiveObj::kCodeFall, DuzodaZiveObj::kCodeSlam}, 160};
-const Tells kZiro{{ZiroObj::kCodeSwing},
-                  {ZiroObj::kCodeCharge, ZiroObj::kCodeRoll, ZiroObj::kCodeHome, ZiroObj::kCodeDrop,
-                   ZiroObj::kCodeSlam, ZiroObj::kCodeLeap}, 200};
+// Ziro's ball and leap have rules of their own (ZiroMove).
+const Tells kZiro{{ZiroObj::kCodeSwing}, {}, 200};
 // clang-format on
 
 int Feet(const CommonSimpleObject& o) { return o.GetCollisionRectBottom(0); }
@@ -216,6 +215,9 @@ private:
         }
         const bool busy = code == Hero::kCodeHurt || code == Hero::kCodeStagger || code == Hero::kCodeKnockedDown ||
                           code == Hero::kCodeCollapse || code == Hero::kCodeGetUp || code == Hero::kCodeHeld;
+        u32 ziro = 0;
+        if (e.m_ziro && !busy && ZiroMove(*e.m_ziro, h, code, ziro))
+            return ziro;
         if (threat && !busy && !m_dodging) {
             const int tx = Centre(*threat->o), tf = Feet(*threat->o);
             if (!dodge) {
@@ -596,6 +598,73 @@ private:
         return PAD_BUTTON_L;
     }
 
+    // Ziro as a player learns him by watching. His ball (the charge and the
+    // roll, which no blow stops): turn to it and block. His leap: he comes
+    // down where his shadow is, and the shadow follows the hero, so wait for
+    // him in the middle of the floor; the moment he drops, step off the
+    // shadow's lane, up or down, whichever is nearer with room to stand, and
+    // keep off it while his landing flashes, lined up beside him to hit him
+    // as he rests. False: the rules as for everyone.
+    bool ZiroMove(const ZiroObj& z, const CommonBgCollideObject& h, u8 code, u32& mask) {
+        const CommonSimpleObject& o = *z.GetObjectPtr();
+        const u8 c = o.m_codeState;
+        const int hx = Centre(h), hf = Feet(h), bx = Centre(o), bf = Feet(o);
+        const bool facingLeft = h.GetFlipH();
+        const int motion = bx - m_ziroX;
+        m_ziroX = bx;
+        if (c == ZiroObj::kCodeCharge || c == ZiroObj::kCodeRoll) {
+            if (std::abs(bx - hx) > 160 || std::abs(bf - hf) > 40)
+                return false;
+            // Guarded facing the ball as it comes (a ball rolling right is
+            // blocked facing left); once it has rolled by, still guarded.
+            const bool away = motion != 0 && (motion > 0) == (bx > hx);
+            const bool faceLeft = away ? facingLeft : bx < hx;
+            if (faceLeft != facingLeft && code != Hero::kCodeBlock) {
+                mask = faceLeft ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                return true;
+            }
+            mask = GuardPress(code);
+            return true;
+        }
+        if (c == ZiroObj::kCodeLeap || c == ZiroObj::kCodeHome) {
+            m_offLane = 0;
+            mask = Walk(h.GetX(), hf, h.GetX(), kFloorMiddle, 2);
+            return true;
+        }
+        if (c == ZiroObj::kCodeDrop || c == ZiroObj::kCodeSlam) {
+            if (c == ZiroObj::kCodeDrop && m_offLane == 0) {
+                const int up = bf - kOffLane, down = bf + kOffLane;
+                const bool upOk = up >= kFloorTop, downOk = down <= kFloorBottom;
+                m_offLane = upOk && (!downOk || hf - up <= down - hf) ? up : down;
+            }
+            // Beside him, on the side with room to stand: where he lies, his
+            // middle still hurts a hero stepping onto it.
+            const int left = int(gGlobalUser.m_leftLimit);
+            bool before = hx < bx;
+            int standX = before ? o.GetCollisionRectLeft(1) - (kReach - 6) : o.GetCollisionRectRight(1) + (kReach - 6);
+            if (standX < left + kWallRoom || standX > left + 320 - kWallRoom) {
+                before = !before;
+                standX = before ? o.GetCollisionRectLeft(1) - (kReach - 6) : o.GetCollisionRectRight(1) + (kReach - 6);
+            }
+            const bool flashing = o.GetCollisionRectRight(2) > o.GetCollisionRectLeft(2);
+            // His landing over and the hero beside him: onto his lane to hit.
+            if (c == ZiroObj::kCodeSlam && !flashing && std::abs(h.GetX() - standX) <= 4)
+                return false;
+            const int lane = m_offLane ? m_offLane : hf;
+            mask = Walk(h.GetX(), hf, standX, lane, 1);
+            if (!(mask & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && before == facingLeft)
+                mask |= before ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);
+            return true;
+        }
+        m_offLane = 0;
+        return false;
+    }
+    // The floor's lanes in Ziro's arena, and how far off his lane is safe
+    // (his landing reaches feet 15 px from his own).
+    static const int kFloorTop = 130, kFloorBottom = 205, kFloorMiddle = 168, kOffLane = 24;
+    // The arena's walls: how far in from its edges the hero can stand.
+    static const int kWallRoom = 32;
+
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
@@ -729,6 +798,7 @@ private:
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;
+    int m_offLane = 0, m_ziroX = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_tkCode = 0;

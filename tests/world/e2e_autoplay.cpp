@@ -82,14 +82,14 @@ struct Boss {
 void PrintTo(const Boss& b, std::ostream* os) { *os << "level " << b.level; }
 
 // The seed of a won run each, and enough updates for the fight and the
-// fanfare. Ziro (level 30) is not yet beaten by the autoplayer in any seed
-// (see HACKING.md).
+// fanfare.
 // clang-format off
 const Boss kBosses[] = {
     {9,  3, 1800, "A_SX_TicklerKnockedDown_6.ogg"},
     {14, 4, 2100, "A_SX_VoziCerviceKnockedDown_6.ogg"},
     {19, 1, 1500, "A_SX_LargeEnemyKnockedDown_6.ogg"},
     {24, 1, 3000, "A_SX_RizeKnockedDown_6.ogg"},
+    {30, 5, 2100, "A_SX_LargeEnemyKnockedDown_6.ogg"},
 };
 // clang-format on
 
