@@ -579,7 +579,9 @@ Bytes BuildAnim(const AnimDef& def) {
 // bottom on the hero's body bottom, so an enemy on the hero's line stands
 // level with it; rect 2 the attack box on the frames an attack plays.
 
-enum class Pose { Stand, Walk, Punch, Hurt, Fall, Lie };
+// WindUp: the frames before a blow, where the creature gathers itself for
+// it (drawn as a striking creature whose blow is not out yet).
+enum class Pose { Stand, Walk, WindUp, Punch, Hurt, Fall, Lie };
 // Where rect 2 lies: nowhere to speak of, in front, far in front (a blade
 // that strikes from a step away), under the body (a jump lands there),
 // round the body (a zap reaches out of it), at the mouth (a bite or a grab;
@@ -712,9 +714,10 @@ const EnemyAnimDef kEnemyAnims[] = {
     // frame of a slash would hit a hero left open by it again each update.
     {"tickler.anm", "TICKLER", 94, 64, 64, 0x025F, {
         {0, 10, Pose::Stand, Strike::None},
-        {11, 13, Pose::Punch, Strike::None},
+        {11, 13, Pose::WindUp, Strike::None},
         {14, 14, Pose::Punch, Strike::Front, 72},
-        {15, 23, Pose::Punch, Strike::None},
+        {15, 20, Pose::Punch, Strike::None},
+        {21, 23, Pose::WindUp, Strike::None},
         {24, 24, Pose::Punch, Strike::Front, 72},
         {25, 30, Pose::Punch, Strike::None},
         {31, 32, Pose::Stand, Strike::None},
@@ -724,7 +727,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {66, 71, Pose::Lie, Strike::None},
         {72, 81, Pose::Walk, Strike::None},
         {82, 85, Pose::Punch, Strike::Around, 40},
-        {86, 88, Pose::Punch, Strike::None},
+        {86, 88, Pose::WindUp, Strike::None},
         {89, 90, Pose::Punch, Strike::Front, 72, true},
         {91, 93, Pose::Punch, Strike::None},
     }},
@@ -736,9 +739,9 @@ const EnemyAnimDef kEnemyAnims[] = {
         {18, 35, Pose::Stand, Strike::None},
         {36, 42, Pose::Fall, Strike::None},
         {43, 48, Pose::Lie, Strike::None},
-        {49, 51, Pose::Punch, Strike::None},
+        {49, 51, Pose::WindUp, Strike::None},
         {52, 55, Pose::Punch, Strike::Front, 160, true},
-        {56, 57, Pose::Punch, Strike::None},
+        {56, 57, Pose::WindUp, Strike::None},
         {58, 59, Pose::Punch, Strike::Front, 0, true},
         {60, 69, Pose::Walk, Strike::None},
         {70, 79, Pose::Punch, Strike::Front},
@@ -813,6 +816,10 @@ Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
         break;
     case Pose::Walk:
         m.act = Sprite::Act::Walk;
+        break;
+    case Pose::WindUp:
+        m.act = Sprite::Act::Strike;
+        m.windUp = true;
         break;
     case Pose::Punch:
         m.act = Sprite::Act::Strike;

@@ -903,9 +903,11 @@ void DrawTickler(Art& a, const Moment& m) {
     a.Oval(34, 38, 8, 11, 0.1, 2, false);
     for (int k = 0; k < 3; ++k)
         a.Line(24 + 4 * k, 22, 22 + 4 * k, 44, Shade(1, 3));
-    // The sword: level when resting, swept up and forward on a slash.
-    const double ang = -0.5 + 0.55 * slash, sx = 42, sy = 26;
-    const double len = 15 + 6 * slash;
+    // The sword: level when resting, swept up and forward on a slash, and
+    // raised high over the head while it winds up, so the slash is seen
+    // coming.
+    const double ang = m.windUp ? -1.75 : -0.5 + 0.55 * slash, sx = 42, sy = 26;
+    const double len = m.windUp ? 18 : 15 + 6 * slash;
     const double tx = std::min(w - 2.5, sx + len * std::cos(ang)), ty = sy + len * std::sin(ang);
     a.Limb(sx, sy, tx, ty, 2.2, 4);
     a.Line(sx + 1, sy - 1, tx - 1, ty - 1, kWhite);
@@ -916,6 +918,8 @@ void DrawTickler(Art& a, const Moment& m) {
         a.CrossEye(37, 22, 2.6);
     else
         a.Eye(37, 22, 3.6, 1, 0);
+    if (m.windUp)
+        a.Line(33, 17, 41, 19, kInk);  // a frown
     a.Line(36, 30, 41, 29, kInk);
 }
 
@@ -955,6 +959,14 @@ void DrawVozi(Art& a, const Moment& m) {
     a.Line(hx - 4, 22, hx + 4, 22, kInk);
     for (int k = 0; k < 3; ++k)
         a.Set(int(hx - 3 + 3 * k), 23, kWhite);
+    if (m.windUp) {
+        // Gathering itself: the fist drawn back up by the head, a frown.
+        a.Limb(40, 30, 36, 22, 2.2, 0);
+        a.Glove(36, 21, 4, 3);
+        a.Line(hx - 13, 9, hx - 7, 10, kInk);
+        a.Line(hx + 7, 10, hx + 13, 9, kInk);
+        return;
+    }
     a.Limb(40, 30, 46 + 8 * hit, 32 - 4 * hit, 2.2, 0);
     a.Glove(std::min(w - 4.0, 50 + 9 * hit), 31 - 4 * hit, 4, 3);
 }

@@ -36,6 +36,10 @@ struct Moment {
     int step;   // the frame's place in its sequence
     int steps;  // the sequence's length
     int frame;  // the frame's number, for idle motion
+    // Gathering itself for a blow that is not out yet: a painter that can
+    // shows it (a sword raised, a fist drawn back), so a player sees the
+    // blow coming; the others draw it as a strike with no blow.
+    bool windUp = false;
 };
 
 std::vector<Rgb> CreatureRamps(const std::string& anim);
