@@ -396,15 +396,30 @@ private:
                 return fromRight ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
             return Combo(code);
         }
-        // Off its lane by more than its charge reaches: the side with room.
+        // Off its lane by more than its charge reaches: the side with room,
+        // the other side a while when something stops the hero going along.
         int side = hf >= cf ? 1 : -1;
         if (cf + side * kCarpLane > kLaneBottom || cf + side * kCarpLane < kLaneTop)
             side = -side;
+        if (m_carpOtherSide > 0) {
+            --m_carpOtherSide;
+            if (cf - side * kCarpLane <= kLaneBottom && cf - side * kCarpLane >= kLaneTop)
+                side = -side;
+        }
         const int laneFeet = standing && beside ? cf : cf + side * kCarpLane;
         u32 want = Walk(h.GetX(), hf, standX, laneFeet, 2);
         // Still off its lane: first away from it, then along.
         if (std::abs(cf - hf) < 20 && !(standing && beside))
             want &= PAD_KEY_UP | PAD_KEY_DOWN;
+        if ((want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && code == Hero::kCodeWalk && h.GetX() == m_carpLastX) {
+            if (++m_carpStuck >= 8) {
+                m_carpStuck = 0;
+                m_carpOtherSide = 60;
+            }
+        } else {
+            m_carpStuck = 0;
+        }
+        m_carpLastX = h.GetX();
         if (!want && !facing)
             want = fromRight ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
         return want;
@@ -549,6 +564,7 @@ private:
     int m_dodgeFromY = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     const CommonSimpleObject* m_carp = nullptr;  // compared only, never read
+    int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_lastCode = 0;
     int m_lastLife = 100;
