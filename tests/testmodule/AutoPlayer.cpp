@@ -63,6 +63,7 @@ struct Tells {
     std::vector<u8> leave = {};  // not to be hit now: it guards
     std::vector<u8> skip = {};   // not to be gone near now: it hits back whoever hits it
     std::vector<u8> await = {};  // not to be chased now: wait for it on its lane
+    std::vector<u8> clear = {};  // not its lane now: it comes down on it
 };
 
 struct Foe {
@@ -97,7 +98,7 @@ const Tells kCarp{{}, {CarpObj::kCodeCharge}, 200};
 const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {}, {EelObj::kCodeZapped}};
 const Tells kIkuzo{{IkuzoObj::kCodePunch, IkuzoObj::kCodeDashPunch}, {}, 100};
 const Tells kJelly{{JellyfishGhostObj::kCodeZap}, {}, 70};
-const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90};
+const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90, {}, {}, {}, {RedSnapperObj::kCodeJump}};
 const Tells kTuna{{SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge}, {}, 90};
 const Tells kWillie{{WillieObj::kCodeSwing1, WillieObj::kCodeSwing2}, {}, 80};
 const Tells kYoush{{YoushObj::kCodeSwing1, YoushObj::kCodeSwing2}, {}, 90};
@@ -185,7 +186,7 @@ private:
         const Foe* threat = nullptr;
         bool dodge = false;
         for (const Foe& f : foes) {
-            if (f.hp <= 0)
+            if (f.hp <= 0 || f.o == m_carp)
                 continue;
             const u8 c = f.o->m_codeState;
             const bool b = Has(f.tells->block, c), d = Has(f.tells->dodge, c);
@@ -311,6 +312,9 @@ private:
         const int dx = tx - hx;
         const int gap = Gap(h, *target->o);
         const bool onLane = std::abs(tf - hf) <= 6;
+        // Leaping at the hero: not onto its lane while it is in the air.
+        if (Has(target->tells->clear, target->o->m_codeState) && std::abs(tf - hf) > 24)
+            return 0;
         if (onLane && gap <= kReach) {
             m_stuck = 0;
             const bool facing = dx < 0 ? facingLeft : !facingLeft;
@@ -399,34 +403,53 @@ private:
         // Off its lane by more than its charge reaches: the side with room,
         // the other side a while when something stops the hero going along.
         int side = hf >= cf ? 1 : -1;
-        if (cf + side * kCarpLane > kLaneBottom || cf + side * kCarpLane < kLaneTop)
+        if ((side > 0 ? kLaneBottom - cf : cf - kLaneTop) < 20)
             side = -side;
         if (m_carpOtherSide > 0) {
             --m_carpOtherSide;
-            if (cf - side * kCarpLane <= kLaneBottom && cf - side * kCarpLane >= kLaneTop)
+            if ((side > 0 ? cf - kLaneTop : kLaneBottom - cf) >= 20)
                 side = -side;
         }
-        const int laneFeet = standing && beside ? cf : cf + side * kCarpLane;
+        const int laneFeet = standing && beside ? cf : InBand(cf + side * kCarpLane);
         u32 want = Walk(h.GetX(), hf, standX, laneFeet, 2);
-        // Still off its lane: first away from it, then along.
-        if (std::abs(cf - hf) < 20 && !(standing && beside))
+        // Still near its lane: first off it, backing away from it so that
+        // it comes on rather than charges; then along.
+        if (std::abs(cf - hf) < 20 && !(standing && beside)) {
             want &= PAD_KEY_UP | PAD_KEY_DOWN;
+            if (!standing && std::abs(cx - hx) < kCarpRetreat)
+                want |= fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);
+        }
+        if (m_carpAround > 0) {
+            --m_carpAround;
+            return m_carpAroundMask;
+        }
         if ((want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && code == Hero::kCodeWalk && h.GetX() == m_carpLastX) {
             if (++m_carpStuck >= 8) {
                 m_carpStuck = 0;
                 m_carpOtherSide = 60;
             }
+        } else if (want && !(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && h.GetY() == m_carpLastY) {
+            // A plank stops him going up or down: along it a while, away
+            // from the carp.
+            if (++m_carpStuck >= 8) {
+                m_carpStuck = 0;
+                m_carpAround = 20;
+                m_carpAroundMask = want | (fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT));
+            }
         } else {
             m_carpStuck = 0;
         }
         m_carpLastX = h.GetX();
+        m_carpLastY = h.GetY();
         if (!want && !facing)
             want = fromRight ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
         return want;
     }
+    static int InBand(int feet) { return std::max(int(kLaneTop), std::min(int(kLaneBottom), feet)); }
     // The generated levels' walking band (feet lines) and how far off a
     // carp's lane the hero keeps, and the gap he hits it from.
-    static const int kLaneTop = 130, kLaneBottom = 205, kCarpLane = 36, kCarpGap = 8;
+    static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8,
+                     kCarpRetreat = 90;
 
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
@@ -564,7 +587,8 @@ private:
     int m_dodgeFromY = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     const CommonSimpleObject* m_carp = nullptr;  // compared only, never read
-    int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0;
+    int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0, m_carpLastY = 0, m_carpAround = 0;
+    u32 m_carpAroundMask = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_lastCode = 0;
     int m_lastLife = 100;
