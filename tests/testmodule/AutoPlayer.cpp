@@ -405,7 +405,8 @@ private:
         int side = hf >= cf ? 1 : -1;
         if ((side > 0 ? kLaneBottom - cf : cf - kLaneTop) < 20)
             side = -side;
-        if (m_carpOtherSide > 0) {
+        // Never across its lane while it is cross.
+        if (m_carpOtherSide > 0 && standing) {
             --m_carpOtherSide;
             if ((side > 0 ? cf - kLaneTop : kLaneBottom - cf) >= 20)
                 side = -side;
@@ -423,7 +424,7 @@ private:
             --m_carpAround;
             return m_carpAroundMask;
         }
-        if ((want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && code == Hero::kCodeWalk && h.GetX() == m_carpLastX) {
+        if (standing && (want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && code == Hero::kCodeWalk && h.GetX() == m_carpLastX) {
             if (++m_carpStuck >= 8) {
                 m_carpStuck = 0;
                 m_carpOtherSide = 60;
