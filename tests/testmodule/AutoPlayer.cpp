@@ -365,6 +365,12 @@ private:
                 m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
                 m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
                 m_around = 30;
+            } else if (target->tells == &kSnapper) {
+                // A red snapper going round him sticks behind a block as
+                // he does: he goes round it underneath instead of waiting.
+                m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) |
+                               (dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT));
+                m_around = 30;
             } else {
                 m_wait = 30;
             }
