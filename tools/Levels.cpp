@@ -140,7 +140,8 @@ struct LevelCast {
     // A level whose camera has no left wall never moves the carps' room:
     // they keep to the level's first 320 px wherever the view is (a carp
     // further right is pulled back into them at its first step right). Its
-    // carp waits in the first screen and its arenas hold the other kinds.
+    // carp waits in the first screen and its arenas hold the other kinds (the
+    // first arena only the kind it must hold).
     bool carpsFirstScreen = false;
 };
 const LevelCast kCasts[] = {
@@ -258,7 +259,11 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
         ArenaCast(cast, a, kinds);
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
         out.push_back(Enemy(OutsideFirstScreen(cast, kinds[0]), from + 150, kDepths[0], kArenaEnemy));
-        out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
+        // The first arena of a level whose carp waits in the first screen
+        // holds its own kind alone: a second ghost there would zap a hero
+        // held by the first.
+        if (!(a == 0 && cast.carpsFirstScreen && kinds[1] == kTypeCarp))
+            out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
@@ -685,8 +690,9 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         for (const AutoStart& a : in)
             if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x <= locks[l] - 32)
                 kinds.push_back(a.objectType);
-        const bool special = l == 0 && cast.firstArena && !cast.carpsFirstScreen;
-        if (kinds.size() < 2 || kinds.size() > 3 || (special && kinds.size() != 2) ||
+        const bool special = l == 0 && cast.firstArena;
+        const size_t least = special && cast.carpsFirstScreen ? 1 : 2;
+        if (kinds.size() < least || kinds.size() > 3 || (special && kinds.size() != least) ||
             (special && std::count(kinds.begin(), kinds.end(), cast.firstArena) != 1))
             report.Problem(who, Named("arena", int(l)) + " does not hold the enemies it should");
     }
