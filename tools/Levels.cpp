@@ -129,13 +129,20 @@ const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, k
 const uint16_t kBossTypes[] = {kTypeDuzodaZive, kTypeVozi, kTypeZevovode, kTypeTickler, kTypeZiro};
 
 // Each level's cast: its enemy kinds (those the level preloads), the kind
-// the first arena must hold, its boss, whether it has hooks.
+// the first arena must hold, its boss, whether it has hooks, and whether its
+// carps must stay in the first screen.
 struct LevelCast {
     int id;
     uint16_t enemies[4];
     uint16_t firstArena;
     uint16_t boss;
     bool hooks;
+    // A level whose camera has no left wall never moves the carps' room:
+    // they keep to the level's first 320 px wherever the view is (a carp
+    // further right is pulled back into them at its first step right). Its
+    // carp waits in the first screen and its arenas hold the other kinds (the
+    // first arena only the kind it must hold).
+    bool carpsFirstScreen = false;
 };
 const LevelCast kCasts[] = {
     {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
@@ -151,7 +158,7 @@ const LevelCast kCasts[] = {
     {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
     {19, {}, 0, kTypeZevovode, false},
     {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
+    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false, true},
     {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
     {24, {}, 0, kTypeDuzodaZive, false},
     {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
@@ -226,6 +233,19 @@ void ArenaCast(const LevelCast& cast, int arena, uint16_t out[2]) {
     out[1] = cast.enemies[arena == 0 ? 1 % n : 0];
 }
 
+// The kind standing in for a carp outside the first screen.
+uint16_t OutsideFirstScreen(const LevelCast& cast, uint16_t kind) {
+    if (!cast.carpsFirstScreen || kind != kTypeCarp)
+        return kind;
+    for (int i = 0; i < EnemyKinds(cast); ++i)
+        if (cast.enemies[i] != kTypeCarp)
+            return cast.enemies[i];
+    return kind;
+}
+// Where a level that keeps its carps in the first screen has its carp: on
+// the middle depth line, 220 px right of the start, beyond the crate.
+const int kFirstScreenCarpX = 220;
+
 void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
     crate.param1 = kHidesSmallHealth;
@@ -238,14 +258,22 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
         uint16_t kinds[2];
         ArenaCast(cast, a, kinds);
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
-        out.push_back(Enemy(kinds[0], from + 150, kDepths[0], kArenaEnemy));
-        out.push_back(Enemy(kinds[1], from + 230, kDepths[1], kArenaEnemy));
+        out.push_back(Enemy(OutsideFirstScreen(cast, kinds[0]), from + 150, kDepths[0], kArenaEnemy));
+        // The first arena of a level whose carp waits in the first screen
+        // holds its own kind alone: a second ghost there would zap a hero
+        // held by the first.
+        if (!(a == 0 && cast.carpsFirstScreen && kinds[1] == kTypeCarp))
+            out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
     // prop, and one free enemy of each kind.
-    for (int i = 0; i < EnemyKinds(cast); ++i)
-        out.push_back(Enemy(cast.enemies[i], kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
+    for (int i = 0; i < EnemyKinds(cast); ++i) {
+        if (cast.carpsFirstScreen && cast.enemies[i] == kTypeCarp)
+            out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
+        else
+            out.push_back(Enemy(cast.enemies[i], kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
+    }
     for (int i = 0; i < 3; ++i) {
         AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i, kDepths[i]);
         prop.param1 = static_cast<uint8_t>(2 + i);
@@ -629,8 +657,12 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
     std::vector<int> locks;
     for (size_t i = 0; i < in.size(); ++i) {
         const AutoStart& a = in[i];
-        if (a.x < firstScreen && (IsEnemyType(a.objectType) || IsBossType(a.objectType) || a.objectType == kTypeLock))
+        const bool carp = a.objectType == kTypeCarp;
+        if (a.x < firstScreen && !(carp && cast.carpsFirstScreen) &&
+            (IsEnemyType(a.objectType) || IsBossType(a.objectType) || a.objectType == kTypeLock))
             report.Problem(who, Named("autostart", int(i)) + ": an enemy or lock in the first screen");
+        if (carp && cast.carpsFirstScreen && a.x >= room.left + 320)
+            report.Problem(who, Named("autostart", int(i)) + ": a carp beyond the first 320 px");
         if (Is(a, 9, 11) && a.y == line && a.x - sx >= 64 && a.x - sx <= 96 && a.param1 == kHidesSmallHealth)
             crate = true;
         if (Is(a, 12, 15) && a.param1 >= 2 && a.param1 <= 4)
@@ -659,7 +691,8 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
             if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x <= locks[l] - 32)
                 kinds.push_back(a.objectType);
         const bool special = l == 0 && cast.firstArena;
-        if (kinds.size() < 2 || kinds.size() > 3 || (special && kinds.size() != 2) ||
+        const size_t least = special && cast.carpsFirstScreen ? 1 : 2;
+        if (kinds.size() < least || kinds.size() > 3 || (special && kinds.size() != least) ||
             (special && std::count(kinds.begin(), kinds.end(), cast.firstArena) != 1))
             report.Problem(who, Named("arena", int(l)) + " does not hold the enemies it should");
     }

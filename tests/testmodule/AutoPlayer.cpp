@@ -64,6 +64,7 @@ struct Tells {
     std::vector<u8> leave = {};  // not to be hit now: it guards
     std::vector<u8> skip = {};   // not to be gone near now: it hits back whoever hits it
     std::vector<u8> await = {};  // not to be chased now: wait for it on its lane
+    std::vector<u8> clear = {};  // not its lane now: it comes down on it
 };
 
 struct Foe {
@@ -93,11 +94,12 @@ bool Has(const std::vector<u8>& codes, u8 c) {
 // clang-format off
 const Tells kPunk{{AnchovyPunkObj::kCodeWalkPunch, AnchovyPunkObj::kCodeWalkKick, AnchovyPunkObj::kCodePunch,
                    AnchovyPunkObj::kCodeKick}, {}, 80};
-const Tells kCarp{{CarpObj::kCodeCharge}, {}, 200, {}, {}, {CarpObj::kCodeApproach, CarpObj::kCodeBackAway}};
+// The carp's charge is stepped away from; the rest of its ways are CarpMove's.
+const Tells kCarp{{}, {CarpObj::kCodeCharge}, 200};
 const Tells kEel{{EelObj::kCodePunch1, EelObj::kCodePunch2}, {}, 90, {}, {EelObj::kCodeZapped}};
 const Tells kIkuzo{{IkuzoObj::kCodePunch, IkuzoObj::kCodeDashPunch}, {}, 100};
 const Tells kJelly{{JellyfishGhostObj::kCodeZap}, {}, 70};
-const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90};
+const Tells kSnapper{{RedSnapperObj::kCodeSwipe}, {RedSnapperObj::kCodeJump}, 90, {}, {}, {}, {RedSnapperObj::kCodeJump}};
 const Tells kTuna{{SkeletonTunaObj::kCodeSlash, SkeletonTunaObj::kCodeLunge}, {}, 90};
 const Tells kWillie{{WillieObj::kCodeSwing1, WillieObj::kCodeSwing2}, {}, 80};
 const Tells kYoush{{YoushObj::kCodeSwing1, YoushObj::kCodeSwing2}, {}, 90};
@@ -199,7 +201,7 @@ private:
         const Foe* threat = nullptr;
         bool dodge = false;
         for (const Foe& f : foes) {
-            if (f.hp <= 0)
+            if (f.hp <= 0 || f.o == m_carp)
                 continue;
             const u8 c = f.o->m_codeState;
             const bool b = Has(f.tells->block, c), d = Has(f.tells->dodge, c);
@@ -285,13 +287,18 @@ private:
             const int fx = Centre(*f.o);
             if (fx < left - 16 || fx > left + 336)
                 continue;
-            const int d = std::abs(fx - hx) + 2 * std::abs(Feet(*f.o) - hf);
+            int d = std::abs(fx - hx) + 2 * std::abs(Feet(*f.o) - hf);
+            // A carp once gone after is kept to: going round it off its
+            // lane would otherwise swap it for the next one at every step.
+            if (f.o == m_carp)
+                d = -1;
             if (d < best) {
                 best = d;
                 target = &f;
             }
         }
         if (!target) {
+            m_carp = nullptr;
             m_targetX = m_targetFeet = -1;
             m_targetInfo = int(foes.size()) * 100000 + (foes.empty() ? 0 : foes[0].o->GetX());
             // On to the right; round whatever stops the hero, down first.
@@ -313,6 +320,9 @@ private:
             return PAD_KEY_RIGHT;
         }
         const int tx = Centre(*target->o), tf = Feet(*target->o);
+        m_carp = target->tells == &kCarp ? target->o : nullptr;
+        if (m_carp)
+            return CarpMove(h, *target->o, code);
         m_targetX = tx;
         m_targetInfo = int(target->o->GetObjID()) * 10000 + int(target->o->m_codeState) * 100 + target->hp;
         m_targetFeet = tf;
@@ -320,6 +330,9 @@ private:
         const int dx = tx - hx;
         const int gap = Gap(h, *target->o);
         const bool onLane = std::abs(tf - hf) <= 6;
+        // Leaping at the hero: not onto its lane while it is in the air.
+        if (Has(target->tells->clear, target->o->m_codeState) && std::abs(tf - hf) > 24)
+            return 0;
         if (onLane && gap <= kReach) {
             m_stuck = 0;
             const bool facing = dx < 0 ? facingLeft : !facingLeft;
@@ -369,6 +382,12 @@ private:
             if (want & (PAD_KEY_UP | PAD_KEY_DOWN)) {
                 m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
                 m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
+                m_around = 30;
+            } else if (target->tells == &kSnapper) {
+                // A red snapper going round him sticks behind a block as
+                // he does: he goes round it underneath instead of waiting.
+                m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) |
+                               (dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT));
                 m_around = 30;
             } else {
                 m_wait = 30;
@@ -665,6 +684,86 @@ private:
     // The arena's walls: how far in from its edges the hero can stand.
     static const int kWallRoom = 32;
 
+    // A carp can be hit only while it stands (idle or waiting), and it backs
+    // away from a hero who comes close, charges one who stands in front of
+    // it on its lane, and charges back when hit. What a child learns of it:
+    // keep off its lane while it is cross (hit, guarding, coming on,
+    // charging); go after it off its lane until it has backed into the edge
+    // of its room, and only then step onto its lane right beside it and hit.
+    u32 CarpMove(const CommonBgCollideObject& h, const CommonSimpleObject& carp, u8 code) {
+        const int cx = Centre(carp), cf = Feet(carp), hx = Centre(h), hf = Feet(h);
+        const bool facingLeft = h.GetFlipH();
+        const u8 c = carp.m_codeState;
+        m_targetX = cx;
+        m_targetFeet = cf;
+        m_heroFeet = hf;
+        m_targetInfo = int(carp.GetObjID()) * 10000 + int(c) * 100;
+        const bool standing = c == CarpObj::kCodeIdle || c == CarpObj::kCodeWait || c == CarpObj::kCodeBackAway;
+        // Beside it, on the side the hero is on; the edge of the room it
+        // backs into stops it there.
+        const bool fromRight = hx > cx;
+        const int standX = fromRight ? carp.GetCollisionRectRight(1) + kCarpGap : carp.GetCollisionRectLeft(1) - kCarpGap;
+        // Near enough to hit, a step's slack either way (it shuffles a
+        // pixel or two as it backs into the edge).
+        const bool beside = Gap(h, carp) <= kCarpGap + 6;
+        const bool facing = fromRight ? facingLeft : !facingLeft;
+        if (standing && beside && std::abs(cf - hf) <= 6) {
+            if (!facing)
+                return fromRight ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            return Combo(code);
+        }
+        // Off its lane by more than its charge reaches: the side with room,
+        // the other side a while when something stops the hero going along.
+        int side = hf >= cf ? 1 : -1;
+        if ((side > 0 ? kLaneBottom - cf : cf - kLaneTop) < 20)
+            side = -side;
+        // Never across its lane while it is cross.
+        if (m_carpOtherSide > 0 && standing) {
+            --m_carpOtherSide;
+            if ((side > 0 ? cf - kLaneTop : kLaneBottom - cf) >= 20)
+                side = -side;
+        }
+        const int laneFeet = standing && beside ? cf : InBand(cf + side * kCarpLane);
+        u32 want = Walk(h.GetX(), hf, standX, laneFeet, 2);
+        // Still near its lane: first off it, backing away from it so that
+        // it comes on rather than charges; then along.
+        if (std::abs(cf - hf) < 20 && !(standing && beside)) {
+            want &= PAD_KEY_UP | PAD_KEY_DOWN;
+            if (!standing && std::abs(cx - hx) < kCarpRetreat)
+                want |= fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);
+        }
+        if (m_carpAround > 0) {
+            --m_carpAround;
+            return m_carpAroundMask;
+        }
+        if (standing && (want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && code == Hero::kCodeWalk && h.GetX() == m_carpLastX) {
+            if (++m_carpStuck >= 8) {
+                m_carpStuck = 0;
+                m_carpOtherSide = 60;
+            }
+        } else if (want && !(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && h.GetY() == m_carpLastY) {
+            // A plank stops him going up or down: along it a while, away
+            // from the carp.
+            if (++m_carpStuck >= 8) {
+                m_carpStuck = 0;
+                m_carpAround = 20;
+                m_carpAroundMask = want | (fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT));
+            }
+        } else {
+            m_carpStuck = 0;
+        }
+        m_carpLastX = h.GetX();
+        m_carpLastY = h.GetY();
+        if (!want && !facing)
+            want = fromRight ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        return want;
+    }
+    static int InBand(int feet) { return std::max(int(kLaneTop), std::min(int(kLaneBottom), feet)); }
+    // The generated levels' walking band (feet lines) and how far off a
+    // carp's lane the hero keeps, and the gap he hits it from.
+    static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8,
+                     kCarpRetreat = 90;
+
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
@@ -723,7 +822,7 @@ private:
             printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
                    unsigned(h.m_codeState), m_targetInfo / 10000, m_targetInfo / 100 % 100, unsigned(m_lastMask));
         m_lastLife = life;
-        if (m_frame % 30 == 0)
+        if (m_frame % 30 == 0 || (m_frame >= m_traceFrom && m_frame < m_traceFrom + 60))
             printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n",
                    m_frame, int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_heroFeet, m_targetX,
                    m_targetFeet, m_targetInfo, unsigned(m_lastMask), unsigned(world.GetEnemies()->GetLockCount()),
@@ -788,6 +887,7 @@ private:
     long m_seed, m_mash;
     bool m_bossLines = EnvNumber("AUTOPLAY_BOSS_LINES", 0) != 0;
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
+    long m_traceFrom = EnvNumber("AUTOPLAY_TRACE", -100);  // every update's line for 60 from it
     bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
     long m_frame = 0;
     bool m_seeded = false, m_complete = false;
@@ -800,6 +900,9 @@ private:
     int m_dodgeFromY = 0;
     int m_offLane = 0, m_ziroX = 0;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
+    const CommonSimpleObject* m_carp = nullptr;  // compared only, never read
+    int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0, m_carpLastY = 0, m_carpAround = 0;
+    u32 m_carpAroundMask = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;
     u8 m_tkCode = 0;
     int m_tkChanges = 0, m_tkSinceSlash = 1000, m_tkSinceKnockDown = 1000, m_tkComboLeft = 0;

@@ -204,9 +204,11 @@ TEST(LevelRun, LevelTwentyTwosGhostZapsAHeroStandingInTheFirstArena) {
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const std::vector<Zap> zaps = Zaps(r);
     ASSERT_GE(zaps.size(), 2u);
-    for (const Zap& z : zaps) {
+    for (size_t i = 0; i < zaps.size(); ++i) {
+        const Zap& z = zaps[i];
         EXPECT_EQ(z.flags, 2);
-        if (z.stop > 0) {
+        // The last zap may be cut short by the run's end.
+        if (z.stop > 0 && i + 1 < zaps.size()) {
             EXPECT_GE(z.stop - z.start, 17);
             EXPECT_LE(z.stop - z.start, 20);
         }
