@@ -702,7 +702,8 @@ private:
         // Beside it, on the side the hero is on; the edge of the room it
         // backs into stops it there.
         const bool fromRight = hx > cx;
-        const int standX = fromRight ? carp.GetCollisionRectRight(1) + kCarpGap : carp.GetCollisionRectLeft(1) - kCarpGap;
+        const int standX =
+            fromRight ? carp.GetCollisionRectRight(1) + kCarpGap : carp.GetCollisionRectLeft(1) - kCarpGap;
         // Near enough to hit, a step's slack either way (it shuffles a
         // pixel or two as it backs into the edge).
         const bool beside = Gap(h, carp) <= kCarpGap + 6;
@@ -761,8 +762,7 @@ private:
     static int InBand(int feet) { return std::max(int(kLaneTop), std::min(int(kLaneBottom), feet)); }
     // The generated levels' walking band (feet lines) and how far off a
     // carp's lane the hero keeps, and the gap he hits it from.
-    static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8,
-                     kCarpRetreat = 90;
+    static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8, kCarpRetreat = 90;
 
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
