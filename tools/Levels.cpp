@@ -435,20 +435,24 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     if (col >= kRoomCols[0][1])
         return {CellKind::Empty, 0};
     const int seed = plan.seed;
+    // A stage's first level keeps its arenas clear of blocks and platforms:
+    // an enemy going round the hero that runs into a block there, or a
+    // floating one that rises onto a platform, never comes back to the
+    // hero's line, and the arena never opens.
+    const auto inArena = [&plan](int first, int count) {
+        bool in = false;
+        for (int lock : kArenaLocks)
+            in = in || (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock);
+        return plan.gentle && in;
+    };
     static const int kBlockCols[4] = {20, 52, 88, 124};
     for (int c : kBlockCols)
-        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4))
+        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2))
             return {CellKind::Block, kSolid};
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
         const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
-        // A stage's first level keeps its arenas clear of platforms: a
-        // floating enemy that rises onto one there cannot come down to the
-        // hero's line again, and the arena would never open.
-        bool inArena = false;
-        for (int lock : kArenaLocks)
-            inArena = inArena || (16 * (start + length) > lock - kArenaGap - kArenaWidth && 16 * start < lock);
-        if (plan.gentle && inArena)
+        if (inArena(start, length))
             continue;
         if (row == 9 && col >= start && col < start + length)
             return {col == start                ? CellKind::PlatformLeft
