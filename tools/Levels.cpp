@@ -242,7 +242,7 @@ struct GentleArena {
 struct GentleLevel {
     int id;
     GentleArena arenas[2];
-    int freeAt[4];  // each free enemy's x, in the order of the level's kinds
+    int freeAt[4];  // each free enemy's x, in the order of the level's kinds; 0: none of that kind
 };
 // Free enemies two between the arenas and the others after the second,
 // about a screen apart; a floater that follows the hero waits after the
@@ -257,7 +257,9 @@ const GentleLevel kGentleLevels[] = {
     {21, {{kTypeJellyfish, 250, kTypeAnchovy}, {kTypeAnchovy, 250, kTypeJellyfish}}, {kFreeA, kFreeB, kFreeC}},
     // The willie, which backs off from the hero, waits at the view's right
     // edge, where backing off keeps it in front of him.
-    {26, {{kTypeWillie, 250, kTypeIkuzo}, {kTypeWillie, 250, kTypeIkuzo}}, {kFreeA, kFreeC}},
+    // Its willies are met in the arenas only: a free one, which floats
+    // after the hero, came at his back from behind.
+    {26, {{kTypeWillie, 250, kTypeIkuzo}, {kTypeWillie, 250, kTypeIkuzo}}, {kFreeA, 0}},
 };
 // clang-format on
 const GentleLevel* GentleOf(int id) {
@@ -297,8 +299,9 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     // Between the arenas: props hiding the other three pickups, a standing
     // prop, and one free enemy of each kind.
     for (int i = 0; i < EnemyKinds(cast); ++i)
-        out.push_back(
-            Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
+        if (!gentle || gentle->freeAt[i])
+            out.push_back(
+                Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
     for (int i = 0; i < 3; ++i) {
         AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
                                 gentle && i != 1 ? kStartLine : kDepths[i]);
@@ -716,7 +719,10 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         report.Problem(who, "no wooden prop hiding small health on the start line 64-96 px right of the start");
     if (!pickups[2] || !pickups[3] || !pickups[4] || !barrier)
         report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
-    if (freeKinds != std::set<uint16_t>(cast.enemies, cast.enemies + EnemyKinds(cast)))
+    // A stage's first level may meet a kind in its arenas only.
+    const std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
+    if (GentleOf(level) ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
+                        : freeKinds != kinds)
         report.Problem(who, "free enemies not one of each kind the level preloads");
     if (locks.size() != 2 || locks[1] - locks[0] < 700 || locks[0] - sx < 700 || locks[0] - sx > 1000) {
         report.Problem(who, "not two arenas 700 px apart, the first 700-1000 px right of the start");
