@@ -245,8 +245,55 @@ uint16_t OutsideFirstScreen(const LevelCast& cast, uint16_t kind) {
 // Where a level that keeps its carps in the first screen has its carp: on
 // the middle depth line, 220 px right of the start, beyond the crate.
 const int kFirstScreenCarpX = 220;
+// The first level of each stage is a child's first go at its enemies:
+// every enemy meets a hero walking right in front of him. An arena holds
+// one enemy in view that waits for him on his way (one that keeps to the
+// side he faces), and one that walks in from past the arena's right edge
+// once the lock holds (an enemy coming from there takes the free side in
+// front of him); the free enemies come one at a time; the props hiding
+// large health and the power gloves stand on the start line, where a
+// player who only walks right and presses B breaks them.
+struct GentleArena {
+    uint16_t waiting;
+    int waitingAt;  // from the arena's left
+    uint16_t walkingIn;
+};
+struct GentleLevel {
+    int id;
+    GentleArena arenas[2];
+    int freeAt[4];  // each free enemy's x, in the order of the level's kinds; 0: none of that kind
+};
+// Free enemies two between the arenas and the others after the second,
+// about a screen apart; a floater that follows the hero waits after the
+// second arena, so it does not join that arena's fight from behind.
+const int kFreeA = kArenaLocks[0] + 100, kFreeB = kArenaLocks[0] + 400, kFreeC = kArenaLocks[1] + 100,
+          kFreeD = kArenaLocks[1] + 400;
+// clang-format off
+const GentleLevel kGentleLevels[] = {
+    {6,  {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
+    {11, {{kTypeJellyfish, 250, kTypeYoush}, {kTypeAnchovy, 250, kTypeSkeletonTuna}}, {kFreeA, kFreeB, kFreeC, kFreeD}},
+    {16, {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
+    {21, {{kTypeJellyfish, 250, kTypeAnchovy}, {kTypeAnchovy, 250, kTypeJellyfish}}, {kFreeA, kFreeB, kFreeC}},
+    // The willie, which backs off from the hero, waits at the view's right
+    // edge, where backing off keeps it in front of him.
+    // Its willies are met in the arenas only: a free one, which floats
+    // after the hero, came at his back from behind.
+    {26, {{kTypeWillie, 250, kTypeIkuzo}, {kTypeWillie, 250, kTypeIkuzo}}, {kFreeA, 0}},
+};
+// clang-format on
+const GentleLevel* GentleOf(int id) {
+    for (const GentleLevel& g : kGentleLevels)
+        if (g.id == id)
+            return &g;
+    return nullptr;
+}
+// The view a lock holds ends 32 px left of its record; an enemy this far
+// past that edge is out of view when the lock comes, and in view a few
+// steps later.
+const int kWalkInPast = 18;
 
 void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
+    const GentleLevel* gentle = GentleOf(cast.id);
     AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
     crate.param1 = kHidesSmallHealth;
     out.push_back(crate);
@@ -255,27 +302,38 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
         out.push_back(Record(kTypeHook2, kStartX + 470, kStartLine + 25));
     }
     for (int a = 0; a < 2; ++a) {
-        uint16_t kinds[2];
-        ArenaCast(cast, a, kinds);
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
-        out.push_back(Enemy(OutsideFirstScreen(cast, kinds[0]), from + 150, kDepths[0], kArenaEnemy));
-        // The first arena of a level whose carp waits in the first screen
-        // holds its own kind alone: a second ghost there would zap a hero
-        // held by the first.
-        if (!(a == 0 && cast.carpsFirstScreen && kinds[1] == kTypeCarp))
-            out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
+        if (gentle) {
+            out.push_back(
+                Enemy(gentle->arenas[a].waiting, from + gentle->arenas[a].waitingAt, kStartLine, kArenaEnemy));
+            out.push_back(
+                Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1], kArenaEnemy));
+        } else {
+            uint16_t kinds[2];
+            ArenaCast(cast, a, kinds);
+            out.push_back(Enemy(OutsideFirstScreen(cast, kinds[0]), from + 150, kDepths[0], kArenaEnemy));
+            // The first arena of a level whose carp waits in the first screen
+            // holds its own kind alone: a second ghost there would zap a hero
+            // held by the first.
+            if (!(a == 0 && cast.carpsFirstScreen && kinds[1] == kTypeCarp))
+                out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
+        }
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
     // prop, and one free enemy of each kind.
     for (int i = 0; i < EnemyKinds(cast); ++i) {
+        if (gentle && !gentle->freeAt[i])
+            continue;
         if (cast.carpsFirstScreen && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
         else
-            out.push_back(Enemy(cast.enemies[i], kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
+            out.push_back(
+                Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
     }
     for (int i = 0; i < 3; ++i) {
-        AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i, kDepths[i]);
+        AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
+                                gentle && i != 1 ? kStartLine : kDepths[i]);
         prop.param1 = static_cast<uint8_t>(2 + i);
         out.push_back(prop);
     }
@@ -377,6 +435,7 @@ struct LayerPlan {
     int seed;  // varies the layout between layers of one look
     RoomKind room1;
     std::vector<AutoStart> autostarts;  // of every level that plays on it
+    bool gentle = false;                // room 0 is a stage's first level
 };
 
 struct Cell {
@@ -408,13 +467,25 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     if (col >= kRoomCols[0][1])
         return {CellKind::Empty, 0};
     const int seed = plan.seed;
+    // A stage's first level keeps its arenas clear of blocks and platforms:
+    // an enemy going round the hero that runs into a block there, or a
+    // floating one that rises onto a platform, never comes back to the
+    // hero's line, and the arena never opens.
+    const auto inArena = [&plan](int first, int count) {
+        bool in = false;
+        for (int lock : kArenaLocks)
+            in = in || (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock);
+        return plan.gentle && in;
+    };
     static const int kBlockCols[4] = {20, 52, 88, 124};
     for (int c : kBlockCols)
-        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4))
+        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2))
             return {CellKind::Block, kSolid};
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
         const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
+        if (inArena(start, length))
+            continue;
         if (row == 9 && col >= start && col < start + length)
             return {col == start                ? CellKind::PlatformLeft
                     : col == start + length - 1 ? CellKind::PlatformRight
@@ -540,6 +611,8 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
                 plan.room1 = RoomKind::Boss;
             else if (r.startRoom == 1 && IsGadgetLevel(r.id))
                 plan.room1 = RoomKind::Gadget;
+            if (r.startRoom == 0 && GentleOf(r.id))
+                plan.gentle = true;
             // Each level fills its own start room of the play-field.
             if (r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
                 AddLevelCast(r.id, r.startRoom, plan.autostarts);
@@ -679,7 +752,10 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         report.Problem(who, "no wooden prop hiding small health on the start line 64-96 px right of the start");
     if (!pickups[2] || !pickups[3] || !pickups[4] || !barrier)
         report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
-    if (freeKinds != std::set<uint16_t>(cast.enemies, cast.enemies + EnemyKinds(cast)))
+    // A stage's first level may meet a kind in its arenas only.
+    const std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
+    if (GentleOf(level) ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
+                        : freeKinds != kinds)
         report.Problem(who, "free enemies not one of each kind the level preloads");
     if (locks.size() != 2 || locks[1] - locks[0] < 700 || locks[0] - sx < 700 || locks[0] - sx > 1000) {
         report.Problem(who, "not two arenas 700 px apart, the first 700-1000 px right of the start");
@@ -688,7 +764,7 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
     for (size_t l = 0; l < locks.size(); ++l) {
         std::vector<uint16_t> kinds;
         for (const AutoStart& a : in)
-            if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x <= locks[l] - 32)
+            if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
                 kinds.push_back(a.objectType);
         const bool special = l == 0 && cast.firstArena;
         const size_t least = special && cast.carpsFirstScreen ? 1 : 2;

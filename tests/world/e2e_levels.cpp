@@ -174,9 +174,9 @@ TEST(StoryLevel, TheDebugChordLeavesOnlyWithCheats) {
 // collapses; a button then replays level 6 from its start, the same area
 // still running (no second area start).
 TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
-    // The collapse comes about 1280 ticks in; the button waits until the
+    // The collapse comes about 3770 ticks in; the button waits until the
     // hero lies defeated.
-    const long replay = kLevel + 1400;
+    const long replay = kLevel + 3900;
     // Played in the level probe's copy of the module, which writes the hero's
     // life after every update.
     const MenuRun r =
