@@ -11,6 +11,11 @@
 //   - else walk to the nearest enemy's lane, a short step from it, turn to
 //     it and tap B through the combo;
 //   - nothing to fight: walk right.
+// A few enemies have rules of their own, what a child learns by watching
+// them fight: the carp and the red snapper (CarpMove, and the snapper's
+// leap), the Tickler and the Vozi Cervice, whose blows land too soon after
+// their wind-up to be guarded once they start (TicklerGuard, VoziGuard),
+// the Duzoda Zive (DuzodaMove) and Ziro (ZiroMove).
 // Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
 // or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
@@ -185,7 +190,7 @@ private:
         if (const DuzodaZiveObj* dz = e.m_duzodaZive) {
             const int x = dz->GetObjectPtr()->GetX();
             if (dz->GetHitPoints() > 0 && dz->GetObjectPtr()->m_codeState != 0 && x >= left && x <= left + 320)
-                return FightDuzoda(h, *dz);
+                return DuzodaMove(h, *dz);
         }
 
         // The Tickler's and the Vozi Cervice's blows come too soon after
@@ -408,7 +413,7 @@ private:
     // moment it gets up from a hit: block at once. When it crouches to leap,
     // leave its lane until it has landed. Its belch reaches everywhere:
     // nothing to do but take it.
-    u32 FightDuzoda(const CommonBgCollideObject& h, const DuzodaZiveObj& dz) {
+    u32 DuzodaMove(const CommonBgCollideObject& h, const DuzodaZiveObj& dz) {
         const CommonSimpleObject& o = *dz.GetObjectPtr();
         const u8 c = o.m_codeState, hc = h.m_codeState;
         if (c != m_dzLast) {
