@@ -273,7 +273,11 @@ const GentleLevel kGentleLevels[] = {
     {6,  {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
     {11, {{kTypeJellyfish, 250, kTypeYoush}, {kTypeAnchovy, 250, kTypeSkeletonTuna}}, {kFreeA, kFreeB, kFreeC, kFreeD}},
     {16, {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
-    {21, {{kTypeJellyfish, 250, kTypeAnchovy}, {kTypeAnchovy, 250, kTypeJellyfish}}, {kFreeA, kFreeB, kFreeC}},
+    // Its second arena's ghost waits in view: one walking in from past the
+    // edge floated there while the free carp, which comes along with the
+    // view, held its attack slot, and an arena enemy out of view stands
+    // still for good once its lock opens.
+    {21, {{kTypeJellyfish, 250, kTypeAnchovy}, {kTypeJellyfish, 250, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
     // The willie, which backs off from the hero, waits at the view's right
     // edge, where backing off keeps it in front of him.
     // Its willies are met in the arenas only: a free one, which floats
