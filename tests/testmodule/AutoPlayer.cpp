@@ -220,20 +220,19 @@ private:
             if (d)
                 break;
         }
-        const bool busy = code == Hero::kCodeHurt || code == Hero::kCodeStagger || code == Hero::kCodeKnockedDown ||
-                          code == Hero::kCodeCollapse || code == Hero::kCodeGetUp || code == Hero::kCodeHeld;
+        const bool busy = Reeling(code) || code == Hero::kCodeHeld;
         u32 ziro = 0;
         if (e.m_ziro && !busy && ZiroMove(*e.m_ziro, h, code, ziro))
             return ziro;
         if (threat && !busy && !m_dodging) {
             const int tx = Centre(*threat->o), tf = Feet(*threat->o);
             if (!dodge) {
-                const bool facing = tx < hx ? facingLeft : !facingLeft;
+                const bool facing = Faces(h, tx - hx);
                 // Within the hero's own reach a blow of his comes first.
                 if (facing && std::abs(tf - hf) <= 6 && Gap(h, *threat->o) <= kReach - 4)
                     return Combo(code);
                 if (!facing && code != Hero::kCodeBlock)
-                    return tx < hx ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                    return Toward(tx - hx);
                 return GuardPress(code);
             }
             // Off the lane, to the side away from the attacker's feet; the
@@ -340,9 +339,9 @@ private:
             return 0;
         if (onLane && gap <= kReach) {
             m_stuck = 0;
-            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            const bool facing = Faces(h, dx);
             if (!facing && std::abs(dx) > 2)
-                return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                return Toward(dx);
             // Guarding, or hitting back whoever hits it: hold off.
             if (Has(target->tells->leave, target->o->m_codeState)) {
                 m_taps = 0;
@@ -356,10 +355,10 @@ private:
         const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
         u32 want = Walk(h.GetX(), hf, standX, tf, 2);
         if (Has(target->tells->await, target->o->m_codeState) && ++m_awaited < 90) {
-            const bool facing = dx < 0 ? facingLeft : !facingLeft;
+            const bool facing = Faces(h, dx);
             want &= PAD_KEY_UP | PAD_KEY_DOWN;
             if (!want && !facing)
-                want = dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+                want = Toward(dx);
             return want;
         }
         // Not getting nearer: round a plank or a prop that stops him going
@@ -372,8 +371,8 @@ private:
         }
         if (m_wait > 0) {
             --m_wait;
-            const bool facing = dx < 0 ? facingLeft : !facingLeft;
-            return facing ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+            const bool facing = Faces(h, dx);
+            return facing ? 0u : Toward(dx);
         }
         const bool still = h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk;
         m_lastX = h.GetX();
@@ -391,8 +390,7 @@ private:
             } else if (target->tells == &kSnapper) {
                 // A red snapper going round him sticks behind a block as
                 // he does: he goes round it underneath instead of waiting.
-                m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) |
-                               (dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT));
+                m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) | Toward(dx);
                 m_around = 30;
             } else {
                 m_wait = 30;
@@ -436,11 +434,9 @@ private:
         m_heroFeet = Feet(h);
         m_targetInfo = int(o.GetObjID()) * 10000 + int(c) * 100 + int(dz.GetHitPoints());
         const int hx = h.GetX(), hf = Feet(h), dx = o.GetX() - hx, adx = std::abs(dx);
-        const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
-        const u32 toward = dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
-        const bool busy = hc == Hero::kCodeHurt || hc == Hero::kCodeStagger || hc == Hero::kCodeKnockedDown ||
-                          hc == Hero::kCodeCollapse || hc == Hero::kCodeGetUp;
-        if (busy)
+        const bool facing = Faces(h, dx);
+        const u32 toward = Toward(dx);
+        if (Reeling(hc))
             return 0;
         // Its arm and its slam reach only a hero on its lane.
         const bool onLane = std::abs(hf - m_dzFeet) <= 15;
@@ -610,9 +606,9 @@ private:
     // go guards and drops the guard by turns, so it is let go once more
     // first (and when the guard drops while L is held).
     u32 GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode) {
-        const bool facing = dx < 0 ? h.GetFlipH() : !h.GetFlipH();
+        const bool facing = Faces(h, dx);
         m_taps = 0;
-        const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
+        const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : Toward(dx);
         return GuardPress(heroCode) | turn;
     }
     u32 GuardPress(u8 heroCode) const {
@@ -664,11 +660,14 @@ private:
             // Beside him, on the side with room to stand: where he lies, his
             // middle still hurts a hero stepping onto it.
             const int left = int(gGlobalUser.m_leftLimit);
+            const auto besideAt = [&o](bool before) {
+                return before ? o.GetCollisionRectLeft(1) - (kReach - 6) : o.GetCollisionRectRight(1) + (kReach - 6);
+            };
             bool before = hx < bx;
-            int standX = before ? o.GetCollisionRectLeft(1) - (kReach - 6) : o.GetCollisionRectRight(1) + (kReach - 6);
+            int standX = besideAt(before);
             if (standX < left + kWallRoom || standX > left + 320 - kWallRoom) {
                 before = !before;
-                standX = before ? o.GetCollisionRectLeft(1) - (kReach - 6) : o.GetCollisionRectRight(1) + (kReach - 6);
+                standX = besideAt(before);
             }
             const bool flashing = o.GetCollisionRectRight(2) > o.GetCollisionRectLeft(2);
             // His landing over and the hero beside him: onto his lane to hit.
@@ -768,6 +767,16 @@ private:
     // The generated levels' walking band (feet lines) and how far off a
     // carp's lane the hero keeps, and the gap he hits it from.
     static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8, kCarpRetreat = 90;
+
+    // Hit, knocked down or getting up: the hero answers no pad until then.
+    static bool Reeling(u8 code) {
+        return code == Hero::kCodeHurt || code == Hero::kCodeStagger || code == Hero::kCodeKnockedDown ||
+               code == Hero::kCodeCollapse || code == Hero::kCodeGetUp;
+    }
+    // Whether the hero faces something dx px away, and the key that turns
+    // him (or walks him) towards it.
+    static bool Faces(const CommonSimpleObject& h, int dx) { return dx < 0 ? h.GetFlipH() : !h.GetFlipH(); }
+    static u32 Toward(int dx) { return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT); }
 
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
