@@ -255,9 +255,11 @@ const int kFirstScreenCarpX = 220;
 // player who only walks right and presses B breaks them.
 struct GentleArena {
     uint16_t waiting;
-    int waitingAt;  // from the arena's left
     uint16_t walkingIn;
 };
+// Where the waiting enemy stands, from the arena's left: near the view's
+// right edge, where a willie backing off from the hero stays in front of him.
+const int kWaitingAt = 250;
 struct GentleLevel {
     int id;
     GentleArena arenas[2];
@@ -270,19 +272,17 @@ const int kFreeA = kArenaLocks[0] + 100, kFreeB = kArenaLocks[0] + 400, kFreeC =
           kFreeD = kArenaLocks[1] + 400;
 // clang-format off
 const GentleLevel kGentleLevels[] = {
-    {6,  {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
-    {11, {{kTypeJellyfish, 250, kTypeYoush}, {kTypeAnchovy, 250, kTypeSkeletonTuna}}, {kFreeA, kFreeB, kFreeC, kFreeD}},
-    {16, {{kTypeAnchovy, 250, kTypeIkuzo}, {kTypeAnchovy, 250, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
+    {6,  {{kTypeAnchovy, kTypeIkuzo}, {kTypeAnchovy, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
+    {11, {{kTypeJellyfish, kTypeYoush}, {kTypeAnchovy, kTypeSkeletonTuna}}, {kFreeA, kFreeB, kFreeC, kFreeD}},
+    {16, {{kTypeAnchovy, kTypeIkuzo}, {kTypeAnchovy, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
     // Its second arena's ghost waits in view: one walking in from past the
     // edge floated there while the free carp, which comes along with the
     // view, held its attack slot, and an arena enemy out of view stands
     // still for good once its lock opens.
-    {21, {{kTypeJellyfish, 250, kTypeAnchovy}, {kTypeJellyfish, 250, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
-    // The willie, which backs off from the hero, waits at the view's right
-    // edge, where backing off keeps it in front of him.
+    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeJellyfish, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
     // Its willies are met in the arenas only: a free one, which floats
     // after the hero, came at his back from behind.
-    {26, {{kTypeWillie, 250, kTypeIkuzo}, {kTypeWillie, 250, kTypeIkuzo}}, {kFreeA, 0}},
+    {26, {{kTypeWillie, kTypeIkuzo}, {kTypeWillie, kTypeIkuzo}}, {kFreeA, 0}},
 };
 // clang-format on
 const GentleLevel* GentleOf(int id) {
@@ -308,8 +308,7 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     for (int a = 0; a < 2; ++a) {
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
         if (gentle) {
-            out.push_back(
-                Enemy(gentle->arenas[a].waiting, from + gentle->arenas[a].waitingAt, kStartLine, kArenaEnemy));
+            out.push_back(Enemy(gentle->arenas[a].waiting, from + kWaitingAt, kStartLine, kArenaEnemy));
             out.push_back(
                 Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1], kArenaEnemy));
         } else {
@@ -476,10 +475,12 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     // floating one that rises onto a platform, never comes back to the
     // hero's line, and the arena never opens.
     const auto inArena = [&plan](int first, int count) {
-        bool in = false;
+        if (!plan.gentle)
+            return false;
         for (int lock : kArenaLocks)
-            in = in || (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock);
-        return plan.gentle && in;
+            if (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock)
+                return true;
+        return false;
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
     for (int c : kBlockCols)
