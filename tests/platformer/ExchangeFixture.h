@@ -4,7 +4,9 @@
 // for life and special, a fixed random seed, and helpers that place an
 // object against the hero's rects.
 #pragma once
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "EngineFrame.h"
 #include "GlobalUser.h"
@@ -45,6 +47,18 @@ protected:
             b = nullptr;
         hero_.reset();
         PlatformerTest::TearDown();
+    }
+
+    // Runs step until o's code state is one of codes, at most limit times:
+    // the number of runs, or -1.
+    template <class Step>
+    static int RunUntilCode(const CommonSimpleObject& o, const std::vector<u8>& codes, int limit, Step step) {
+        for (int i = 1; i <= limit; ++i) {
+            step();
+            if (std::find(codes.begin(), codes.end(), o.m_codeState) != codes.end())
+                return i;
+        }
+        return -1;
     }
 
     WembitObj& Hero() { return *hero_; }

@@ -47,12 +47,7 @@ protected:
     }
     template <class T>
     int StepUntil(T& b, u8 code, int limit = 400) {
-        for (int i = 1; i <= limit; ++i) {
-            Step(b);
-            if (b.m_object.m_codeState == code)
-                return i;
-        }
-        return -1;
+        return RunUntilCode(b.m_object, {code}, limit, [&] { Step(b); });
     }
     // In code, its entry run, the sequence its entry chose started.
     template <class T>

@@ -66,12 +66,7 @@ protected:
     }
     template <class T>
     int StepUntil(T& boss, u8 code, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            Step(boss);
-            if (boss.m_object.m_codeState == code)
-                return i;
-        }
-        return -1;
+        return RunUntilCode(boss.m_object, {code}, limit, [&] { Step(boss); });
     }
     // A hit as the hero's test leaves the record, resolved by the next update.
     template <class T>

@@ -53,12 +53,7 @@ protected:
     // number of updates, or -1.
     template <class T>
     int StepUntil(T& e, u8 code, int limit = 400) {
-        for (int i = 1; i <= limit; ++i) {
-            Step(e);
-            if (e.m_object.m_codeState == code)
-                return i;
-        }
-        return -1;
+        return RunUntilCode(e.m_object, {code}, limit, [&] { Step(e); });
     }
     // The hero in its ground combo with the attack active.
     void Swing(u8 power) {

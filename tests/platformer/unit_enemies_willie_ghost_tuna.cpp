@@ -47,12 +47,7 @@ protected:
     // number of updates, or -1.
     template <class T>
     int StepUntil(T& e, std::vector<u8> codes, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            Step(e);
-            if (std::find(codes.begin(), codes.end(), e.m_object.m_codeState) != codes.end())
-                return i;
-        }
-        return -1;
+        return RunUntilCode(e.m_object, codes, limit, [&] { Step(e); });
     }
     template <class T>
     void Hit(T& e, s16 damage) {
