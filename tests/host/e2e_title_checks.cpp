@@ -36,6 +36,7 @@ TitleRun RunOn(const std::string& title, std::vector<std::string> extra = {"--fr
     std::string dir = MakeTempDir("title-run");
     r.profiles = dir + "/profiles";
     r.log = dir + "/log.jsonl";
+    std::filesystem::create_directories(dir + "/platform");
     std::vector<std::string> args = {"--headless", "--profile-dir",  r.profiles,       "--log",
                                      r.log,        "--platform-dir", dir + "/platform"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -80,6 +81,7 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
         std::filesystem::create_directories(std::filesystem::path(saveFile).parent_path());
         WriteFile(saveFile, save);
         const auto before = std::filesystem::last_write_time(saveFile);
+        std::filesystem::create_directories(dir + "/platform");
         ConsoleRun run = RunConsole({"--headless", "--frames", "60", "--profile-dir", dir + "/profiles",
                                      "--platform-dir", dir + "/platform", title},
                                     {}, 120);
