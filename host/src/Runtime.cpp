@@ -113,9 +113,9 @@ bool CheckPlatformFolder(std::string& error) {
     if (s_options.platformDir.empty() || Services::IsFolder(s_options.platformDir))
         return true;
     struct stat st;
-    const bool there = stat(s_options.platformDir.c_str(), &st) == 0;
+    const bool missing = stat(s_options.platformDir.c_str(), &st) != 0 && errno == ENOENT;
     error = "the platform folder " + s_options.platformDir + " (--platform-dir) " +
-            (there ? "is not a folder" : "does not exist");
+            (missing ? "does not exist" : "is not a folder");
     return false;
 }
 
