@@ -79,8 +79,10 @@ bool ClaimProfileFolder(std::string& error) {
     ReleaseProfileFolder();
     const std::string folder = ProfileDir();
     if (!MakeFolders(folder)) {
-        error = "cannot create the profile folder " + folder + ": " + strerror(errno);
-        return false;
+        // As before there was a lock: the run goes on, and each save that
+        // fails says so.
+        fprintf(stderr, "console: cannot create the profile folder %s: %s\n", folder.c_str(), strerror(errno));
+        return true;
     }
     const std::string path = folder + kLockName;
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);

@@ -29,7 +29,9 @@ bool MakeFolders(const std::string& path);
 
 // Creates the profile folder and takes its lock for the run (ProfileLock.cpp),
 // then removes the temporary files of atomic writes that a stopped console
-// left there. False, with error, when another console holds the lock.
+// left there. False, with error, when another console holds the lock; a
+// folder that cannot be made or locked is said on standard error, and the
+// run goes on.
 bool ClaimProfileFolder(std::string& error);
 void ReleaseProfileFolder();
 // True (said once on standard error) when path lies in the claimed profile
