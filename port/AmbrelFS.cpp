@@ -84,8 +84,8 @@ s32 FS_ReadFile(FSFile* file, void* buffer, s32 length) {
             std::fprintf(stderr, "Data file %s: reading %d bytes at byte %ld failed: %s\n", path, (int)length, at,
                          std::strerror(errno));
         else
-            std::fprintf(stderr, "Data file %s: %d bytes asked for at byte %ld, the file ends after %zu\n", path,
-                         (int)length, at, got);
+            std::fprintf(stderr, "Data file %s: %d bytes asked for at byte %ld, only %zu there\n", path, (int)length,
+                         at, got);
         std::clearerr(file->stream);
     }
     return (s32)got;
