@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "AmbrelBaseGlue.h"
@@ -49,9 +50,15 @@ long FileLength(FILE* f) {
     return length;
 }
 
+// Save files this run must not write: one that is there but could not be
+// read, or a damaged one that could not be moved aside. Writing the first
+// save over either would destroy the only copy of the player's progress.
+std::set<std::string> s_heldSaves;
+
 // Opens a save file for reading, only when it is a regular file: a pipe in
 // its place would block the start-up for ever, a folder reads as nothing.
-// Anything else counts as no file (null, with notRegular set).
+// Anything else counts as no file (null, with notRegular set). Any other
+// failure leaves errno as open(2) set it.
 FILE* OpenSaveFile(const char* path, bool* notRegular) {
     *notRegular = false;
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -61,6 +68,7 @@ FILE* OpenSaveFile(const char* path, bool* notRegular) {
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         *notRegular = true;
         close(fd);
+        errno = 0;
         return nullptr;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -68,6 +76,22 @@ FILE* OpenSaveFile(const char* path, bool* notRegular) {
     if (!f)
         close(fd);
     return f;
+}
+
+// The player a save path belongs to, for the messages: the number after its
+// last "_".
+std::string PlayerOf(const char* path) {
+    const char* underscore = strrchr(path, '_');
+    return underscore ? std::string(underscore + 1) : std::string("?");
+}
+
+// A save that is there but cannot be read: the run goes on with a first save
+// in memory and writes nothing over the file.
+void HoldUnreadable(const char* path, const char* why) {
+    s_heldSaves.insert(path);
+    printf("Save file %s cannot be read (%s): it stays as it is, and this run saves nothing for player %s\n", path, why,
+           PlayerOf(path).c_str());
+    fflush(stdout);
 }
 
 // Why a save could not be written, for standard error.
@@ -144,6 +168,9 @@ u32 QRN_CheckValue(const void* data, u32 size) {
 // read-back of step 5 notices in the result. The game ignores the result;
 // standard error tells whoever reads the console's output.
 int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
+    // A held file was reported once, when it was found.
+    if (s_heldSaves.count(path))
+        return kQRNDataNoFile;
     // 1. The check value of the payload (0 for an empty one).
     u32 check = size ? QRN_CheckValue(data, size) : 0;
     // 2. A new file beside the old one.
@@ -175,21 +202,43 @@ int AmbrelBaseGlue::SaveQRNData(void* data, u32 size, const char* path) {
     return VerifySaved(size, check, path);
 }
 
+// Only a missing file is no save. A file that is there but cannot be opened
+// (no permission, an I/O error) or read is held: the game is told there is
+// no file, so it goes on with a first save, which is never written over it.
+// Something that is not a file at all counts as no save; the first save then
+// fails to replace it and says so.
 int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* path) {
     *read = 0;
     bool notRegular = false;
     FILE* f = OpenSaveFile(path, &notRegular);
     if (notRegular)
         printf("Save file %s is not a regular file: read as no save\n", path);
-    if (!f)
+    if (!f) {
+        if (!notRegular && errno != ENOENT)
+            HoldUnreadable(path, strerror(errno));
         return kQRNDataNoFile;
+    }
     int result = kQRNDataBad;
     long length = FileLength(f);
+    if (length < 0) {
+        const int error = errno;
+        fclose(f);
+        HoldUnreadable(path, strerror(error ? error : EIO));
+        return kQRNDataNoFile;
+    }
     if (length >= 4 && static_cast<unsigned long>(length - 4) == size) {
         *read = static_cast<u32>(fread(data, 1, size, f));
         u8 stored[4];
         if (*read == size && fread(stored, 1, 4, f) == 4 && ReadLE32(stored) == QRN_CheckValue(data, size))
             result = kQRNDataOk;
+    }
+    // A read the disk refused says nothing about the file's bytes.
+    if (ferror(f)) {
+        const int error = errno;
+        fclose(f);
+        *read = 0;
+        HoldUnreadable(path, strerror(error ? error : EIO));
+        return kQRNDataNoFile;
     }
     fclose(f);
     return result;
@@ -198,8 +247,11 @@ int AmbrelBaseGlue::LoadQRNData(void* data, u32 size, u32* read, const char* pat
 void AmbrelBaseGlue::KeepBadQRNData(u32 size, const char* path) {
     bool notRegular = false;
     FILE* f = OpenSaveFile(path, &notRegular);
-    if (!f)
-        return;  // nothing there to lose
+    if (!f) {
+        if (!notRegular && errno != ENOENT)
+            HoldUnreadable(path, strerror(errno));
+        return;  // else nothing there to lose
+    }
     char why[96];
     long length = FileLength(f);
     if (length < 0 || static_cast<unsigned long>(length) != size + 4ul) {
@@ -216,10 +268,18 @@ void AmbrelBaseGlue::KeepBadQRNData(u32 size, const char* path) {
     }
     fclose(f);
     std::string kept = std::string(path) + ".bad";
-    if (rename(path, kept.c_str()) == 0)
+    if (rename(path, kept.c_str()) == 0) {
         printf("Save file %s refused (%s): kept as %s\n", path, why, kept.c_str());
-    else
-        printf("Save file %s refused (%s): cannot keep it as %s: %s\n", path, why, kept.c_str(), strerror(errno));
+    } else {
+        // The damaged bytes are the only copy there is: they stay where they
+        // are, and no first save takes their place.
+        const int error = errno;
+        s_heldSaves.insert(path);
+        printf(
+            "Save file %s refused (%s): cannot keep it as %s: %s; it stays as it is, and this run saves nothing "
+            "for player %s\n",
+            path, why, kept.c_str(), strerror(error), PlayerOf(path).c_str());
+    }
     fflush(stdout);
 }
 

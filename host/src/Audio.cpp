@@ -6,6 +6,7 @@
 // behaving the same. Completion messages wait for the start of the next tick.
 #include <vorbis/vorbisfile.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -16,6 +17,7 @@
 #include "AudioMPI.h"
 #include "EventHooks.h"
 #include "HostInternal.h"
+#include "RegularFile.h"
 
 namespace Host {
 namespace Audio {
@@ -181,9 +183,11 @@ std::string Resolve(const std::string& path) {
 // The length of an Ogg Vorbis file from its headers and last page. Returns
 // false with a reason when it is missing or not a readable Ogg Vorbis stream.
 bool ReadLength(const std::string& path, U64& lengthUs, std::string& why) {
-    FILE* f = fopen(path.c_str(), "rb");
+    // A pipe in a sound's place would hold the tick for ever.
+    bool notRegular = false;
+    FILE* f = fopenRegular(path.c_str(), "rb", &notRegular);
     if (!f) {
-        why = "missing";
+        why = !notRegular && errno == ENOENT ? "missing" : OpenFailureText(errno, notRegular);
         return false;
     }
     OggVorbis_File vf;

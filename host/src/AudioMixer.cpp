@@ -3,9 +3,11 @@
 // a headless one; this unit only makes the sound heard.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 #include "AudioInternal.h"
+#include "RegularFile.h"
 
 namespace Host {
 namespace AudioOut {
@@ -58,7 +60,21 @@ int Play(const std::string& path, bool looped, int volume, int pan, void*& chunk
     chunkOut = nullptr;
     if (!EnsureOpen())
         return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The file was found regular when its length was read; it is opened the
+    // same way here, so that whatever took its place since cannot block.
+    bool notRegular = false;
+    FILE* f = fopenRegular(path.c_str(), "rb", &notRegular);
+    if (!f) {
+        fprintf(stderr, "console: cannot play %s (%s)\n", path.c_str(), OpenFailureText(errno, notRegular));
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) {
+        fclose(f);
+        fprintf(stderr, "console: cannot decode %s: %s\n", path.c_str(), SDL_GetError());
+        return -1;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) {
         fprintf(stderr, "console: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
         return -1;

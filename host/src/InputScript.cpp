@@ -230,6 +230,13 @@ bool LoadInputScript(const std::string& path, std::string& error) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        // The same bound as from a pipe: a script means the same thing
+        // whichever way it comes.
+        if (line.size() > kMaxLineBytes) {
+            error =
+                path + ":" + std::to_string(lineNo) + ": line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+            return false;
+        }
         long tick = -1;
         ScriptCommand c;
         if (!ParseLine(line, path + ":" + std::to_string(lineNo) + ": ", tick, c, error))

@@ -4,9 +4,10 @@
 #include "JSonFile.h"
 #include <climits>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include "RegularFile.h"
 
 namespace QRN {
 
@@ -146,18 +147,23 @@ bool CJSonFile::Load() {
     root_ = Value();
     error_.clear();
     try {
-        std::ifstream in(path_, std::ios::binary);
+        // Only a regular file: a pipe in its place would never end.
+        bool notRegular = false;
+        std::unique_ptr<FILE, int (*)(FILE*)> in(fopenRegular(path_.c_str(), "rb", &notRegular), fclose);
         if (!in) {
-            error_ = "cannot open " + path_;
+            error_ = "cannot open " + path_ + (notRegular ? ": not a regular file" : "");
             return false;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
+        std::string text;
+        char buffer[65536];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, in.get())) > 0)
+            text.append(buffer, n);
+        if (ferror(in.get())) {
             error_ = "cannot read " + path_;
             return false;
         }
-        auto doc = std::make_shared<Json>(Json::parse(text.str(), nullptr, false));
+        auto doc = std::make_shared<Json>(Json::parse(text, nullptr, false));
         if (doc->is_discarded()) {
             error_ = path_ + " is not valid JSON";
             return false;

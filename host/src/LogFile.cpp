@@ -13,18 +13,22 @@
 #include "HostRuntime.h"
 #include "LogData.h"
 #include "QRN.h"
+#include "RegularFile.h"
 #include "ServicesInternal.h"
 
 namespace {
 
 bool AppendLine(const std::string& path, const std::string& line, std::string& why) {
-    int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Only ever a regular file: a pipe in the log's place would hold the run
+    // (even its power-off notice) until someone read it.
+    bool notRegular = false;
+    int fd = OpenRegularFile(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666, &notRegular);
     if (fd < 0) {
-        why = strerror(errno);
+        why = OpenFailureText(errno, notRegular);
         return false;
     }
     struct stat st;
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);  // not a pipe or a terminal
+    const bool regular = fstat(fd, &st) == 0;
     const off_t start = regular ? st.st_size : 0;
     // A last line left without its end (a run stopped in the middle of
     // another writer's record) is ended first, so the new record stands on a
@@ -32,7 +36,7 @@ bool AppendLine(const std::string& path, const std::string& line, std::string& w
     std::string text;
     if (regular && start > 0) {
         char last = '\n';
-        int rd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        int rd = OpenRegularFile(path.c_str(), O_RDONLY);
         if (rd >= 0) {
             if (pread(rd, &last, 1, start - 1) != 1)
                 last = '\n';

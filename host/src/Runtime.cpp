@@ -107,6 +107,18 @@ bool FindModule(std::string& path, std::string& error) {
 
 void OnSigterm(int) { s_sigterm = 1; }
 
+// A platform folder given on the command line must be there: a mistyped one
+// would leave every interface sound and tutorial silently missing.
+bool CheckPlatformFolder(std::string& error) {
+    if (s_options.platformDir.empty() || Services::IsFolder(s_options.platformDir))
+        return true;
+    struct stat st;
+    const bool missing = stat(s_options.platformDir.c_str(), &st) != 0 && errno == ENOENT;
+    error = "the platform folder " + s_options.platformDir + " (--platform-dir) " +
+            (missing ? "does not exist" : "is not a folder");
+    return false;
+}
+
 // An absolute form of a folder, ending in "/"; empty stays empty.
 std::string AbsoluteFolder(const std::string& dir) {
     if (dir.empty())
@@ -260,7 +272,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             out.player = static_cast<int>(n);
         } else if (a == "--grade") {
-            if (!number(n, 0))
+            // The platform keeps a player's grade in one byte.
+            if (!number(n, 0, 255))
                 return false;
             out.grade = static_cast<int>(n);
         } else if (a == "--input") {
@@ -384,6 +397,7 @@ void Shutdown() {
         return;
     for (auto it = s_shutdownHooks.rbegin(); it != s_shutdownHooks.rend(); ++it)
         (*it)();
+    Services::ReleaseProfileFolder();
     ClearEventQueue();
     CloseInputScript();
     DisplayCancelCapture();
@@ -411,7 +425,8 @@ int RunTitle() {
     // without one would start afresh in some other folder and hide them.
     U32 productId = 0;
     if (!FindModule(path, error) || !CheckModuleFile(path, error) ||
-        !Services::ReadTitleProductId(s_options.titleDir, productId, error) || !StackLoadRoot(path, error)) {
+        !Services::ReadTitleProductId(s_options.titleDir, productId, error) || !CheckPlatformFolder(error) ||
+        !Services::ClaimProfileFolder(error) || !StackLoadRoot(path, error)) {
         fprintf(stderr, "console: %s\n", error.c_str());
         return 1;
     }

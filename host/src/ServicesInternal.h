@@ -22,8 +22,21 @@ std::string TitleKey();  // the title's name among the game-data folders
 bool ReadTitleProductId(const std::string& folder, U32& id, std::string& error);
 
 // Creates path and every missing parent with mode 0775; true when it is a
-// folder afterwards.
+// folder afterwards. Once the run has claimed its profile folder, a path in
+// it is not made while the profile folder itself has gone: that would make
+// it again under the mount point of a disk taken away.
 bool MakeFolders(const std::string& path);
+
+// Creates the profile folder and takes its lock for the run (ProfileLock.cpp),
+// then removes the temporary files of atomic writes that a stopped console
+// left there. False, with error, when another console holds the lock; a
+// folder that cannot be made or locked is said on standard error, and the
+// run goes on.
+bool ClaimProfileFolder(std::string& error);
+void ReleaseProfileFolder();
+// True (said once on standard error) when path lies in the claimed profile
+// folder and that folder is no longer there.
+bool ProfileFolderGone(const std::string& path);
 bool IsFolder(const std::string& path);
 bool IsFile(const std::string& path);
 

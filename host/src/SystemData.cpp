@@ -48,6 +48,10 @@ bool IsFile(const std::string& path) {
 bool MakeFolders(const std::string& path) {
     if (path.empty())
         return false;
+    if (ProfileFolderGone(path)) {
+        errno = ENOENT;
+        return false;
+    }
     std::string sofar;
     size_t pos = 0;
     while (pos <= path.size()) {

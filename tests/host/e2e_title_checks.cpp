@@ -36,6 +36,7 @@ TitleRun RunOn(const std::string& title, std::vector<std::string> extra = {"--fr
     std::string dir = MakeTempDir("title-run");
     r.profiles = dir + "/profiles";
     r.log = dir + "/log.jsonl";
+    std::filesystem::create_directories(dir + "/platform");
     std::vector<std::string> args = {"--headless", "--profile-dir",  r.profiles,       "--log",
                                      r.log,        "--platform-dir", dir + "/platform"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -65,6 +66,11 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
          "meta.inf: ProductId '0x10042B701' is not a number"},
         {"ProductId not a number", "ProductId=forty-two\n", "meta.inf: ProductId 'forty-two' is not a number"},
         {"ProductId negative", "ProductId=-1\n", "meta.inf: ProductId '-1' is not a number"},
+        // The game's own reader would take the first, this one the last.
+        {"ProductId twice", "ProductId=0x0042B701\nPartNumber=1\nProductId=0x0042B702\nPackageVersion=1\n",
+         "meta.inf:3: ProductId given again (first on line 1)"},
+        {"another key twice", "PartNumber=1\nProductId=0x0042B701\n PartNumber = 2\nPackageVersion=1\n",
+         "meta.inf:3: PartNumber given again (first on line 1)"},
     };
     // clang-format on
     const std::string save = "good save bytes";
@@ -80,6 +86,7 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
         std::filesystem::create_directories(std::filesystem::path(saveFile).parent_path());
         WriteFile(saveFile, save);
         const auto before = std::filesystem::last_write_time(saveFile);
+        std::filesystem::create_directories(dir + "/platform");
         ConsoleRun run = RunConsole({"--headless", "--frames", "60", "--profile-dir", dir + "/profiles",
                                      "--platform-dir", dir + "/platform", title},
                                     {}, 120);
@@ -91,6 +98,40 @@ TEST(ConsoleTitleChecks, AMetaInfWithoutAUsableProductIdIsRefused) {
                                 std::filesystem::directory_iterator()),
                   1)
             << "no other game-data folder";
+    }
+}
+
+// A ProductId is hexadecimal after "0x", else decimal, whatever zeros lead
+// it, as the game's own reader takes it: the saves' folder and the learning
+// log's start record name the same number.
+TEST(ConsoleTitleChecks, AProductIdIsHexadecimalAfter0xElseDecimal) {
+    struct Case {
+        const char* id;
+        unsigned number;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"04370177", 4370177u, "0x0042AF01"},  // not octal 04370177, 0x0011F07F
+        {"4372225", 4372225u, "0x0042B701"},
+        {"0x0042B701", 0x0042B701u, "0x0042B701"},
+        {"0X0042b701", 0x0042B701u, "0x0042B701"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string title = TitleCopy({"meta.inf"});
+        WriteFile(title + "meta.inf",
+                  std::string("ProductId=") + c.id + "\nPartNumber=152-11701\nPackageVersion=1.0.0.1\n");
+        TitleRun r = RunOn(title, {"--frames", "60", "--player", "1"});
+        ASSERT_EQ(r.run.exitStatus, 0) << r.run.output;
+        std::vector<std::string> folders;
+        for (const auto& e : std::filesystem::directory_iterator(r.profiles + "/player1/GameData"))
+            folders.push_back(e.path().filename().string());
+        EXPECT_EQ(folders, std::vector<std::string>{c.folder});
+        const std::vector<std::string> log = ReadLines(r.log);
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log[0].find("\"type\":\"CTitleStart\",\"productId\":" + std::to_string(c.number) + ","),
+                  std::string::npos)
+            << log[0];
     }
 }
 
@@ -258,19 +299,24 @@ TEST(ConsoleInputScripts, APipedScriptIsReadInWholeLinesWhateverTheReadsCut) {
     }
 }
 
-TEST(ConsoleInputScripts, AFolderAndNumbersPast32BitsAreRefused) {
+TEST(ConsoleInputScripts, AFolderNumbersPastTheirFieldsAndAMissingPlatformFolderAreRefused) {
     struct Case {
         std::vector<std::string> args;
         int status;
-        const char* says;
+        std::string says;
     };
     const std::string folder = MakeTempDir("script-folder");
     // clang-format off
     const Case cases[] = {
         {{"--input", folder}, 1, "is a folder, not a file"},
         {{"--player", "4294967297"}, 2, "--player needs a whole number from 1 to 2147483647, not '4294967297'"},
-        {{"--grade", "4294967297"}, 2, "--grade needs a whole number from 0 to 2147483647, not '4294967297'"},
+        {{"--grade", "4294967297"}, 2, "--grade needs a whole number from 0 to 255, not '4294967297'"},
+        // The platform keeps a grade in one byte.
+        {{"--grade", "256"}, 2, "--grade needs a whole number from 0 to 255, not '256'"},
+        {{"--platform-dir", folder + "/none"}, 1, "the platform folder " + folder + "/none/ (--platform-dir) does not exist"},
+        {{"--platform-dir", folder + "/a-file"}, 1, "(--platform-dir) is not a folder"},
     };
+    WriteFile(folder + "/a-file", "");
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -280,6 +326,32 @@ TEST(ConsoleInputScripts, AFolderAndNumbersPast32BitsAreRefused) {
         ConsoleRun run = RunConsole(args, {{"TESTAPP_SELF", TEST_APP_PATH}}, 60);
         EXPECT_EQ(run.exitStatus, c.status) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+// A line far longer than any command (10 MB) stops the console, from a file
+// and from a pipe alike, with the same message naming the line.
+TEST(ConsoleInputScripts, ALineLongerThanAnyCommandIsRefusedFromAFileAndFromAPipe) {
+    const std::string dir = MakeTempDir("long-line");
+    const std::string script = dir + "/input.txt";
+    WriteFile(script, "tick 1 press A\n# " + std::string(10 * 1024 * 1024, 'x') + "\ntick 3 release A\n");
+    const std::string console = std::string("TESTAPP=keys TESTAPP_SELF='") + TEST_APP_PATH + "' '" + CONSOLE_PATH +
+                                "' --headless --frames 5 --input ";
+    struct Case {
+        const char* name;
+        std::string command;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"file", console + "'" + script + "' '" + TEST_TITLE_DIR + "'", script},
+        {"pipe", "cat '" + script + "' | " + console + "- '" + TEST_TITLE_DIR + "'", "<standard input>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleRun run = RunShell(c.command);
+        EXPECT_EQ(run.exitStatus, 1) << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find("console: " + c.where + ":2: line longer than 4096 bytes"), std::string::npos)
+            << run.output.substr(0, 2000);
     }
 }
 

@@ -173,7 +173,9 @@ TEST(ConsoleOptionsParse, Table) {
         {{"--player", "4294967297", "t"}, false, "--player needs a whole number from 1 to 2147483647"},
         {{"--player", "2147483648", "t"}, false, "--player needs a whole number from 1 to 2147483647"},
         {{"--player", "2147483647", "t"}, true, ""},
-        {{"--grade", "4294967297", "t"}, false, "--grade needs a whole number from 0 to 2147483647"},
+        {{"--grade", "4294967297", "t"}, false, "--grade needs a whole number from 0 to 255"},
+        {{"--grade", "256", "t"}, false, "--grade needs a whole number from 0 to 255, not '256'"},  // one byte
+        {{"--grade", "255", "t"}, true, ""},
         {{"--scale", "4294967298", "t"}, false, "--scale needs a whole number from 1 to 2147483647"},
         {{"--frames", "4294967297", "t"}, true, ""},  // a tick count, kept in 64 bits
         {{"--capture", ":a.png", "t"}, false, "--capture needs TICK:FILE.png"},

@@ -227,6 +227,9 @@ TEST(MetaInfo, ReadsTheThreeKeysAndRejectsMissingOrMalformedFiles) {
         {"negative product id", "ProductId=-1\nPartNumber=2\nPackageVersion=3\n", false, 0, "", ""},
         {"a line that is not key=value", "ProductId=1\nPartNumber=2\ngarbage\nPackageVersion=3\n", false, 0, "", ""},
         {"binary", "\x01\x02\x03\xff", false, 0, "", ""},
+        // Decimal unless "0x": a leading zero is not octal.
+        {"leading zero", "ProductId=04370177\nPartNumber=2\nPackageVersion=3\n", true, 4370177, "2", "3"},
+        {"a key given twice", "ProductId=1\nPartNumber=2\nProductId=5\nPackageVersion=3\n", false, 0, "", ""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

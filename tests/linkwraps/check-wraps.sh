@@ -9,7 +9,17 @@
 set -euo pipefail
 src=$1
 shift
-defined=$(for lib in "$@"; do nm --defined-only "$lib" 2>/dev/null; done | awk '$2 ~ /^[TtWi]$/ {print $3}' | sort -u)
+# A wrap of a C library function (the save tests' open and fread) must name
+# one the C library the project links against defines.
+libc=
+for lib in "$@"; do
+    libc=$(ldd "$lib" 2>/dev/null | awk '$1 ~ /^libc\.so/ {print $3; exit}' || true)
+    [ -z "$libc" ] || break
+done
+defined=$({
+    for lib in "$@"; do nm --defined-only "$lib" 2>/dev/null; done
+    [ -z "$libc" ] || nm -D --defined-only "$libc" 2>/dev/null | sed 's/@.*//'
+} | awk '$2 ~ /^[TtWi]$/ {print $3}' | sort -u)
 wraps=$(grep -rhoE --include=CMakeLists.txt --include='*.cmake' -e '--wrap=[A-Za-z0-9_]+' "$src/tests" |
         sed 's/--wrap=//' | sort -u)
 [ -n "$wraps" ] || { echo "check-wraps: no wrap found under $src/tests"; exit 1; }

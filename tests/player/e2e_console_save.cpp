@@ -2,10 +2,17 @@
 // save and the run's end saves it again, so a good file comes back byte for
 // byte, a missing or bad one is replaced by a first save, the guest leaves
 // nothing behind, and a run that ends before the save is loaded leaves the
-// file as it was.
+// file as it was. A save that cannot be read or kept aside is never saved
+// over, one console has a profile folder at a time, and a profile folder that
+// goes away is not made again.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include <functional>
@@ -55,6 +62,7 @@ SaveRun RunConsoleFor(int player, int grade, const std::function<void(const std:
     r.profiles = dir + "/profiles";
     r.log = dir + "/log.jsonl";
     std::filesystem::create_directories(r.profiles);
+    std::filesystem::create_directories(dir + "/platform");
     if (prepare)
         prepare(r.profiles);
     std::vector<std::string> args = {
@@ -299,6 +307,7 @@ TEST(ConsoleSave, ASaveThatIsNotAFileCountsAsNoSaveAndTheFailedWriteIsReported) 
         std::string profiles = dir + "/profiles";
         std::string path = SavePath(profiles, 1);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::create_directories(dir + "/platform");
         if (std::string(kind) == "fifo")
             ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
         else
@@ -322,6 +331,7 @@ TEST(ConsoleSave, ASaveThatCannotBeWrittenIsReportedAndTheOldFileStays) {
     std::string dir = MakeTempDir("save-full");
     std::string profiles = dir + "/profiles";
     WriteGoodSave(profiles, 1);
+    std::filesystem::create_directories(dir + "/platform");
     // No file may grow (the signal a process gets for it is ignored, so the
     // writes fail with "File too large" instead).
     ConsoleRun run = RunShell("trap '' XFSZ; ulimit -f 0; exec '" CONSOLE_PATH
@@ -334,4 +344,305 @@ TEST(ConsoleSave, ASaveThatCannotBeWrittenIsReportedAndTheOldFileStays) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(Read(path), golden);
+}
+
+// A damaged save whose bytes cannot be moved aside (a folder named like the
+// kept copy is in the way) is the only copy there is: it stays where it is,
+// the output says so, and the run writes no first save over it.
+TEST(ConsoleSave, ADamagedSaveThatCannotBeKeptAsideStaysAsItIs) {
+    Bytes damaged = WithCheckValue(GoldenBlock());
+    damaged[40] ^= 0x04;
+    SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {
+        Write(SavePath(profiles, 1), damaged);
+        std::filesystem::create_directories(SavePath(profiles, 1) + ".bad/something");
+    });
+    ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
+    const std::string path = SavePath(r.profiles, 1);
+    EXPECT_EQ(Read(path), damaged) << "byte for byte";
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".bad/something"));
+    const std::string line = "Save file " + path + " refused (" + CheckValueReason(damaged) + "): cannot keep it as " +
+                             path + ".bad: Is a directory; it stays as it is, and this run saves nothing for player 1";
+    EXPECT_NE(r.result.output.find(line), std::string::npos) << r.result.output;
+    EXPECT_NE(r.result.output.find("Check for Bonzels"), std::string::npos) << "the game went on";
+}
+
+namespace {
+
+// Runs a console as the user nobody when the test runs as root (where mode
+// bits stop no read), else as the user running the test. Empty when it
+// cannot be done here, with why.
+std::string AsAnotherUser(std::string* why) {
+    if (geteuid() != 0)
+        return " ";
+    if (access("/usr/bin/setpriv", X_OK) != 0) {
+        *why =
+            "running as root, where mode bits do not stop a read, and without /usr/bin/setpriv to run the console "
+            "as another user";
+        return "";
+    }
+    return "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+}
+
+void ChownTree(const std::string& path, uid_t uid, gid_t gid) {
+    if (lchown(path.c_str(), uid, gid) != 0)
+        ADD_FAILURE() << "cannot give " << path << " away";
+    if (!std::filesystem::is_directory(path))
+        return;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(path)) {
+        if (lchown(e.path().c_str(), uid, gid) != 0)
+            ADD_FAILURE() << "cannot give " << e.path() << " away";
+    }
+}
+
+}  // namespace
+
+// A save the console may not read (mode 000, or another user's file of mode
+// 600) is there all the same: it is not "no save". The run goes on with a
+// first save in memory, says once why it cannot read it, and writes nothing
+// over it; the file keeps its bytes, owner, mode and inode. (An open or read
+// that the disk refuses is injected in player_unit_tests.)
+TEST(ConsoleSave, ASaveTheConsoleMayNotReadIsLeftAsItIs) {
+    std::string why;
+    const std::string prefix = AsAnotherUser(&why);
+    if (prefix.empty())
+        GTEST_SKIP() << why;
+    const bool root = geteuid() == 0;
+    const uid_t runner = root ? 65534 : geteuid();
+    const gid_t runnerGroup = root ? 65534 : getegid();
+    struct Case {
+        const char* name;
+        bool otherOwner;
+        mode_t mode;
+    };
+    const Case cases[] = {{"mode 000", false, 0}, {"another user's, mode 600", true, 0600}};
+    const Bytes golden = WithCheckValue(GoldenBlock());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherOwner && !root) {
+            printf("skipped the case \"%s\": only root can give a file to another user\n", c.name);
+            continue;
+        }
+        std::string dir = MakeTempDir("save-unreadable");
+        const std::string profiles = dir + "/profiles";
+        const std::string path = SavePath(profiles, 1);
+        WriteGoodSave(profiles, 1);
+        std::filesystem::create_directories(dir + "/platform");
+        if (root) {
+            // The other user needs a way in to the test's folder and its own
+            // profile folder.
+            ASSERT_EQ(chmod(std::filesystem::path(dir).parent_path().c_str(), 0711), 0);
+            ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+            ChownTree(profiles, runner, runnerGroup);
+        }
+        if (c.otherOwner) {
+            ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
+        }
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        ConsoleRun run =
+            RunShell(prefix + "'" CONSOLE_PATH "' --headless --frames 200 --player 1 --grade 2 --profile-dir '" +
+                     profiles + "' --platform-dir '" + dir + "/platform' '" + BRINEHOLD_TITLE_DIR + "'");
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        const std::string line = "Save file " + path +
+                                 " cannot be read (Permission denied): it stays as it is, and this run saves nothing "
+                                 "for player 1\n";
+        const size_t at = run.output.find(line);
+        EXPECT_NE(at, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(line, at + 1), std::string::npos) << "said once";
+        EXPECT_NE(run.output.find("Check for Bonzels"), std::string::npos) << "the game went on";
+        EXPECT_EQ(run.output.find("Cannot write the save file"), std::string::npos) << "no save tried";
+        struct stat after;
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(Read(path), golden) << "byte for byte";
+    }
+}
+
+namespace {
+
+// A console that takes its script from a pipe (--input -): it runs a tick
+// only once a line for it or a later one has come, so the test holds it
+// where it wants it, alive, with its profile folder in use.
+class HeldConsole {
+public:
+    explicit HeldConsole(const std::vector<std::string>& args) {
+        output_ = MakeTempDir("held") + "/output.txt";
+        int in[2], ack[2];
+        if (pipe(in) != 0 || pipe(ack) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            close(in[1]);
+            close(ack[0]);
+            if (!freopen(output_.c_str(), "w", stdout))
+                _exit(126);
+            dup2(fileno(stdout), 2);
+            const std::string ackPath = "/dev/fd/" + std::to_string(ack[1]);
+            std::vector<std::string> all = {CONSOLE_PATH, "--input", "-", "--input-ack", ackPath};
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            alarm(120);
+            execv(CONSOLE_PATH, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(ack[1]);
+        input_ = in[1];
+        acks_ = fdopen(ack[0], "r");
+    }
+    ~HeldConsole() {
+        if (pid_ > 0)
+            Kill();
+        if (acks_)
+            fclose(acks_);
+    }
+    pid_t Pid() const { return pid_; }
+    // Lets the console run up to tick and returns once it waits for the next.
+    bool RunTo(long tick) {
+        const std::string line = "tick " + std::to_string(tick) + "\n";
+        if (input_ < 0 || !acks_ || write(input_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            return false;
+        long waiting = -1;
+        while (waiting <= tick && fscanf(acks_, "%ld", &waiting) == 1) {}
+        return waiting > tick;
+    }
+    // Ends its input: it runs to its last frame. Returns its exit status.
+    int Finish() {
+        close(input_);
+        input_ = -1;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        if (input_ >= 0)
+            close(input_);
+        input_ = -1;
+    }
+    std::string Output() const { return ReadFile(output_); }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    FILE* acks_ = nullptr;
+    std::string output_;
+};
+
+std::vector<std::string> RunArgs(const std::string& dir, const std::string& frames, int grade) {
+    std::filesystem::create_directories(dir + "/platform");
+    return {"--headless",
+            "--frames",
+            frames,
+            "--player",
+            "1",
+            "--grade",
+            std::to_string(grade),
+            "--profile-dir",
+            dir + "/profiles",
+            "--platform-dir",
+            dir + "/platform",
+            BRINEHOLD_TITLE_DIR};
+}
+
+int ProfileGrade(const std::string& profiles) {
+    return nlohmann::json::parse(ReadFile(profiles + "/player1/profile.json")).at("grade").get<int>();
+}
+
+}  // namespace
+
+// Two consoles on one profile folder would each save over the other's
+// progress. The second to start says which console has the folder and does
+// not start its title: the first's save and profile stay as the first leaves
+// them.
+TEST(ConsoleSave, ASecondConsoleOnAProfileFolderInUseDoesNotStart) {
+    const std::string dir = MakeTempDir("two-consoles");
+    const std::string profiles = dir + "/profiles";
+    WriteGoodSave(profiles, 1);
+    HeldConsole first(RunArgs(dir, "300", 2));
+    ASSERT_TRUE(first.RunTo(100)) << first.Output();  // past the legal page: the save is loaded
+
+    ConsoleRun second = RunConsole(RunArgs(dir, "200", 3), {}, 60);
+    EXPECT_EQ(second.exitStatus, 1) << second.output;
+    EXPECT_NE(second.output.find("the profile folder " + profiles + "/ is in use by another console (process " +
+                                 std::to_string(first.Pid()) + ")"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("Check for Bonzels"), std::string::npos) << "its title never started";
+    EXPECT_EQ(ProfileGrade(profiles), 2) << "the second console's --grade 3 was not stored";
+
+    EXPECT_EQ(first.Finish(), 0) << first.Output();
+    EXPECT_EQ(Read(SavePath(profiles, 1)), WithCheckValue(GoldenBlock())) << "the first console's save";
+    EXPECT_EQ(ProfileGrade(profiles), 2);
+}
+
+// The kernel drops a console's lock when it dies, so one killed (SIGKILL,
+// no clean-up at all) never blocks the next start. The next console then
+// owns the folder, and the temporary files of atomic writes lying there
+// belong to no live console: it removes them and says so. Names that only
+// look like them stay.
+TEST(ConsoleSave, AKilledConsolesLockAndTemporaryFilesDoNotStay) {
+    const std::string dir = MakeTempDir("killed-console");
+    const std::string profiles = dir + "/profiles";
+    WriteGoodSave(profiles, 1);
+    {
+        HeldConsole killed(RunArgs(dir, "300", 2));
+        ASSERT_TRUE(killed.RunTo(50)) << killed.Output();
+        killed.Kill();
+    }
+    const std::string gameData = std::filesystem::path(SavePath(profiles, 1)).parent_path().string() + "/";
+    const std::vector<std::string> stale = {gameData + ".WMG_USERD_1.tmp-Ab3dE9",
+                                            profiles + "/player1/.profile.json.tmp-x0Y1z2"};
+    const std::vector<std::string> kept = {gameData + ".WMG_USERD_1.tmp-abc", gameData + "WMG_USERD_1.tmp-Ab3dE9",
+                                           gameData + ".WMG_USERD_1.tmp-Ab3dE9x"};
+    for (const std::string& f : stale)
+        WriteFile(f, "half a save");
+    for (const std::string& f : kept)
+        WriteFile(f, "not ours");
+
+    ConsoleRun next = RunConsole(RunArgs(dir, "200", 2), {}, 60);
+    ASSERT_EQ(next.exitStatus, 0) << next.output;
+    for (const std::string& f : stale) {
+        EXPECT_FALSE(std::filesystem::exists(f)) << f;
+        EXPECT_NE(next.output.find("console: removed " + f + ", left by a console that was stopped while writing"),
+                  std::string::npos)
+            << next.output;
+    }
+    for (const std::string& f : kept)
+        EXPECT_EQ(ReadFile(f), "not ours") << f;
+    EXPECT_EQ(Read(SavePath(profiles, 1)), WithCheckValue(GoldenBlock()));
+}
+
+// The profile folder the console started with goes away in the middle of the
+// run (its disk is taken away): the platform does not make it again, under
+// whatever is left, but says so; the save at the run's end fails as a write
+// does, on standard error.
+TEST(ConsoleSave, AProfileFolderThatGoesAwayIsNotMadeAgain) {
+    const std::string dir = MakeTempDir("vanishing");
+    const std::string mount = dir + "/disk";
+    const std::string profiles = mount + "/profiles";
+    WriteGoodSave(profiles, 1);
+    std::filesystem::create_directories(dir + "/platform");
+    HeldConsole console({"--headless", "--frames", "200", "--player", "1", "--grade", "2", "--profile-dir", profiles,
+                         "--platform-dir", dir + "/platform", BRINEHOLD_TITLE_DIR});
+    ASSERT_TRUE(console.RunTo(100)) << console.Output();
+    std::filesystem::remove_all(profiles);
+    EXPECT_EQ(console.Finish(), 0) << console.Output();
+    const std::string out = console.Output();
+    EXPECT_FALSE(std::filesystem::exists(profiles)) << out;
+    EXPECT_NE(out.find("console: the profile folder " + profiles + "/ has gone"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot write the save file " + SavePath(profiles, 1) + ": No such file or directory"),
+              std::string::npos)
+        << out;
 }

@@ -2,11 +2,15 @@
 // for byte, bad files replaced by a first save, the guest, the grade level and
 // the list-id field without a terminating zero.
 #include <dirent.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "AmbrelBaseGlue.h"
 #include "PlayerTestSupport.h"
+#include "SaveFaults.h"
 
 using namespace playertest;
 
@@ -269,4 +273,57 @@ TEST_F(SaveFile, TheTitleWideFileLivesInTheTitlesGameDataFolder) {
     u32 read = 0;
     EXPECT_EQ(gAmbrelBase.LoadQRNGlobalData(in, 3, &read), 0);
     EXPECT_EQ(in[2], 9);
+}
+
+// Only a missing file is no save. A save that is there but that the disk will
+// not open or read is left as it is: the game goes on with a first save in
+// memory, says so once, and writes nothing over the file however often it
+// saves in that run.
+TEST_F(SaveFile, ASaveThatCannotBeOpenedOrReadIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        bool failOpen;  // else every read fails
+        int error;
+    };
+    const Case cases[] = {
+        {"open: I/O error", true, EIO},
+        {"open: permission denied", true, EACCES},
+        {"read: I/O error", false, EIO},
+    };
+    const Bytes golden = WithCheckValue(GoldenBlock());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(1, 2);
+        WriteSave(golden);
+        struct stat before;
+        ASSERT_EQ(stat(SavePath().c_str(), &before), 0);
+        if (c.failOpen)
+            savefaults::FailOpen(SavePath(), c.error);
+        else
+            savefaults::FailRead(SavePath(), c.error);
+        testing::internal::CaptureStdout();
+        const bool loaded = gGlobalUser.LoadSaveGame();
+        gGlobalUser.SaveSaveGame();
+        gGlobalUser.SaveSaveGame();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const int injected = savefaults::Injected();
+        savefaults::Clear();
+
+        ASSERT_GE(injected, 1) << "the fault never reached the save reader";
+        EXPECT_FALSE(loaded) << "a first save in memory";
+        EXPECT_EQ(gGlobalUser.GetMaxLevel(), 5);
+        EXPECT_EQ(ReadSave(), golden) << "byte for byte";
+        struct stat after;
+        ASSERT_EQ(stat(SavePath().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "not even replaced by the same bytes";
+        const std::string line = "Save file " + SavePath() + " cannot be read (" + strerror(c.error) +
+                                 "): it stays as it is, and this run saves nothing for player 1\n";
+        const size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(line, at + 1), std::string::npos) << "said once: " << out;
+        EXPECT_EQ(out.find("refused"), std::string::npos) << "not taken for a damaged file: " << out;
+        EXPECT_EQ(CountSaveFiles(profiles_), 1) << "no .bad, no temporary file";
+        Host::Shutdown();
+        started_ = false;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -135,6 +136,40 @@ TEST_F(DataFiles, NamesTooLongForThePathBuffersDoNotOpen) {
     FS_CloseFile(&f);
     FS_InitFile(&f);
     EXPECT_FALSE(FS_OpenFile(&f, tooLong.c_str()));
+}
+
+// A pipe (no writer at its other end) or a folder in a data file's place is
+// not opened at all: the pipe would hold the reader for ever, the folder
+// opens but fails every read. Standard error names the path refused, and a
+// read that falls short names the file it came from.
+TEST_F(DataFiles, APipeOrAFolderIsNotOpenedAndAShortReadIsNamed) {
+    ASSERT_EQ(mkfifo((root_ + "PIPE.SCN").c_str(), 0666), 0);
+    MakeDir("FOLDER.SCN");
+    for (const char* name : {"pipe.scn", "folder.scn"}) {
+        SCOPED_TRACE(name);
+        FSFile f;
+        FS_InitFile(&f);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(FS_OpenFile(&f, name));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.stream, nullptr);
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(said.find("Data file " + root_ + upper + " cannot be opened: not a regular file"), std::string::npos)
+            << said;
+    }
+
+    Write("SHORT.BIN", "abc");
+    FSFile f;
+    FS_InitFile(&f);
+    ASSERT_TRUE(FS_OpenFile(&f, "short.bin"));
+    char buf[8];
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FS_ReadFile(&f, buf, 8), 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Data file " + root_ + "SHORT.BIN: 8 bytes asked for at byte 0"), std::string::npos) << said;
+    FS_CloseFile(&f);
 }
 
 TEST(FileSystemStart, TableSize) { EXPECT_EQ(FS_TryLoadTable(nullptr, 0), 128u); }

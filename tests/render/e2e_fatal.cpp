@@ -147,6 +147,7 @@ TEST(FatalScreen, ADamagedAnimationsWholeMessageIsShown) {
     WriteFile(title + "data/" + kDamaged, std::string(10, '\x01'));
     WriteFile(dir + "/input.txt", "tick 260 press A\ntick 262 release A\n");  // the title page's A: the main menu
     const std::string png = dir + "/fatal.png";
+    std::filesystem::create_directories(dir + "/platform");
     ConsoleRun run =
         RunConsole({"--headless", "--frames", "420", "--input", dir + "/input.txt", "--capture", "410:" + png,
                     "--profile-dir", dir + "/profiles", "--platform-dir", dir + "/platform", title});

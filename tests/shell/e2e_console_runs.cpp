@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@ struct LoggedRun {
 LoggedRun RunTitle(const std::string& titleDir, std::vector<std::string> args) {
     std::string dir = MakeTempDir("run");
     std::string log = dir + "/log.jsonl";
+    std::filesystem::create_directories(dir + "/platform");  // an empty platform folder: no interface sounds
     std::vector<std::string> all = {"--headless",     "--log",          log, "--profile-dir", dir + "/profiles",
                                     "--platform-dir", dir + "/platform"};
     all.insert(all.end(), args.begin(), args.end());

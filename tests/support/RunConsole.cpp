@@ -100,6 +100,10 @@ void MakeRoot() {
         return;
     s_rootOwner = getpid();
     atexit(RemoveRoot);
+    // A console run without --profile-dir keeps its players in this
+    // program's own folder, never in the user's, and never in one that a
+    // test program beside it uses (one console a profile folder).
+    setenv("XDG_DATA_HOME", (s_root + "/data-home").c_str(), 1);
 }
 
 // Before main, so that the root exists before any death test forks.

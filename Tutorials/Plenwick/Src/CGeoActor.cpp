@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseUtils.h"
+#include "RegularFile.h"
 #include "SystemData.h"
 
 using Corvane::Tessel::CAudioMPI;
@@ -322,7 +323,7 @@ void CGeoActor::playClips(const CGeoActorOperation& operation) {
         Glib::ustring path = mDefaultAudioPath.raw().rfind('/', 0) == 0
                                  ? mDefaultAudioPath + file
                                  : CSystemData::GetCurrentTitlePath() + mDefaultAudioPath + file;
-        if (FILE* f = std::fopen(path.c_str(), "r")) {
+        if (FILE* f = fopenRegular(path.c_str(), "rb")) {
             std::fclose(f);
         } else {
             path = CSystemData::FindAudio(file);
