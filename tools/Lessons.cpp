@@ -65,11 +65,16 @@ void Stamp(RgbaImage& img, double x, double y, int half, uint32_t c) {
             img.Set(cx + dx, cy + dy, c);
 }
 
-void Line(RgbaImage& img, P a, P b, int half, uint32_t c, bool dashed = false) {
+// A dashed line keeps its dashes' rhythm through *phase, so that a curve
+// made of short segments is dashed along its whole length.
+void Line(RgbaImage& img, P a, P b, int half, uint32_t c, bool dashed = false, int* phase = nullptr) {
     const double len = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     const int steps = std::max(1, static_cast<int>(std::ceil(len)));
+    const int start = phase ? *phase : 0;
+    if (phase)
+        *phase += steps;
     for (int i = 0; i <= steps; ++i) {
-        if (dashed && (i / 5) % 2)
+        if (dashed && ((start + i) / 5) % 2)
             continue;
         const double t = static_cast<double>(i) / steps;
         Stamp(img, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, half, c);
@@ -157,10 +162,12 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
             Line(img, p.pts[i], p.pts[(i + 1) % p.pts.size()], half, c);
         break;
     case Prim::Path:
-    case Prim::Hidden:
+    case Prim::Hidden: {
+        int phase = 0;
         for (size_t i = 0; i + 1 < p.pts.size(); ++i)
-            Line(img, p.pts[i], p.pts[i + 1], half, c, p.kind == Prim::Hidden && !part);
+            Line(img, p.pts[i], p.pts[i + 1], half, c, p.kind == Prim::Hidden && !part, &phase);
         break;
+    }
     case Prim::Area:
         if (part)
             Fill(img, p.pts, c);
