@@ -870,24 +870,30 @@ Model FlatAndSolidModel(bool) {
     FlatAndSolidGroups(m, flatAll, solidAll);
     return m;
 }
-// A cube and its net along the top, with a flat circle and triangle; along
-// the bottom the solids whose flat faces the lesson names.
-Model CubeFacesModel(bool) {
-    const Solid s = BoxSolid(6, 30, 40, 40, 40, 80, 10, 0.4);
+std::string BoxWord(bool uk) { return uk ? "cuboid" : "rectangular prism"; }
+
+// A cube and its net along the top, with a flat circle and triangle; below
+// them every solid whose flat faces the lesson names.
+Model CubeFacesModel(bool uk) {
+    const Solid s = BoxSolid(4, 24, 32, 32, 32, 62, 6, 0.5);
     Model m = SolidModel(s, true, false, false);
     m.groups.push_back(Shown("cube", Drawn(s).base));
-    const std::vector<P> tri = Regular(3, {200, 36}, 17);
-    m.base.push_back(Curve(EllipsePoints({166, 32}, 14, 14)));
+    const std::vector<P> tri = Regular(3, {190, 32}, 17);
+    m.base.push_back(Curve(EllipsePoints({150, 30}, 13, 13)));
     m.base.push_back(Outline(tri));
     m.groups.push_back(
-        Shown("circle", {Area(EllipsePoints({166, 32}, 14, 14)), Curve(EllipsePoints({166, 32}, 14, 14))}));
+        Shown("circle", {Area(EllipsePoints({150, 30}, 13, 13)), Curve(EllipsePoints({150, 30}, 13, 13))}));
     m.groups.push_back(Whole("triangle", tri));
     m.shapes.push_back({"equilateral", tri});
-    AddShown(m, CylinderModel({22, 92}, 16, 40), "cylinder");
-    AddShown(m, ConeModel({64, 88}, 16, 48), "cone");
-    AddShown(m, SphereModel({106, 118}, 18), "sphere");
-    AddShown(m, Drawn(SquarePyramid(128, 96, 30, 44)), "pyramid");
-    AddShown(m, Drawn(TriangularPrism(172, 114, 30, 24, 18)), "prism");
+    AddShown(m, CylinderModel({28, 68}, 16, 30), "cylinder");
+    AddShown(m, ConeModel({80, 64}, 16, 34), "cone");
+    AddShown(m, SphereModel({130, 84}, 19), "sphere");
+    AddShown(m, Drawn(SquarePyramid(166, 66, 32, 36)), "pyramid");
+    AddShown(m, Drawn(TriangularPrism(4, 118, 26, 24, 16)), "prism");
+    AddShown(m, Drawn(BoxSolid(50, 124, 28, 16, 14)), BoxWord(uk));
+    AddShown(m, Drawn(TriangularPyramid(94, 112, 32, 30)), "triangle pyramid");
+    AddShown(m, Drawn(RegularPrism(6, {150, 128}, 14, 10, -6)), "six-sided prism");
+    AddShown(m, Drawn(RegularPrism(5, {190, 128}, 14, 10, -6)), "five-sided prism");
     return m;
 }
 // A cube and its net, a triangular prism and its net; below them a
@@ -927,7 +933,6 @@ Model CubeModel(bool) {
     m.groups.push_back(Shown("cube", Drawn(s).base));
     return m;
 }
-std::string BoxWord(bool uk) { return uk ? "cuboid" : "rectangular prism"; }
 Model CuboidModel(bool uk, bool all) {
     const Solid s = BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33);
     Model m = SolidModel(s, true, all, all);
@@ -1018,7 +1023,7 @@ const LessonDef kLessonDefs[] = {
     {"Sca_Triangle", 0, "Scalene triangle", "{triangle}This is a scalene triangle.", "{sides}A scalene triangle has three sides of different lengths. {sides}No two of its sides are equal. {right-angled triangle}A right-angled triangle has one square corner. {right angle}That corner is called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
     {"Shape", 0, "Flat and solid shapes", "{flat shapes}Flat shapes are at the top. {solid shapes}Solid shapes are at the bottom.", "{flat shapes}Flat shapes lie flat on the page. {solid shapes}Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
     {"2D_3D", 0, "Flat and solid", "{flat shapes,solid shapes}Here are flat shapes and solid shapes.", "{flat shapes}Flat shapes are two-dimensional. {solid shapes}Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
-    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. A pyramid with a triangle for its base has four flat faces. A prism with a six-sided base has eight flat faces. A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. A pyramid with a triangle for its base has four flat faces. A prism with a six-sided base has eight flat faces. A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
+    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. {rectangular prism}A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. {cuboid}A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
     {"Faces_Corners", 0, "Faces, edges, corners", "Let us count the faces, edges and corners. {cube net,prism net}Beside the cube and the prism are their nets, each solid opened out flat.", "{cube faces,cube edges,cube corners}A cube has six faces, twelve edges and eight corners. {prism faces,prism edges,prism corners}A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. {pentagonal prism}A pentagonal prism has seven faces and ten vertices. {hexagonal prism}A hexagonal prism has eight faces and eighteen edges. {cylinder}A cylinder has two flat faces.", nullptr, nullptr, nullptr, FacesCornersModel},
     {"Sphere", 0, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle,sphere}A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
     {"Cube", 0, "Cube", "{cube}This is a cube. {net}Beside it is its net, the cube opened out flat.", "{faces,edges,corners}A cube has six faces, twelve edges and eight corners. {faces}Each face is a square. {corners}Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
