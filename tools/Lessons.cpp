@@ -749,21 +749,37 @@ Model PolygonModel(bool) {
         kinds.push_back("regular " + std::to_string(n));
     }
     Model m = Sorted(shapes, words, kinds, true);
+    Group all = Shown("polygon", {});
+    for (const auto& shape : shapes)
+        all.parts[0].push_back(Outline(shape));
+    m.groups.push_back(all);
     m.base.push_back(Curve(EllipsePoints({188, 106}, 24, 24)));
     m.groups.push_back(
         Shown("circle", {Area(EllipsePoints({188, 106}, 24, 24)), Curve(EllipsePoints({188, 106}, 24, 24))}));
     return m;
 }
 // The shape with one pair of parallel sides has different names in American
-// and British English, so it is described, in words right in both.
+// and British English, so it is described, in words right in both. A
+// triangle and a pentagon beside them are no quadrilaterals.
 Model QuadrilateralModel(bool) {
     const double h = 17 * std::sqrt(3.0);
     const std::vector<P> square = Box(12, 14, 52, 52), rect = Box(76, 20, 76, 42),
                          rhombus = {{160, 62}, {194, 62}, {211, 62 - h}, {177, 62 - h}},
-                         trap = {{30, 86}, {70, 86}, {90, 136}, {10, 136}};
-    Model m = Sorted({square, rect, rhombus, trap, {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
+                         trap = {{30, 86}, {70, 86}, {90, 136}, {10, 136}},
+                         kite = {{140, 80}, {166, 104}, {140, 142}, {114, 104}};
+    Model m = Sorted({square, rect, rhombus, trap, kite},
                      {"a square", "a rectangle", "a rhombus", "a shape with one pair of parallel sides", "a kite"},
                      {"square", "rectangle", "rhombus", "trapezoid", "kite"});
+    Group all = Shown("quadrilateral", {});
+    for (const auto& shape : {square, rect, rhombus, trap, kite})
+        all.parts[0].push_back(Outline(shape));
+    m.groups.push_back(all);
+    const std::vector<P> tri = Regular(3, {194, 94}, 18), pent = Regular(5, {194, 130}, 16);
+    m.base.push_back(Outline(tri));
+    m.base.push_back(Outline(pent));
+    m.groups.push_back(Shown("three or five sides", {Area(tri), Outline(tri), Area(pent), Outline(pent)}));
+    m.shapes.push_back({"equilateral", tri});
+    m.shapes.push_back({"regular 5", pent});
     RightAngles(m, square);
     RightAngles(m, rect);
     for (size_t i = 0; i < 4; ++i)
@@ -1016,14 +1032,14 @@ const LessonDef kLessonDefs[] = {
     {"Hexagon", 0, "Hexagon", "{hexagon}This is a hexagon.", "{sides,corners}A hexagon has six sides and six corners. {octagon}An octagon has eight sides and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
     {"Parallelogram", 2, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus}A rhombus is a parallelogram with four equal sides. {rectangle}A rectangle is a parallelogram with square corners. {kite}A kite has two pairs of equal sides next to each other. {kite}A kite is not a parallelogram.", nullptr, nullptr, nullptr, ParallelogramModel},
     {"Parallelogram", 3, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus,rectangle,square}Rhombuses, rectangles and squares are parallelograms too. {kite}A kite is not a parallelogram. {one pair}A shape with only one pair of parallel sides is not a parallelogram either.", nullptr, nullptr, nullptr, ParallelogramsModel},
-    {"Polygon", 0, "Polygons", "These are polygons.", "A polygon is a closed shape with straight sides. {circle}A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
-    {"Quadrilateral", 0, "Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is a closed shape with four straight sides. A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
+    {"Polygon", 0, "Polygons", "{polygon}These are polygons.", "{polygon}A polygon is a closed shape with straight sides. {circle}A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
+    {"Quadrilateral", 0, "Quadrilaterals", "{quadrilateral}These are quadrilaterals.", "{quadrilateral}A quadrilateral is a closed shape with four straight sides. {three or five sides}A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
     {"Equ_Triangle", 0, "Equilateral triangle", "{triangle}This is an equilateral triangle.", "{sides}An equilateral triangle has three equal sides. {angles}Its three angles are equal too.", nullptr, nullptr, nullptr, EquilateralModel},
     {"Iso_Triangle", 0, "Isosceles triangle", "{triangle}This is an isosceles triangle.", "{equal sides}An isosceles triangle has two equal sides. {corners}It has three corners.", nullptr, nullptr, nullptr, IsoscelesModel},
     {"Sca_Triangle", 0, "Scalene triangle", "{triangle}This is a scalene triangle.", "{sides}A scalene triangle has three sides of different lengths. {sides}No two of its sides are equal. {right-angled triangle}A right-angled triangle has one square corner. {right angle}That corner is called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
     {"Shape", 0, "Flat and solid shapes", "{flat shapes}Flat shapes are at the top. {solid shapes}Solid shapes are at the bottom.", "{flat shapes}Flat shapes lie flat on the page. {solid shapes}Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
     {"2D_3D", 0, "Flat and solid", "{flat shapes,solid shapes}Here are flat shapes and solid shapes.", "{flat shapes}Flat shapes are two-dimensional. {solid shapes}Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
-    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. {rectangular prism}A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. {cuboid}A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
+    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. {rectangular prism}A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. {cuboid}A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
     {"Faces_Corners", 0, "Faces, edges, corners", "Let us count the faces, edges and corners. {cube net,prism net}Beside the cube and the prism are their nets, each solid opened out flat.", "{cube faces,cube edges,cube corners}A cube has six faces, twelve edges and eight corners. {prism faces,prism edges,prism corners}A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. {pentagonal prism}A pentagonal prism has seven faces and ten vertices. {hexagonal prism}A hexagonal prism has eight faces and eighteen edges. {cylinder}A cylinder has two flat faces.", nullptr, nullptr, nullptr, FacesCornersModel},
     {"Sphere", 0, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle,sphere}A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
     {"Cube", 0, "Cube", "{cube}This is a cube. {net}Beside it is its net, the cube opened out flat.", "{faces,edges,corners}A cube has six faces, twelve edges and eight corners. {faces}Each face is a square. {corners}Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
