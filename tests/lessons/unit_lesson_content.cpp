@@ -430,6 +430,14 @@ TEST_F(LessonContent, EveryNetHasItsSolidsFacesJoinedAlongTheirSides) {
             EXPECT_TRUE(std::all_of(joined.begin(), joined.end(), [](bool j) { return j; }))
                 << folder << ": the " << solid << "'s net falls apart";
         }
+        // A child is told what the net beside the solid is.
+        if (!l["nets"].empty()) {
+            std::string all;
+            for (const json& c : l["clips"])
+                all += " " + Lower(c["words"]);
+            EXPECT_TRUE(std::regex_search(all, std::regex("\\bnets?\\b[^.]*opened out flat")))
+                << folder << " never says what its net is";
+        }
     }
     EXPECT_GE(nets, 10);
 }
