@@ -493,6 +493,66 @@ TEST_F(LessonContent, EveryCubeIsTrueAndItsNetSixEqualSquares) {
     EXPECT_GE(cubeNets, 5);
 }
 
+// A face counted on a net is lit on the solid too, where the solid shows
+// it: of a lesson's face pictures, at least two for each net light orange
+// away from all the nets (a box shows three faces, a pyramid and a prism
+// two).
+TEST_F(LessonContent, FacesCountedOnANetAreLitOnTheirSolidToo) {
+    int lessons = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        if (l["nets"].empty())
+            continue;
+        ++lessons;
+        struct Bounds {
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        };
+        std::vector<Bounds> nets;
+        for (const json& n : l["nets"]) {
+            Bounds b;
+            for (const json& f : n["faces"])
+                for (const Pt& p : PolyOf(f)) {
+                    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+                    b.top = std::min(b.top, p.y), b.bottom = std::max(b.bottom, p.y);
+                }
+            nets.push_back(b);
+        }
+        const auto onANet = [&](int x, int y) {
+            return std::any_of(nets.begin(), nets.end(), [&](const Bounds& b) {
+                return x >= b.left - 3 && x <= b.right + 3 && y >= b.top - 3 && y <= b.bottom + 3;
+            });
+        };
+        // Facts that name no pictures have them in the order of the runs.
+        json pictures = l.contains("pictures") ? l["pictures"] : json::array();
+        if (!l.contains("pictures")) {
+            int part = 0;
+            for (const json& run : l["runs"])
+                for (int i = 0; i < run["parts"].get<int>(); ++i, ++part)
+                    pictures.push_back({{"url", (part < 10 ? "part0" : "part") + std::to_string(part) + ".png"},
+                                        {"label", run["heading"]}});
+        }
+        int onSolid = 0;
+        for (const json& pic : pictures) {
+            const std::string label = pic["label"];
+            if (label.size() < 5 || label.compare(label.size() - 5, 5, "faces") != 0)
+                continue;
+            DataGen::Bytes png;
+            DataGen::RgbaImage img;
+            ASSERT_TRUE(DataGen::ReadFile(
+                std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + pic["url"].get<std::string>(),
+                png));
+            ASSERT_EQ(DataGen::DecodePng(png, img), "");
+            int away = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    away += img.Get(x, y) == 0xFF8000FF && !onANet(x, y);
+            onSolid += away > 50;
+        }
+        EXPECT_GE(onSolid, 2 * static_cast<int>(l["nets"].size())) << folder << ": its faces are lit on the net only";
+    }
+    EXPECT_GE(lessons, 16);
+}
+
 // What each frame lights, read from the lesson file the player plays, is
 // what its sentence names: the facts give the labels each sentence names
 // and the label of every picture, and the words must name each label lit.
