@@ -65,11 +65,16 @@ void Stamp(RgbaImage& img, double x, double y, int half, uint32_t c) {
             img.Set(cx + dx, cy + dy, c);
 }
 
-void Line(RgbaImage& img, P a, P b, int half, uint32_t c, bool dashed = false) {
+// A dashed line keeps its dashes' rhythm through *phase, so that a curve
+// made of short segments is dashed along its whole length.
+void Line(RgbaImage& img, P a, P b, int half, uint32_t c, bool dashed = false, int* phase = nullptr) {
     const double len = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     const int steps = std::max(1, static_cast<int>(std::ceil(len)));
+    const int start = phase ? *phase : 0;
+    if (phase)
+        *phase += steps;
     for (int i = 0; i <= steps; ++i) {
-        if (dashed && (i / 5) % 2)
+        if (dashed && ((start + i) / 5) % 2)
             continue;
         const double t = static_cast<double>(i) / steps;
         Stamp(img, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, half, c);
@@ -118,9 +123,9 @@ std::vector<P> Box(double x, double y, double w, double h) { return {{x, y}, {x 
 // One drawn thing: outlines are dark in the base picture; a part draws it in
 // orange, thicker, or filled.
 struct Prim {
-    enum Kind { Outline, Path, Hidden, Area, Dot, Ticks } kind;
+    enum Kind { Outline, Path, Hidden, Area, Dot, Ticks, Arrows, Shade, Edges } kind;
     std::vector<P> pts;
-    int count = 0;  // tick marks on the segment pts[0]-pts[1]
+    int count = 0;  // tick marks or arrowheads on the segment pts[0]-pts[1]
 };
 
 Prim Outline(const std::vector<P>& pts) { return {Prim::Outline, pts}; }
@@ -129,8 +134,24 @@ Prim HiddenSeg(P a, P b) { return {Prim::Hidden, {a, b}}; }
 Prim Curve(const std::vector<P>& pts) { return {Prim::Path, pts}; }
 Prim HiddenCurve(const std::vector<P>& pts) { return {Prim::Hidden, pts}; }
 Prim Area(const std::vector<P>& pts) { return {Prim::Area, pts}; }
+// A face's outline, thin and dark even when the face is lit, so that the
+// faces lit side by side stay apart.
+Prim Edges(const std::vector<P>& pts) { return {Prim::Edges, pts}; }
 Prim Dot(P p) { return {Prim::Dot, {p}}; }
 Prim TickMarks(P a, P b, int n) { return {Prim::Ticks, {a, b}, n}; }
+// Arrowheads pointing from a to b: sides with the same marks are parallel.
+Prim ParallelMarks(P a, P b, int n) { return {Prim::Arrows, {a, b}, n}; }
+// A ball lit from the top left, so that it looks round and not flat.
+Prim Shade(P c, double r) { return {Prim::Shade, {c, {r, 0}}}; }
+
+uint32_t Mix(uint32_t a, uint32_t b, double t) {
+    uint32_t out = 0xFF;
+    for (int shift = 8; shift <= 24; shift += 8) {
+        const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+    }
+    return out;
+}
 
 void Draw(RgbaImage& img, const Prim& p, bool part) {
     const uint32_t c = part ? kOrange : kInk;
@@ -141,13 +162,19 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
             Line(img, p.pts[i], p.pts[(i + 1) % p.pts.size()], half, c);
         break;
     case Prim::Path:
-    case Prim::Hidden:
+    case Prim::Hidden: {
+        int phase = 0;
         for (size_t i = 0; i + 1 < p.pts.size(); ++i)
-            Line(img, p.pts[i], p.pts[i + 1], half, c, p.kind == Prim::Hidden && !part);
+            Line(img, p.pts[i], p.pts[i + 1], half, c, p.kind == Prim::Hidden && !part, &phase);
         break;
+    }
     case Prim::Area:
         if (part)
             Fill(img, p.pts, c);
+        break;
+    case Prim::Edges:
+        for (size_t i = 0; i < p.pts.size(); ++i)
+            Line(img, p.pts[i], p.pts[(i + 1) % p.pts.size()], 0, kInk);
         break;
     case Prim::Dot:
         for (int dy = -4; dy <= 4; ++dy)
@@ -156,17 +183,38 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
                     img.Set(static_cast<int>(std::lround(p.pts[0].x)) + dx,
                             static_cast<int>(std::lround(p.pts[0].y)) + dy, c);
         break;
-    case Prim::Ticks: {
+    case Prim::Ticks:
+    case Prim::Arrows: {
         const P a = p.pts[0], b = p.pts[1];
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         const P u = {(b.x - a.x) / len, (b.y - a.y) / len}, n = {-u.y, u.x};
         const P m = {(a.x + b.x) / 2, (a.y + b.y) / 2};
         for (int i = 0; i < p.count; ++i) {
             const double off = (i - (p.count - 1) / 2.0) * 5;
-            const P c0 = {m.x + u.x * off - n.x * 6, m.y + u.y * off - n.y * 6};
-            const P c1 = {m.x + u.x * off + n.x * 6, m.y + u.y * off + n.y * 6};
-            Line(img, c0, c1, 0, kInk);
+            if (p.kind == Prim::Ticks) {
+                const P c0 = {m.x + u.x * off - n.x * 6, m.y + u.y * off - n.y * 6};
+                const P c1 = {m.x + u.x * off + n.x * 6, m.y + u.y * off + n.y * 6};
+                Line(img, c0, c1, 0, kInk);
+            } else {
+                const P tip = {m.x + u.x * (off + 3), m.y + u.y * (off + 3)};
+                Line(img, tip, {tip.x - u.x * 5 + n.x * 4, tip.y - u.y * 5 + n.y * 4}, 0, c);
+                Line(img, tip, {tip.x - u.x * 5 - n.x * 4, tip.y - u.y * 5 - n.y * 4}, 0, c);
+            }
         }
+        break;
+    }
+    case Prim::Shade: {
+        const P ctr = p.pts[0];
+        const double r = p.pts[1].x;
+        const P light = {ctr.x - 0.4 * r, ctr.y - 0.4 * r};
+        const uint32_t bright = part ? 0xFFE2C4FF : 0xF6FAFFFF, dark = part ? 0xC85A00FF : 0x7088B0FF;
+        for (int y = static_cast<int>(ctr.y - r) - 1; y <= ctr.y + r + 1; ++y)
+            for (int x = static_cast<int>(ctr.x - r) - 1; x <= ctr.x + r + 1; ++x) {
+                if (std::hypot(x + 0.5 - ctr.x, y + 0.5 - ctr.y) > r)
+                    continue;
+                const double t = std::min(1.0, std::hypot(x + 0.5 - light.x, y + 0.5 - light.y) / (1.4 * r));
+                img.Set(x, y, Mix(bright, dark, t * t));
+            }
         break;
     }
     }
@@ -174,10 +222,25 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
 
 // ---- What a lesson shows -----------------------------------------------------------
 
+// The parts a lesson lights, under the name a sentence gives them. A counted
+// group is counted aloud, one part a frame, after its heading; the tally
+// grows with it and every part counted so far stays lit. Any group is lit
+// whole by a sentence that names its label.
 struct Group {
+    Group() {}
+    Group(const std::string& h, const std::vector<std::vector<Prim>>& p, bool c = true, const std::string& l = "")
+        : heading(h), parts(p), counted(c), label(l) {}
     std::string heading;  // spoken before the group's first count
     std::vector<std::vector<Prim>> parts;
+    bool counted = true;
+    std::string label;  // what a sentence calls it; empty: the heading
 };
+
+std::string LabelOf(const Group& g) { return g.label.empty() ? g.heading : g.label; }
+
+// A group no count speaks, lit when a sentence names it.
+Group Shown(const std::string& label, const std::vector<Prim>& prims) { return {label, {prims}, false, label}; }
+Group Whole(const std::string& label, const std::vector<P>& pts) { return Shown(label, {Area(pts), Outline(pts)}); }
 
 // A flat shape a lesson names, with the corners it is drawn from, so that
 // its measures can be held against what its name means.
@@ -186,9 +249,9 @@ struct Named {
     std::vector<P> pts;
 };
 
-// A net drawn beside its solid: the solid's true measures (the front face
-// is drawn at its true shape, the depth is the length the net must give)
-// and the net's faces, drawn at scale times those measures.
+// A solid drawn with its true measures (the front face at its true shape,
+// the depth the length the net must give) and, when a net is drawn beside
+// it, the net's faces, at scale times those measures.
 struct NetFact {
     std::string solid;  // "cube", "cuboid", "triangular prism", "square pyramid"
     double w = 0, h = 0, d = 0, scale = 0;
@@ -200,6 +263,7 @@ struct Model {
     std::vector<Group> groups;
     std::vector<Named> shapes;
     std::vector<NetFact> nets;
+    std::vector<NetFact> solids;  // every box drawn, net or not
 };
 
 // Each shape's parts are counted on their own: groups are never merged, and
@@ -208,10 +272,56 @@ void Add(Model& m, const Model& other, const std::string& prefix = "") {
     m.base.insert(m.base.end(), other.base.begin(), other.base.end());
     for (Group g : other.groups) {
         g.heading = prefix + g.heading;
+        if (!g.label.empty())
+            g.label = prefix + g.label;
         m.groups.push_back(g);
     }
     m.shapes.insert(m.shapes.end(), other.shapes.begin(), other.shapes.end());
     m.nets.insert(m.nets.end(), other.nets.begin(), other.nets.end());
+    m.solids.insert(m.solids.end(), other.solids.begin(), other.solids.end());
+}
+
+// Draws another shape in a lesson, lit whole when a sentence names it.
+void AddShown(Model& m, const Model& other, const std::string& label) {
+    m.base.insert(m.base.end(), other.base.begin(), other.base.end());
+    m.groups.push_back(Shown(label, other.base));
+    m.shapes.insert(m.shapes.end(), other.shapes.begin(), other.shapes.end());
+    m.solids.insert(m.solids.end(), other.solids.begin(), other.solids.end());
+}
+
+P Unit(P from, P to) {
+    const double len = std::hypot(to.x - from.x, to.y - from.y);
+    return {(to.x - from.x) / len, (to.y - from.y) / len};
+}
+
+// A small square in the corner at p, its sides along the unit vectors u
+// and v: the mark of a right angle.
+Prim RightAngleMark(P p, P u, P v) {
+    const double s = 9;
+    return Curve({{p.x + u.x * s, p.y + u.y * s},
+                  {p.x + u.x * s + v.x * s, p.y + u.y * s + v.y * s},
+                  {p.x + v.x * s, p.y + v.y * s}});
+}
+Prim RightAngleAt(const std::vector<P>& pts, size_t i) {
+    const P p = pts[i];
+    return RightAngleMark(p, Unit(p, pts[(i + 1) % pts.size()]), Unit(p, pts[(i + pts.size() - 1) % pts.size()]));
+}
+// An arc inside the corner at i: the mark of an angle.
+Prim AngleArc(const std::vector<P>& pts, size_t i, double r = 14) {
+    const P p = pts[i];
+    const P u = Unit(p, pts[(i + 1) % pts.size()]), v = Unit(p, pts[(i + pts.size() - 1) % pts.size()]);
+    double a = std::atan2(u.y, u.x), b = std::atan2(v.y, v.x);
+    const double pi = 3.14159265358979323846;
+    if (b - a > pi)
+        b -= 2 * pi;
+    else if (a - b > pi)
+        b += 2 * pi;
+    std::vector<P> arc;
+    for (int k = 0; k <= 12; ++k) {
+        const double t = a + (b - a) * k / 12;
+        arc.push_back({p.x + r * std::cos(t), p.y + r * std::sin(t)});
+    }
+    return Curve(arc);
 }
 
 Group Sides(const std::vector<P>& pts, const char* heading = "sides") {
@@ -220,24 +330,37 @@ Group Sides(const std::vector<P>& pts, const char* heading = "sides") {
         g.parts.push_back({Seg(pts[i], pts[(i + 1) % pts.size()])});
     return g;
 }
-Group Corners(const std::vector<P>& pts) {
+// Square corners carry their right-angle mark, lit with the corner.
+Group Corners(const std::vector<P>& pts, bool square = false) {
     Group g{"corners", {}};
-    for (const P& p : pts)
-        g.parts.push_back({Dot(p)});
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (square)
+            g.parts.push_back({Dot(pts[i]), RightAngleAt(pts, i)});
+        else
+            g.parts.push_back({Dot(pts[i])});
+    }
     return g;
 }
+void RightAngles(Model& m, const std::vector<P>& pts) {
+    for (size_t i = 0; i < pts.size(); ++i)
+        m.base.push_back(RightAngleAt(pts, i));
+}
 Model Flat(const std::vector<P>& pts, const std::string& kind, bool corners = true) {
-    Model m{{Outline(pts)}, {Sides(pts)}, {{kind, pts}}, {}};
+    Model m{{Outline(pts)}, {Sides(pts)}, {{kind, pts}}, {}, {}};
     if (corners)
         m.groups.push_back(Corners(pts));
     return m;
 }
-// Each shape is one part, named by its own group.
+// Each shape is one part, named by its own group; small dots on a shape's
+// corners make them easy to count.
 Model Sorted(const std::vector<std::vector<P>>& shapes, const std::vector<std::string>& words,
-             const std::vector<std::string>& kinds) {
+             const std::vector<std::string>& kinds, bool dots = false) {
     Model m;
     for (size_t i = 0; i < shapes.size(); ++i) {
         m.base.push_back(Outline(shapes[i]));
+        if (dots)
+            for (const P& p : shapes[i])
+                m.base.push_back(Dot(p));
         Group g{words[i], {{Area(shapes[i]), Outline(shapes[i])}}};
         m.groups.push_back(g);
         m.shapes.push_back({kinds[i], shapes[i]});
@@ -246,13 +369,15 @@ Model Sorted(const std::vector<std::vector<P>>& shapes, const std::vector<std::s
 }
 
 // A solid drawn as its edges, hidden ones dashed, with its corners and, in
-// a net beside it, its faces.
+// a net beside it, its faces; each net face beside the face of the solid it
+// folds into, where that face is in sight.
 struct Solid {
     NetFact fact;  // what the net must fold into
     std::vector<P> corners;
     std::vector<std::pair<int, int>> edges;
     std::vector<bool> hidden;
     std::vector<std::vector<P>> net;
+    std::vector<std::vector<P>> seen;  // for each net face, the drawn face; empty: out of sight
 };
 
 Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
@@ -264,14 +389,22 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
         e.parts.push_back({Seg(a, b)});
     }
     if (faces) {
-        for (const auto& face : s.net) {
-            m.base.push_back(Outline(face));
-            f.parts.push_back({Area(face), Outline(face)});
+        Group net{"net", {{}}, false, "net"};
+        for (size_t i = 0; i < s.net.size(); ++i) {
+            m.base.push_back(Outline(s.net[i]));
+            std::vector<Prim> part = {Area(s.net[i]), Edges(s.net[i])};
+            if (i < s.seen.size() && !s.seen[i].empty()) {
+                part.push_back(Area(s.seen[i]));
+                part.push_back(Edges(s.seen[i]));
+            }
+            f.parts.push_back(part);
+            net.parts[0].push_back(Outline(s.net[i]));
         }
         m.groups.push_back(f);
-        NetFact net = s.fact;
-        net.faces = s.net;
-        m.nets.push_back(net);
+        NetFact fact = s.fact;
+        fact.faces = s.net;
+        m.nets.push_back(fact);
+        m.groups.push_back(net);
     }
     for (const P& p : s.corners)
         c.parts.push_back({Dot(p)});
@@ -279,19 +412,25 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
         m.groups.push_back(e);
     if (corners)
         m.groups.push_back(c);
+    if (s.fact.solid == "cube" || s.fact.solid == "cuboid")
+        m.solids.push_back(s.fact);
     return m;
 }
 
+// The solid's base edges alone, for a shape drawn beside a lesson's own.
+Model Drawn(const Solid& s) { return SolidModel(s, false, false, false); }
+
 // A box w x h x d drawn at (x, y), its depth going up and right.
-Solid BoxSolid(double x, double y, double w, double h, double d, double netX, double netY, double netS) {
+Solid BoxSolid(double x, double y, double w, double h, double d, double netX = 0, double netY = 0, double netS = 0) {
     Solid s;
-    s.fact = {w == h && h == d ? "cube" : "cuboid", w, h, d, netS, {}};
+    s.fact = {std::fabs(w - h) < 0.5 && std::fabs(h - d) < 0.5 ? "cube" : "cuboid", w, h, d, netS, {}};
     const double dx = d * 0.6, dy = -d * 0.6;
     s.corners = {{x, y},           {x + w, y},           {x + w, y + h},           {x, y + h},
                  {x + dx, y + dy}, {x + w + dx, y + dy}, {x + w + dx, y + h + dy}, {x + dx, y + h + dy}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     s.hidden = {false, false, false, false, false, false, true, true, false, false, false, true};
-    // The net: a cross of the six faces, scaled to fit.
+    // The net: a cross of the six faces (top, left, front, right, back,
+    // bottom), scaled to fit.
     const double a = w * netS, b = h * netS, c = d * netS;
     s.net = {Box(netX + c, netY, a, c),
              Box(netX, netY + c, c, b),
@@ -299,22 +438,21 @@ Solid BoxSolid(double x, double y, double w, double h, double d, double netX, do
              Box(netX + c + a, netY + c, c, b),
              Box(netX + 2 * c + a, netY + c, a, b),
              Box(netX + c, netY + c + b, a, c)};
+    const std::vector<P>& k = s.corners;
+    s.seen = {{k[0], k[1], k[5], k[4]}, {}, {k[0], k[1], k[2], k[3]}, {k[1], k[5], k[6], k[2]}, {}, {}};
     return s;
 }
 
-Solid SquarePyramid(double x, double y, double w, double h, double netX, double netY, double netS) {
+// The base is drawn with its depth going up and right, far enough that the
+// hidden back edge to the apex stays clear of the front one; the apex stands
+// right over the base's centre, so the drawn height from that centre to the
+// apex is the true one.
+Solid SquarePyramid(double x, double y, double w, double h, double netX = 0, double netY = 0, double netS = 0) {
     Solid s;
-    // The base is drawn with its depth at half scale, so its centre is
-    // 0.15 w up and right of the front edge's middle, right under the apex:
-    // the drawn height from that centre to the apex is the true one.
-    const double height = h - 0.15 * w;
+    const double dx = 0.45 * w, dy = -0.2 * w;
+    const double height = h + dy / 2;
     s.fact = {"square pyramid", w, height, w, netS, {}};
-    const double d = w * 0.5;
-    s.corners = {{x, y + h},
-                 {x + w, y + h},
-                 {x + w + d * 0.6, y + h - d * 0.6},
-                 {x + d * 0.6, y + h - d * 0.6},
-                 {x + w / 2 + d * 0.3, y}};
+    s.corners = {{x, y + h}, {x + w, y + h}, {x + w + dx, y + h + dy}, {x + dx, y + h + dy}, {x + w / 2 + dx / 2, y}};
     s.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}};
     s.hidden = {false, false, true, true, false, false, false, true};
     // The net's triangles are the faces' true shape: as tall as a face's
@@ -326,10 +464,25 @@ Solid SquarePyramid(double x, double y, double w, double h, double netX, double 
              {c1, c2, {c1.x + t, c1.y + a / 2}},
              {c2, c3, {c3.x + a / 2, c3.y + t}},
              {c3, c0, {c0.x - t, c0.y + a / 2}}};
+    const std::vector<P>& k = s.corners;
+    // In sight: the front face and the right one (the net's bottom and right triangles).
+    s.seen = {{}, {}, {k[1], k[2], k[4]}, {k[0], k[1], k[4]}, {}};
     return s;
 }
 
-Solid TriangularPrism(double x, double y, double w, double h, double d, double netX, double netY, double netS) {
+// A triangular pyramid: a base of three corners, two at the front and one
+// behind, and the apex over the base's middle.
+Solid TriangularPyramid(double x, double y, double w, double h) {
+    Solid s;
+    s.fact = {"triangular pyramid", w, h, w, 0, {}};
+    s.corners = {{x, y + h}, {x + w, y + h}, {x + w * 0.7, y + h - w * 0.35}, {x + w * 0.56, y}};
+    s.edges = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+    s.hidden = {false, false, true, false, false, false};
+    return s;
+}
+
+Solid TriangularPrism(double x, double y, double w, double h, double d, double netX = 0, double netY = 0,
+                      double netS = 0) {
     Solid s;
     const double dx = d * 0.7, dy = -d * 0.4;
     s.corners = {{x, y + h},           {x + w, y + h},           {x + w / 2, y},
@@ -350,6 +503,38 @@ Solid TriangularPrism(double x, double y, double w, double h, double d, double n
              Box(x2, top, slant, len),
              {{x1, top}, {x2, top}, {x1 + base / 2, netY}},
              {{x1, top + len}, {x2, top + len}, {x1 + base / 2, top + len + tall}}};
+    const std::vector<P>& k = s.corners;
+    s.seen = {{}, {}, {k[1], k[4], k[5], k[2]}, {k[0], k[1], k[2]}, {}};
+    return s;
+}
+
+// A prism whose ends are regular n-gons, the front end facing us and the
+// back one offset by (dx, dy): a side face is in sight when it leans out
+// towards the offset.
+Solid RegularPrism(int n, P c, double r, double dx, double dy) {
+    Solid s;
+    s.fact = {"prism", 0, 0, 0, 0, {}};
+    const std::vector<P> front = Regular(n, c, r, n % 2 ? 0 : 180.0 / n);
+    s.corners = front;
+    for (const P& p : front)
+        s.corners.push_back({p.x + dx, p.y + dy});
+    std::vector<bool> faceSeen;
+    for (int i = 0; i < n; ++i) {
+        const P a = front[i], b = front[(i + 1) % n];
+        P normal = {b.y - a.y, a.x - b.x};
+        if (normal.x * ((a.x + b.x) / 2 - c.x) + normal.y * ((a.y + b.y) / 2 - c.y) < 0)
+            normal = {-normal.x, -normal.y};
+        faceSeen.push_back(normal.x * dx + normal.y * dy > 0);
+    }
+    // Drawn small, so its hidden edges are left out rather than dashed.
+    for (int i = 0; i < n; ++i) {
+        s.edges.push_back({i, (i + 1) % n});
+        if (faceSeen[i])
+            s.edges.push_back({n + i, n + (i + 1) % n});
+        if (faceSeen[i] || faceSeen[(i + n - 1) % n])
+            s.edges.push_back({i, n + i});
+    }
+    s.hidden.assign(s.edges.size(), false);
     return s;
 }
 
@@ -360,11 +545,12 @@ Model CircleModel(P c, double r) {
     return m;
 }
 
+// Shaded so it looks round, with its equator half hidden behind it.
 Model SphereModel(P c, double r) {
     Model m;
-    m.base = {Curve(EllipsePoints(c, r, r)), Curve(EllipsePoints(c, r, r * 0.3, 0, 180)),
+    m.base = {Shade(c, r), Curve(EllipsePoints(c, r, r)), Curve(EllipsePoints(c, r, r * 0.3, 0, 180)),
               HiddenCurve(EllipsePoints(c, r, r * 0.3, 180, 360))};
-    m.groups = {{"curved surface", {{Area(EllipsePoints(c, r, r)), Curve(EllipsePoints(c, r, r))}}}};
+    m.groups = {{"curved surface", {{Shade(c, r), Curve(EllipsePoints(c, r, r))}}}};
     return m;
 }
 
@@ -395,7 +581,7 @@ Model ConeModel(P apex, double rx, double h) {
     side.push_back(apex);
     m.groups = {{"flat circle", {{Area(EllipsePoints(base, rx, ry)), Curve(EllipsePoints(base, rx, ry))}}},
                 {"curved surface", {{Area(side)}}},
-                {"point", {{Dot(apex), Seg(apex, {apex.x + 18, apex.y - 10})}}}};
+                {"point", {{Dot(apex)}}}};
     m.base.push_back(Dot(apex));
     return m;
 }
@@ -417,15 +603,6 @@ struct Lesson {
 
 const P kMid = {108, 74};
 
-// A small square in the corner at p, its sides along the unit vectors u
-// and v: the mark of a right angle.
-Prim RightAngleMark(P p, P u, P v) {
-    const double s = 9;
-    return Curve({{p.x + u.x * s, p.y + u.y * s},
-                  {p.x + u.x * s + v.x * s, p.y + u.y * s + v.y * s},
-                  {p.x + v.x * s, p.y + v.y * s}});
-}
-
 Model SidesCornersModel(bool) {
     Model m;
     // Each shape counted on its own: the triangle's sides and corners, then the square's.
@@ -433,75 +610,183 @@ Model SidesCornersModel(bool) {
     Add(m, Flat(Box(120, 34, 80, 80), "square"), "square ");
     return m;
 }
-Model CircleLesson(bool) { return CircleModel(kMid, 62); }
+// A circle and, beside it, an oval: longer one way.
+Model CircleLesson(bool) {
+    Model m = CircleModel({66, 74}, 52);
+    m.groups.push_back(
+        Shown("circle", {Area(EllipsePoints({66, 74}, 52, 52)), Curve(EllipsePoints({66, 74}, 52, 52))}));
+    m.base.push_back(Curve(EllipsePoints({168, 74}, 42, 24)));
+    m.groups.push_back(
+        Shown("oval", {Area(EllipsePoints({168, 74}, 42, 24)), Curve(EllipsePoints({168, 74}, 42, 24))}));
+    return m;
+}
+// A square standing on a side and the same shape turned onto a corner, each
+// corner marked as a right angle.
 Model SquareModel(bool) {
-    const std::vector<P> sq = Box(58, 24, 100, 100);
-    Model m = Flat(sq, "square");
+    const std::vector<P> sq = Box(16, 28, 92, 92);
+    const std::vector<P> turned = {{168, 32}, {210, 74}, {168, 116}, {126, 74}};
+    Model m{{Outline(sq)}, {Sides(sq), Corners(sq, true)}, {{"square", sq}, {"square", turned}}, {}, {}};
     for (size_t i = 0; i < 4; ++i)
         m.base.push_back(TickMarks(sq[i], sq[(i + 1) % 4], 1));
+    RightAngles(m, sq);
+    m.base.push_back(Outline(turned));
+    RightAngles(m, turned);
+    m.groups.push_back(Whole("square", sq));
+    m.groups.push_back(Whole("turned square", turned));
     return m;
 }
 Model RectangleModel(bool) {
     const std::vector<P> r = Box(28, 34, 160, 80);
     Model m;
     m.base = {Outline(r)};
+    RightAngles(m, r);
     m.groups = {{"long sides", {{Seg(r[0], r[1])}, {Seg(r[2], r[3])}}},
                 {"short sides", {{Seg(r[1], r[2])}, {Seg(r[3], r[0])}}},
-                Corners(r)};
+                Corners(r, true),
+                Whole("rectangle", r)};
     m.shapes = {{"rectangle", r}};
     return m;
 }
-Model TriangleModel(bool) { return Flat({{108, 14}, {188, 134}, {28, 134}}, "triangle"); }
-Model PentagonModel(bool) { return Flat(Regular(5, {108, 78}, 66), "regular 5"); }
-Model HexagonModel(bool) { return Flat(Regular(6, kMid, 66, 30), "regular 6"); }
-// A parallelogram whose two pairs of parallel sides are counted, beside a
-// rhombus, a rectangle and a kite, each named.
+Model TriangleModel(bool) {
+    const std::vector<P> t = {{108, 14}, {188, 134}, {28, 134}};
+    Model m = Flat(t, "triangle");
+    m.groups.push_back(Whole("triangle", t));
+    return m;
+}
+Model PentagonModel(bool) {
+    const std::vector<P> p = Regular(5, {108, 78}, 66);
+    Model m = Flat(p, "regular 5");
+    m.groups.push_back(Whole("pentagon", p));
+    return m;
+}
+// The hexagon counted, an octagon beside it.
+Model HexagonModel(bool) {
+    const std::vector<P> hex = Regular(6, {64, 74}, 56, 30), oct = Regular(8, {168, 74}, 42, 22.5);
+    Model m = Flat(hex, "regular 6");
+    m.groups.push_back(Whole("hexagon", hex));
+    m.base.push_back(Outline(oct));
+    m.groups.push_back(Whole("octagon", oct));
+    m.shapes.push_back({"regular 8", oct});
+    return m;
+}
+// A parallelogram's sides with arrowheads: one on one pair, two on the
+// other, pointing the same way along each pair.
+void MarkParallel(Model& m, const std::vector<P>& q) {
+    m.base.push_back(ParallelMarks(q[0], q[1], 1));
+    m.base.push_back(ParallelMarks(q[3], q[2], 1));
+    m.base.push_back(ParallelMarks(q[3], q[0], 2));
+    m.base.push_back(ParallelMarks(q[2], q[1], 2));
+}
+Group ParallelSides(const std::vector<P>& q) {
+    return {"parallel sides",
+            {{Seg(q[0], q[1]), Seg(q[2], q[3]), ParallelMarks(q[0], q[1], 1), ParallelMarks(q[3], q[2], 1)},
+             {Seg(q[1], q[2]), Seg(q[3], q[0]), ParallelMarks(q[3], q[0], 2), ParallelMarks(q[2], q[1], 2)}}};
+}
+// A long parallelogram with its parallel sides counted, beside a rhombus
+// (four equal sides), a rectangle (square corners) and, apart from them, a
+// kite, which is no parallelogram.
 Model ParallelogramModel(bool) {
-    const std::vector<P> q = {{40, 14}, {110, 14}, {90, 62}, {20, 62}};
-    const double h = 25 * std::sqrt(3.0);
-    const std::vector<P> rhombus = {{128, 62}, {178, 62}, {203, 62 - h}, {153, 62 - h}};
-    const std::vector<P> rect = Box(120, 88, 84, 48);
-    const std::vector<P> kite = {{56, 78}, {82, 98}, {56, 144}, {30, 98}};
+    const std::vector<P> q = {{34, 14}, {124, 14}, {100, 62}, {10, 62}};
+    const double h = 23 * std::sqrt(3.0);
+    const std::vector<P> rhombus = {{142, 62}, {188, 62}, {211, 62 - h}, {165, 62 - h}};
+    const std::vector<P> rect = Box(14, 88, 84, 48);
+    const std::vector<P> kite = {{172, 80}, {198, 100}, {172, 144}, {146, 100}};
     Model m;
-    m.base = {Outline(q),
-              TickMarks(q[0], q[1], 1),
-              TickMarks(q[2], q[3], 1),
-              TickMarks(q[1], q[2], 2),
-              TickMarks(q[3], q[0], 2),
-              Outline(rhombus),
-              Outline(rect),
-              Outline(kite)};
+    m.base = {Outline(q), Outline(rhombus), Outline(rect), Outline(kite)};
+    MarkParallel(m, q);
     for (size_t i = 0; i < 4; ++i)
         m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
-    m.groups = {{"parallel sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}},
-                {"a rhombus", {{Area(rhombus), Outline(rhombus)}}},
-                {"a rectangle", {{Area(rect), Outline(rect)}}},
-                {"a kite", {{Area(kite), Outline(kite)}}}};
+    RightAngles(m, rect);
+    m.groups = {ParallelSides(q),
+                {"a rhombus", {{Area(rhombus), Outline(rhombus)}}, true, "rhombus"},
+                {"a rectangle", {{Area(rect), Outline(rect)}}, true, "rectangle"},
+                {"a kite, not a parallelogram", {{Area(kite), Outline(kite)}}, true, "kite"},
+                Whole("parallelogram", q)};
     m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"rectangle", rect}, {"kite", kite}};
     return m;
 }
+// The parallelograms along the top (a parallelogram, a rhombus, a square)
+// and the rectangle below them; the kite and the shape with one pair of
+// parallel sides, which are not parallelograms, beside it.
+Model ParallelogramsModel(bool) {
+    const std::vector<P> q = {{24, 14}, {84, 14}, {64, 56}, {4, 56}};
+    const double h = 20 * std::sqrt(3.0);
+    const std::vector<P> rhombus = {{94, 56}, {134, 56}, {154, 56 - h}, {114, 56 - h}};
+    const std::vector<P> square = Box(166, 16, 40, 40);
+    const std::vector<P> rect = Box(6, 92, 70, 40);
+    const std::vector<P> kite = {{110, 80}, {130, 96}, {110, 140}, {90, 96}};
+    const std::vector<P> trap = {{160, 92}, {194, 92}, {210, 134}, {144, 134}};
+    Model m;
+    m.base = {Outline(q), Outline(rhombus), Outline(square), Outline(rect), Outline(kite), Outline(trap)};
+    MarkParallel(m, q);
+    for (size_t i = 0; i < 4; ++i)
+        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    RightAngles(m, square);
+    RightAngles(m, rect);
+    m.base.push_back(ParallelMarks(trap[0], trap[1], 1));
+    m.base.push_back(ParallelMarks(trap[3], trap[2], 1));
+    m.groups = {ParallelSides(q),
+                Whole("parallelogram", q),
+                Shown("rhombus", {Area(rhombus), Outline(rhombus)}),
+                Shown("rectangle", {Area(rect), Outline(rect)}),
+                Shown("square", {Area(square), Outline(square)}),
+                Whole("kite", kite),
+                Whole("one pair", trap)};
+    m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"square", square},
+                {"rectangle", rect},  {"kite", kite},       {"trapezoid", trap}};
+    return m;
+}
+// Three to six sides along the top, seven and eight larger below, every
+// corner dotted so that it can be counted, and a circle.
 Model PolygonModel(bool) {
     std::vector<std::vector<P>> shapes;
     std::vector<std::string> words, kinds;
     const char* counts[] = {"three", "four", "five", "six", "seven", "eight"};
     for (int n = 3; n <= 8; ++n) {
-        shapes.push_back(Regular(n, {38 + 70.0 * ((n - 3) % 3), 38 + 74.0 * ((n - 3) / 3)}, 30));
+        const P c = n <= 6 ? P{28 + 54.0 * (n - 3), 34} : P{40 + 80.0 * (n - 7), 106};
+        shapes.push_back(Regular(n, c, n <= 6 ? 24 : 34, n % 2 ? 0 : 180.0 / n));
         words.push_back(std::string(counts[n - 3]) + " sides");
         kinds.push_back("regular " + std::to_string(n));
     }
-    return Sorted(shapes, words, kinds);
+    Model m = Sorted(shapes, words, kinds, true);
+    Group all = Shown("polygon", {});
+    for (const auto& shape : shapes)
+        all.parts[0].push_back(Outline(shape));
+    m.groups.push_back(all);
+    m.base.push_back(Curve(EllipsePoints({188, 106}, 24, 24)));
+    m.groups.push_back(
+        Shown("circle", {Area(EllipsePoints({188, 106}, 24, 24)), Curve(EllipsePoints({188, 106}, 24, 24))}));
+    return m;
 }
 // The shape with one pair of parallel sides has different names in American
-// and British English, so it is described, in words right in both.
+// and British English, so it is described, in words right in both. A
+// triangle and a pentagon beside them are no quadrilaterals.
 Model QuadrilateralModel(bool) {
     const double h = 17 * std::sqrt(3.0);
-    return Sorted({Box(12, 14, 52, 52),
-                   Box(76, 20, 76, 42),
-                   {{160, 62}, {194, 62}, {211, 62 - h}, {177, 62 - h}},
-                   {{30, 86}, {70, 86}, {90, 136}, {10, 136}},
-                   {{140, 80}, {166, 104}, {140, 142}, {114, 104}}},
-                  {"a square", "a rectangle", "a rhombus", "a shape with one pair of parallel sides", "a kite"},
-                  {"square", "rectangle", "rhombus", "trapezoid", "kite"});
+    const std::vector<P> square = Box(12, 14, 52, 52), rect = Box(76, 20, 76, 42),
+                         rhombus = {{160, 62}, {194, 62}, {211, 62 - h}, {177, 62 - h}},
+                         trap = {{30, 86}, {70, 86}, {90, 136}, {10, 136}},
+                         kite = {{140, 80}, {166, 104}, {140, 142}, {114, 104}};
+    Model m = Sorted({square, rect, rhombus, trap, kite},
+                     {"a square", "a rectangle", "a rhombus", "a shape with one pair of parallel sides", "a kite"},
+                     {"square", "rectangle", "rhombus", "trapezoid", "kite"});
+    Group all = Shown("quadrilateral", {});
+    for (const auto& shape : {square, rect, rhombus, trap, kite})
+        all.parts[0].push_back(Outline(shape));
+    m.groups.push_back(all);
+    const std::vector<P> tri = Regular(3, {194, 94}, 18), pent = Regular(5, {194, 130}, 16);
+    m.base.push_back(Outline(tri));
+    m.base.push_back(Outline(pent));
+    m.groups.push_back(Shown("three or five sides", {Area(tri), Outline(tri), Area(pent), Outline(pent)}));
+    m.shapes.push_back({"equilateral", tri});
+    m.shapes.push_back({"regular 5", pent});
+    RightAngles(m, square);
+    RightAngles(m, rect);
+    for (size_t i = 0; i < 4; ++i)
+        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    m.base.push_back(ParallelMarks(trap[0], trap[1], 1));
+    m.base.push_back(ParallelMarks(trap[3], trap[2], 1));
+    return m;
 }
 // A triangle whose equal sides carry tick marks.
 Model MarkedTriangle(const std::vector<P>& tri, const int (&ticks)[3], const std::string& kind) {
@@ -510,14 +795,28 @@ Model MarkedTriangle(const std::vector<P>& tri, const int (&ticks)[3], const std
         if (ticks[i])
             m.base.push_back(TickMarks(tri[i], tri[(i + 1) % 3], ticks[i]));
     }
+    m.groups.push_back(Whole("triangle", tri));
     return m;
 }
-Model EquilateralModel(bool) { return MarkedTriangle(Regular(3, {108, 84}, 70), {1, 1, 1}, "equilateral"); }
+Model EquilateralModel(bool) {
+    const std::vector<P> tri = Regular(3, {108, 84}, 70);
+    Model m = MarkedTriangle(tri, {1, 1, 1}, "equilateral");
+    Group angles = Shown("angles", {});
+    for (size_t i = 0; i < 3; ++i) {
+        m.base.push_back(AngleArc(tri, i));
+        angles.parts[0].push_back(AngleArc(tri, i));
+    }
+    m.groups.push_back(angles);
+    return m;
+}
 // Only the two equal sides are counted: the count ends on the rule's "two".
 Model IsoscelesModel(bool) {
     const std::vector<P> tri = {{108, 10}, {158, 138}, {58, 138}};
     Model m = MarkedTriangle(tri, {1, 0, 1}, "isosceles");
-    m.groups = {{"equal sides", {{Seg(tri[0], tri[1])}, {Seg(tri[2], tri[0])}}}};
+    m.groups[0] = {"equal sides", {{Seg(tri[0], tri[1])}, {Seg(tri[2], tri[0])}}};
+    Group corners = Corners(tri);
+    corners.counted = false;
+    m.groups.push_back(corners);
     return m;
 }
 // Sides of about 110, 140 and 165 pixels, marked with one, two and three
@@ -529,9 +828,15 @@ Model ScaleneModel(bool) {
     const Prim mark = RightAngleMark(right[0], {1, 0}, {0, -1});
     m.base.push_back(Outline(right));
     m.base.push_back(mark);
-    m.groups.push_back({"a right angle", {{Outline(right), mark, Dot(right[0])}}});
+    m.groups.push_back({"a right angle", {{mark, Dot(right[0])}}, true, "right angle"});
+    m.groups.push_back(Whole("right-angled triangle", right));
     m.shapes.push_back({"right triangle", right});
     return m;
+}
+// What the flat shapes and the solid shapes of a lesson are lit by together.
+void FlatAndSolidGroups(Model& m, const std::vector<Prim>& flat, const std::vector<Prim>& solid) {
+    m.groups.push_back(Shown("flat shapes", flat));
+    m.groups.push_back(Shown("solid shapes", solid));
 }
 // Flat shapes along the top, solid shapes along the bottom, each named.
 Model ShapeModel(bool) {
@@ -540,78 +845,171 @@ Model ShapeModel(bool) {
                                               Regular(6, {140, 34}, 24, 30), Regular(8, {192, 34}, 23, 22.5)};
     const char* const flatWords[] = {"a triangle", "a square", "a hexagon", "an octagon"};
     const char* const flatKinds[] = {"equilateral", "square", "regular 6", "regular 8"};
+    std::vector<Prim> flatAll, solidAll;
     for (size_t i = 0; i < flat.size(); ++i) {
         m.base.push_back(Outline(flat[i]));
         m.groups.push_back({flatWords[i], {{Area(flat[i]), Outline(flat[i])}}});
         m.shapes.push_back({flatKinds[i], flat[i]});
+        flatAll.push_back(Area(flat[i]));
+        flatAll.push_back(Outline(flat[i]));
     }
-    const Model solid[] = {SolidModel(BoxSolid(8, 102, 34, 34, 22, 0, 0, 0), false, false, false),
-                           SphereModel({82, 114}, 23), ConeModel({136, 78}, 23, 56), CylinderModel({188, 86}, 22, 48)};
+    const Model solid[] = {Drawn(BoxSolid(6, 112, 30, 30, 30)), SphereModel({82, 114}, 23),
+                           ConeModel({136, 78}, 23, 56), CylinderModel({188, 86}, 22, 48)};
     const char* const solidWords[] = {"a cube", "a sphere", "a cone", "a cylinder"};
     for (int i = 0; i < 4; ++i) {
         m.base.insert(m.base.end(), solid[i].base.begin(), solid[i].base.end());
         m.groups.push_back({solidWords[i], {solid[i].base}});
+        m.solids.insert(m.solids.end(), solid[i].solids.begin(), solid[i].solids.end());
+        solidAll.insert(solidAll.end(), solid[i].base.begin(), solid[i].base.end());
     }
+    FlatAndSolidGroups(m, flatAll, solidAll);
     return m;
 }
 Model FlatAndSolidModel(bool) {
     const Model flat[] = {Flat(Box(10, 8, 36, 36), "square", false), CircleModel({28, 74}, 18),
                           Flat(Regular(3, {28, 124}, 20), "equilateral", false)};
-    const Model solid[] = {SolidModel(BoxSolid(70, 14, 30, 30, 20, 0, 0, 0), false, false, false),
-                           SphereModel({98, 74}, 20),
-                           SolidModel(SquarePyramid(74, 104, 36, 36, 0, 0, 0), false, false, false)};
+    const Model solid[] = {Drawn(BoxSolid(70, 20, 28, 28, 28)), SphereModel({98, 74}, 20),
+                           Drawn(SquarePyramid(72, 104, 36, 38))};
     const char* const said[] = {"square and cube", "circle and sphere", "triangle and pyramid"};
     Model m;
+    std::vector<Prim> flatAll, solidAll;
     for (int i = 0; i < 3; ++i) {
         std::vector<Prim> both = flat[i].base;
         both.insert(both.end(), solid[i].base.begin(), solid[i].base.end());
         m.base.insert(m.base.end(), both.begin(), both.end());
         m.groups.push_back({said[i], {both}});
         m.shapes.insert(m.shapes.end(), flat[i].shapes.begin(), flat[i].shapes.end());
+        m.solids.insert(m.solids.end(), solid[i].solids.begin(), solid[i].solids.end());
+        flatAll.insert(flatAll.end(), flat[i].base.begin(), flat[i].base.end());
+        solidAll.insert(solidAll.end(), solid[i].base.begin(), solid[i].base.end());
     }
+    FlatAndSolidGroups(m, flatAll, solidAll);
     return m;
 }
-Model CubeFacesModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, false, false); }
+std::string BoxWord(bool uk) { return uk ? "cuboid" : "rectangular prism"; }
+
+// A cube and its net along the top, with a flat circle and triangle; below
+// them every solid whose flat faces the lesson names.
+Model CubeFacesModel(bool uk) {
+    const Solid s = BoxSolid(4, 24, 32, 32, 32, 62, 6, 0.5);
+    Model m = SolidModel(s, true, false, false);
+    m.groups.push_back(Shown("cube", Drawn(s).base));
+    const std::vector<P> tri = Regular(3, {190, 32}, 17);
+    m.base.push_back(Curve(EllipsePoints({150, 30}, 13, 13)));
+    m.base.push_back(Outline(tri));
+    m.groups.push_back(
+        Shown("circle", {Area(EllipsePoints({150, 30}, 13, 13)), Curve(EllipsePoints({150, 30}, 13, 13))}));
+    m.groups.push_back(Whole("triangle", tri));
+    m.shapes.push_back({"equilateral", tri});
+    AddShown(m, CylinderModel({28, 68}, 16, 30), "cylinder");
+    AddShown(m, ConeModel({80, 64}, 16, 34), "cone");
+    AddShown(m, SphereModel({130, 84}, 19), "sphere");
+    AddShown(m, Drawn(SquarePyramid(166, 66, 32, 36)), "pyramid");
+    AddShown(m, Drawn(TriangularPrism(4, 118, 26, 24, 16)), "prism");
+    AddShown(m, Drawn(BoxSolid(50, 124, 28, 16, 14)), BoxWord(uk));
+    AddShown(m, Drawn(TriangularPyramid(94, 112, 32, 30)), "triangle pyramid");
+    AddShown(m, Drawn(RegularPrism(6, {150, 128}, 14, 10, -6)), "six-sided prism");
+    AddShown(m, Drawn(RegularPrism(5, {190, 128}, 14, 10, -6)), "five-sided prism");
+    return m;
+}
+// A cube and its net, a triangular prism and its net; below them a
+// pentagonal prism, a hexagonal prism and a cylinder.
 Model FacesCornersModel(bool) {
     Model m;
-    Add(m, SolidModel(BoxSolid(10, 50, 50, 50, 40, 0, 112, 0.2), true, true, true));
-    Add(m, SolidModel(TriangularPrism(118, 34, 56, 56, 40, 140, 108, 0.2), true, true, true), "prism ");
-    // Too many to count one by one: each kind of part shows at once.
-    const char* const said[] = {"a cube has six faces", "twelve edges",
-                                "eight corners",        "a triangular prism has five faces",
-                                "nine edges",           "six corners"};
-    for (size_t g = 0; g < m.groups.size() && g < 6; ++g) {
-        std::vector<Prim> all;
-        for (const auto& part : m.groups[g].parts)
-            all.insert(all.end(), part.begin(), part.end());
-        m.groups[g].heading = said[g];
-        m.groups[g].parts = {all};
-    }
+    Add(m, SolidModel(BoxSolid(4, 26, 32, 32, 32, 66, 8, 0.5), true, true, true), "cube ");
+    Model prism = SolidModel(TriangularPrism(140, 20, 44, 38, 30, 150, 92, 0.4), true, true, true);
+    // The prism's faces are counted; its edges and corners light at once,
+    // with the sentence that says how many.
+    for (Group& g : prism.groups)
+        if (g.heading == "edges" || g.heading == "corners") {
+            std::vector<Prim> all;
+            for (const auto& part : g.parts)
+                all.insert(all.end(), part.begin(), part.end());
+            g = Shown(g.heading, all);
+        }
+    Add(m, prism, "prism ");
+    AddShown(m, Drawn(RegularPrism(5, {24, 114}, 20, 16, -10)), "pentagonal prism");
+    AddShown(m, Drawn(RegularPrism(6, {82, 114}, 20, 16, -10)), "hexagonal prism");
+    AddShown(m, CylinderModel({134, 96}, 12, 38), "cylinder");
     return m;
 }
-Model SphereLesson(bool) { return SphereModel(kMid, 62); }
-Model CubeModel(bool) { return SolidModel(BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35), true, true, true); }
-Model CuboidFacesModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, false, false); }
-Model CuboidModel(bool) { return SolidModel(BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33), true, true, true); }
-Model PrismModel(bool) { return SolidModel(TriangularPrism(8, 50, 60, 60, 50, 110, 30, 0.5), true, false, false); }
-Model ConeLesson(bool) { return ConeModel({90, 14}, 54, 110); }
-Solid PyramidSolid() { return SquarePyramid(12, 40, 70, 84, 108, 24, 0.42); }
+// A shaded sphere, a flat circle beside it and a cylinder, which rolls too.
+Model SphereLesson(bool) {
+    Model m = SphereModel({64, 78}, 48);
+    m.groups.push_back(Shown("sphere", m.groups[0].parts[0]));
+    m.base.push_back(Curve(EllipsePoints({172, 36}, 22, 22)));
+    m.groups.push_back(
+        Shown("circle", {Area(EllipsePoints({172, 36}, 22, 22)), Curve(EllipsePoints({172, 36}, 22, 22))}));
+    AddShown(m, CylinderModel({172, 86}, 20, 44), "cylinder");
+    return m;
+}
+Model CubeModel(bool) {
+    const Solid s = BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35);
+    Model m = SolidModel(s, true, true, true);
+    m.groups.push_back(Shown("cube", Drawn(s).base));
+    return m;
+}
+Model CuboidModel(bool uk, bool all) {
+    const Solid s = BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33);
+    Model m = SolidModel(s, true, all, all);
+    m.groups.push_back(Shown(BoxWord(uk), Drawn(s).base));
+    return m;
+}
+Model CuboidFacesModel(bool uk) { return CuboidModel(uk, false); }
+Model CuboidAllModel(bool uk) { return CuboidModel(uk, true); }
+// A triangular prism and its net; a rectangular prism and a hexagonal prism
+// below, prisms too.
+Model PrismModel(bool uk) {
+    const Solid s = TriangularPrism(8, 40, 56, 50, 40, 124, 8, 0.4);
+    Model m = SolidModel(s, true, false, false);
+    m.groups.push_back(Shown("triangular prism", Drawn(s).base));
+    AddShown(m, Drawn(BoxSolid(104, 106, 40, 26, 22)), BoxWord(uk));
+    AddShown(m, Drawn(RegularPrism(6, {180, 122}, 18, 14, -9)), "hexagonal prism");
+    return m;
+}
+// The cone with a cylinder beside it: the cylinder rolls and stacks.
+Model ConeLesson(bool) {
+    Model m = ConeModel({70, 16}, 50, 104);
+    AddShown(m, CylinderModel({176, 60}, 26, 56), "cylinder");
+    return m;
+}
+Solid PyramidSolid() { return SquarePyramid(8, 14, 60, 72, 108, 18, 0.42); }
+// The square pyramid and its net, and a triangular pyramid below it.
+Model PyramidWithTriangular(bool all) {
+    Model m = SolidModel(PyramidSolid(), true, all, all);
+    m.groups.push_back(Shown("pyramid", Drawn(PyramidSolid()).base));
+    AddShown(m, Drawn(TriangularPyramid(14, 96, 56, 48)), "triangular pyramid");
+    return m;
+}
 Model PyramidBaseModel(bool) {
-    Model m = SolidModel(PyramidSolid(), true, false, false);
+    Model m = PyramidWithTriangular(false);
     Group sides{"triangular faces", {}};
     sides.parts.assign(m.groups[0].parts.begin() + 1, m.groups[0].parts.end());
     m.groups[0].heading = "the base";
     m.groups[0].parts.resize(1);
-    m.groups.push_back(sides);
+    m.groups.insert(m.groups.begin() + 1, sides);
+    Model edges = SolidModel(PyramidSolid(), false, true, true);
+    for (Group& g : edges.groups) {
+        std::vector<Prim> all;
+        for (const auto& part : g.parts)
+            all.insert(all.end(), part.begin(), part.end());
+        m.groups.push_back(Shown(g.heading, all));
+    }
     return m;
 }
-Model PyramidModel(bool) { return SolidModel(PyramidSolid(), true, true, true); }
-Model CylinderLesson(bool) { return CylinderModel({80, 22}, 50, 100); }
+Model PyramidModel(bool) { return PyramidWithTriangular(true); }
+// The cylinder with a cone beside it, named so that it is told apart.
+Model CylinderLesson(bool) {
+    Model m = CylinderModel({70, 22}, 48, 100);
+    AddShown(m, ConeModel({176, 44}, 26, 64), "cone");
+    return m;
+}
 
 // One line a lesson: its name in the lesson table, the tutorial level it is
 // for (0: every level), its words, the UK words where they differ (null: the
 // same), and what it shows. Intro and rule are spoken a sentence a clip; a
-// "|" marks where a long sentence may break between two phrases.
+// "|" marks where a long sentence may break between two phrases. A sentence
+// may open with "{label,...}": the groups it names, lit while it is said.
 struct LessonDef {
     const char* name;
     int level;
@@ -625,33 +1023,33 @@ struct LessonDef {
 };
 // clang-format off
 const LessonDef kLessonDefs[] = {
-    {"Sides_Corners", 0, "Sides and corners", "Let us count sides and corners.", "A triangle has three sides and three corners. A square has four sides and four corners. Count the sides of any shape the same way.", nullptr, nullptr, nullptr, SidesCornersModel},
-    {"Circle", 0, "Circle", "This is a circle.", "A circle has one curved line. It has no sides and no corners. An oval is longer one way, so it is not a circle.", nullptr, nullptr, nullptr, CircleLesson},
-    {"Square", 0, "Square", "This is a square. It is a flat shape.", "A square has four equal sides and four corners. All its corners are square corners, even when it is turned.", nullptr, nullptr, nullptr, SquareModel},
-    {"Rectangle", 0, "Rectangle", "This is a rectangle. It is a flat shape.", "A rectangle has two long sides, two short sides and four corners. All its corners are square corners.", nullptr, nullptr, nullptr, RectangleModel},
-    {"Triangle", 0, "Triangle", "This is a triangle.", "A triangle has three sides and three corners. Every flat shape with three straight sides is a triangle.", nullptr, nullptr, nullptr, TriangleModel},
-    {"Pentagon", 0, "Pentagon", "This is a pentagon.", "A pentagon has five sides and five corners.", nullptr, nullptr, nullptr, PentagonModel},
-    {"Hexagon", 0, "Hexagon", "This is a hexagon.", "A hexagon has six sides and six corners. An octagon has eight sides and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
-    {"Parallelogram", 2, "Parallelogram", "This is a parallelogram.", "A parallelogram has two pairs of parallel sides. A rhombus is a parallelogram with four equal sides. A rectangle is a parallelogram with square corners. A kite has two pairs of equal sides next to each other.", nullptr, nullptr, nullptr, ParallelogramModel},
-    {"Parallelogram", 3, "Parallelogram", "This is a parallelogram.", "A parallelogram has two pairs of parallel sides. Rhombuses, rectangles and squares are parallelograms too. A kite is not a parallelogram, | and nor is a shape with only one pair of parallel sides.", nullptr, nullptr, nullptr, ParallelogramModel},
-    {"Polygon", 0, "Polygons", "These are polygons.", "A polygon is a closed shape with straight sides. A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
-    {"Quadrilateral", 0, "Quadrilaterals", "These are quadrilaterals.", "A quadrilateral is a closed shape with four straight sides. A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
-    {"Equ_Triangle", 0, "Equilateral triangle", "This is an equilateral triangle.", "An equilateral triangle has three equal sides. Its three angles are equal too.", nullptr, nullptr, nullptr, EquilateralModel},
-    {"Iso_Triangle", 0, "Isosceles triangle", "This is an isosceles triangle.", "An isosceles triangle has two equal sides. It has three corners.", nullptr, nullptr, nullptr, IsoscelesModel},
-    {"Sca_Triangle", 0, "Scalene triangle", "This is a scalene triangle.", "A scalene triangle has three sides of different lengths. No two of its sides are equal. A right-angled triangle has one square corner, | called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
-    {"Shape", 0, "Flat and solid shapes", "Flat shapes are at the top. Solid shapes are at the bottom.", "Flat shapes lie flat on the page. Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
-    {"2D_3D", 0, "Flat and solid", "Flat shapes and solid shapes.", "Flat shapes are two-dimensional. Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
-    {"Faces", 0, "Faces of a cube", "A cube has flat faces.", "A cube has six flat faces. Each face is a square. A cylinder has two flat faces, a cone has one, and a sphere has none.", nullptr, nullptr, nullptr, CubeFacesModel},
-    {"Faces_Corners", 0, "Faces, edges, corners", "Faces, edges and corners.", "A cube has six faces, twelve edges and eight corners. A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. Corners are also called vertices.", nullptr, nullptr, nullptr, FacesCornersModel},
-    {"Sphere", 0, "Sphere", "This is a sphere.", "A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
-    {"Cube", 0, "Cube", "This is a cube.", "A cube has six faces, twelve edges and eight corners. Each face is a square. Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
-    {"Rec_Prism", 1, "Rectangular prism", "This is a rectangular prism. It looks like a shoe box.", "A rectangular prism has six rectangular faces.", "Cuboid", "This is a cuboid. It looks like a shoe box.", "A cuboid has six rectangular faces.", CuboidFacesModel},
-    {"Rec_Prism", 2, "Rectangular prism", "This is a rectangular prism.", "A rectangular prism has six rectangular faces. It has twelve edges and eight corners. Corners are also called vertices.", "Cuboid", "This is a cuboid.", "A cuboid has six rectangular faces. It has twelve edges and eight corners. Corners are also called vertices.", CuboidModel},
-    {"Prism", 0, "Triangular prism", "This is a triangular prism.", "A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. A rectangular prism is a prism too.", nullptr, nullptr, "A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. A cuboid is a prism too.", PrismModel},
-    {"Cone", 0, "Cone", "This is a cone.", "A cone has one flat circle, one curved surface and one point. The point is called its vertex. A cone can roll, but nothing stacks on its point.", nullptr, nullptr, nullptr, ConeLesson},
-    {"Pyramid", 2, "Pyramid", "This is a pyramid.", "A pyramid has a square base and four triangular faces. Some pyramids have a triangle for their base.", "Square-based pyramid", "This is a square-based pyramid.", "It has a square base and four triangular faces. Some pyramids have a triangle for their base.", PyramidBaseModel},
-    {"Pyramid", 3, "Pyramid", "This is a pyramid.", "It has five faces, eight edges and five corners. A triangular pyramid has four faces and four corners. Corners are also called vertices.", "Square-based pyramid", "This is a square-based pyramid.", "It has five faces, eight edges and five corners. A tetrahedron is a triangular pyramid: it has four faces and four corners. Corners are also called vertices.", PyramidModel},
-    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "A cylinder has two flat circles and one curved surface. It can roll, and it can stack.", nullptr, nullptr, nullptr, CylinderLesson},
+    {"Sides_Corners", 0, "Sides and corners", "Let us count sides and corners.", "{triangle sides,triangle corners}A triangle has three sides and three corners. {square sides,square corners}A square has four sides and four corners. Count the sides of any shape the same way.", nullptr, nullptr, nullptr, SidesCornersModel},
+    {"Circle", 0, "Circle", "{circle}This is a circle.", "{curved line}A circle has one curved line. {circle}A circle has no sides and no corners. {oval}An oval is longer one way, so it is not a circle. {oval}An oval has no straight sides and no corners either.", nullptr, nullptr, nullptr, CircleLesson},
+    {"Square", 0, "Square", "{square}This is a square. It is a flat shape.", "{sides,corners}A square has four equal sides and four corners. {corners}All its corners are square corners. {turned square}A square turned onto a corner is still a square.", nullptr, nullptr, nullptr, SquareModel},
+    {"Rectangle", 0, "Rectangle", "{rectangle}This is a rectangle. It is a flat shape.", "{long sides,short sides,corners}A rectangle has two long sides, two short sides and four corners. {corners}All its corners are square corners.", nullptr, nullptr, nullptr, RectangleModel},
+    {"Triangle", 0, "Triangle", "{triangle}This is a triangle.", "{sides,corners}A triangle has three sides and three corners. {triangle}Every flat shape with three straight sides is a triangle.", nullptr, nullptr, nullptr, TriangleModel},
+    {"Pentagon", 0, "Pentagon", "{pentagon}This is a pentagon.", "{sides,corners}A pentagon has five sides and five corners.", nullptr, nullptr, nullptr, PentagonModel},
+    {"Hexagon", 0, "Hexagon", "{hexagon}This is a hexagon.", "{sides,corners}A hexagon has six sides and six corners. {octagon}An octagon has eight sides and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
+    {"Parallelogram", 2, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus}A rhombus is a parallelogram with four equal sides. {rectangle}A rectangle is a parallelogram with square corners. {kite}A kite has two pairs of equal sides next to each other. {kite}A kite is not a parallelogram.", nullptr, nullptr, nullptr, ParallelogramModel},
+    {"Parallelogram", 3, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus,rectangle,square}Rhombuses, rectangles and squares are parallelograms too. {kite}A kite is not a parallelogram. {one pair}A shape with only one pair of parallel sides is not a parallelogram either.", nullptr, nullptr, nullptr, ParallelogramsModel},
+    {"Polygon", 0, "Polygons", "{polygon}These are polygons.", "{polygon}A polygon is a closed shape with straight sides. {circle}A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
+    {"Quadrilateral", 0, "Quadrilaterals", "{quadrilateral}These are quadrilaterals.", "{quadrilateral}A quadrilateral is a closed shape with four straight sides. {three or five sides}A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
+    {"Equ_Triangle", 0, "Equilateral triangle", "{triangle}This is an equilateral triangle.", "{sides}An equilateral triangle has three equal sides. {angles}Its three angles are equal too.", nullptr, nullptr, nullptr, EquilateralModel},
+    {"Iso_Triangle", 0, "Isosceles triangle", "{triangle}This is an isosceles triangle.", "{equal sides}An isosceles triangle has two equal sides. {corners}It has three corners.", nullptr, nullptr, nullptr, IsoscelesModel},
+    {"Sca_Triangle", 0, "Scalene triangle", "{triangle}This is a scalene triangle.", "{sides}A scalene triangle has three sides of different lengths. {sides}No two of its sides are equal. {right-angled triangle}A right-angled triangle has one square corner. {right angle}That corner is called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
+    {"Shape", 0, "Flat and solid shapes", "{flat shapes}Flat shapes are at the top. {solid shapes}Solid shapes are at the bottom.", "{flat shapes}Flat shapes lie flat on the page. {solid shapes}Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
+    {"2D_3D", 0, "Flat and solid", "{flat shapes,solid shapes}Here are flat shapes and solid shapes.", "{flat shapes}Flat shapes are two-dimensional. {solid shapes}Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
+    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. {rectangular prism}A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. {cuboid}A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
+    {"Faces_Corners", 0, "Faces, edges, corners", "Let us count the faces, edges and corners. {cube net,prism net}Beside the cube and the prism are their nets, each solid opened out flat.", "{cube faces,cube edges,cube corners}A cube has six faces, twelve edges and eight corners. {prism faces,prism edges,prism corners}A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. {pentagonal prism}A pentagonal prism has seven faces and ten vertices. {hexagonal prism}A hexagonal prism has eight faces and eighteen edges. {cylinder}A cylinder has two flat faces.", nullptr, nullptr, nullptr, FacesCornersModel},
+    {"Sphere", 0, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle,sphere}A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
+    {"Cube", 0, "Cube", "{cube}This is a cube. {net}Beside it is its net, the cube opened out flat.", "{faces,edges,corners}A cube has six faces, twelve edges and eight corners. {faces}Each face is a square. {corners}Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
+    {"Rec_Prism", 1, "Rectangular prism", "{rectangular prism}This is a rectangular prism. It looks like a shoe box. {net}Beside it is its net, the prism opened out flat.", "{faces}A rectangular prism has six rectangular faces.", "Cuboid", "{cuboid}This is a cuboid. It looks like a shoe box. {net}Beside it is its net, the cuboid opened out flat.", "{faces}A cuboid has six rectangular faces.", CuboidFacesModel},
+    {"Rec_Prism", 2, "Rectangular prism", "{rectangular prism}This is a rectangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A rectangular prism has six rectangular faces. {edges,corners}It has twelve edges and eight corners. {corners}Corners are also called vertices.", "Cuboid", "{cuboid}This is a cuboid. {net}Beside it is its net, the cuboid opened out flat.", "{faces}A cuboid has six rectangular faces. {edges,corners}It has twelve edges and eight corners. {corners}Corners are also called vertices.", CuboidAllModel},
+    {"Prism", 0, "Triangular prism", "{triangular prism}This is a triangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. {rectangular prism}A rectangular prism is a prism too, with twelve edges and eight vertices. {hexagonal prism}A hexagonal prism has eight faces.", nullptr, nullptr, "{faces}A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. {cuboid}A cuboid is a prism too, with twelve edges and eight vertices. {hexagonal prism}A hexagonal prism has eight faces.", PrismModel},
+    {"Cone", 0, "Cone", "This is a cone.", "{flat circle,curved surface,point}A cone has one flat circle, one curved surface and one point. {point}The point is called its vertex. A cone can roll, but nothing stacks on its point. {cylinder}A cylinder can roll, and it can stack.", nullptr, nullptr, nullptr, ConeLesson},
+    {"Pyramid", 2, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{the base,triangular faces}This pyramid has a square base and four triangular faces: five flat faces in all. {edges,corners}It has eight edges and five corners, called vertices. {triangular pyramid}A triangular pyramid has a triangle for its base.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", nullptr, PyramidBaseModel},
+    {"Pyramid", 3, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces,edges,corners}It has five faces, eight edges and five corners. {triangular pyramid}A triangular pyramid has four faces and four corners. {corners}Corners are also called vertices.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces,edges,corners}It has five faces, eight edges and five corners. {triangular pyramid}A tetrahedron is a triangular pyramid: it has four faces and four corners. {corners}Corners are also called vertices.", PyramidModel},
+    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "{flat circles,curved surface}A cylinder has two flat circles and one curved surface. It can roll, and it can stack. {cone}Beside it is a cone, with one flat circle and one point.", nullptr, nullptr, nullptr, CylinderLesson},
 };
 // clang-format on
 
@@ -731,10 +1129,49 @@ std::vector<std::string> Sentences(const std::string& text) {
 struct Clip {
     std::string file;  // with ".ogg"
     std::string words;
+    std::vector<std::string> names;  // the groups the words name, lit while they are said
 };
 
+// The text without its "{...}" labels and "|" marks: what is said.
+std::string Spoken(const std::string& text) {
+    std::string out;
+    bool inLabel = false;
+    for (char ch : text) {
+        if (ch == '{')
+            inLabel = true;
+        else if (ch == '}')
+            inLabel = false;
+        else if (!inLabel)
+            out += ch;
+    }
+    return out;
+}
+
+// A sentence's words, and the labels it opens with.
+Clip Labelled(const std::string& sentence) {
+    Clip c;
+    std::string text = sentence;
+    if (!text.empty() && text[0] == '{') {
+        const size_t end = text.find('}');
+        if (end != std::string::npos) {
+            std::string label;
+            for (size_t i = 1; i <= end; ++i) {
+                if (text[i] == ',' || text[i] == '}') {
+                    c.names.push_back(label);
+                    label.clear();
+                } else {
+                    label += text[i];
+                }
+            }
+            text = text.substr(end + 1);
+        }
+    }
+    c.words = text;
+    return c;
+}
+
 // What is spoken in a lesson, in order: the intro's sentences, one clip a
-// part, the rule's sentences.
+// counted part, the rule's sentences.
 struct Script {
     std::vector<Clip> intro;
     std::vector<Clip> parts;
@@ -747,24 +1184,36 @@ Script ScriptOf(const Lesson& l) {
     Script s;
     const std::string stem = kClipPrefix + FolderOf(l).substr(std::string("TUT_GeometryHANDLES_ZADADU_GEO.").size());
     int serial = 0;
-    auto clip = [&](const std::string& words) {
+    auto clip = [&](Clip c) {
         const std::string num = (serial < 10 ? "_0" : "_") + std::to_string(serial);
         ++serial;
-        return Clip{stem + num + ".ogg", l.uk ? British(words) : words};
+        c.file = stem + num + ".ogg";
+        if (l.uk)
+            c.words = British(c.words);
+        return c;
     };
-    for (const std::string& sentence : Sentences(l.text.intro))
-        s.intro.push_back(clip(sentence));
-    // Each group is counted from one: its heading, then the numbers.
+    // The second phrase of a broken sentence names what the first did.
+    auto sentences = [&](const std::string& text, std::vector<Clip>& out) {
+        for (const std::string& sentence : Sentences(text)) {
+            Clip c = Labelled(sentence);
+            if (c.names.empty() && !out.empty() && !out.back().words.empty() && out.back().words.back() == ',')
+                c.names = out.back().names;
+            out.push_back(clip(c));
+        }
+    };
+    sentences(l.text.intro, s.intro);
+    // Each counted group is counted from one: its heading, then the numbers.
     for (const Group& g : l.model.groups) {
+        if (!g.counted)
+            continue;
         for (size_t i = 0; i < g.parts.size(); ++i) {
             std::string words = g.parts.size() == 1 ? g.heading : std::string(kNumbers[i % kNumberCount]);
             if (i == 0 && g.parts.size() > 1)
                 words = g.heading + ", " + words;
-            s.parts.push_back(clip(words));
+            s.parts.push_back(clip(Clip{"", words, {LabelOf(g)}}));
         }
     }
-    for (const std::string& sentence : Sentences(l.text.rule))
-        s.rule.push_back(clip(sentence));
+    sentences(l.text.rule, s.rule);
     return s;
 }
 
@@ -828,7 +1277,7 @@ private:
 // The caption's second line: words right in every locale, and the British
 // lessons' own.
 std::string CaptionHint(const Lesson& l) {
-    return l.uk ? "See each part in orange colour." : "See each part in orange.";
+    return l.uk ? "Watch each part light up in orange." : "See each part in orange.";
 }
 
 struct Pictures {
@@ -902,6 +1351,55 @@ unsigned FrameMs(unsigned clipMs) {
     return std::max(ms, kMinFrameMs);
 }
 
+// What one frame of a lesson says and lights.
+struct Step {
+    const Clip* clip = nullptr;  // null: the silent first frame
+    std::string label;           // the frame's label in the lesson file
+    std::string section;         // "intro", "parts" or "rule"
+    std::vector<size_t> lit;     // the parts lit, in drawing order
+    size_t tally = 0;            // the tally's marks
+    bool number = false;         // says a number of a count of more than one
+};
+
+std::vector<Step> Plan(const Lesson& l, const Script& s) {
+    const std::vector<Group>& groups = l.model.groups;
+    std::vector<size_t> start;  // each group's first part
+    size_t n = 0;
+    for (const Group& g : groups) {
+        start.push_back(n);
+        n += g.parts.size();
+    }
+    auto named = [&](const Clip& c) {
+        std::vector<size_t> lit;
+        for (size_t g = 0; g < groups.size(); ++g)
+            if (std::find(c.names.begin(), c.names.end(), LabelOf(groups[g])) != c.names.end())
+                for (size_t k = 0; k < groups[g].parts.size(); ++k)
+                    lit.push_back(start[g] + k);
+        return lit;
+    };
+    std::vector<Step> steps(1);
+    for (size_t i = 0; i < s.intro.size(); ++i)
+        steps.push_back({&s.intro[i], i == 0 ? "intro" : "", "intro", named(s.intro[i]), 0, false});
+    size_t clip = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (!groups[g].counted)
+            continue;
+        for (size_t i = 0; i < groups[g].parts.size() && clip < s.parts.size(); ++i, ++clip) {
+            Step st{&s.parts[clip], clip == 0 ? "parts" : "", "parts", {}, i + 1, groups[g].parts.size() > 1};
+            for (size_t k = 0; k <= i; ++k)
+                st.lit.push_back(start[g] + k);
+            steps.push_back(st);
+        }
+    }
+    for (size_t r = 0; r < s.rule.size(); ++r)
+        steps.push_back({&s.rule[r], r == 0 ? "summary" : "", "rule", named(s.rule[r]), 0, false});
+    return steps;
+}
+
+// The youngest children need about a second for each number counted.
+const unsigned kYoungCountMs = 1000;
+bool ForYoungest(const Lesson& l) { return l.row->id[2] == '1'; }
+
 LessonFile Frames(const Lesson& l, const Script& s, const std::string& audioFolder, Report& report) {
     LessonFile f;
     f.originX = 0;
@@ -925,50 +1423,42 @@ LessonFile Frames(const Lesson& l, const Script& s, const std::string& audioFold
             child("base", Place("base.png", kPictureX, kPictureY, kPictureW, kPictureH)),
             child("caption", Place("caption.png", kCaptionX, kCaptionY, kCaptionW, kCaptionH))};
     };
-    auto speaking = [&](const Clip& clip, const char* label) {
+    for (const Clip& c : ClipsOf(s))
+        for (const std::string& name : c.names) {
+            bool found = false;
+            for (const Group& g : l.model.groups)
+                found |= LabelOf(g) == name;
+            if (!found)
+                report.Problem(FolderOf(l), "\"" + name + "\" names nothing drawn (" + c.file + ")");
+        }
+    for (const Step& st : Plan(l, s)) {
         LessonFrame fr;
-        fr.label = label;
+        fr.label = st.label;
+        fr.children = common();
+        if (!st.clip) {
+            fr.duration = kFirstFrameMs;
+            f.frames.push_back(fr);
+            continue;
+        }
+        const Clip& clip = *st.clip;
         const unsigned ms = ClipMs(audioFolder + clip.file);
         if (ms == 0)
             report.Problem(audioFolder + clip.file, "narration clip missing or broken");
         fr.duration = FrameMs(ms);
+        if (st.number && ForYoungest(l))
+            fr.duration = std::max(fr.duration, kYoungCountMs);
         if (fr.duration > kMaxFrameMs)
             report.Problem(audioFolder + clip.file, "clip too long for one frame (" + std::to_string(ms) + " ms)");
         LessonOperation op;
         op.clips = {clip.file.substr(0, clip.file.size() - 4)};
         fr.operations = {op};
-        fr.children = common();
-        return fr;
-    };
-
-    LessonFrame first;
-    first.duration = kFirstFrameMs;
-    first.children = common();
-    f.frames.push_back(first);
-    for (size_t i = 0; i < s.intro.size(); ++i)
-        f.frames.push_back(speaking(s.intro[i], i == 0 ? "intro" : ""));
-
-    size_t part = 0;
-    std::vector<size_t> groupStart;
-    for (const Group& g : l.model.groups) {
-        const size_t start = part;
-        for (size_t i = 0; i < g.parts.size(); ++i, ++part) {
-            LessonFrame fr = speaking(s.parts[part], part == 0 ? "parts" : "");
-            // The tally counts this group's parts only, as the voice does.
-            for (size_t k = 0; k <= i; ++k) {
-                const int x = kTallyX + static_cast<int>(k % kTallyPerRow) * kTallyStep;
-                const int y = kTallyY + static_cast<int>(k / kTallyPerRow) * kTallyStep;
-                fr.children.push_back(
-                    child("tally" + std::to_string(k), Place("tally.png", x, y, kTallySize, kTallySize)));
-            }
-            for (size_t k = start; k <= part; ++k)
-                fr.children.push_back(child(PartUrl(k), Place(PartUrl(k), kPictureX, kPictureY, kPictureW, kPictureH)));
-            f.frames.push_back(fr);
+        // The tally counts this group's parts only, as the voice does.
+        for (size_t k = 0; k < st.tally; ++k) {
+            const int x = kTallyX + static_cast<int>(k % kTallyPerRow) * kTallyStep;
+            const int y = kTallyY + static_cast<int>(k / kTallyPerRow) * kTallyStep;
+            fr.children.push_back(child("tally" + std::to_string(k), Place("tally.png", x, y, kTallySize, kTallySize)));
         }
-    }
-    for (size_t r = 0; r < s.rule.size(); ++r) {
-        LessonFrame fr = speaking(s.rule[r], r == 0 ? "summary" : "");
-        for (size_t k = 0; k < part; ++k)
+        for (size_t k : st.lit)
             fr.children.push_back(child(PartUrl(k), Place(PartUrl(k), kPictureX, kPictureY, kPictureW, kPictureH)));
         f.frames.push_back(fr);
     }
@@ -1013,6 +1503,13 @@ std::string Points(const std::vector<P>& pts) {
 
 }  // namespace
 
+std::string Strings(const std::vector<std::string>& list) {
+    std::string out = "[";
+    for (size_t i = 0; i < list.size(); ++i)
+        out += (i ? ", " : "") + Quoted(list[i]);
+    return out + "]";
+}
+
 std::string LessonFacts() {
     std::ostringstream out;
     out << "[\n";
@@ -1022,7 +1519,7 @@ std::string LessonFacts() {
         const Script s = ScriptOf(l);
         out << " {\"folder\": " << Quoted(FolderOf(l)) << ", \"uk\": " << (l.uk ? "true" : "false")
             << ", \"title\": " << Quoted(l.text.title) << ", \"caption\": " << Quoted(CaptionHint(l))
-            << ",\n  \"intro\": " << Quoted(l.text.intro) << ", \"rule\": " << Quoted(l.text.rule)
+            << ",\n  \"intro\": " << Quoted(Spoken(l.text.intro)) << ", \"rule\": " << Quoted(Spoken(l.text.rule))
             << ",\n  \"clips\": [";
         auto clips = [&](const std::vector<Clip>& list, const char* section, bool first) {
             for (size_t i = 0; i < list.size(); ++i)
@@ -1032,19 +1529,59 @@ std::string LessonFacts() {
         clips(s.intro, "intro", true);
         clips(s.parts, "parts", s.intro.empty());
         clips(s.rule, "rule", false);
+        // The counted groups, in the order they are counted.
         out << "],\n  \"runs\": [";
-        for (size_t g = 0; g < l.model.groups.size(); ++g)
-            out << (g ? ", " : "") << "{\"heading\": " << Quoted(l.model.groups[g].heading)
-                << ", \"parts\": " << l.model.groups[g].parts.size() << "}";
+        bool firstRun = true;
+        for (const Group& g : l.model.groups) {
+            if (!g.counted)
+                continue;
+            out << (firstRun ? "" : ", ") << "{\"heading\": " << Quoted(g.heading) << ", \"parts\": " << g.parts.size()
+                << "}";
+            firstRun = false;
+        }
+        // Every picture a frame may light, under the label of its group.
+        out << "],\n  \"pictures\": [";
+        size_t part = 0;
+        for (const Group& g : l.model.groups)
+            for (size_t i = 0; i < g.parts.size(); ++i, ++part)
+                out << (part ? ", " : "") << "{\"url\": " << Quoted(PartUrl(part))
+                    << ", \"label\": " << Quoted(LabelOf(g)) << "}";
+        // Each frame of the lesson file in turn: what its sentence names and
+        // what it lights.
+        out << "],\n  \"frames\": [";
+        const std::vector<Step> steps = Plan(l, s);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step& st = steps[i];
+            std::vector<std::string> lit;
+            for (size_t k : st.lit)
+                lit.push_back(PartUrl(k));
+            out << (i ? "," : "") << "\n   {\"section\": " << Quoted(st.section)
+                << ", \"clip\": " << Quoted(st.clip ? st.clip->file : "")
+                << ", \"words\": " << Quoted(st.clip ? st.clip->words : "")
+                << ", \"names\": " << Strings(st.clip ? st.clip->names : std::vector<std::string>{})
+                << ", \"lit\": " << Strings(lit) << ", \"tally\": " << st.tally
+                << ", \"number\": " << (st.number ? "true" : "false") << "}";
+        }
         out << "],\n  \"shapes\": [";
         for (size_t i = 0; i < l.model.shapes.size(); ++i)
             out << (i ? "," : "") << "\n   {\"kind\": " << Quoted(l.model.shapes[i].kind)
                 << ", \"points\": " << Points(l.model.shapes[i].pts) << "}";
+        auto solid = [&](const NetFact& net) {
+            out << "{\"solid\": " << Quoted(net.solid) << ", \"w\": " << net.w << ", \"h\": " << net.h
+                << ", \"d\": " << net.d;
+        };
+        out << "],\n  \"solids\": [";
+        for (size_t i = 0; i < l.model.solids.size(); ++i) {
+            out << (i ? ", " : "");
+            solid(l.model.solids[i]);
+            out << "}";
+        }
         out << "],\n  \"nets\": [";
         for (size_t i = 0; i < l.model.nets.size(); ++i) {
             const NetFact& net = l.model.nets[i];
-            out << (i ? "," : "") << "\n   {\"solid\": " << Quoted(net.solid) << ", \"w\": " << net.w
-                << ", \"h\": " << net.h << ", \"d\": " << net.d << ", \"scale\": " << net.scale << ", \"faces\": [";
+            out << (i ? "," : "") << "\n   ";
+            solid(net);
+            out << ", \"scale\": " << net.scale << ", \"faces\": [";
             for (size_t f = 0; f < net.faces.size(); ++f)
                 out << (f ? ", " : "") << Points(net.faces[f]);
             out << "]}";

@@ -134,10 +134,14 @@ TEST_F(GeneratedLessons, EachPlaysToItsEndWithinAMinuteAndShowsItsParts) {
                     << f.folder << " frame " << lastFrame << ": tally " << look.tallyOrange << " after " << lastTally;
                 EXPECT_GT(look.orange, look.tallyOrange) << f.folder << " frame " << lastFrame << ": no part marked";
                 lastTally = look.tallyOrange;
-            } else if (actor.getCurrentAnimation() == "summary") {
-                EXPECT_GT(look.orange, 0) << f.folder << ": the summary marks every part";
             } else {
-                EXPECT_EQ(look.orange, 0) << f.folder << " frame " << lastFrame;
+                // Outside the count a sentence lights what it names, if
+                // anything (which, the lesson-content tests check), and no
+                // tally shows.
+                EXPECT_EQ(look.tallyOrange, 0) << f.folder << " frame " << lastFrame;
+                if (lastFrame == 0) {
+                    EXPECT_EQ(look.orange, 0) << f.folder << ": the first frame lights nothing";
+                }
             }
             lastOrange = look.orange;
         }

@@ -1,8 +1,9 @@
 // What the generated lessons teach, read as a teacher would: every flat shape
 // a lesson names measured from the corners it is drawn from, every net held
-// against its solid's faces, and every clip's words. The generator reports
-// its lessons with "datagen --lesson-facts"; the measures, the number words
-// and the terms each lesson must teach are this file's own.
+// against its solid's faces, what each frame lights against what its sentence
+// names, and every clip's words and pace. The generator reports its lessons
+// with "datagen --lesson-facts"; the measures, the number words and the
+// terms each lesson must teach are this file's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -213,6 +215,72 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// One frame of a generated lesson file as the player reads it: how long it
+// lasts, the clip it says and the pictures it shows.
+struct FileFrame {
+    unsigned ms = 0;
+    std::string clip;
+    std::vector<std::string> urls;
+};
+
+std::vector<FileFrame> LessonFile(const std::string& folder) {
+    DataGen::Bytes text;
+    std::vector<FileFrame> out;
+    if (!DataGen::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + folder + ".json", text))
+        return out;
+    const json j = json::parse(text.begin(), text.end());
+    std::map<int, std::string> pool;
+    for (const json& fr : j["Animation"]) {
+        FileFrame f;
+        f.ms = fr["Duration"];
+        if (fr.contains("Operations"))
+            for (const json& op : fr["Operations"])
+                if (op["Opcode"] == 5 && !op["Oparg"].empty())
+                    f.clip = op["Oparg"][0].get<std::string>() + ".ogg";
+        for (const json& c : fr["Children"]) {
+            const int id = c["ID"];
+            if (c.contains("URL"))
+                pool[id] = c["URL"];
+            f.urls.push_back(pool[id]);
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The words of a sentence, lower case, split at anything but letters and
+// hyphens.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '-') {
+            cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!cur.empty()) {
+            out.push_back(cur);
+            cur.clear();
+        }
+    }
+    return out;
+}
+
+// Whether the sentence names what the label calls a group: each of the
+// label's words (but "a", "an", "the") begins a word of the sentence, so
+// "rhombus" is named by "rhombuses" and "net" by "nets", or is that word
+// made plural ("faces" by "each face").
+bool Names(const std::string& sentence, const std::string& label) {
+    const std::vector<std::string> said = Words(sentence);
+    for (const std::string& w : Words(label)) {
+        if (w == "a" || w == "an" || w == "the")
+            continue;
+        const std::string one = w.size() > 3 && w.back() == 's' ? w.substr(0, w.size() - 1) : w;
+        if (std::none_of(said.begin(), said.end(),
+                         [&](const std::string& s) { return s.rfind(w, 0) == 0 || s == one; }))
+            return false;
+    }
+    return true;
+}
+
 const char* const kNumberWords[] = {"zero",  "one",   "two",  "three", "four",   "five",  "six",
                                     "seven", "eight", "nine", "ten",   "eleven", "twelve"};
 
@@ -362,8 +430,183 @@ TEST_F(LessonContent, EveryNetHasItsSolidsFacesJoinedAlongTheirSides) {
             EXPECT_TRUE(std::all_of(joined.begin(), joined.end(), [](bool j) { return j; }))
                 << folder << ": the " << solid << "'s net falls apart";
         }
+        // A child is told what the net beside the solid is.
+        if (!l["nets"].empty()) {
+            std::string all;
+            for (const json& c : l["clips"])
+                all += " " + Lower(c["words"]);
+            EXPECT_TRUE(std::regex_search(all, std::regex("\\bnets?\\b[^.]*opened out flat")))
+                << folder << " never says what its net is";
+        }
     }
     EXPECT_GE(nets, 10);
+}
+
+// A child told "cube" sees a cube: every cube drawn has its three measures
+// equal within a pixel, and its net is six equal squares big enough to see.
+// A lesson that speaks of a cube draws one, and a box that is no cube is
+// called by its own name.
+TEST_F(LessonContent, EveryCubeIsTrueAndItsNetSixEqualSquares) {
+    int cubes = 0, cubeNets = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        std::string all;
+        for (const json& c : l["clips"])
+            all += " " + Lower(c["words"]);
+        std::vector<json> boxes;
+        if (l.contains("solids"))
+            for (const json& s : l["solids"])
+                boxes.push_back(s);
+        for (const json& n : l["nets"])
+            boxes.push_back(n);
+        bool cube = false;
+        for (const json& b : boxes) {
+            const std::string solid = b["solid"];
+            const double w = b["w"], h = b["h"], d = b["d"];
+            if (solid == "cube") {
+                cube = true;
+                ++cubes;
+                EXPECT_TRUE(Same(w, h) && Same(h, d) && Same(w, d))
+                    << folder << ": a cube of " << w << " x " << h << " x " << d;
+            } else if (solid == "cuboid") {
+                EXPECT_TRUE(all.find("rectangular prism") != std::string::npos ||
+                            all.find("cuboid") != std::string::npos)
+                    << folder << ": a " << w << " x " << h << " x " << d << " box that the lesson never calls a cuboid";
+            }
+            if (solid != "cube" || !b.contains("faces"))
+                continue;
+            ++cubeNets;
+            ASSERT_EQ(b["faces"].size(), 6u) << folder;
+            const std::vector<double> first = SidesOf(PolyOf(b["faces"][0]));
+            for (const json& f : b["faces"]) {
+                const Poly p = PolyOf(f);
+                const std::vector<double> sides = SidesOf(p);
+                EXPECT_EQ(Against("square", p), "") << folder << ": a face of the cube's net";
+                EXPECT_GE(sides[0], 16.0) << folder << ": the cube's net has faces of " << sides[0] << " px";
+                EXPECT_TRUE(Same(sides[0], first[0])) << folder << ": net faces of " << sides[0] << " and " << first[0];
+            }
+        }
+        const bool saysCube = std::regex_search(all, std::regex("\\b(a|the) cube\\b"));
+        EXPECT_TRUE(!saysCube || cube) << folder << " speaks of a cube but draws none";
+    }
+    EXPECT_GE(cubes, 8);
+    EXPECT_GE(cubeNets, 5);
+}
+
+// A face counted on a net is lit on the solid too, where the solid shows
+// it: of a lesson's face pictures, at least two for each net light orange
+// away from all the nets (a box shows three faces, a pyramid and a prism
+// two).
+TEST_F(LessonContent, FacesCountedOnANetAreLitOnTheirSolidToo) {
+    int lessons = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        if (l["nets"].empty())
+            continue;
+        ++lessons;
+        struct Bounds {
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        };
+        std::vector<Bounds> nets;
+        for (const json& n : l["nets"]) {
+            Bounds b;
+            for (const json& f : n["faces"])
+                for (const Pt& p : PolyOf(f)) {
+                    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+                    b.top = std::min(b.top, p.y), b.bottom = std::max(b.bottom, p.y);
+                }
+            nets.push_back(b);
+        }
+        const auto onANet = [&](int x, int y) {
+            return std::any_of(nets.begin(), nets.end(), [&](const Bounds& b) {
+                return x >= b.left - 3 && x <= b.right + 3 && y >= b.top - 3 && y <= b.bottom + 3;
+            });
+        };
+        // Facts that name no pictures have them in the order of the runs.
+        json pictures = l.contains("pictures") ? l["pictures"] : json::array();
+        if (!l.contains("pictures")) {
+            int part = 0;
+            for (const json& run : l["runs"])
+                for (int i = 0; i < run["parts"].get<int>(); ++i, ++part)
+                    pictures.push_back({{"url", (part < 10 ? "part0" : "part") + std::to_string(part) + ".png"},
+                                        {"label", run["heading"]}});
+        }
+        int onSolid = 0;
+        for (const json& pic : pictures) {
+            const std::string label = pic["label"];
+            if (label.size() < 5 || label.compare(label.size() - 5, 5, "faces") != 0)
+                continue;
+            DataGen::Bytes png;
+            DataGen::RgbaImage img;
+            ASSERT_TRUE(DataGen::ReadFile(
+                std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + pic["url"].get<std::string>(),
+                png));
+            ASSERT_EQ(DataGen::DecodePng(png, img), "");
+            int away = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    away += img.Get(x, y) == 0xFF8000FF && !onANet(x, y);
+            onSolid += away > 50;
+        }
+        EXPECT_GE(onSolid, 2 * static_cast<int>(l["nets"].size())) << folder << ": its faces are lit on the net only";
+    }
+    EXPECT_GE(lessons, 16);
+}
+
+// What each frame lights, read from the lesson file the player plays, is
+// what its sentence names: the facts give the labels each sentence names
+// and the label of every picture, and the words must name each label lit.
+// A count lights the parts counted so far, as many as its tally shows.
+TEST_F(LessonContent, EachFrameLightsWhatItsSentenceNames) {
+    int checked = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        ASSERT_TRUE(l.contains("frames") && l.contains("pictures")) << folder << ": the facts say nothing of frames";
+        const std::vector<FileFrame> file = LessonFile(folder);
+        ASSERT_EQ(file.size(), l["frames"].size()) << folder;
+        std::map<std::string, std::string> labelOf;
+        for (const json& p : l["pictures"])
+            labelOf[p["url"]] = p["label"];
+        std::string heading;
+        for (size_t i = 0; i < file.size(); ++i) {
+            const json& fr = l["frames"][i];
+            const std::string where = folder + " frame " + std::to_string(i);
+            const std::string words = fr["words"];
+            std::set<std::string> lit, litLabels, names;
+            size_t tally = 0;
+            for (const std::string& url : file[i].urls) {
+                if (url == "tally.png")
+                    ++tally;
+                else if (url.rfind("part", 0) == 0) {
+                    lit.insert(url);
+                    ASSERT_EQ(labelOf.count(url), 1u) << where << ": " << url;
+                    litLabels.insert(labelOf[url]);
+                }
+            }
+            for (const json& n : fr["names"])
+                names.insert(n.get<std::string>());
+            std::set<std::string> factLit;
+            for (const json& u : fr["lit"])
+                factLit.insert(u.get<std::string>());
+            EXPECT_EQ(lit, factLit) << where << ": the file lights other pictures than the facts say";
+            EXPECT_EQ(file[i].clip, fr["clip"].get<std::string>()) << where;
+            EXPECT_EQ(litLabels, names) << where << " \"" << words << "\": what is lit is not what is named";
+            if (fr["section"] == "parts") {
+                if (fr["tally"] == 1)
+                    heading = words;
+                EXPECT_EQ(tally, fr["tally"].get<size_t>()) << where;
+                EXPECT_EQ(lit.size(), tally) << where << ": the tally and the parts lit differ";
+                for (const std::string& n : names)
+                    EXPECT_TRUE(Names(heading, n)) << where << ": \"" << heading << "\" does not name " << n;
+            } else {
+                EXPECT_EQ(tally, 0u) << where << ": a tally outside a count";
+                for (const std::string& n : names)
+                    EXPECT_TRUE(Names(words, n)) << where << ": \"" << words << "\" does not name " << n;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 500);
 }
 
 // ---- Words ---------------------------------------------------------------------------
@@ -430,6 +673,33 @@ TEST_F(LessonContent, EachCountedRunEndsOnTheNumberItsRuleSays) {
     }
 }
 
+// Children of about six need about a second for each number counted: in
+// the first grade's lessons no counted number is said in less than 0.9 s.
+TEST_F(LessonContent, GradeOneLessonsCountAtMostOneNumberInEachNinetyHundredths) {
+    std::set<std::string> numbers(std::begin(kNumberWords), std::end(kNumberWords));
+    int counted = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        if (folder.find("GEO.1.") == std::string::npos)
+            continue;
+        std::map<std::string, std::string> wordsOf;
+        for (const json& c : l["clips"])
+            if (c["section"] == "parts")
+                wordsOf[c["file"]] = c["words"];
+        for (const FileFrame& f : LessonFile(folder)) {
+            const auto it = wordsOf.find(f.clip);
+            if (it == wordsOf.end())
+                continue;
+            const std::vector<std::string> w = Words(it->second);
+            if (w.empty() || numbers.count(w.back()) == 0)
+                continue;
+            ++counted;
+            EXPECT_GE(f.ms, 900u) << folder << ": \"" << it->second << "\" lasts " << f.ms << " ms";
+        }
+    }
+    EXPECT_GT(counted, 40);
+}
+
 TEST_F(LessonContent, LessonsWithoutABritishVersionUseWordsRightInBoth) {
     for (const json& l : Facts()) {
         if (l["uk"].get<bool>())
@@ -443,23 +713,29 @@ TEST_F(LessonContent, LessonsWithoutABritishVersionUseWordsRightInBoth) {
 }
 
 // What the questions that open each lesson ask, in the words the lesson
-// must say for them.
+// must say for them (the British questions' "cuboid" for "rectangular
+// prism").
 TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
     // clang-format off
     const std::map<std::string, std::vector<std::string>> terms = {
-        {"1.1.2-Circle", {"no corners", "oval"}},
+        {"1.1.2-Circle", {"no corners", "oval has no straight sides"}},
         {"1.1.3-Square", {"flat", "turned"}},
-        {"1.2.1-Faces", {"flat faces", "cylinder", "cone", "sphere"}},
-        {"1.2.2-Sphere", {"roll", "no flat faces"}},
+        {"1.2.1-Faces", {"cube has six flat faces", "cylinder has two flat faces", "cone has one flat face",
+                         "sphere has no flat faces", "pyramid has five flat faces", "base is a square",
+                         "prism has five flat faces", "base is a triangle", "base is a circle",
+                         "rectangular prism has six flat faces", "triangle for its base has four flat faces",
+                         "six-sided base has eight flat faces", "five-sided base has seven",
+                         "circle and a triangle are flat", "cylinder and a sphere are not flat"}},
+        {"1.2.2-Sphere", {"roll", "no flat faces", "cylinder can roll"}},
         {"1.2.4-Rec_Prism", {"shoe box"}},
-        {"2.1.3-Parallelogram", {"rhombus", "kite", "parallel"}},
+        {"2.1.3-Parallelogram", {"rhombus", "parallel", "kite is not a parallelogram"}},
         {"2.1.5-Hexagon", {"octagon"}},
         {"2.2.1-Shape", {"solid", "flat", "a cube", "a sphere", "a cone", "a cylinder"}},
         {"2.2.2-Cube", {"edges", "vertices"}},
         {"2.2.3-Rec_Prism", {"edges", "vertices"}},
         {"2.2.4-Cone", {"roll", "curved surface"}},
-        {"2.2.5-Pyramid", {"square base", "triangle for their base"}},
-        {"2.2.6-Cylinder", {"roll", "flat circles"}},
+        {"2.2.5-Pyramid", {"square base", "triangle for its base", "five flat faces", "eight edges", "five corners", "vertices"}},
+        {"2.2.6-Cylinder", {"roll", "flat circles", "a cone"}},
         {"3.1.1-Polygon", {"not a polygon"}},
         {"3.1.2-Equ_Triangle", {"angles are equal"}},
         {"3.1.4-Sca_Triangle", {"no two", "right angle"}},
@@ -467,10 +743,11 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         {"3.1.6-Parallelogram", {"rhombus", "rectangles", "squares", "one pair of parallel sides"}},
         {"3.2.1-2D_3D", {"two-dimensional", "three-dimensional"}},
         {"3.2.2-Shape", {"solid", "a hexagon", "an octagon", "a cone", "a cylinder", "a cube"}},
-        {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices"}},
+        {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices", "pentagonal prism has seven faces and ten vertices",
+                                 "hexagonal prism has eight faces and eighteen edges", "cylinder has two flat faces"}},
         {"3.2.4-Sphere", {"no edges", "any direction", "circle is flat"}},
-        {"3.2.6-Prism", {"five faces", "both ends"}},
-        {"3.2.7-Cone", {"vertex", "flat circle", "stacks"}},
+        {"3.2.6-Prism", {"five faces", "both ends", "rectangular prism is a prism", "twelve edges", "eight vertices", "hexagonal prism has eight faces"}},
+        {"3.2.7-Cone", {"vertex", "flat circle", "stacks", "cylinder can roll, and it can stack"}},
         {"3.2.8-Pyramid", {"triangular pyramid", "vertices"}},
         {"3.2.9-Cylinder", {"two flat circles", "stack"}},
     };
@@ -489,8 +766,12 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         std::string all;
         for (const json& c : l["clips"])
             all += " " + Lower(c["words"]);
-        for (const std::string& t : it->second)
+        for (std::string t : it->second) {
+            const size_t box = t.find("rectangular prism");
+            if (l["uk"].get<bool>() && box != std::string::npos)
+                t.replace(box, std::strlen("rectangular prism"), "cuboid");
             EXPECT_NE(all.find(t), std::string::npos) << folder << " never says \"" << t << "\"";
+        }
         // The British questions call the triangular pyramid a tetrahedron.
         if (key == "3.2.8-Pyramid" && l["uk"].get<bool>()) {
             EXPECT_NE(all.find("tetrahedron"), std::string::npos) << folder;

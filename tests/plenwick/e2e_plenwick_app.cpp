@@ -358,13 +358,18 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
         int left, top, right, bottom;  // the named shape's corners on screen
         int tally;                     // marks the tally shows
         const char* capture;
+        int spots[2][2];  // screen points that must be orange (0, 0: none)
     } cases[] = {
-        {"G.3.1.5", "3.1.5-Quadrilateral", "TUT_GEO.3.1.5-Quadrilateral_03.ogg", 170, 94, 221, 124, 1,
-         "quadrilateral_rhombus.png"},
-        {"G.3.1.4", "3.1.4-Sca_Triangle", "TUT_GEO.3.1.4-Sca_Triangle_03.ogg", 30, 109, 195, 202, 3,
-         "scalene_sides.png"},
-        {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 130, 96, 210, 176, 4,
-         "sides_corners_square_four.png"},
+        // clang-format off
+        {"G.3.1.5", "3.1.5-Quadrilateral", "TUT_GEO.3.1.5-Quadrilateral_03.ogg", 170, 94, 221, 124, 1, "quadrilateral_rhombus.png", {}},
+        {"G.3.1.4", "3.1.4-Sca_Triangle", "TUT_GEO.3.1.4-Sca_Triangle_03.ogg", 30, 109, 195, 202, 3, "scalene_sides.png", {}},
+        {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 130, 96, 210, 176, 4, "sides_corners_square_four.png", {}},
+        // The cube's third face, its front: lit on the cube and on its net,
+        // nowhere else.
+        {"G.3.2.3", "3.2.3-Faces_Corners", "TUT_GEO.3.2.3-Faces_Corners_04.ogg", 14, 68, 140, 120, 3, "faces_corners_cube_faces_three.png", {{30, 104}, {100, 94}}},
+        // The kite, lit apart from the parallelograms.
+        {"G.2.1.3", "2.1.3-Parallelogram", "TUT_GEO.2.1.3-Parallelogram_05.ogg", 156, 142, 208, 206, 1, "parallelogram_kite.png", {{182, 167}, {0, 0}}},
+        // clang-format on
     };
     StartPlatform();
     for (const auto& c : cases) {
@@ -388,6 +393,12 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
             }
         EXPECT_GT(orange, 60);
         EXPECT_EQ(stray, 0) << "orange outside the shape the voice names";
+        for (const auto& spot : c.spots) {
+            if (spot[0] == 0)
+                continue;
+            const unsigned char* p = &shown.rgba[(spot[1] * shown.width + spot[0]) * 4];
+            EXPECT_TRUE(p[0] == 0xFF && p[1] == 0x80 && p[2] == 0x00) << "no orange at " << spot[0] << ", " << spot[1];
+        }
         for (int k = 0; k < 8; ++k) {
             const unsigned char* p = &shown.rgba[(217 * shown.width + 15 + 8 * k) * 4];
             EXPECT_EQ(p[0] == 0xFF && p[1] == 0x80 && p[2] == 0x00, k < c.tally) << "tally mark " << k;
