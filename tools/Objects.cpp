@@ -225,13 +225,25 @@ void Star(Art& a, double cx, double cy, double r, double turn, int points, doubl
     a.Poly(p, ramp);
 }
 
+// A boxing glove standing on its cuff: a big round fist, the thumb on its
+// side under its own seam, and the padded cuff at the wrist, white with a
+// red band round it.
+void BoxingGlove(Art& a) {
+    a.Box(5, 14.5, 17.5, 22.5, kSparkle);
+    a.Box(5.5, 17.5, 17, 19.5, kHeart, false);
+    a.Ellipse(11.5, 8.5, 8, 7.5, kGloveGold);
+    a.Oval(18, 10.5, 3.2, 4.6, 0.35, kGloveGold);
+    // The fingers' crease and a glint on the fist.
+    a.Line(7, 11.5, 14, 11.5, Shade(kGloveGold, 2));
+    a.Ellipse(8.5, 4.5, 1.8, 1.3, kSparkle, false);
+}
+
 Art DrawPickup(int picture) {
     Art a(24, 24);
-    if (picture <= 3) {  // the power gloves: a golden glove on its cuff that glints
-        a.Box(7, 17, 16, 22, kSparkle);
-        a.Glove(12, 11, 7.5, kGloveGold);
-        a.Line(9, 8, 14, 8, Shade(kGloveGold, 7));
-        a.Sparkle(picture % 2 ? 5 : 19, picture < 2 ? 5 : 19, 2, kWhite);
+    if (picture <= 3) {  // the power gloves: a golden boxing glove that glints
+        static const int kGlint[4][2] = {{21, 20}, {3, 4}, {20, 21}, {4, 3}};
+        BoxingGlove(a);
+        a.Sparkle(kGlint[picture][0], kGlint[picture][1], 2, kWhite);
     } else if (picture <= 10) {  // a large heart, beating
         Heart(a, 12, 11, 10.5 - (picture % 3 == 0), kHeart);
     } else if (picture <= 14) {  // the special refill: a spinning gold star
