@@ -436,7 +436,10 @@ std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
 
 std::string DrawFlat(Sketch& s, const CUR_PICTURE& p) {
     const std::string shape = p.shape;
-    const double small = p.size == 1 ? 0.5 : 1.0;
+    // A flat shape fills about 44 of the cell's 64 pixels (a small one 26),
+    // so an answer carried beside its neighbours in a Gadget keeps clear of
+    // theirs.
+    const double small = p.size == 1 ? 0.42 : 0.72;
     if (shape == "circle" || shape == "oval") {
         const double rx = (shape == "oval" ? 29 : 27) * small, ry = (shape == "oval" ? 18 : 27) * small;
         PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
