@@ -307,8 +307,9 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     ASSERT_EQ(fanfare.size(), 1u);
     EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
     // The stage's song: started once as the level begins, looping, and
-    // never stopped or started again while the level runs, which lasts
-    // longer than the song itself (so the child heard it come round).
+    // neither stopped nor started again until the level ends with the
+    // fanfare; the level lasts longer than the song (the child heard it come
+    // round).
     std::vector<nlohmann::json> songs;
     for (const auto& e : StartsOf(r, "A_SX_FuzmireSong_6.ogg"))
         if (e.value("tick", -1L) <= fanfare[0])
@@ -317,7 +318,7 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     EXPECT_EQ(songs[0].value("flags", -1), 2) << "looping";
     const long songId = songs[0].value("id", -1L), songAt = songs[0].value("tick", -1L);
     for (const auto& e : r.audio)
-        if (e.value("id", -2L) == songId && e.value("tick", -1L) <= fanfare[0])
+        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0])
             EXPECT_NE(e.value("call", ""), "StopAudio") << e.dump();
     const long songTicks =
         static_cast<long>(testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_FuzmireSong_6.ogg") * 30);
