@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Synth.h"
 
@@ -11,6 +12,8 @@ namespace DataGen {
 namespace {
 
 const double kTwoPi = 6.283185307179586;
+// The loudest a song's mix may be, as a root mean square.
+const double kLoudness = 0.11;
 
 // The same small generator as the effects': same seed, same song.
 class Rng {
@@ -154,7 +157,7 @@ enum class Accomp : uint8_t {
 struct Section {
     int progression;  // into the plan's progressions
     int transpose;    // semitones: a change of key
-    int melodySeed;   // a returning section starts with the same tune
+    int melodySeed;   // a returning section keeps its rhythms and seeds
     int octave;       // the melody's octave
     int lead;         // which of the plan's two lead instruments
     Bass bass;
@@ -200,7 +203,7 @@ const Plan kPlans[] = {
      {{0, 0, 1, 0, 0, B::OomPah, A::Offbeat, 1}, {0, 0, 2, 0, 0, B::OomPah, A::Offbeat, 2},
       {1, 0, 3, 0, 0, B::OomPah, A::Held, 2},    {1, 0, 4, 12, 0, B::OomPah, A::Offbeat, 2},
       {2, 5, 5, 0, 1, B::OomPah, A::Held, 1},    {3, 5, 6, 0, 1, B::OomPah, A::Offbeat, 2},
-      {0, 0, 1, 12, 0, B::OomPah, A::Offbeat, 2}, {1, 0, 3, -12, 0, B::OomPah, A::Held, 2}}, 12},
+      {0, 0, 1, 12, 0, B::OomPah, A::Offbeat, 2}, {1, 0, 7, 0, 1, B::OomPah, A::Held, 2}}, 12},
     // The port town: bright and busy, marimba and bells, a calypso bass;
     // E major, up a tone for the bridge.
     {"A_SX_PortTownSong_6.ogg", 330, 5700, 8, 8, {0, 2, 4, 5, 7, 9, 11}, 7, 0,
@@ -283,6 +286,16 @@ const int kRhythms6[][6] = {
     {1, 1, 1, 3, 0, 0}, {2, 0, 1, 3, 0, 0}, {1, 1, 1, 1, 1, 1}, {3, 0, 0, 1, 1, 1},
 };
 
+// Two bars' tunes with the same notes at the same places.
+bool SameTune(const std::vector<ScoreNote>& a, const std::vector<ScoreNote>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].step != b[i].step || a[i].steps != b[i].steps || a[i].pitch != b[i].pitch)
+            return false;
+    return true;
+}
+
 void ComposePlan(const Plan& p, Score& sc) {
     sc.rootHz = p.rootHz;
     sc.stepSamples = p.stepSamples;
@@ -296,6 +309,11 @@ void ComposePlan(const Plan& p, Score& sc) {
     auto add = [&sc](int b, int step, int steps, int pitch, Instrument in, float gain) {
         sc.notes.push_back(ScoreNote{b, step, steps, pitch, in, gain});
     };
+    // Bars within half a minute, and each bar's tune so far.
+    const double barSeconds = static_cast<double>(p.stepsPerBar * p.stepSamples) / kSoundRate;
+    const int recent = static_cast<int>(std::ceil(30.0 / barSeconds));
+    std::vector<std::vector<ScoreNote>> tunes;
+    int lastDegree = n + n / 2;
     for (int b = 0; b < sc.bars; ++b) {
         const int sectionIndex = b / p.sectionBars;
         const Section& sec = p.form[sectionIndex];
@@ -306,35 +324,71 @@ void ComposePlan(const Plan& p, Score& sc) {
         const int tones[3] = {Degree(p, chord), Degree(p, chord + 2), Degree(p, chord + 4)};
 
         // The melody: the section's own seed for each bar, chord tones on
-        // the beats and steps of the mode between; a section's last two bars
-        // come from its place in the form, so a returning section ends
-        // another way.
-        Rng phrase(uint32_t(p.seed * 131 + sec.melodySeed * 977 + inSection * 31 +
-                            (inSection >= p.sectionBars - 2 ? sectionIndex * 7919 : 0)));
+        // the beats and steps of the mode between, going on from the last
+        // bar's note; a section's last two bars come from its place in the
+        // form, so a returning section ends another way. A bar's tune is
+        // made again with another seed when it came out as one heard less
+        // than half a minute before.
         const int lead = key + p.melodyOctave + sec.octave;
         const Instrument leadIn = p.lead[sec.lead];
-        int steps[8] = {};
-        if (last) {
-            steps[0] = p.stepsPerBar;  // the phrase comes to rest
-        } else {
-            const int* r = p.stepsPerBar == 6 ? kRhythms6[phrase.NextInt(8)] : kRhythms8[phrase.NextInt(8)];
-            for (int k = 0; k < p.stepsPerBar; ++k)
-                steps[k] = r[k];
-        }
-        int degree = n + static_cast<int>(phrase.NextInt(static_cast<uint32_t>(n)));
-        for (int k = 0; k < p.stepsPerBar; ++k) {
-            if (!steps[k])
-                continue;
-            if (k % beat == 0) {
-                degree = chord + 2 * static_cast<int>(phrase.NextInt(3));
-                if (degree < n + 1 && phrase.NextInt(3))
-                    degree += n;
+        std::vector<ScoreNote> tune;
+        for (uint32_t salt = 0; salt < 16; ++salt) {
+            tune.clear();
+            int degree = lastDegree;
+            Rng phrase(uint32_t(p.seed * 131 + sec.melodySeed * 977 + inSection * 31 +
+                                (inSection >= p.sectionBars - 2 ? sectionIndex * 7919 : 0) + salt * 104729));
+            // The rhythm: a section keeps two figures of its own (the same
+            // when it returns), A B A and a free bar, over and over, so its
+            // tune hangs together while its notes move on with the chords.
+            int steps[8] = {};
+            const uint32_t pick = phrase.NextInt(8);
+            const uint32_t figureA = (p.seed * 5 + static_cast<uint32_t>(sec.melodySeed) * 3) % 8,
+                           figureB = (p.seed * 3 + static_cast<uint32_t>(sec.melodySeed) * 7 + 5) % 8;
+            const uint32_t figure = inSection % 4 == 1 ? figureB : inSection % 4 == 3 || salt ? pick : figureA;
+            if (last) {
+                steps[0] = p.stepsPerBar;  // the phrase comes to rest
             } else {
-                degree += static_cast<int>(phrase.NextInt(3)) - 1;
+                const int* r = p.stepsPerBar == 6 ? kRhythms6[figure] : kRhythms8[figure];
+                for (int k = 0; k < p.stepsPerBar; ++k)
+                    steps[k] = r[k];
             }
-            degree = degree < 2 ? 2 : degree > 2 * n + 2 ? 2 * n + 2 : degree;
-            add(b, k, steps[k], lead + Degree(p, degree), leadIn, 0.22f);
+            for (int k = 0; k < p.stepsPerBar; ++k) {
+                if (!steps[k])
+                    continue;
+                if (k % beat == 0) {
+                    // On a beat, a tone of the chord near the last note (the
+                    // nearest or the next nearest), so the tune moves by
+                    // small steps and leaps only now and then.
+                    int best = -1, second = -1;
+                    for (int o = 0; o <= 2; ++o)
+                        for (int j = 0; j < 3; ++j) {
+                            const int c = chord + 2 * j + n * o;
+                            if (c < 2 || c > 2 * n + 2)
+                                continue;
+                            if (best < 0 || std::abs(c - degree) < std::abs(best - degree)) {
+                                second = best;
+                                best = c;
+                            } else if (second < 0 || std::abs(c - degree) < std::abs(second - degree)) {
+                                second = c;
+                            }
+                        }
+                    degree = phrase.NextInt(3) == 0 && second >= 0 ? second : best;
+                } else {
+                    degree += static_cast<int>(phrase.NextInt(3)) - 1;
+                }
+                degree = degree < 2 ? 2 : degree > 2 * n + 2 ? 2 * n + 2 : degree;
+                tune.push_back(ScoreNote{b, k, steps[k], lead + Degree(p, degree), leadIn, 0.22f});
+            }
+            bool heard = false;
+            for (int e = b - 1; e >= 0 && e >= b - recent && !heard; --e)
+                heard = SameTune(tunes[static_cast<size_t>(e)], tune);
+            if (!heard) {
+                lastDegree = degree;
+                break;
+            }
         }
+        tunes.push_back(tune);
+        sc.notes.insert(sc.notes.end(), tune.begin(), tune.end());
 
         // The bass, an octave below the chord's root.
         int root = Degree(p, chord);
@@ -613,12 +667,23 @@ std::vector<float> RenderScore(const Score& sc) {
             RenderPitched(s, at, len, sc.rootHz * std::pow(2.0, note.pitch / 12.0), note.instrument, note.gain);
         }
     }
+    // No louder than the effects were made to sit beside (a mix's root mean
+    // square of about 0.11), and never past 0.9.
+    double sum = 0.0;
     float peak = 0.0f;
-    for (float x : s)
+    for (float x : s) {
         peak = std::max(peak, std::fabs(x));
-    if (peak > 0.9f)
+        sum += static_cast<double>(x) * x;
+    }
+    const double rms = s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
+    float gain = 1.0f;
+    if (rms > kLoudness)
+        gain = static_cast<float>(kLoudness / rms);
+    if (peak * gain > 0.9f)
+        gain = 0.9f / peak;
+    if (gain < 1.0f)
         for (float& x : s)
-            x *= 0.9f / peak;
+            x *= gain;
     // Short fades at both ends, so neither the start nor a loop clicks.
     const long fade = std::min<long>(kSoundRate / 200, static_cast<long>(s.size()) / 2);
     const long n = static_cast<long>(s.size());

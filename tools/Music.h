@@ -58,7 +58,8 @@ bool ComposeSong(const std::string& name, Score& out);
 // The names of every song ComposeSong knows.
 std::vector<std::string> SongNames();
 
-// The score's samples (mono, -1..1) at kSoundRate, the mix's peak brought to 0.9.
+// The score's samples (mono, -1..1) at kSoundRate, the mix brought down to the
+// loudness the effects sit beside and its peak to 0.9 at most.
 std::vector<float> RenderScore(const Score& score);
 
 // Every song's bars as JSON: {"songs":[{"name", "rate", "samples", "rootHz", "stepSamples",
