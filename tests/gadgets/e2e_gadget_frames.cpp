@@ -188,9 +188,11 @@ protected:
         gGlobalUser.m_returnLevel = 6;
         // Place value: answers in words and figures, not pictures.
         gCurManager.SetCurType(CurManager::kPlaceValue);
-        if (const char* geometry = std::getenv("BRINEHOLD_GADGET_GEOMETRY"))
-            if (*geometry == '1')
-                gCurManager.SetCurType(CurManager::kGeometry);
+        // BRINEHOLD_GADGET_SUBJECT=0, 1 or 2 (fractions, place value,
+        // geometry) for captures of another subject's answers.
+        if (const char* subject = std::getenv("BRINEHOLD_GADGET_SUBJECT"))
+            if (*subject >= '0' && *subject <= '2')
+                gCurManager.SetCurType(static_cast<u8>(*subject - '0'));
         gCurManager.CanChangeQuestionType(false);
         // The same questions and places every run.
         Math::s_randContext.x = 4242;
@@ -384,74 +386,79 @@ std::vector<std::vector<bool>> FrameMasks(const Reference& ref, const char* anim
 
 // A round of each Gadget played on while a child reads and answers: every
 // tenth update of two seconds from the moment its answers stand in play,
-// in geometry (the answers are pictures of shapes) and in place value (the
-// answers are numbers). No two answer pictures touch, and on the scallops
-// every number's strokes lie on its shell.
+// in geometry and fractions (the answers are pictures of shapes and of parts)
+// and in place value (numbers), from three seeds each. No two answer
+// pictures touch, and on the scallops every number's strokes lie on its
+// shell.
 TEST_P(GadgetFrame, AnswersStandClearOfEachOtherWhileAChildAnswers) {
     const Case& c = GetParam();
-    for (const u8 type : {u8(CurManager::kGeometry), u8(CurManager::kPlaceValue)}) {
-        SCOPED_TRACE(type == CurManager::kGeometry ? "geometry" : "place value");
-        screen_.reset();
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        gCurManager.SetCurType(type);
-        Math::s_randContext.x = 4242;
-        gGlobalUser.SetCurrentLevel(c.level);
-        screen_.reset(c.make());
-        Ready r;
-        for (int u = 0; u < 600 && !r.ready; ++u) {
-            testsupport::RunEngineFrame([&] { screen_->Update(); });
-            r = c.ready(*screen_);
-        }
-        ASSERT_TRUE(r.ready) << c.name << " never stood in play";
-        int pictures = 0, numbers = 0;
-        for (int u = 0; u <= 60; ++u) {
-            if (u > 0)
+    const char* const kSubjects[] = {"fractions", "place value", "geometry"};
+    for (const u8 type : {u8(CurManager::kGeometry), u8(CurManager::kPlaceValue), u8(CurManager::kFractions)})
+        for (const u32 seed : {4242u, 7u, 99u}) {
+            SCOPED_TRACE(std::string(kSubjects[type]) + ", seed " + std::to_string(seed));
+            screen_.reset();
+            testsupport::RunEngineFrame([] {});
+            testsupport::RunEngineFrame([] {});
+            gCurManager.SetCurType(type);
+            Math::s_randContext.x = seed;
+            gGlobalUser.SetCurrentLevel(c.level);
+            screen_.reset(c.make());
+            Ready r;
+            for (int u = 0; u < 600 && !r.ready; ++u) {
                 testsupport::RunEngineFrame([&] { screen_->Update(); });
-            if (u % 10)
-                continue;
-            NoteShown(r);
-            ExpectFrameMatches(u);
-            const std::vector<std::vector<bool>> shapes = FrameMasks(ref_, "cur_shapes");
-            pictures = std::max(pictures, static_cast<int>(shapes.size()));
-            for (size_t a = 0; a < shapes.size(); ++a)
-                for (size_t b = 0; b < a; ++b) {
-                    int both = 0;
-                    for (size_t i = 0; i < shapes[a].size(); ++i)
-                        both += shapes[a][i] && shapes[b][i] ? 1 : 0;
-                    EXPECT_EQ(both, 0) << c.name << ", update " << u << ": two answer pictures meet";
-                }
-            if (std::string(c.name) != "Scallops" || type != CurManager::kPlaceValue)
-                continue;
-            // The numbers' fills over nothing, against the shells.
-            Reference texts = ref_;
-            for (auto& t : texts.tilePalette)
-                t.fill(-1);
-            texts.strips[0].fill(Reference::Strip());
-            texts.tint[1][0] = u8(kFillMark.r), texts.tint[1][1] = u8(kFillMark.g), texts.tint[1][2] = u8(kFillMark.b);
-            const Image marks = Composite(texts);
-            std::vector<bool> shells(marks.pixels.size(), false);
-            for (const std::vector<bool>& m : FrameMasks(ref_, "scallop.anm"))
-                for (size_t i = 0; i < m.size(); ++i)
-                    shells[i] = shells[i] || m[i];
-            const CommonSimpleObject& panel = *r.round->m_leftBanner;
-            int off = 0, on = 0;
-            for (int y = 0; y < 240; ++y)
-                for (int x = 0; x < 320; ++x) {
-                    if (y >= panel.GetY() && y < panel.GetY() + 80)
-                        continue;
-                    if (!IsFill(marks.at(x, y)))
-                        continue;
-                    (shells[size_t(y) * 320 + x] ? on : off) += 1;
-                }
-            numbers += on;
-            EXPECT_EQ(off, 0) << "update " << u << ": " << off << " pixels of the numbers off their shells";
+                r = c.ready(*screen_);
+            }
+            ASSERT_TRUE(r.ready) << c.name << " never stood in play";
+            int pictures = 0, numbers = 0;
+            for (int u = 0; u <= 60; ++u) {
+                if (u > 0)
+                    testsupport::RunEngineFrame([&] { screen_->Update(); });
+                if (u % 10)
+                    continue;
+                NoteShown(r);
+                ExpectFrameMatches(u);
+                const std::vector<std::vector<bool>> shapes = FrameMasks(ref_, "cur_shapes");
+                pictures = std::max(pictures, static_cast<int>(shapes.size()));
+                for (size_t a = 0; a < shapes.size(); ++a)
+                    for (size_t b = 0; b < a; ++b) {
+                        int both = 0;
+                        for (size_t i = 0; i < shapes[a].size(); ++i)
+                            both += shapes[a][i] && shapes[b][i] ? 1 : 0;
+                        EXPECT_EQ(both, 0) << c.name << ", update " << u << ": two answer pictures meet";
+                    }
+                if (std::string(c.name) != "Scallops" || type != CurManager::kPlaceValue)
+                    continue;
+                // The numbers' fills over nothing, against the shells.
+                Reference texts = ref_;
+                for (auto& t : texts.tilePalette)
+                    t.fill(-1);
+                texts.strips[0].fill(Reference::Strip());
+                texts.tint[1][0] = u8(kFillMark.r), texts.tint[1][1] = u8(kFillMark.g),
+                texts.tint[1][2] = u8(kFillMark.b);
+                const Image marks = Composite(texts);
+                std::vector<bool> shells(marks.pixels.size(), false);
+                for (const std::vector<bool>& m : FrameMasks(ref_, "scallop.anm"))
+                    for (size_t i = 0; i < m.size(); ++i)
+                        shells[i] = shells[i] || m[i];
+                const CommonSimpleObject& panel = *r.round->m_leftBanner;
+                int off = 0, on = 0;
+                for (int y = 0; y < 240; ++y)
+                    for (int x = 0; x < 320; ++x) {
+                        if (y >= panel.GetY() && y < panel.GetY() + 80)
+                            continue;
+                        if (!IsFill(marks.at(x, y)))
+                            continue;
+                        (shells[size_t(y) * 320 + x] ? on : off) += 1;
+                    }
+                numbers += on;
+                EXPECT_EQ(off, 0) << "update " << u << ": " << off << " pixels of the numbers off their shells";
+            }
+            // (The lanterns show an answer only under a lowered lantern.)
+            if (type == CurManager::kGeometry)
+                EXPECT_GT(pictures, 0) << "no answer pictures shown";
+            if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue)
+                EXPECT_GT(numbers, 100) << "no numbers shown";
         }
-        if (type == CurManager::kGeometry)
-            EXPECT_GT(pictures, 1) << "no answer pictures shown";
-        if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue)
-            EXPECT_GT(numbers, 100) << "no numbers shown";
-    }
 }
 
 typedef GadgetFrame ConsoleGadgetFrame;
