@@ -1031,9 +1031,11 @@ std::vector<PlacedFrame> ShurikenFrames() {
 // bottom is 101 pixels above those feet: a standing hero (48 high, reaching
 // 10 more) stays 43 pixels short, one at the top of its jump (about 57
 // pixels) reaches 14 into it. Frame 0 is the closed shell, 1 to 4 open it,
-// 5 to 9 flutter.
-PlacedFrame ScallopFrame(int f) {
-    PlacedFrame p{32, 24, 32, f == 0 ? 16 : 24, {-16, f == 0 ? -16 : -24}, {}, true};
+// 5 to 9 flutter. The picture is wider than the body (64 by 32, from 24
+// above the origin to 7 below), so the answer the Gadget writes across the
+// origin's row lies on the shell.
+PlacedFrame ScallopFrame() {
+    PlacedFrame p{64, 32, 64, 32, {-32, -24}, {}, true};
     p.rects[0] = {-8, 7, -2, 0};
     p.rects[1] = {-16, 15, -24, -1};
     p.rects[2] = p.rects[1];
@@ -1043,7 +1045,7 @@ PlacedFrame ScallopFrame(int f) {
 std::vector<PlacedFrame> ScallopFrames() {
     std::vector<PlacedFrame> v;
     for (int f = 0; f < 10; ++f)
-        v.push_back(ScallopFrame(f));
+        v.push_back(ScallopFrame());
     return v;
 }
 

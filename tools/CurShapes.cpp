@@ -175,10 +175,17 @@ double ClockAngle(double x, double y) {
 
 // part(x, y) gives the part a point lies in, or -1 outside the shape. The
 // first `orange` parts are orange.
+// The shapes are laid out for the whole cell and drawn at kFractionScale of
+// it, so an answer carried beside its neighbours in a Gadget keeps clear of
+// theirs.
+const double kFractionScale = 0.75;
+
+// Shapes cut into strips or cells (bars and grids) are laid out in whole
+// pixels instead (scale 1), so their parts stay equal.
 template <typename Part>
-void DrawParts(Sketch& s, const CUR_PICTURE& p, Part part) {
+void DrawParts(Sketch& s, const CUR_PICTURE& p, Part part, double scale = kFractionScale) {
     PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {
-        const int k = part(x, y);
+        const int k = part(x / scale, y / scale);
         if (k < 0)
             return false;
         region = k;
@@ -220,11 +227,15 @@ std::string DrawFraction(Sketch& s, const CUR_PICTURE& p) {
             return Strip(x, -h, 2 * h, n);
         });
     } else if (shape == "bar") {
-        DrawParts(s, p, [&](double x, double y) {
-            if (x < -30 || x >= 30 || y < -10 || y >= 10)
-                return -1;
-            return Strip(x, -30, 60, n);
-        });
+        const double w = std::max(4, 45 / n) * n;
+        DrawParts(
+            s, p,
+            [&](double x, double y) {
+                if (x < -w / 2 || x >= w / 2 || y < -8 || y >= 8)
+                    return -1;
+                return Strip(x, -w / 2, w, n);
+            },
+            1.0);
     } else if (shape == "grid") {
         // The squarest grid: rows the largest divisor up to the square root.
         int rows = 1;
@@ -232,13 +243,16 @@ std::string DrawFraction(Sketch& s, const CUR_PICTURE& p) {
             if (n % r == 0)
                 rows = r;
         const int cols = n / rows;
-        const int cell = std::min(56 / cols, 44 / rows);
+        const int cell = std::min(44 / cols, 34 / rows);
         const double w = cell * cols, h = cell * rows;
-        DrawParts(s, p, [&](double x, double y) {
-            if (x < -w / 2 || x >= w / 2 || y < -h / 2 || y >= h / 2)
-                return -1;
-            return Strip(y, -h / 2, h, rows) * cols + Strip(x, -w / 2, w, cols);
-        });
+        DrawParts(
+            s, p,
+            [&](double x, double y) {
+                if (x < -w / 2 || x >= w / 2 || y < -h / 2 || y >= h / 2)
+                    return -1;
+                return Strip(y, -h / 2, h, rows) * cols + Strip(x, -w / 2, w, cols);
+            },
+            1.0);
     } else if (shape == "hexagon") {
         if (6 % n != 0)
             return "a hexagon cannot be cut into " + std::to_string(n) + " equal parts";
@@ -436,7 +450,10 @@ std::string DrawSet(Sketch& s, const CUR_PICTURE& p) {
 
 std::string DrawFlat(Sketch& s, const CUR_PICTURE& p) {
     const std::string shape = p.shape;
-    const double small = p.size == 1 ? 0.5 : 1.0;
+    // A flat shape fills about 44 of the cell's 64 pixels (a small one 26),
+    // so an answer carried beside its neighbours in a Gadget keeps clear of
+    // theirs.
+    const double small = p.size == 1 ? 0.42 : 0.72;
     if (shape == "circle" || shape == "oval") {
         const double rx = (shape == "oval" ? 29 : 27) * small, ry = (shape == "oval" ? 18 : 27) * small;
         PaintAll(s, [&](double x, double y, int& region, uint8_t& fill) {

@@ -225,13 +225,25 @@ void Star(Art& a, double cx, double cy, double r, double turn, int points, doubl
     a.Poly(p, ramp);
 }
 
+// A boxing glove standing on its cuff: a big round fist, the thumb on its
+// side under its own seam, and the padded cuff at the wrist, white with a
+// red band round it.
+void BoxingGlove(Art& a) {
+    a.Box(5, 14.5, 17.5, 22.5, kSparkle);
+    a.Box(5.5, 17.5, 17, 19.5, kHeart, false);
+    a.Ellipse(11.5, 8.5, 8, 7.5, kGloveGold);
+    a.Oval(18, 10.5, 3.2, 4.6, 0.35, kGloveGold);
+    // The fingers' crease and a glint on the fist.
+    a.Line(7, 11.5, 14, 11.5, Shade(kGloveGold, 2));
+    a.Ellipse(8.5, 4.5, 1.8, 1.3, kSparkle, false);
+}
+
 Art DrawPickup(int picture) {
     Art a(24, 24);
-    if (picture <= 3) {  // the power gloves: a golden glove on its cuff that glints
-        a.Box(7, 17, 16, 22, kSparkle);
-        a.Glove(12, 11, 7.5, kGloveGold);
-        a.Line(9, 8, 14, 8, Shade(kGloveGold, 7));
-        a.Sparkle(picture % 2 ? 5 : 19, picture < 2 ? 5 : 19, 2, kWhite);
+    if (picture <= 3) {  // the power gloves: a golden boxing glove that glints
+        static const int kGlint[4][2] = {{21, 20}, {3, 4}, {20, 21}, {4, 3}};
+        BoxingGlove(a);
+        a.Sparkle(kGlint[picture][0], kGlint[picture][1], 2, kWhite);
     } else if (picture <= 10) {  // a large heart, beating
         Heart(a, 12, 11, 10.5 - (picture % 3 == 0), kHeart);
     } else if (picture <= 14) {  // the special refill: a spinning gold star
@@ -444,35 +456,42 @@ Art DrawShuriken(int picture, int w, int h) {
     return a;
 }
 
-// The scallop: a pink and cream shell, shut (a fan lying low) or open, its
-// top half lifted and fluttering; the answer is written on it.
-Art DrawScallop(int picture, int w, int h, int fillH) {
+// The scallop: a wide pink bowl, ribbed, with its cream lid on the hinge
+// above it, shut or lifted and fluttering once open. The answer is written
+// on the bowl, so the bowl is wide and deep enough for a number of a few
+// figures on either half (where the Gadget writes it, as the scallop faces),
+// from 10 pixels above the origin to 5 below; the origin is 24 pixels down
+// from the picture's top.
+Art DrawScallop(int picture, int w, int h, int /*fillH*/) {
     Art a(w, h);
-    auto fan = [&](double cx, double baseY, double r, double squash, bool up, int ramp) {
-        a.Fill(
-            [=](double x, double y) {
-                const double u = (x - cx) / r, v = (up ? baseY - y : y - baseY) / (r * squash);
-                return v >= 0 && u * u + v * v <= 1;
-            },
-            cx - r, up ? baseY - r * squash : baseY, cx + r, up ? baseY : baseY + r * squash, ramp);
-        for (int k = -2; k <= 2; ++k)
-            a.Line(cx, baseY, cx + k * r * 0.38, up ? baseY - r * squash * 0.85 : baseY + r * squash * 0.85,
-                   Shade(ramp, 3));
-    };
-    if (picture == 0) {  // shut: the pink fan on its cream hinge
-        fan(w / 2.0, fillH - 3.0, 15.5, 0.85, true, 0);
-        a.Box(11, fillH - 4.0, 20, fillH - 1.0, 1);
-        return a;
-    }
-    // Open: the cream lower shell, the dark inside with its pearl, and the
-    // pink upper shell lifted over them (fluttering once open).
-    const double open = std::min(1.0, picture / 4.0);
+    const double cx = w / 2.0, hinge = 13.0, rx = w / 2.0 - 1, ry = h - hinge - 1;
+    const double open = picture == 0 ? 0 : std::min(1.0, picture / 4.0);
     const double flap = picture >= 5 ? 1.5 * std::sin(picture * 1.9) : 0;
-    const double hinge = h - 9.0, lift = 5 * open + flap;
-    fan(w / 2.0, hinge, 13, 0.6, false, 1);
-    a.FlatEllipse(w / 2.0, hinge - 0.5, 11, 1 + lift * 0.6, kPupil);
-    a.Ellipse(w / 2.0 + 5, hinge, 2, 2, 1);
-    fan(w / 2.0, hinge - lift, 15, 0.55, true, 0);
+    const double lift = 8 * open + flap;
+    // The dark inside, filling the gap under the lifted lid.
+    if (lift > 0.5)
+        a.FlatEllipse(cx, hinge, rx - 2, lift + 1, kPupil);
+    // The bowl: a rounded half below the hinge, its ribs fanning from the
+    // hinge's middle.
+    a.Fill(
+        [=](double x, double y) {
+            const double u = (x - cx) / rx, v = (y - hinge) / ry;
+            return v >= 0 && u * u * u * u + v * v * v * v <= 1;
+        },
+        cx - rx, hinge, cx + rx, hinge + ry, 0);
+    for (int k = -3; k <= 3; ++k)
+        if (k != 0)
+            a.Line(cx + k * 3, hinge + 1, cx + k * rx * 0.3, hinge + ry * 0.97, Shade(0, 4));
+    // The lid: a fan over the hinge, lifted by `lift`.
+    const double top = hinge - lift;
+    a.Fill(
+        [=](double x, double y) {
+            const double u = (x - cx) / (rx - 1), v = (top + 1 - y) / (hinge - 1);
+            return v >= 0 && u * u + v * v <= 1;
+        },
+        cx - rx, 0, cx + rx, top + 1, 1);
+    for (int k = -2; k <= 2; ++k)
+        a.Line(cx, top, cx + k * rx * 0.35, std::max(1.0, top - (hinge - 2) * 0.85), Shade(1, 3));
     return a;
 }
 

@@ -1,8 +1,12 @@
 #include "Sounds.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 
+#include "Music.h"
 #include "OggVorbis.h"
 #include "Synth.h"
 
@@ -19,28 +23,30 @@ struct SoundDef {
     const char* name;  // the exact file name the game asks for
     Owner owner;
     Voice voice;
-    int ms;         // length
-    int pitch;      // Hz; a tune's key root
+    int ms;         // length (a song's comes from its score)
+    int pitch;      // Hz
     uint32_t seed;  // noise and tune phrases
 };
 
 // Adding a sound is one line here.
 // clang-format off
 const SoundDef kSounds[] = {
-    // Music: one tune per stage and per boss fight, and the title's song.
-    // The title plays its song once, and the menus after it have none of
-    // their own: it lasts 160 s, long enough for a child browsing them.
-    {"A_SX_MenuSong1_6.ogg", Owner::Title, Voice::Song, 160000, 262, 1},
-    {"A_SX_FuzmireSong_6.ogg", Owner::Title, Voice::Tune, 8000, 294, 11},
-    {"A_SX_PirateShipSong_6.ogg", Owner::Title, Voice::Tune, 8000, 220, 12},
-    {"A_SX_PortTownSong_6.ogg", Owner::Title, Voice::Tune, 8000, 330, 13},
-    {"A_SX_KelpForestSong_6.ogg", Owner::Title, Voice::Tune, 8000, 247, 14},
-    {"A_SX_NinjaCastleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 196, 15},
-    {"A_SX_FuzmireBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 147, 21},
-    {"A_SX_PirateBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 165, 22},
-    {"A_SX_PortTownBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 175, 23},
-    {"A_SX_KelpForestBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 156, 24},
-    {"A_SX_ZiroBossBattleSong_6.ogg", Owner::Title, Voice::Tune, 8000, 139, 25},
+    // Music: a song per stage and per boss fight, and the title's song;
+    // their scores, lengths and keys are in tools/Music.cpp. The title plays
+    // its song once, and the menus after it have none of their own: it lasts
+    // 160 s, long enough for a child browsing them. A level loops its song
+    // for the minutes it lasts, so each runs over a minute before it repeats.
+    {"A_SX_MenuSong1_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_FuzmireSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_PirateShipSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_PortTownSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_KelpForestSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_NinjaCastleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_FuzmireBossBattleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_PirateBossBattleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_PortTownBossBattleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_KelpForestBossBattleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
+    {"A_SX_ZiroBossBattleSong_6.ogg", Owner::Title, Voice::Song, 0, 0, 0},
     {"A_SX_EndLvlCngrtltnFnfr_6.ogg", Owner::Title, Voice::Fanfare, 2500, 392, 31},
 
     // The hero's moves and hits.
@@ -117,7 +123,27 @@ const SoundDef kSounds[] = {
 };
 // clang-format on
 
-long SampleCount(const SoundDef& def) { return kSoundRate * def.ms / 1000; }
+long SampleCount(const SoundDef& def) {
+    if (def.voice == Voice::Song) {
+        Score score;
+        return ComposeSong(def.name, score) ? score.totalSamples : 0;
+    }
+    return kSoundRate * def.ms / 1000;
+}
+
+// One sound's bytes, or false when it cannot be made.
+bool MakeSound(const SoundDef& def, Bytes& file) {
+    std::vector<float> samples;
+    if (def.voice == Voice::Song) {
+        Score score;
+        if (!ComposeSong(def.name, score))
+            return false;
+        samples = RenderScore(score);
+    } else {
+        samples = Synthesise(def.voice, SampleCount(def), def.pitch, def.seed);
+    }
+    return EncodeOggVorbis(samples, kSoundRate, HashName(def.name), file);
+}
 
 std::string FolderOf(const SoundDef& def, const Layout& layout) {
     return def.owner == Owner::Title ? layout.titleDir + kTitleSoundFolder : layout.platformDir + kPlatformSoundFolder;
@@ -126,19 +152,36 @@ std::string FolderOf(const SoundDef& def, const Layout& layout) {
 }  // namespace
 
 void WriteSounds(const Layout& layout, Report& report) {
-    for (const SoundDef& def : kSounds) {
+    // The songs take seconds each to render and encode, so the sounds are
+    // made on a few threads, each taking the next sound not yet begun; every
+    // sound depends on nothing but its own line, so the bytes stay the same.
+    const size_t count = sizeof kSounds / sizeof kSounds[0];
+    std::vector<Bytes> files(count);
+    std::vector<char> made(count, 0);
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t i = next++; i < count; i = next++)
+            made[i] = MakeSound(kSounds[i], files[i]) ? 1 : 0;
+    };
+    const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    for (size_t i = 0; i < count; ++i) {
+        const SoundDef& def = kSounds[i];
         std::string folder = FolderOf(def, layout);
         if (!MakeDirs(folder)) {
             report.Problem(folder, "folder cannot be created");
             return;
         }
-        std::vector<float> samples = Synthesise(def.voice, SampleCount(def), def.pitch, def.seed);
-        Bytes file;
-        if (!EncodeOggVorbis(samples, kSoundRate, HashName(def.name), file)) {
+        if (!made[i]) {
             report.Problem(folder + def.name, "the encoder failed");
             continue;
         }
-        WriteFile(folder + def.name, file, report);
+        WriteFile(folder + def.name, files[i], report);
     }
 }
 

@@ -78,157 +78,15 @@ void AddNote(std::vector<float>& s, long at, long len, double hz, float gain, bo
     }
 }
 
-void MakeTune(std::vector<float>& s, int root, uint32_t seed, bool fanfare) {
-    // Major pentatonic degrees over two octaves: cheerful, and never a wrong note.
-    static const int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
-    Noise rnd(seed);
-    // A step is an eighth note at 120 beats a minute; the fanfare runs twice as fast.
-    const long step = fanfare ? kSoundRate / 8 : kSoundRate / 4;
+// Up the major pentatonic scale, then the last note held to the end.
+void MakeFanfare(std::vector<float>& s, int root) {
+    static const int kScale[] = {0, 2, 4, 7, 9, 12};
+    const long step = kSoundRate / 8;
     long steps = static_cast<long>(s.size()) / step;
-    if (fanfare) {
-        // Up the scale, then the last note held to the end.
-        for (long k = 0; k + 1 < steps; ++k)
-            AddNote(s, k * step, step, NoteHz(root, kScale[k % 6]), 0.35f, true);
-        long last = (steps - 1) * step;
-        AddNote(s, last, static_cast<long>(s.size()) - last, NoteHz(root, 12), 0.4f, true);
-        return;
-    }
-    // A two-bar phrase (16 steps) played twice with a varied end, then again
-    // an octave lower in the bass: enough to tell the stages apart.
-    int phrase[16];
-    int degree = 2 + static_cast<int>(rnd.NextInt(3));
-    for (int k = 0; k < 16; ++k) {
-        int move = static_cast<int>(rnd.NextInt(5)) - 2;
-        degree += move;
-        if (degree < 0)
-            degree = 1;
-        if (degree > 9)
-            degree = 8;
-        phrase[k] = degree;
-    }
-    phrase[15] = 0;  // every phrase comes home to the root
-    static const int kBass[] = {0, 0, 7, 7, 9, 9, 7, 7};
-    for (long k = 0; k < steps; ++k) {
-        int idx = static_cast<int>(k % 16);
-        bool rest = idx % 4 == 3 && rnd.NextInt(3) == 0;
-        if (!rest)
-            AddNote(s, k * step, step, NoteHz(root, kScale[phrase[idx]]), 0.28f, true);
-        if (k % 2 == 0)
-            AddNote(s, k * step, step * 2, NoteHz(root / 2.0, kBass[(k / 2) % 8]), 0.22f, false);
-    }
-}
-
-// A soft tick of noise for the off-beats.
-void AddTick(std::vector<float>& s, long at, float gain, Noise& noise) {
-    const long len = kSoundRate / 40;
-    LowPass lp;
-    for (long i = 0; i < len && at + i < static_cast<long>(s.size()); ++i)
-        s[at + i] += gain * Pluck(static_cast<double>(i) / kSoundRate, 0.001, 0.008) * lp.Run(noise.Next(), 0.7f);
-}
-
-// A long song: sections of eight bars (two seconds each at 120 beats a
-// minute), each over its own chord progression with its own melody, bass
-// figure and accompaniment. The verse comes back varied (an octave up, a new
-// ending, a different accompaniment) between a chorus, an interlude and a
-// bridge in another key, so no bar is heard again for half a minute.
-void MakeSong(std::vector<float>& s, int root, uint32_t seed) {
-    Noise rnd(seed);
-    const long step = kSoundRate / 4;  // an eighth note
-    const long bar = 8 * step;
-    const long bars = static_cast<long>(s.size()) / bar;
-    // Chords as scale steps of the major key: I, ii, iii, IV, V, vi.
-    static const int kChordRoot[] = {0, 2, 4, 5, 7, 9};
-    static const bool kMinor[] = {false, true, true, false, false, true};
-    static const int kProgressions[][4] = {
-        {0, 5, 3, 4}, {3, 4, 0, 5}, {0, 3, 1, 4}, {5, 3, 0, 4}, {0, 2, 3, 4}, {3, 0, 4, 5},
-    };
-    struct Section {
-        int progression, transpose, melodySeed, octave, accompaniment;
-        bool ticks;
-    };
-    // Verse, chorus, verse, interlude, chorus, bridge (up a tone), verse,
-    // chorus, coda: the melody seeds of a returning section are the same, its
-    // last two bars new.
-    // clang-format off
-    static const Section kForm[] = {
-        {0, 0, 1, 0, 0, false}, {1, 0, 2, 0, 1, true}, {0, 0, 1, 12, 2, true}, {2, 0, 3, 0, 3, false},
-        {1, 0, 2, 0, 2, true},  {3, 2, 4, 0, 1, true}, {4, 2, 5, 0, 3, true},  {0, 0, 1, 0, 1, true},
-        {1, 0, 2, 12, 2, true}, {5, 0, 6, 0, 0, false},
-    };
-    // clang-format on
-    const int kFormLength = static_cast<int>(sizeof kForm / sizeof kForm[0]);
-    for (long b = 0; b < bars; ++b) {
-        const int sectionIndex = static_cast<int>(b / 8) % kFormLength;
-        const Section& sec = kForm[sectionIndex];
-        const int inSection = static_cast<int>(b % 8);
-        const int pass = static_cast<int>(b / (8 * kFormLength));
-        const double key = NoteHz(root, sec.transpose);
-        const int chord = kProgressions[sec.progression][inSection / 2];
-        const int chordRoot = kChordRoot[chord];
-        const int third = chordRoot + (kMinor[chord] ? 3 : 4), fifth = chordRoot + 7;
-        const long at = b * bar;
-        // The melody: its notes from the section's own seed, chord tones on
-        // the beats and scale steps between; the last two bars of a section
-        // come from the section's place in the form, so a returning verse
-        // ends another way.
-        static const int kMajor[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
-        Noise phrase(uint32_t(seed * 131 + sec.melodySeed * 977 + inSection * 31 +
-                              (inSection >= 6 ? sectionIndex * 7919 + pass * 104729 : 0)));
-        static const int kRhythms[][8] = {
-            {2, 0, 1, 1, 2, 0, 2, 0}, {1, 1, 1, 1, 2, 0, 2, 0}, {3, 0, 0, 1, 2, 0, 1, 1}, {2, 0, 2, 0, 1, 1, 2, 0},
-            {1, 1, 2, 0, 1, 1, 2, 0}, {4, 0, 0, 0, 2, 0, 2, 0}, {2, 0, 1, 1, 1, 1, 2, 0}, {8, 0, 0, 0, 0, 0, 0, 0},
-        };
-        const int* rhythm = kRhythms[inSection == 7 ? 7 : phrase.NextInt(7)];
-        int degree = 4 + static_cast<int>(phrase.NextInt(4));
-        for (int k = 0; k < 8; ++k) {
-            if (!rhythm[k])
-                continue;
-            int semis;
-            if (k % 2 == 0) {
-                const int tones[3] = {chordRoot, third, fifth};
-                semis = tones[phrase.NextInt(3)];
-                if (semis < 5 && phrase.NextInt(2))
-                    semis += 12;
-            } else {
-                degree += static_cast<int>(phrase.NextInt(3)) - 1;
-                degree = degree < 1 ? 1 : degree > 10 ? 10 : degree;
-                semis = kMajor[degree];
-            }
-            AddNote(s, at + k * step, rhythm[k] * step, NoteHz(key, semis + sec.octave), 0.22f, true);
-        }
-        // The bass: the chord's root an octave down, in the section's figure.
-        const double bassHz = NoteHz(key / 2, chordRoot > 6 ? chordRoot - 12 : chordRoot);
-        switch (sec.accompaniment % 2) {
-        case 0:  // half notes, root and fifth
-            AddNote(s, at, 4 * step, bassHz, 0.2f, false);
-            AddNote(s, at + 4 * step, 4 * step, bassHz * 1.5, 0.18f, false);
-            break;
-        default:  // a walking line of quarter notes
-            for (int q = 0; q < 4; ++q) {
-                static const int kWalk[] = {0, 7, 12, 7};
-                AddNote(s, at + 2 * q * step, 2 * step, NoteHz(bassHz, kWalk[q]), 0.18f, false);
-            }
-            break;
-        }
-        // The accompaniment: none, held chord, or a rising arpeggio.
-        if (sec.accompaniment >= 2) {
-            const int tones[4] = {chordRoot, third, fifth, chordRoot + 12};
-            if (sec.accompaniment == 2) {
-                for (int t = 0; t < 3; ++t)
-                    AddNote(s, at, bar, NoteHz(key, tones[t]), 0.06f, false);
-            } else {
-                for (int k = 0; k < 8; ++k)
-                    AddNote(s, at + k * step, step, NoteHz(key, tones[k % 4]), 0.07f, false);
-            }
-        }
-        if (sec.ticks)
-            for (int k = 1; k < 8; k += 2)
-                AddTick(s, at + k * step, 0.12f, rnd);
-    }
-    // The coda's last chord rings out to the end.
-    const long tailAt = bars * bar;
-    if (tailAt < static_cast<long>(s.size()))
-        AddNote(s, tailAt, static_cast<long>(s.size()) - tailAt, root, 0.2f, false);
+    for (long k = 0; k + 1 < steps; ++k)
+        AddNote(s, k * step, step, NoteHz(root, kScale[k % 6]), 0.35f, true);
+    long last = (steps - 1) * step;
+    AddNote(s, last, static_cast<long>(s.size()) - last, NoteHz(root, 12), 0.4f, true);
 }
 
 }  // namespace
@@ -309,9 +167,8 @@ std::vector<float> Synthesise(Voice voice, long samples, int pitch, uint32_t see
             break;
         }
         case Voice::Fanfare:
-        case Voice::Tune:
         case Voice::Song:
-            break;  // notes added below
+            break;  // notes added below, or none
         }
         s[i] = v;
     }
@@ -320,10 +177,8 @@ std::vector<float> Synthesise(Voice voice, long samples, int pitch, uint32_t see
         AddNote(s, 0, third, pitch, 0.4f, false);
         AddNote(s, third, third, NoteHz(pitch, 4), 0.4f, false);
         AddNote(s, 2 * third, samples - 2 * third, NoteHz(pitch, 7), 0.4f, false);
-    } else if (voice == Voice::Fanfare || voice == Voice::Tune) {
-        MakeTune(s, pitch, seed, voice == Voice::Fanfare);
-    } else if (voice == Voice::Song) {
-        MakeSong(s, pitch, seed);
+    } else if (voice == Voice::Fanfare) {
+        MakeFanfare(s, pitch);
     }
     for (float& x : s) {
         if (x > 0.95f)

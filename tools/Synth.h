@@ -1,5 +1,5 @@
 // Small deterministic synthesiser for the sample sounds: tones, sweeps, noise
-// bursts and simple tunes, all computed from a seed, so every run gives the
+// bursts and a fanfare (the songs are scores, tools/Music.h), all computed from a seed, so every run gives the
 // same samples.
 #pragma once
 #include <cstdint>
@@ -23,12 +23,11 @@ enum class Voice {
     Splash,   // noise that darkens as it fades
     Hum,      // steady loopable texture: noise and a low tone (wind, bubbles, rolling)
     Fanfare,  // a short rising tune that ends on a long note
-    Tune,     // music: melody over a bass line in a key, phrases from the seed
-    Song,     // a long piece in sections (verses, chorus, bridge) for menus a child lingers in
+    Song,     // music: a score of tools/Music.h, rendered there
 };
 
 // Makes `samples` samples (mono, -1..1) at kSoundRate. pitch is in Hz (for a
-// tune, the key's root); seed picks the noise and the tune's phrases.
+// fanfare, its root); seed picks the noise. A Song gives silence here.
 std::vector<float> Synthesise(Voice voice, long samples, int pitch, uint32_t seed);
 
 }  // namespace DataGen

@@ -4,6 +4,7 @@
 //   datagen [--platform-dir DIR] TITLE_DIR           write
 //   datagen --check [--platform-dir DIR] TITLE_DIR   check, list every problem
 //   datagen --lesson-facts                           what each lesson says and draws (JSON)
+//   datagen --song-facts                             every song's notes, bar by bar (JSON)
 //   datagen --tagged [--platform-dir DIR] TITLE_DIR  write, every sprite frame
 //                                                    numbered (for tests only)
 //   datagen --sheet DIR [TITLE_DIR]                   contact sheets of the
@@ -23,6 +24,7 @@
 #include "FrontEndArt.h"
 #include "Lessons.h"
 #include "Levels.h"
+#include "Music.h"
 #include "Narration.h"
 #include "Sounds.h"
 // The tutorial module's interface pictures.
@@ -60,6 +62,7 @@ const char kUsage[] =
     "usage: datagen [--check | --tagged] [--platform-dir DIR] TITLE_DIR\n"
     "       datagen --sheet DIR [TITLE_DIR]\n"
     "       datagen --lesson-facts\n"
+    "       datagen --song-facts\n"
     "  writes the sample data into TITLE_DIR (and the platform's sounds into DIR,\n"
     "  by default TITLE_DIR/../platform/); with --check, validates them instead;\n"
     "  with --tagged, writes them with every sprite frame numbered, for tests;\n"
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
             platformDir = argv[++i];
         } else if (std::strcmp(argv[i], "--lesson-facts") == 0) {
             std::fputs(DataGen::LessonFacts().c_str(), stdout);
+            return 0;
+        } else if (std::strcmp(argv[i], "--song-facts") == 0) {
+            std::fputs(DataGen::SongFacts().c_str(), stdout);
             return 0;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "ObjFont.h"
+#include "RunConsole.h"
 #include "SpBgTileset.h"
 #include "SpObjAnim.h"
 #include "TitleTestSupport.h"
@@ -157,6 +159,18 @@ bool NameHas(const char* name, const char* part) {
     return a.find(b) != std::string::npos;
 }
 
+// BRINEHOLD_GADGET_SHOTS=DIR keeps each case's frame as DIR/<case>.png, to
+// look at after changing the Gadgets' art.
+void WriteShot(const Image& frame, const std::string& name) {
+    const char* dir = std::getenv("BRINEHOLD_GADGET_SHOTS");
+    if (!dir || !*dir)
+        return;
+    std::vector<unsigned char> rgba;
+    for (const Rgb& p : frame.pixels)
+        rgba.insert(rgba.end(), {u8(p.r), u8(p.g), u8(p.b), 255});
+    testsupport::WritePng(std::string(dir) + "/" + name + ".png", frame.width, frame.height, rgba);
+}
+
 class GadgetFrame : public EngineRenderTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
@@ -174,6 +188,11 @@ protected:
         gGlobalUser.m_returnLevel = 6;
         // Place value: answers in words and figures, not pictures.
         gCurManager.SetCurType(CurManager::kPlaceValue);
+        // BRINEHOLD_GADGET_SUBJECT=0, 1 or 2 (fractions, place value,
+        // geometry) for captures of another subject's answers.
+        if (const char* subject = std::getenv("BRINEHOLD_GADGET_SUBJECT"))
+            if (*subject >= '0' && *subject <= '2')
+                gCurManager.SetCurType(static_cast<u8>(*subject - '0'));
         gCurManager.CanChangeQuestionType(false);
         // The same questions and places every run.
         Math::s_randContext.x = 4242;
@@ -268,6 +287,7 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
     const Shown shown = ExpectFrameMatches(0);
     EXPECT_GT(shown.layerPixels, 320 * 200);
     const Image frame = Composite(ref_);
+    WriteShot(frame, c.name);
 
     // Only the texts, outlines and fills told apart, over nothing.
     Reference texts = ref_;
@@ -332,6 +352,113 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
         EXPECT_GT(shadowPixels, heroShadow * (1 + r.objects)) << c.name;
     else
         EXPECT_GT(shadowPixels, 0) << c.name;
+}
+
+// Where the frames of the animations a test names draw, over nothing else:
+// one mask a frame (pixels the frame's sprites change over the layers).
+std::vector<std::vector<bool>> FrameMasks(const Reference& ref, const char* anim) {
+    Reference layersOnly = ref;
+    for (auto& t : layersOnly.strips)
+        t.fill(Reference::Strip());
+    const Image bare = Composite(layersOnly);
+    std::vector<std::vector<bool>> out;
+    for (const auto& bucket : Sp::ObjFrame::s_hashTable)
+        for (const Sp::ObjFrame* f = bucket.head; f; f = f->next) {
+            if (!NameHas(f->anim->file.Name(), anim))
+                continue;
+            Reference one = layersOnly;
+            const u32 bytes = u32(f->record[8] | f->record[9] << 8 | f->record[10] << 16 | u32(f->record[11]) << 24);
+            for (u32 k = 0; k * 128 < bytes; ++k)
+                for (int t = 0; t < 2; ++t)
+                    one.strips[t][(f->firstName + k) & 1023] = ref.strips[t][(f->firstName + k) & 1023];
+            const Image shown = Composite(one);
+            std::vector<bool> mask(bare.pixels.size());
+            bool any = false;
+            for (size_t i = 0; i < mask.size(); ++i) {
+                mask[i] = !(bare.pixels[i] == shown.pixels[i]);
+                any = any || mask[i];
+            }
+            if (any)
+                out.push_back(mask);
+        }
+    return out;
+}
+
+// A round of each Gadget played on while a child reads and answers: every
+// tenth update of two seconds from the moment its answers stand in play,
+// in geometry and fractions (the answers are pictures of shapes and of parts)
+// and in place value (numbers), from three seeds each. No two answer
+// pictures touch, and on the scallops every number's strokes lie on its
+// shell.
+TEST_P(GadgetFrame, AnswersStandClearOfEachOtherWhileAChildAnswers) {
+    const Case& c = GetParam();
+    const char* const kSubjects[] = {"fractions", "place value", "geometry"};
+    for (const u8 type : {u8(CurManager::kGeometry), u8(CurManager::kPlaceValue), u8(CurManager::kFractions)})
+        for (const u32 seed : {4242u, 7u, 99u}) {
+            SCOPED_TRACE(std::string(kSubjects[type]) + ", seed " + std::to_string(seed));
+            screen_.reset();
+            testsupport::RunEngineFrame([] {});
+            testsupport::RunEngineFrame([] {});
+            gCurManager.SetCurType(type);
+            Math::s_randContext.x = seed;
+            gGlobalUser.SetCurrentLevel(c.level);
+            screen_.reset(c.make());
+            Ready r;
+            for (int u = 0; u < 600 && !r.ready; ++u) {
+                testsupport::RunEngineFrame([&] { screen_->Update(); });
+                r = c.ready(*screen_);
+            }
+            ASSERT_TRUE(r.ready) << c.name << " never stood in play";
+            int pictures = 0, numbers = 0;
+            for (int u = 0; u <= 60; ++u) {
+                if (u > 0)
+                    testsupport::RunEngineFrame([&] { screen_->Update(); });
+                if (u % 10)
+                    continue;
+                NoteShown(r);
+                ExpectFrameMatches(u);
+                const std::vector<std::vector<bool>> shapes = FrameMasks(ref_, "cur_shapes");
+                pictures = std::max(pictures, static_cast<int>(shapes.size()));
+                for (size_t a = 0; a < shapes.size(); ++a)
+                    for (size_t b = 0; b < a; ++b) {
+                        int both = 0;
+                        for (size_t i = 0; i < shapes[a].size(); ++i)
+                            both += shapes[a][i] && shapes[b][i] ? 1 : 0;
+                        EXPECT_EQ(both, 0) << c.name << ", update " << u << ": two answer pictures meet";
+                    }
+                if (std::string(c.name) != "Scallops" || type != CurManager::kPlaceValue)
+                    continue;
+                // The numbers' fills over nothing, against the shells.
+                Reference texts = ref_;
+                for (auto& t : texts.tilePalette)
+                    t.fill(-1);
+                texts.strips[0].fill(Reference::Strip());
+                texts.tint[1][0] = u8(kFillMark.r), texts.tint[1][1] = u8(kFillMark.g),
+                texts.tint[1][2] = u8(kFillMark.b);
+                const Image marks = Composite(texts);
+                std::vector<bool> shells(marks.pixels.size(), false);
+                for (const std::vector<bool>& m : FrameMasks(ref_, "scallop.anm"))
+                    for (size_t i = 0; i < m.size(); ++i)
+                        shells[i] = shells[i] || m[i];
+                const CommonSimpleObject& panel = *r.round->m_leftBanner;
+                int off = 0, on = 0;
+                for (int y = 0; y < 240; ++y)
+                    for (int x = 0; x < 320; ++x) {
+                        if (y >= panel.GetY() && y < panel.GetY() + 80)
+                            continue;
+                        if (!IsFill(marks.at(x, y)))
+                            continue;
+                        (shells[size_t(y) * 320 + x] ? on : off) += 1;
+                    }
+                numbers += on;
+                EXPECT_EQ(off, 0) << "update " << u << ": " << off << " pixels of the numbers off their shells";
+            }
+            // (The lanterns show an answer only under a lowered lantern.)
+            if (type == CurManager::kGeometry)
+                EXPECT_GT(pictures, 0) << "no answer pictures shown";
+            if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue)
+                EXPECT_GT(numbers, 100) << "no numbers shown";
+        }
 }
 
 typedef GadgetFrame ConsoleGadgetFrame;

@@ -133,9 +133,9 @@ TEST(GeneratedSounds, EveryOneIsValidOggVorbisOfTheLengthItClaims) {
             SCOPED_TRACE(folder.dir + name);
             EXPECT_EQ(name.compare(0, folder.prefix.size(), folder.prefix), 0);
             EXPECT_EQ(name.substr(name.size() - 4), ".ogg");
-            // The title's song is the one long piece (a child may stay in the
-            // menus for minutes); every other sample sound stays short and small.
-            const bool song = name == "A_SX_MenuSong1_6.ogg";
+            // The songs are the long pieces (a child stays in the menus or a
+            // level for minutes); every other sample sound stays short and small.
+            const bool song = name.find("Song") != std::string::npos;
             std::string bytes = Slurp(folder.dir + name);
             EXPECT_LT(bytes.size(), (song ? 512u : 64u) * 1024u) << "sample sounds stay small";
             long rate = 0;

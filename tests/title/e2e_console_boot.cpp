@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "OggClip.h"
 #include "TitleTestSupport.h"
 
 using namespace titletest;
@@ -117,31 +118,11 @@ TEST(ConsoleBoot, WithCheatsALeavesTheLegalPageForTheDeveloperLogo) {
     }
 }
 
-namespace {
-
-// A clip's length in seconds from its Ogg stream: the last page's granule
-// position (samples) over the rate in the Vorbis identification header.
-double OggSeconds(const std::string& path) {
-    const std::string b = testsupport::ReadFile(path);
-    const size_t id = b.find("\x01vorbis");
-    const size_t last = b.rfind("OggS");
-    if (id == std::string::npos || last == std::string::npos || id + 16 > b.size() || last + 14 > b.size())
-        return 0;
-    auto byte = [&](size_t i) { return static_cast<unsigned long long>(static_cast<unsigned char>(b[i])); };
-    const unsigned long long rate = byte(id + 12) | byte(id + 13) << 8 | byte(id + 14) << 16 | byte(id + 15) << 24;
-    unsigned long long granule = 0;
-    for (int i = 7; i >= 0; --i)
-        granule = granule << 8 | byte(last + 6 + size_t(i));
-    return rate ? static_cast<double>(granule) / static_cast<double>(rate) : 0;
-}
-
-}  // namespace
-
 // The title's song lasts more than two minutes, so a child who stays in the
 // menus hears music: after 3600 ticks (two minutes) on the main menu it was
 // started once and never stopped.
 TEST(ConsoleBoot, TheTitlesSongStillPlaysAfterTwoMinutesOnTheMainMenu) {
-    const double seconds = OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_MenuSong1_6.ogg");
+    const double seconds = testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_MenuSong1_6.ogg");
     EXPECT_GT(seconds, 120.0);
     const BootTicks boot = ExpectedBoot();
     const long menu = boot.title + 11;  // A on the title in the tick before

@@ -10,6 +10,7 @@
 
 #include "../menus/MenuTestSupport.h"
 #include "LevelProbeLines.h"
+#include "OggClip.h"
 
 using namespace menutest;
 using titletest::RecordsOf;
@@ -305,6 +306,24 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     const std::vector<long> fanfare = Starts(r, kFanfare);
     ASSERT_EQ(fanfare.size(), 1u);
     EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
+    // The stage's song: started once as the level begins, looping, and
+    // neither stopped nor started again until the level ends with the
+    // fanfare; the level lasts longer than the song (the child heard it come
+    // round).
+    std::vector<nlohmann::json> songs;
+    for (const auto& e : StartsOf(r, "A_SX_FuzmireSong_6.ogg"))
+        if (e.value("tick", -1L) <= fanfare[0])
+            songs.push_back(e);
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0].value("flags", -1), 2) << "looping";
+    const long songId = songs[0].value("id", -1L), songAt = songs[0].value("tick", -1L);
+    for (const auto& e : r.audio)
+        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0])
+            EXPECT_NE(e.value("call", ""), "StopAudio") << e.dump();
+    const long songTicks =
+        static_cast<long>(testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_FuzmireSong_6.ogg") * 30);
+    EXPECT_GT(songTicks, 60 * 30) << "the song runs over a minute";
+    EXPECT_GT(fanfare[0] - songAt, songTicks) << "the level outlasts one pass of its song";
     const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_GE(popups[0], fanfare[0]);
