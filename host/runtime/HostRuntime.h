@@ -75,6 +75,20 @@ void NotifyFrameSwap();
 // about to be shown (320 x 240 RGBA, rows top-down); an empty one stops it.
 void SetFrameObserver(const std::function<void(const std::vector<unsigned char>&)>& observer);
 
+// The 2D display buffers (BlitBuffer.cpp). A shown buffer is compared with
+// the one shown before it: an unchanged one is presented as the surface holds
+// it, a changed one sends and draws only the rows and columns that changed.
+struct TwoDCounts {
+    unsigned long shown = 0;           // swapBuffers calls that presented a frame
+    unsigned long drawn = 0;           // frames that drew anything
+    unsigned long partial = 0;         // of those, frames that drew only what changed
+    unsigned long long bytesSent = 0;  // texture bytes sent to GL
+};
+TwoDCounts Get2DCounts();
+// For tests: with whole on, every frame is sent and drawn in full, the
+// reference partial frames are held against.
+void Set2DWholeFrames(bool whole);
+
 // Input, as the window and the input script feed it.
 void SetButtons(U32 held);
 U32 GetHeldButtons();
