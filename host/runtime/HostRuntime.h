@@ -14,6 +14,7 @@ namespace Host {
 
 struct Options {
     bool headless = false;
+    bool virtualClock = false;  // a window run on the headless run's clock, silent
     int scale = 2;
     long frames = -1;         // end the run after this many ticks (-1: never)
     long powerOffAt = -1;     // deliver the power-off notice at this tick
@@ -45,6 +46,9 @@ void Shutdown();
 bool IsInitialised();
 const Options& GetOptions();
 bool IsHeadless();
+// The virtual clock and silent audio: headless runs, and window runs asked
+// for them (--virtual-clock), which then play exactly as headless ones.
+bool UsesVirtualClock();
 
 // Runs the application manager: loads the title's module and drives it until
 // the run ends. Returns the process exit status.
