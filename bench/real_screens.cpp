@@ -22,11 +22,14 @@
 //                game's stamps stop while it runs; its tick is the difference
 //                of two runs whose lessons last kTicks and 3 kTicks (by the
 //                learning log's start and exit), over the ticks between,
-//                which leaves out its loading and leaving
+//                which leaves out its loading and leaving; the same
+//                difference of the two consoles' CPU time (the rasteriser's
+//                threads included) gives cpu_ms_per_tick
 //
 // Each reports ms_per_tick, the backgrounds and sprites the screen drew at
 // most, and the ticks measured.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +46,7 @@ using screenruns::ProbeLine;
 struct Screen {
     double msPerTick = 0;
     unsigned ticks = 0, layers = 0, sprites = 0;
+    double cpuMsPerTick = -1;  // -1: not measured
 };
 
 const unsigned kSkip = 10, kTicks = 200;
@@ -116,12 +120,21 @@ const std::map<unsigned, Screen>& MenuAndLevel() {
 // the wall time of the stretch without a stamp of the game's they lie in.
 struct Lesson {
     double ms = 0;
+    double cpuMs = 0;  // the console's whole run
     long ticks = 0;
 };
+double ChildrenCpuMs() {
+    rusage u;
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 Lesson TimeLesson(const screenruns::Run& run) {
+    const double cpu0 = ChildrenCpuMs();
     const menutest::MenuRun r = RunScreen(run);
+    const double cpu = ChildrenCpuMs() - cpu0;
     const auto starts = titletest::RecordsOf(r, "CTutorialStart"), exits = titletest::RecordsOf(r, "CTutorialExit");
     Lesson out;
+    out.cpuMs = cpu;
     if (starts.size() != 1 || exits.size() != 1)
         return out;
     out.ticks = exits[0].value("tick", 0L) - starts[0].value("tick", 0L);
@@ -140,6 +153,7 @@ const Screen& PlenwickLesson() {
         if (longer.ticks > shorter.ticks) {
             out.ticks = static_cast<unsigned>(longer.ticks - shorter.ticks);
             out.msPerTick = (longer.ms - shorter.ms) / out.ticks;
+            out.cpuMsPerTick = (longer.cpuMs - shorter.cpuMs) / out.ticks;
         }
         return out;
     }();
@@ -154,6 +168,8 @@ void Report(benchmark::State& state, const Screen& s) {
         return;
     }
     state.counters["ms_per_tick"] = s.msPerTick;
+    if (s.cpuMsPerTick >= 0)
+        state.counters["cpu_ms_per_tick"] = s.cpuMsPerTick;
     state.counters["ticks"] = s.ticks;
     state.counters["backgrounds"] = s.layers;
     state.counters["sprites"] = s.sprites;

@@ -18,11 +18,19 @@
 //                   backdrop and its two buttons blended into the platform's
 //                   full-screen 2D buffer, a lesson (the square of the first
 //                   geometry level) stepped by a tick and drawn over them,
-//                   and the whole buffer sent to GL and shown; none of the
-//                   game's renderers.
-// Every case but Still and LevelLike changes a hidden sprite entry each frame
-// (TouchHiddenEntry) so that the frame is drawn in full: these measure a
-// frame that has to be drawn. Each reports wall time and process CPU time
+//                   and the buffer shown (only what changed since the frame
+//                   before is sent and drawn); none of the game's renderers;
+//   Lesson2DStill   the lesson's picture drawn the same way every frame (its
+//                   shape, caption and one lit side of the square over the
+//                   backdrop and buttons): nothing changes;
+//   Lesson2DPart    the same, the next side lit each frame: one lit part
+//                   goes out and the next comes on;
+//   Lesson2DAll     Lesson2D's tick, then the backdrop or a clear screen
+//                   copied over the whole buffer in turn: every pixel
+//                   changes each frame.
+// Every layer case but Still and LevelLike changes a hidden sprite entry
+// each frame (TouchHiddenEntry) so that the frame is drawn in full: these
+// measure a frame that has to be drawn. Each reports wall time and process CPU time
 // (the rasteriser's worker threads included) per frame, and both as a
 // multiple of the empty frame.
 //
