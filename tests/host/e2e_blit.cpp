@@ -456,6 +456,7 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
             glClear(GL_COLOR_BUFFER_BIT);
             eglSwapBuffers(screen_->eglDisplay, screen_->eglSurface);
         }
+        glScissor(3, 5, 7, 11);  // the game's own box, which the bands' must not leave behind
         const Host::TwoDCounts before = Host::Get2DCounts();
         shown_.clear();
         ASSERT_EQ(C2DBufferManager::swapBuffers(), 0);
@@ -464,6 +465,10 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
         std::string where;
         EXPECT_EQ(WrongPixels(target, where), 0) << where;
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        EXPECT_EQ(std::vector<GLint>(box, box + 4), std::vector<GLint>({3, 5, 7, 11}));
+        EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
         EXPECT_EQ(after.shown - before.shown, 1u);
         EXPECT_LE(after.bytesSent - before.bytesSent, c.maxBytes);
         if (GetParam().scale == 0) {
