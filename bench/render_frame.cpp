@@ -78,6 +78,28 @@
 // and a second pair, Empty 0.19 / 0.17 before and 0.27 / 0.31 after:
 // TwoLayers128 11.7 / 7.1 (43x) and 1.29 / 1.07 (3.5x), TileAndScroll
 // 7.6 / 7.9 (47x) and 1.36 / 1.48 (4.8x), LevelLike 2.29 / 2.06 (6.6x).
+//
+// The 2D cases (perf, the same machine at load 90 to 130): a lesson tick
+// cost about 1.1 ms CPU, half of it the blends of the application's own
+// drawing (its backdrop, buttons and pictures, every pixel through the
+// blend's arithmetic though every one of them is opaque or clear), the
+// rest sending the whole buffer and drawing the screen's quad (the
+// rasteriser's threads woken every frame). Now runs of opaque and clear
+// pixels are copied or passed over whole (the blend's own result, to the
+// bit), the buffer is compared with what the texture holds (a memcmp a row,
+// about 0.01 ms a frame), and only bands of changed rows are sent and drawn
+// (a scissor over the same quad). An unchanged frame is the application's
+// drawing and the compare, about 0.05 ms; a changed side of the square
+// sends and draws a band about 216 x 148, 0.1 ms more; a wholly changed
+// frame costs what every frame cost before less the blends.
+// Medians of 5 runs, the build before and after in turn, load 95 to 130
+// (wall ms / CPU ms; CPU as a multiple of the empty frame):
+//                  before                   after
+//   Empty          0.072 / 0.079            0.076 / 0.073
+//   Lesson2D       1.16 / 1.12 (14x)        0.069 / 0.064 (0.87x)
+//   Lesson2DStill  0.94 / 0.91 (12x)        0.055 / 0.050 (0.69x)
+//   Lesson2DPart   0.87 / 0.90 (11x)        0.160 / 0.161 (2.2x)
+//   Lesson2DAll    1.41 / 1.27 (16x)        0.43 / 0.47 (6.4x)
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
