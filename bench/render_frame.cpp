@@ -87,11 +87,13 @@
 // rasteriser's threads woken every frame). Now runs of opaque and clear
 // pixels are copied or passed over whole (the blend's own result, to the
 // bit), the buffer is compared with what the texture holds (a memcmp a row,
-// about 0.01 ms a frame), and only bands of changed rows are sent and drawn
-// (a scissor over the same quad). An unchanged frame is the application's
-// drawing and the compare, about 0.05 ms; a changed side of the square
-// sends and draws a band about 216 x 148, 0.1 ms more; a wholly changed
-// frame costs what every frame cost before less the blends.
+// and a tile's part of it in a row that differs: about 0.01 ms a frame),
+// and only the 16 x 16 tiles that changed are sent and drawn (a scissor over
+// the same quad a rectangle of them). An unchanged frame is the
+// application's drawing and the compare, about 0.05 ms; a side of the
+// square going out and the next coming on send and draw about a dozen
+// tiles, 0.1 ms more; a wholly changed frame costs what every frame cost
+// before less the blends.
 // Medians of 5 runs, the build before and after in turn, load 95 to 130
 // (wall ms / CPU ms; CPU as a multiple of the empty frame):
 //                  before                   after

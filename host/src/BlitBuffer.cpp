@@ -3,9 +3,9 @@
 // date with the buffer and draws a full-screen quad from it on the shared GL
 // ES 1.1 screen. Applications redraw their whole buffer every tick though
 // most of it stays the same, so the buffer is compared with what the texture
-// holds: only the rows and columns that changed are sent, only they are
-// drawn when the surface still holds the frame shown last, and an unchanged
-// frame is presented as it stands. The game underneath sets its projection
+// holds: only the tiles that changed are sent, only they are drawn when the
+// surface still holds the frame shown last, and an unchanged frame is
+// presented as it stands. The game underneath sets its projection
 // and most of its GL state only once, so everything touched here is read
 // first and put back afterwards.
 #include "BlitBuffer.h"
@@ -343,37 +343,80 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The rows where now differs from before, in bands of rows close together,
-// each as wide as the columns that differ in any of its rows. Returns how
-// many of out it filled (at most kMaxBands; a change spread wider is joined
-// into the last band).
-const int kMaxBands = 8;
-const int kJoinRows = 16;  // bands this few rows apart or nearer are one
+// The screen in tiles of 16 x 16 pixels. A frame's change is the tiles in
+// which now differs from before, as rectangles: each strip's runs of changed
+// tiles, a run joined with the same run of the strip above it (a side of a
+// shape, a line of text). More than kMaxRects of them (a change scattered
+// everywhere) make one rectangle round all the changed tiles.
+const int kTile = 16;
+const int kTilesX = Corvane::Tessel::kScreenWidth / kTile, kTilesY = Corvane::Tessel::kScreenHeight / kTile;
+static_assert(kTilesX * kTile == Corvane::Tessel::kScreenWidth && kTilesY * kTile == Corvane::Tessel::kScreenHeight,
+              "the screen is made of whole tiles");
+const int kMaxRects = 16;
 
-int ChangedBands(const U8* now, const U8* before, Rect* out) {
+// Fills out (room for kMaxRects) and returns how many rectangles it holds;
+// 0 when now is before.
+int ChangedRects(const U8* now, const U8* before, Rect* out) {
     const int w = Corvane::Tessel::kScreenWidth, h = Corvane::Tessel::kScreenHeight;
-    const size_t rowBytes = static_cast<size_t>(w) * 4;
-    int bands = 0;
+    const size_t rowBytes = static_cast<size_t>(w) * 4, tileBytes = kTile * 4;
+    bool changed[kTilesY][kTilesX] = {};
+    bool any = false;
     for (int y = 0; y < h; ++y) {
         const U8* a = now + rowBytes * y;
         const U8* b = before + rowBytes * y;
         if (memcmp(a, b, rowBytes) == 0)
             continue;
-        int left = 0, right = w;
-        while (memcmp(a + 4 * left, b + 4 * left, 4) == 0)
-            ++left;
-        while (memcmp(a + 4 * (right - 1), b + 4 * (right - 1), 4) == 0)
-            --right;
-        Rect* last = bands ? &out[bands - 1] : nullptr;
-        if (last && (y - last->bottom < kJoinRows || bands == kMaxBands)) {
-            last->bottom = y + 1;
-            last->left = std::min(last->left, left);
-            last->right = std::max(last->right, right);
-        } else {
-            out[bands++] = Rect{left, y, right, y + 1};
-        }
+        any = true;
+        bool* strip = changed[y / kTile];
+        for (int tx = 0; tx < kTilesX; ++tx)
+            if (!strip[tx] && memcmp(a + tileBytes * tx, b + tileBytes * tx, tileBytes) != 0)
+                strip[tx] = true;
     }
-    return bands;
+    if (!any)
+        return 0;
+    int count = 0;
+    bool tooMany = false;
+    Rect round{w, h, 0, 0};
+    // The runs of the strip above: their first and last tile and rectangle.
+    struct Run {
+        int first, end, rect;
+    };
+    Run above[kTilesX], here[kTilesX];
+    int aboveCount = 0;
+    for (int ty = 0; ty < kTilesY; ++ty) {
+        int hereCount = 0;
+        for (int tx = 0; tx < kTilesX;) {
+            if (!changed[ty][tx]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < kTilesX && changed[ty][tx])
+                ++tx;
+            round = Rect{std::min(round.left, first * kTile), std::min(round.top, ty * kTile),
+                         std::max(round.right, tx * kTile), (ty + 1) * kTile};
+            int rect = -1;
+            for (int i = 0; i < aboveCount && rect < 0; ++i)
+                if (above[i].first == first && above[i].end == tx)
+                    rect = above[i].rect;
+            if (rect >= 0) {
+                out[rect].bottom = (ty + 1) * kTile;
+            } else if (count < kMaxRects) {
+                rect = count++;
+                out[rect] = Rect{first * kTile, ty * kTile, tx * kTile, (ty + 1) * kTile};
+            } else {
+                tooMany = true;
+            }
+            here[hereCount++] = Run{first, tx, rect};
+        }
+        std::copy(here, here + hereCount, above);
+        aboveCount = hereCount;
+    }
+    if (tooMany) {
+        out[0] = round;
+        return 1;
+    }
+    return count;
 }
 
 // Sends the rectangle r of the pixels into the texture (bound) and into
@@ -397,12 +440,12 @@ void Send(const CBlitBuffer::Pixels& px, const Rect& r) {
     s_counts.bytesSent += width * (r.bottom - r.top);
 }
 
-// Brings the texture up to date with px (sending what changed, in bands)
-// and draws the screen's quad from it: where the bands lie when the surface
+// Brings the texture up to date with px (sending the rectangles that
+// changed) and draws the screen's quad from it: in them when the surface
 // holds the frame drawn last (the rest of it shows what it showed), else
 // the whole of it. Every pixel drawn comes from the same quad, so a pixel
-// shows the same whether or not it was drawn in a band.
-void DrawScreen(const CBlitBuffer::Pixels& px, GLint units, const Rect* bands, int bandCount, bool whole) {
+// shows the same whether or not it was drawn in a rectangle.
+void DrawScreen(const CBlitBuffer::Pixels& px, GLint units, const Rect* rects, int rectCount, bool whole) {
     const int w = Corvane::Tessel::kScreenWidth, h = Corvane::Tessel::kScreenHeight;
     EGLint surfaceW = w, surfaceH = h;
     if (s_manager.config && s_manager.config->eglDisplay != EGL_NO_DISPLAY) {
@@ -448,8 +491,8 @@ void DrawScreen(const CBlitBuffer::Pixels& px, GLint units, const Rect* bands, i
     GLint unpack = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    for (int i = 0; i < bandCount; ++i)
-        Send(px, bands[i]);
+    for (int i = 0; i < rectCount; ++i)
+        Send(px, rects[i]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -467,12 +510,12 @@ void DrawScreen(const CBlitBuffer::Pixels& px, GLint units, const Rect* bands, i
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         return;
     }
-    // Each band in surface pixels, a pixel wider all round than the pixels
+    // Each rectangle in surface pixels, a pixel wider all round than the pixels
     // whose centres sample it, so that a scaled window rounding a texel
     // boundary either way is still covered.
     glEnable(GL_SCISSOR_TEST);
-    for (int i = 0; i < bandCount; ++i) {
-        const Rect& r = bands[i];
+    for (int i = 0; i < rectCount; ++i) {
+        const Rect& r = rects[i];
         const int x0 = std::max(0, r.left * surfaceW / w - 1);
         const int x1 = std::min<int>(surfaceW, (r.right * surfaceW + w - 1) / w + 1);
         const int y0 = std::max(0, r.top * surfaceH / h - 1);
@@ -535,24 +578,24 @@ int C2DBufferManager::swapBuffers() {
     const unsigned long presented = TesselFramesPresented();
     const bool surfaceHoldsIt = !s_wholeFrames && s_manager.drawn && s_manager.drawnOn == surface &&
                                 s_manager.presentedAfter == presented && Host::DisplaySurfaceKeepsFrames();
-    Rect bands[kMaxBands];
-    int bandCount = 0;
+    Rect rects[kMaxRects];
+    int rectCount = 0;
     if (s_manager.sent.empty() || s_wholeFrames) {
         s_manager.sent.resize(static_cast<size_t>(w) * h * 4);
-        bands[bandCount++] = Rect{0, 0, w, h};
+        rects[rectCount++] = Rect{0, 0, w, h};
     } else {
-        bandCount = ChangedBands(px.rgba.data(), s_manager.sent.data(), bands);
+        rectCount = ChangedRects(px.rgba.data(), s_manager.sent.data(), rects);
     }
     ++s_counts.shown;
     // A frame the surface already shows is presented as it stands: nothing
     // is sent or drawn, and the GL state is not touched.
-    if (bandCount > 0 || !surfaceHoldsIt) {
+    if (rectCount > 0 || !surfaceHoldsIt) {
         GLint units = 1;
         glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
         units = std::max(1, std::min(units, 8));
         SavedGl saved;
         Save(saved, units);
-        DrawScreen(px, units, bands, bandCount, !surfaceHoldsIt);
+        DrawScreen(px, units, rects, rectCount, !surfaceHoldsIt);
         Restore(saved, units);
         ++s_counts.drawn;
         s_counts.partial += surfaceHoldsIt;

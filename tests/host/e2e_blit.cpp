@@ -392,7 +392,8 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
         ASSERT_TRUE(WritePng(dir_ + "/" + names[i], *images[i]));
         ASSERT_TRUE(pictures[i].createFromPng(dir_ + "/" + names[i]));
     }
-    const unsigned long long kRow = W * 4, kWhole = kRow * H;
+    // What may be sent: tiles of 16 x 16 pixels round what changed.
+    const unsigned long long kWhole = W * H * 4, kTile = 16 * 16 * 4;
 
     // Each frame is drawn afresh from the noise into the buffer handed
     // out, the way an application redraws its screen every tick.
@@ -400,19 +401,11 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
         {"the first frame", {}, {}, false, false, false, true, false, kWhole},
         {"the same frame in the other buffer", {}, {}, false, false, false, false, false, 0},
         {"the same frame again", {}, {}, false, false, false, false, false, 0},
-        {"a dot in the top left corner", {{0, 0}}, {}, false, false, false, true, true, 4},
-        {"the dot moved to the bottom right corner", {{319, 239}}, {}, false, false, false, true, true, 8},
-        {"dots in the other two corners", {{319, 0}, {0, 239}}, {}, false, false, false, true, true, kRow + 4},
-        {"a block in the middle", {}, {{140, 100}}, false, false, false, true, true, kRow * 23},
-        {"blocks at the top and bottom edges",
-         {},
-         {{0, 0}, {283, 217}},
-         false,
-         false,
-         false,
-         true,
-         true,
-         37 * 4 * 23 * 2 + 37 * 4 * 23},
+        {"a dot in the top left corner", {{0, 0}}, {}, false, false, false, true, true, kTile},
+        {"the dot moved to the bottom right corner", {{319, 239}}, {}, false, false, false, true, true, 2 * kTile},
+        {"dots in the other two corners", {{319, 0}, {0, 239}}, {}, false, false, false, true, true, 3 * kTile},
+        {"a block in the middle", {}, {{140, 100}}, false, false, false, true, true, 10 * kTile},
+        {"blocks at the top and bottom edges", {}, {{0, 0}, {283, 217}}, false, false, false, true, true, 20 * kTile},
         {"blocks cut by the left and right edges",
          {},
          {{-20, 60}, {300, 61}},
@@ -421,7 +414,7 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
          false,
          true,
          true,
-         kRow * 24 + 37 * 4 * 23 * 2},
+         24 * kTile},
         {"a dot on every tenth row",
          {{5, 0},     {15, 10},   {25, 20},   {35, 30},   {45, 40},   {55, 50},   {65, 60},   {75, 70},
           {85, 80},   {95, 90},   {105, 100}, {115, 110}, {125, 120}, {135, 130}, {145, 140}, {155, 150},
@@ -437,7 +430,7 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
         {"back to the noise after another drawer's frame", {}, {}, false, true, false, true, false, kWhole},
         {"no change after another drawer's frame", {}, {}, false, true, false, true, false, 0},
         {"shown again without a new handle", {}, {}, false, false, true, false, false, 0},
-        {"a dot after all that", {{160, 120}}, {}, false, false, false, true, true, 4},
+        {"a dot after all that", {{160, 120}}, {}, false, false, false, true, true, kTile},
     };
     CBlitBuffer target;
     for (const Change& c : changes) {
@@ -456,7 +449,7 @@ TEST_P(ChangedFrames, ShowWhatAWholeFrameShows) {
             glClear(GL_COLOR_BUFFER_BIT);
             eglSwapBuffers(screen_->eglDisplay, screen_->eglSurface);
         }
-        glScissor(3, 5, 7, 11);  // the game's own box, which the bands' must not leave behind
+        glScissor(3, 5, 7, 11);  // the game's own box, which the rectangles' must not leave behind
         const Host::TwoDCounts before = Host::Get2DCounts();
         shown_.clear();
         ASSERT_EQ(C2DBufferManager::swapBuffers(), 0);
