@@ -20,8 +20,9 @@
 # every run.
 #   tests/render/compare_captures.sh --in-window BASE_BUILD_DIR NEW_BUILD_DIR [KEEP_DIR]
 # A window plays the scripted runs on the headless run's clock
-# (--virtual-clock), so that it shows the same frames at the same ticks; the
-# start-up screens run on the real clock.
+# (--virtual-clock), so that it shows the same frames at the same ticks; with
+# --window the start-up screens run on the real clock (a loaded machine can
+# make a logo's fade late by a tick), with --in-window on the virtual one too.
 # KEEP_DIR keeps the captures (base/ and new/ or headless/ and window/).
 set -euo pipefail
 window=0
@@ -101,6 +102,9 @@ for run in "${runs[@]}"; do
       ticks=("${boot_ticks[@]}")
       last=${ticks[${#ticks[@]}-1]}
       args+=(--frames $((last + 1)) --profile-dir "$out/profiles")
+      if [ "$side" = new ] && [ $window = 2 ]; then
+        args+=(--virtual-clock)
+      fi
     else
       mapfile -t ticks <"$work/inputs/$run/ticks"
       mapfile -t options <"$work/inputs/$run/options"
