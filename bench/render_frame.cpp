@@ -94,14 +94,14 @@
 // square going out and the next coming on send and draw about a dozen
 // tiles, 0.1 ms more; a wholly changed frame costs what every frame cost
 // before less the blends.
-// Medians of 5 runs, the build before and after in turn, load 95 to 130
+// Medians of 5 runs, the build before and after in turn, load 70 to 83
 // (wall ms / CPU ms; CPU as a multiple of the empty frame):
 //                  before                   after
-//   Empty          0.072 / 0.079            0.076 / 0.073
-//   Lesson2D       1.16 / 1.12 (14x)        0.069 / 0.064 (0.87x)
-//   Lesson2DStill  0.94 / 0.91 (12x)        0.055 / 0.050 (0.69x)
-//   Lesson2DPart   0.87 / 0.90 (11x)        0.160 / 0.161 (2.2x)
-//   Lesson2DAll    1.41 / 1.27 (16x)        0.43 / 0.47 (6.4x)
+//   Empty          0.101 / 0.123            0.083 / 0.095
+//   Lesson2D       1.27 / 1.27 (10x)        0.095 / 0.071 (0.75x)
+//   Lesson2DStill  1.05 / 1.00 (8.1x)       0.052 / 0.051 (0.53x)
+//   Lesson2DPart   0.92 / 0.90 (7.3x)       0.184 / 0.171 (1.8x)
+//   Lesson2DAll    1.33 / 1.32 (11x)        0.47 / 0.50 (5.3x)
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
