@@ -22,6 +22,7 @@ struct ProbeLine {
     double ms = 0;                    // monotonic clock
     unsigned long long vms = 0;       // the platform's virtual clock
     unsigned long long texBytes = 0;  // texture bytes sent to GL so far
+    double cpu = -1;                  // the console's CPU time so far, every thread (-1: not given)
     // A frame in forced blank shows nothing.
     bool Blank() const { return dispcnt & 0x80; }
     unsigned Layers() const {
@@ -38,8 +39,9 @@ inline std::vector<ProbeLine> ProbeLines(const std::string& output) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         ProbeLine p;
-        if (std::sscanf(line.c_str(), "ScreenProbe: state %u dispcnt %x sprites %u ms %lf vms %llu texbytes %llu",
-                        &p.state, &p.dispcnt, &p.sprites, &p.ms, &p.vms, &p.texBytes) == 6)
+        if (std::sscanf(line.c_str(),
+                        "ScreenProbe: state %u dispcnt %x sprites %u ms %lf vms %llu texbytes %llu cpu %lf", &p.state,
+                        &p.dispcnt, &p.sprites, &p.ms, &p.vms, &p.texBytes, &p.cpu) >= 6)
             out.push_back(p);
     }
     return out;

@@ -21,11 +21,14 @@
 //                platform's 2D buffer, not the game's renderers, so the
 //                game's stamps stop while it runs; its tick is the difference
 //                of two runs whose lessons last kTicks and 3 kTicks (by the
-//                learning log's start and exit), over the ticks between,
-//                which leaves out its loading and leaving
+//                learning log's start and exit) in the stretch between the
+//                two stamps around the lesson, over the ticks between, which
+//                leaves out its loading and leaving
 //
-// Each reports ms_per_tick, the backgrounds and sprites the screen drew at
-// most, and the ticks measured.
+// Each reports ms_per_tick, cpu_ms_per_tick (the console's CPU time, the
+// rasteriser's threads included, which the probe stamps beside the time),
+// the backgrounds and sprites the screen drew at most, and the ticks
+// measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,17 +46,19 @@ using screenruns::ProbeLine;
 struct Screen {
     double msPerTick = 0;
     unsigned ticks = 0, layers = 0, sprites = 0;
+    double cpuMsPerTick = -1;  // -1: not measured
 };
 
 const unsigned kSkip = 10, kTicks = 200;
 
-// Per state: the mean time between stamps a tick apart, past the state's
-// first kSkip frames.
+// Per state: the mean time (and CPU time) between stamps a tick apart, past
+// the state's first kSkip frames.
 std::map<unsigned, Screen> Measure(const std::string& output) {
     struct Acc {
         const ProbeLine* last = nullptr;
-        double total = 0;
+        double total = 0, cpu = 0;
         unsigned seen = 0, counted = 0, layers = 0, sprites = 0;
+        bool hasCpu = true;
     };
     const std::vector<ProbeLine> lines = screenruns::ProbeLines(output);
     std::map<unsigned, Acc> acc;
@@ -61,6 +66,8 @@ std::map<unsigned, Screen> Measure(const std::string& output) {
         Acc& a = acc[p.state];
         if (++a.seen > kSkip && a.last && screenruns::TicksBetween(*a.last, p) == 1) {
             a.total += p.ms - a.last->ms;
+            a.cpu += p.cpu - a.last->cpu;
+            a.hasCpu = a.hasCpu && p.cpu >= 0 && a.last->cpu >= 0;
             ++a.counted;
         }
         a.last = &p;
@@ -72,7 +79,7 @@ std::map<unsigned, Screen> Measure(const std::string& output) {
     std::map<unsigned, Screen> out;
     for (const auto& [state, a] : acc)
         if (a.counted)
-            out[state] = Screen{a.total / a.counted, a.counted, a.layers, a.sprites};
+            out[state] = Screen{a.total / a.counted, a.counted, a.layers, a.sprites, a.hasCpu ? a.cpu / a.counted : -1};
     return out;
 }
 
@@ -112,10 +119,11 @@ const std::map<unsigned, Screen>& MenuAndLevel() {
     return s;
 }
 
-// The lesson's ticks (from its start to its exit in the learning log) and
-// the wall time of the stretch without a stamp of the game's they lie in.
+// The lesson's ticks (from its start to its exit in the learning log), and
+// the wall and CPU time of the stretch without a stamp of the game's they
+// lie in: the two stamps furthest apart on the virtual clock.
 struct Lesson {
-    double ms = 0;
+    double ms = 0, cpu = -1;
     long ticks = 0;
 };
 Lesson TimeLesson(const screenruns::Run& run) {
@@ -126,8 +134,13 @@ Lesson TimeLesson(const screenruns::Run& run) {
         return out;
     out.ticks = exits[0].value("tick", 0L) - starts[0].value("tick", 0L);
     const std::vector<ProbeLine> lines = screenruns::ProbeLines(r.console.output);
+    unsigned long long widest = 0;
     for (size_t i = 1; i < lines.size(); ++i)
-        out.ms = std::max(out.ms, lines[i].ms - lines[i - 1].ms);
+        if (lines[i].vms - lines[i - 1].vms > widest) {
+            widest = lines[i].vms - lines[i - 1].vms;
+            out.ms = lines[i].ms - lines[i - 1].ms;
+            out.cpu = lines[i].cpu >= 0 && lines[i - 1].cpu >= 0 ? lines[i].cpu - lines[i - 1].cpu : -1;
+        }
     return out;
 }
 
@@ -140,6 +153,8 @@ const Screen& PlenwickLesson() {
         if (longer.ticks > shorter.ticks) {
             out.ticks = static_cast<unsigned>(longer.ticks - shorter.ticks);
             out.msPerTick = (longer.ms - shorter.ms) / out.ticks;
+            if (longer.cpu >= 0 && shorter.cpu >= 0)
+                out.cpuMsPerTick = (longer.cpu - shorter.cpu) / out.ticks;
         }
         return out;
     }();
@@ -154,6 +169,8 @@ void Report(benchmark::State& state, const Screen& s) {
         return;
     }
     state.counters["ms_per_tick"] = s.msPerTick;
+    if (s.cpuMsPerTick >= 0)
+        state.counters["cpu_ms_per_tick"] = s.cpuMsPerTick;
     state.counters["ticks"] = s.ticks;
     state.counters["backgrounds"] = s.layers;
     state.counters["sprites"] = s.sprites;

@@ -18,11 +18,19 @@
 //                   backdrop and its two buttons blended into the platform's
 //                   full-screen 2D buffer, a lesson (the square of the first
 //                   geometry level) stepped by a tick and drawn over them,
-//                   and the whole buffer sent to GL and shown; none of the
-//                   game's renderers.
-// Every case but Still and LevelLike changes a hidden sprite entry each frame
-// (TouchHiddenEntry) so that the frame is drawn in full: these measure a
-// frame that has to be drawn. Each reports wall time and process CPU time
+//                   and the buffer shown (only what changed since the frame
+//                   before is sent and drawn); none of the game's renderers;
+//   Lesson2DStill   the lesson's picture drawn the same way every frame (its
+//                   shape, caption and one lit side of the square over the
+//                   backdrop and buttons): nothing changes;
+//   Lesson2DPart    the same, the next side lit each frame: one lit part
+//                   goes out and the next comes on;
+//   Lesson2DAll     Lesson2D's tick, then the backdrop or a clear screen
+//                   copied over the whole buffer in turn: every pixel
+//                   changes each frame.
+// Every layer case but Still and LevelLike changes a hidden sprite entry
+// each frame (TouchHiddenEntry) so that the frame is drawn in full: these
+// measure a frame that has to be drawn. Each reports wall time and process CPU time
 // (the rasteriser's worker threads included) per frame, and both as a
 // multiple of the empty frame.
 //
@@ -70,6 +78,30 @@
 // and a second pair, Empty 0.19 / 0.17 before and 0.27 / 0.31 after:
 // TwoLayers128 11.7 / 7.1 (43x) and 1.29 / 1.07 (3.5x), TileAndScroll
 // 7.6 / 7.9 (47x) and 1.36 / 1.48 (4.8x), LevelLike 2.29 / 2.06 (6.6x).
+//
+// The 2D cases (perf, the same machine at load 90 to 130): a lesson tick
+// cost about 1.1 ms CPU, half of it the blends of the application's own
+// drawing (its backdrop, buttons and pictures, every pixel through the
+// blend's arithmetic though every one of them is opaque or clear), the
+// rest sending the whole buffer and drawing the screen's quad (the
+// rasteriser's threads woken every frame). Now runs of opaque and clear
+// pixels are copied or passed over whole (the blend's own result, to the
+// bit), the buffer is compared with what the texture holds (a memcmp a row,
+// and a tile's part of it in a row that differs: about 0.01 ms a frame),
+// and only the 16 x 16 tiles that changed are sent and drawn (a scissor over
+// the same quad a rectangle of them). An unchanged frame is the
+// application's drawing and the compare, about 0.05 ms; a side of the
+// square going out and the next coming on send and draw about a dozen
+// tiles, 0.1 ms more; a wholly changed frame costs what every frame cost
+// before less the blends.
+// Medians of 5 runs, the build before and after in turn, load 70 to 83
+// (wall ms / CPU ms; CPU as a multiple of the empty frame):
+//                  before                   after
+//   Empty          0.101 / 0.123            0.083 / 0.095
+//   Lesson2D       1.27 / 1.27 (10x)        0.095 / 0.071 (0.75x)
+//   Lesson2DStill  1.05 / 1.00 (8.1x)       0.052 / 0.051 (0.53x)
+//   Lesson2DPart   0.92 / 0.90 (7.3x)       0.184 / 0.171 (1.8x)
+//   Lesson2DAll    1.33 / 1.32 (11x)        0.47 / 0.50 (5.3x)
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -333,48 +365,142 @@ void BM_LevelLike(benchmark::State& state) {
     Frames(state, kDispBg0 | kDispBg1 | kDispSprites, LevelStep, false, false, LevelScene);
 }
 
+// The tutorial application's screen: its backdrop and two buttons, the
+// 2D screen open with the application's two display buffers.
+struct LessonScreen {
+    Screen screen;
+    CBlitBuffer pictures[3], target;
+    bool ok = false;
+
+    LessonScreen() {
+        const std::string art = std::string(BRINEHOLD_PLATFORM_DIR) + "Tutorials/Art/";
+        const char* names[3] = {"tutorials_bg.png", "tutorials_btn_quit_up.png", "tutorials_btn_replay_up.png"};
+        ok = true;
+        for (int i = 0; i < 3; ++i)
+            ok = pictures[i].createFromPng(art + names[i]) && ok;
+        ok = ok && C2DBufferManager::init2D(1, 2);
+    }
+    ~LessonScreen() { C2DBufferManager::cleanup2D(); }
+
+    // As the application starts each tick: the next buffer, the backdrop and
+    // the buttons blended over whatever it held.
+    void Begin() {
+        const int xs[3] = {0, 269, 234}, ys[3] = {0, 18, 18};
+        target.setFromDisplayHandle(C2DBufferManager::getNextHandle());
+        for (int i = 0; i < 3; ++i)
+            Blend(pictures[i], xs[i], ys[i]);
+    }
+    void Blend(const CBlitBuffer& picture, int x, int y, bool alpha = true) {
+        const Corvane::Tessel::tRect whole = {0, static_cast<S16>(picture.getWidth()), 0,
+                                              static_cast<S16>(picture.getHeight())};
+        target.blitFromBuffer(picture, whole, x, y, alpha);
+    }
+    void Show() {
+        C2DBufferManager::swapBuffers();
+        glFinish();
+    }
+};
+
+// Times frame(n) for frames 1, 2, ... after frames 0 to 2 (the first shows
+// both buffers once).
+void Frames2D(benchmark::State& state, LessonScreen& screen, const std::function<void(int)>& frame) {
+    if (!screen.ok) {
+        state.SkipWithError("a picture of the tutorial application is missing, or no 2D screen");
+        return;
+    }
+    int n = 0;
+    for (; n < 3; ++n)
+        frame(n);
+    const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state)
+        frame(n++);
+    ReportPerFrame(state, wall0, cpu0, false);
+}
+
 // What the tutorial application does each tick (its Update): the backdrop
 // and buttons blended over the buffer it is handed, the lesson stepped and
-// drawn, the buffer shown. The lesson starts again when it is over.
+// drawn, the buffer shown. The lesson starts again when it is over. Most of
+// its ticks show the frame before again: a lesson's pictures stay for a
+// second or so each.
 void BM_Lesson2D(benchmark::State& state) {
-    Screen screen;
-    const std::string art = std::string(BRINEHOLD_PLATFORM_DIR) + "Tutorials/Art/";
-    CBlitBuffer pictures[3], target;
-    const char* names[3] = {"tutorials_bg.png", "tutorials_btn_quit_up.png", "tutorials_btn_replay_up.png"};
-    const int xs[3] = {0, 269, 234}, ys[3] = {0, 18, 18};
-    for (int i = 0; i < 3; ++i)
-        if (!pictures[i].createFromPng(art + names[i])) {
-            state.SkipWithError("a picture of the tutorial application is missing");
-            return;
-        }
+    LessonScreen screen;
     CGeoActor lesson;
     lesson.loadJson(BRINEHOLD_TITLE_DIR "Tutorials/Art/" kLesson "/" kLesson ".json");
-    if (lesson.getFrames().empty() || !C2DBufferManager::init2D(1, 2)) {
-        state.SkipWithError("no lesson or no 2D screen");
+    if (lesson.getFrames().empty()) {
+        state.SkipWithError("no lesson");
         return;
     }
     lesson.play();
-    const auto frame = [&] {
-        target.setFromDisplayHandle(C2DBufferManager::getNextHandle());
-        for (int i = 0; i < 3; ++i) {
-            const Corvane::Tessel::tRect whole = {0, static_cast<S16>(pictures[i].getWidth()), 0,
-                                                  static_cast<S16>(pictures[i].getHeight())};
-            target.blitFromBuffer(pictures[i], whole, xs[i], ys[i], true);
-        }
+    Frames2D(state, screen, [&](int) {
+        screen.Begin();
         if (lesson.isTutorialOver())
             lesson.rePlay();
         lesson.update(33);
-        lesson.draw(target);
-        C2DBufferManager::swapBuffers();
-        glFinish();
-    };
-    frame();
-    const double wall0 = Millis(CLOCK_MONOTONIC), cpu0 = Millis(CLOCK_PROCESS_CPUTIME_ID);
-    for (auto _ : state)
-        frame();
-    ReportPerFrame(state, wall0, cpu0, false);
+        lesson.draw(screen.target);
+        screen.Show();
+    });
     lesson.stop();
-    C2DBufferManager::cleanup2D();
+}
+
+// A lesson's picture as the application draws it: its shape, its caption
+// and one of its lit parts (the four sides of the square), over the
+// backdrop. Lesson2DStill keeps the same part lit (nothing changes),
+// Lesson2DPart lights the next side each frame (the side lit before goes
+// out, the next comes on).
+struct LessonPicture {
+    CBlitBuffer shape, caption, parts[4];
+    bool ok = true;
+    LessonPicture() {
+        const std::string dir = BRINEHOLD_TITLE_DIR "Tutorials/Art/" kLesson "/";
+        ok = shape.createFromPng(dir + "base.png") && caption.createFromPng(dir + "caption.png");
+        for (int i = 0; i < 4; ++i)
+            ok = parts[i].createFromPng(dir + "part0" + std::to_string(i) + ".png") && ok;
+    }
+    void Draw(LessonScreen& screen, int part) {
+        screen.Begin();
+        screen.Blend(shape, 10, 62);
+        screen.Blend(caption, 10, 6);
+        screen.Blend(parts[part % 4], 10, 62);
+        screen.Show();
+    }
+};
+
+void LessonPartFrames(benchmark::State& state, bool changing) {
+    LessonScreen screen;
+    LessonPicture picture;
+    if (!picture.ok) {
+        state.SkipWithError("a picture of the lesson is missing");
+        return;
+    }
+    Frames2D(state, screen, [&](int n) { picture.Draw(screen, changing ? n : 0); });
+}
+
+void BM_Lesson2DStill(benchmark::State& state) { LessonPartFrames(state, false); }
+void BM_Lesson2DPart(benchmark::State& state) { LessonPartFrames(state, true); }
+
+// Every pixel changes each frame: Lesson2D's tick, then a full-screen
+// picture copied over all of it, the backdrop and a clear black screen in
+// turn (each pixel's alpha at least differs).
+void BM_Lesson2DAll(benchmark::State& state) {
+    LessonScreen screen;
+    CGeoActor lesson;
+    lesson.loadJson(BRINEHOLD_TITLE_DIR "Tutorials/Art/" kLesson "/" kLesson ".json");
+    CBlitBuffer clear;
+    if (lesson.getFrames().empty() || !clear.createNew(320, 240)) {
+        state.SkipWithError("no lesson");
+        return;
+    }
+    lesson.play();
+    Frames2D(state, screen, [&](int n) {
+        screen.Begin();
+        if (lesson.isTutorialOver())
+            lesson.rePlay();
+        lesson.update(33);
+        lesson.draw(screen.target);
+        screen.Blend(n % 2 ? screen.pictures[0] : clear, 0, 0, false);
+        screen.Show();
+    });
+    lesson.stop();
 }
 
 // The empty frame first: the others are reported against it.
@@ -387,5 +513,8 @@ BENCHMARK(BM_TwoLayers128)->Unit(benchmark::kMillisecond)->UseRealTime()->Measur
 BENCHMARK(BM_TileAndScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_LevelLike)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lesson2D)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Lesson2DStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Lesson2DPart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Lesson2DAll)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

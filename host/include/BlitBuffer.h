@@ -63,9 +63,10 @@ public:
     static tDisplayHandle getNextHandle();
     // Shows the buffer that getNextHandle gave last (shown again when it has
     // not been called since) and presents the frame
-    // (eglSwapBuffers). Every GL setting it changes is put back, so a 3D
-    // renderer sharing the screen finds its state as it left it. 0 on
-    // success, -1 when there is nothing to show.
+    // (eglSwapBuffers). Only what differs from the frame shown before is
+    // sent and drawn; an unchanged frame draws nothing. Every GL setting it
+    // changes is put back, so a 3D renderer sharing the screen finds its
+    // state as it left it. 0 on success, -1 when there is nothing to show.
     static int swapBuffers();
     // Releases the buffers and the screen. Buffers still wrapped by a
     // CBlitBuffer stay valid for it.

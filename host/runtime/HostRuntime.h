@@ -14,6 +14,7 @@ namespace Host {
 
 struct Options {
     bool headless = false;
+    bool virtualClock = false;  // a window run on the headless run's clock, silent
     int scale = 2;
     long frames = -1;         // end the run after this many ticks (-1: never)
     long powerOffAt = -1;     // deliver the power-off notice at this tick
@@ -45,6 +46,9 @@ void Shutdown();
 bool IsInitialised();
 const Options& GetOptions();
 bool IsHeadless();
+// The virtual clock and silent audio: headless runs, and window runs asked
+// for them (--virtual-clock), which then play exactly as headless ones.
+bool UsesVirtualClock();
 
 // Runs the application manager: loads the title's module and drives it until
 // the run ends. Returns the process exit status.
@@ -74,6 +78,20 @@ void NotifyFrameSwap();
 // For in-process tests: observer is called at every buffer swap with the frame
 // about to be shown (320 x 240 RGBA, rows top-down); an empty one stops it.
 void SetFrameObserver(const std::function<void(const std::vector<unsigned char>&)>& observer);
+
+// The 2D display buffers (BlitBuffer.cpp). A shown buffer is compared with
+// the one shown before it: an unchanged one is presented as the surface holds
+// it, a changed one sends and draws only the rows and columns that changed.
+struct TwoDCounts {
+    unsigned long shown = 0;           // swapBuffers calls that presented a frame
+    unsigned long drawn = 0;           // frames that drew anything
+    unsigned long partial = 0;         // of those, frames that drew only what changed
+    unsigned long long bytesSent = 0;  // texture bytes sent to GL
+};
+TwoDCounts Get2DCounts();
+// For tests: with whole on, every frame is sent and drawn in full, the
+// reference partial frames are held against.
+void Set2DWholeFrames(bool whole);
 
 // Input, as the window and the input script feed it.
 void SetButtons(U32 held);

@@ -251,7 +251,7 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
         s.looped = (flags & kAudioOptionsLooped) != 0;
         s.lengthUs = length;
         s.runStartUs = now;
-        if (!IsHeadless())
+        if (!UsesVirtualClock())
             s.voice = AudioOut::Play(path, s.looped, volume, pan, s.chunk);
         s_sounds[id] = s;
     } else {

@@ -32,6 +32,8 @@ Screen s_screen;
 std::string s_capturePath;              // where this tick's last presented frame goes, if anywhere
 std::vector<unsigned char> s_captured;  // that frame, top-down RGBA
 unsigned long s_framesPresented = 0;
+// DisplaySurfaceKeepsFrames' answer for the surface open now (-1: not asked).
+int s_keepsFrames = -1;
 
 bool OpenHeadless() {
     auto getPlatformDisplay =
@@ -110,6 +112,7 @@ bool OpenWindowContext() {
 bool Acquire() {
     if (s_screen.users++ > 0)
         return true;
+    s_keepsFrames = -1;
     bool ok = s_screen.window ? OpenWindowContext() : OpenHeadless();
     if (!ok)
         s_screen.users = 0;
@@ -130,6 +133,30 @@ void ReleaseContext() {
     s_screen.display = EGL_NO_DISPLAY;
     s_screen.surface = EGL_NO_SURFACE;
     s_screen.context = EGL_NO_CONTEXT;
+    s_keepsFrames = -1;
+}
+
+bool AskSurfaceKeepsFrames() {
+    if (s_screen.display == EGL_NO_DISPLAY || s_screen.surface == EGL_NO_SURFACE)
+        return false;
+    if (!s_screen.window)
+        return true;  // a pbuffer: presenting it changes nothing
+    EGLint behaviour = 0;
+    if (eglQuerySurface(s_screen.display, s_screen.surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+        behaviour == EGL_BUFFER_PRESERVED)
+        return true;
+    EGLint configId = 0, types = 0, count = 0;
+    EGLConfig config;
+    if (!eglQuerySurface(s_screen.display, s_screen.surface, EGL_CONFIG_ID, &configId))
+        return false;
+    const EGLint byId[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+    if (!eglChooseConfig(s_screen.display, byId, &config, 1, &count) || count < 1 ||
+        !eglGetConfigAttrib(s_screen.display, config, EGL_SURFACE_TYPE, &types) ||
+        !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
+        return false;
+    return eglSurfaceAttrib(s_screen.display, s_screen.surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(s_screen.display, s_screen.surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 void Release() {
@@ -227,6 +254,12 @@ void DisplayCloseWindow() {
 }
 
 bool DisplayHasWindow() { return s_screen.window != nullptr; }
+
+bool DisplaySurfaceKeepsFrames() {
+    if (s_keepsFrames < 0)
+        s_keepsFrames = AskSurfaceKeepsFrames() ? 1 : 0;
+    return s_keepsFrames == 1;
+}
 
 void DisplayCaptureInto(const std::string& path) {
     s_capturePath = path;

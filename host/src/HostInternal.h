@@ -20,6 +20,10 @@ void DisplayCaptureInto(const std::string& path);  // the frames of the tick now
 void DisplayFinishCapture();                       // writes what was captured
 void DisplayCancelCapture();                       // a run that ends inside a tick writes nothing
 void DisplayReleaseAll();
+// Whether the screen's surface still holds a frame after presenting it: a
+// pbuffer always does, a window when its swap behaviour is (or could be set
+// to) EGL_BUFFER_PRESERVED.
+bool DisplaySurfaceKeepsFrames();
 
 // PNG output, rows top-down, 8-bit RGBA.
 bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba, std::string& error);

@@ -1,6 +1,7 @@
-// The platform clock. Headless: a virtual clock in microseconds that only the
-// start of a tick and TaskSleep move, so every run with the same input is the
-// same. Window: the real monotonic clock.
+// The platform clock. Headless (or a window asked to run on it): a virtual
+// clock in microseconds that only the start of a tick and TaskSleep move, so
+// every run with the same input is the same. Window: the real monotonic
+// clock.
 #include <time.h>
 #include "HostInternal.h"
 #include "KernelMPI.h"
@@ -33,7 +34,7 @@ void ClockReset() {
 }
 
 U64 NowUs() {
-    if (IsHeadless())
+    if (UsesVirtualClock())
         return s_virtualUs;
     return MonotonicUs() - s_realBaseUs;
 }
@@ -41,7 +42,7 @@ U64 NowUs() {
 U32 NowMs() { return static_cast<U32>(NowUs() / 1000u); }
 
 void SleepMs(U32 ms) {
-    if (IsHeadless()) {
+    if (UsesVirtualClock()) {
         s_virtualUs += static_cast<U64>(ms) * 1000u;
         return;
     }
@@ -52,7 +53,7 @@ void SleepMs(U32 ms) {
 }
 
 void ClockStartTick(long tick) {
-    if (!IsHeadless())
+    if (!UsesVirtualClock())
         return;
     if (s_lastTick < 0) {
         s_lastTickStartUs = s_virtualUs;
@@ -65,7 +66,7 @@ void ClockStartTick(long tick) {
 }
 
 void ClockWaitForTick(long tick) {
-    if (IsHeadless())
+    if (UsesVirtualClock())
         return;
     // 30 ticks a second, measured from the first tick; a late tick runs at
     // once and the schedule moves with it rather than racing to catch up.

@@ -32,6 +32,7 @@ std::vector<std::function<void()>> s_shutdownHooks;
 const char kUsage[] =
     "usage: console [options] TITLE_DIR\n"
     "  --headless           no window: virtual clock, silent audio\n"
+    "  --virtual-clock      a window on the headless run's clock, silent: it plays as a headless run\n"
     "  --scale N            window size as a multiple of 320 x 240 (default 2)\n"
     "  --frames N           end the run after N ticks\n"
     "  --power-off-at N     deliver the power-off notice at the start of tick N\n"
@@ -255,6 +256,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         long n = 0;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--virtual-clock") {
+            out.virtualClock = true;
         } else if (a == "--cheats") {
             out.cheats = true;
         } else if (a == "--scale") {
@@ -414,6 +417,7 @@ bool IsInitialised() { return s_initialised; }
 bool InFatalLoop() { return s_fatalLoop; }
 const Options& GetOptions() { return s_options; }
 bool IsHeadless() { return !s_initialised || s_options.headless; }
+bool UsesVirtualClock() { return IsHeadless() || s_options.virtualClock; }
 long CurrentTick() { return s_tick; }
 
 void AddTickHook(const std::function<void()>& hook) { s_tickHooks.push_back(hook); }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,84 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
         presented_.clear();
         Leave();
     }
+}
+
+// The platform's 2D buffers send and draw only what changed since the frame
+// shown before, and nothing for an unchanged one. Every frame a lesson
+// presents that way is the frame it presents when every frame is sent and
+// drawn whole: the lesson played to its end with a replay press on the way
+// (its pressed image shown and taken down inside a tick) and HINT once it is
+// over, both ways, every presented frame read back.
+TEST_F(PlenwickApp, ALessonsFramesDrawnWhereTheyChangedAreItsWholeFrames) {
+    struct Played {
+        std::vector<unsigned long long> frames;  // each presented frame's colours, hashed
+        std::vector<U32> ms;                     // and when it was presented
+        Host::TwoDCounts counts;                 // the buffers' counts over the run
+    };
+    const char kEnd[] = "A_KROX_TutEnd_6.ogg";
+    StartPlatform();
+    const auto play = [&](bool whole, size_t run) {
+        Played out;
+        Host::Set2DWholeFrames(whole);
+        // Both runs start at the same place in the clock's 33, 33, 34 ms.
+        while (Host::CurrentTick() % 3 != 0)
+            PlatformPumpTick();
+        Launch("G.1.1.1");
+        Host::SetFrameObserver([&](const std::vector<unsigned char>& rgba) {
+            unsigned long long h = 14695981039346656037ull;
+            for (size_t i = 0; i < rgba.size(); ++i)
+                if (i % 4 != 3)
+                    h = (h ^ rgba[i]) * 1099511628211ull;
+            out.frames.push_back(h);
+            out.ms.push_back(Host::NowMs());
+        });
+        const Host::TwoDCounts before = Host::Get2DCounts();
+        for (int i = 0; i < 1500 && CountOf(Sounds(), kEnd) < run; ++i) {
+            if (i == 200)
+                Host::TouchDown(kReplayX + 1, 49);
+            Tick();
+            if (i == 200)
+                Host::TouchUp();
+        }
+        EXPECT_EQ(CountOf(Sounds(), kEnd), run) << "played to its end";
+        Host::SetButtons(kButtonHint);
+        Tick();
+        Host::SetButtons(0);
+        for (int i = 0; i < 60; ++i)
+            Tick();
+        const Host::TwoDCounts after = Host::Get2DCounts();
+        out.counts.shown = after.shown - before.shown;
+        out.counts.drawn = after.drawn - before.drawn;
+        out.counts.partial = after.partial - before.partial;
+        out.counts.bytesSent = after.bytesSent - before.bytesSent;
+        Host::SetFrameObserver(nullptr);
+        Host::Set2DWholeFrames(false);
+        Leave();
+        return out;
+    };
+    const Played whole = play(true, 1), changed = play(false, 2);
+
+    ASSERT_GT(whole.frames.size(), 300u);
+    EXPECT_EQ(whole.counts.drawn, whole.counts.shown);
+    EXPECT_EQ(whole.counts.partial, 0u);
+    // The lesson's pictures stay for a second or so each: most frames are
+    // the one before again and draw nothing, and those that change draw
+    // only where they do.
+    EXPECT_LT(changed.counts.drawn * 4, changed.counts.shown);
+    EXPECT_GT(changed.counts.partial, 5u);
+    EXPECT_LT(changed.counts.bytesSent * 20, whole.counts.bytesSent);
+    const std::set<unsigned long long> distinct(whole.frames.begin(), whole.frames.end());
+    EXPECT_GT(distinct.size(), 5u) << "a lesson that shows something";
+
+    ASSERT_EQ(changed.frames.size(), whole.frames.size());
+    int wrong = 0;
+    for (size_t i = 0; i < whole.frames.size(); ++i) {
+        EXPECT_EQ(changed.ms[i] - changed.ms[0], whole.ms[i] - whole.ms[0]) << "frame " << i;
+        if (changed.frames[i] != whole.frames[i] && ++wrong <= 5)
+            ADD_FAILURE() << "frame " << i << " of " << whole.frames.size() << ", " << whole.ms[i] - whole.ms[0]
+                          << " ms in, differs from its whole frame";
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

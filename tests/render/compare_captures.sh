@@ -13,9 +13,16 @@
 # files identical.
 #   tests/render/compare_captures.sh BASE_BUILD_DIR NEW_BUILD_DIR [KEEP_DIR]
 # With --window, the same build headless and in a window (under xvfb-run when
-# no display is set): the start-up screens and the title after 300 still
-# ticks (tick 500) must be identical too.
+# no display is set): the start-up screens, the title after 300 still ticks
+# (tick 500) and the three scripted runs must be identical too.
 #   tests/render/compare_captures.sh --window BUILD_DIR [KEEP_DIR]
+# With --in-window, BASE_BUILD_DIR headless against NEW_BUILD_DIR in a window,
+# every run.
+#   tests/render/compare_captures.sh --in-window BASE_BUILD_DIR NEW_BUILD_DIR [KEEP_DIR]
+# A window plays the scripted runs on the headless run's clock
+# (--virtual-clock), so that it shows the same frames at the same ticks; with
+# --window the start-up screens run on the real clock (a loaded machine can
+# make a logo's fade late by a tick), with --in-window on the virtual one too.
 # KEEP_DIR keeps the captures (base/ and new/ or headless/ and window/).
 set -euo pipefail
 window=0
@@ -27,6 +34,13 @@ if [ "${1:-}" = --window ]; then
     exit 2
   fi
   set -- "$1" "$1" "${2:-}"
+elif [ "${1:-}" = --in-window ]; then
+  window=2
+  shift
+  if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+    echo "usage: $0 --in-window BASE_BUILD_DIR NEW_BUILD_DIR [KEEP_DIR]" >&2
+    exit 2
+  fi
 elif [ $# -lt 2 ] || [ $# -gt 3 ]; then
   echo "usage: $0 BASE_BUILD_DIR NEW_BUILD_DIR [KEEP_DIR]" >&2
   exit 2
@@ -49,14 +63,14 @@ new=$(cd "$2" && pwd)
 # runs: name, then the folder capture_runs wrote for it (empty for the boot)
 runs=(boot)
 boot_ticks=(30 100 160 200)
-if [ $window = 1 ]; then
+if [ $window != 0 ]; then
   boot_ticks+=(500)
-else
-  "$new/bin/capture_runs" "$work/inputs"
-  runs+=(level6 gadget lesson)
 fi
+"$new/bin/capture_runs" "$work/inputs"
+runs+=(level6 gadget lesson)
 
-# console_of SIDE: the console to run, with the options of that side
+# run_console SIDE BASE NEW ARGS...: the console of that side's build, with
+# the options of that side
 run_console() {
   local side=$1
   shift
@@ -64,7 +78,7 @@ run_console() {
   build=$([ "$side" = base ] && echo "$1" || echo "$2")
   shift 2
   build=$(cd "$build" && pwd)
-  if [ "$side" = window ]; then
+  if [ "$side" = window ] || { [ "$side" = new ] && [ $window = 2 ]; }; then
     if [ -n "${DISPLAY:-}" ]; then
       "$build/bin/console" "$@" "$build/title"
     else
@@ -88,12 +102,18 @@ for run in "${runs[@]}"; do
       ticks=("${boot_ticks[@]}")
       last=${ticks[${#ticks[@]}-1]}
       args+=(--frames $((last + 1)) --profile-dir "$out/profiles")
+      if [ "$side" = new ] && [ $window = 2 ]; then
+        args+=(--virtual-clock)
+      fi
     else
       mapfile -t ticks <"$work/inputs/$run/ticks"
       mapfile -t options <"$work/inputs/$run/options"
       rm -rf "$out/profiles"
       cp -r "$work/inputs/$run/profiles" "$out/profiles"
       args+=("${options[@]}" --profile-dir "$out/profiles" --input "$work/inputs/$run/input.txt")
+      if [ "$side" = window ] || { [ "$side" = new ] && [ $window = 2 ]; }; then
+        args+=(--virtual-clock)
+      fi
     fi
     for t in "${ticks[@]}"; do
       args+=(--capture "$t:$out/$t.png")

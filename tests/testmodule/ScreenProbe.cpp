@@ -56,12 +56,13 @@ public:
     void Update() override { m_real->Update(); }
     void VBlank() override {
         m_real->VBlank();
-        timespec now;
+        timespec now, cpu;
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u ms %.3f vms %llu texbytes %llu\n", unsigned(m_id),
-                    unsigned(HW_RegRead32(REG_DISPCNT_OFFSET)), unsigned(ShownSprites()),
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("ScreenProbe: state %u dispcnt %08x sprites %u ms %.3f vms %llu texbytes %llu cpu %.3f\n",
+                    unsigned(m_id), unsigned(HW_RegRead32(REG_DISPCNT_OFFSET)), unsigned(ShownSprites()),
                     double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6, static_cast<unsigned long long>(OS_GetTick()),
-                    TextureBytes());
+                    TextureBytes(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
     }
     void HBlank() override { m_real->HBlank(); }
     void Sleep() override { m_real->Sleep(); }
