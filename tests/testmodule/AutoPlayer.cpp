@@ -325,6 +325,19 @@ private:
         u32 ziro = 0;
         if (e.ziro && !busy && ZiroMove(e.zr, h, code, ziro))
             return ziro;
+        // The child does not guard for ever against one that never strikes
+        // (stuck in its wind-up against a block): seen in the same code
+        // 3 s on end, it is gone after as if it stood.
+        if (m_child && threat && !dodge) {
+            if (threat->o->who != m_windUpWho || threat->o->m_codeState != m_windUpCode || m_frame - m_windUpLast > 1) {
+                m_windUpWho = threat->o->who;
+                m_windUpCode = threat->o->m_codeState;
+                m_windUpFrom = m_frame;
+            }
+            m_windUpLast = m_frame;
+            if (m_frame - m_windUpFrom > kPatience)
+                threat = nullptr;
+        }
         if (threat && !busy && !m_dodging && (dodge || Raises())) {
             const int tx = Centre(*threat->o), tf = Feet(*threat->o);
             if (!dodge) {
@@ -707,7 +720,7 @@ private:
         m_guardSeen = m_frame;
         return !m_guardMissed;
     }
-    static const int kGuardGap = 6;
+    static const int kGuardGap = 6, kPatience = 90;
     // The child's own generator (xorshift), seeded from the run's seed and
     // the try, so that a replay after a defeat is not the same fight again.
     u64 ChildRandom() {
@@ -1029,6 +1042,9 @@ private:
     int m_comboLength = 4;
     long m_guardSeen = -100;  // the last update a guard was wanted
     bool m_guardMissed = false;
+    const void* m_windUpWho = nullptr;  // the last wind-up guarded against
+    u8 m_windUpCode = 0;
+    long m_windUpFrom = 0, m_windUpLast = -100;
     bool m_bossLines = EnvNumber("AUTOPLAY_BOSS_LINES", 0) != 0;
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
     long m_traceFrom = EnvNumber("AUTOPLAY_TRACE", -100);  // every update's line for 60 from it
