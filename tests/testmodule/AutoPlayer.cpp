@@ -486,9 +486,12 @@ private:
             const bool facing = Faces(h, dx);
             return facing ? 0u : Toward(dx);
         }
-        const bool still = h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk;
+        const bool moved = h.GetX() != m_lastX || h.GetY() != m_lastY;
+        const bool still = !moved && code == Hero::kCodeWalk;
         m_lastX = h.GetX();
         m_lastY = h.GetY();
+        if (moved)
+            m_waited = false;
         if (!still) {
             m_stuck = 0;
             return want;
@@ -499,13 +502,17 @@ private:
                 m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
                 m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
                 m_around = 30;
-            } else if (target->tells == &kSnapper) {
+            } else if (target->tells == &kSnapper || (m_child && m_waited)) {
                 // A red snapper going round him sticks behind a block as
                 // he does: he goes round it underneath instead of waiting.
+                // The child, who waited once and still got no nearer, goes
+                // round whatever it is.
+                m_waited = false;
                 m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) | Toward(dx);
                 m_around = 30;
             } else {
                 m_wait = 30;
+                m_waited = true;
             }
         }
         return want;
@@ -776,6 +783,19 @@ private:
         }
         if (c == ZiroObj::kCodeLeap || c == ZiroObj::kCodeHome) {
             m_offLane = 0;
+            // The child cannot see his drop in time to step off it (it
+            // lasts as long as the child takes to see it): it keeps walking
+            // up and down the floor while he is up, and the drop lands where
+            // the hero was.
+            if (m_child) {
+                if (hf <= kFloorTop + 4 || (hf == m_paceFeet && m_pace == PAD_KEY_UP))
+                    m_pace = PAD_KEY_DOWN;
+                else if (hf >= kFloorBottom - 4 || hf == m_paceFeet)
+                    m_pace = PAD_KEY_UP;
+                m_paceFeet = hf;
+                mask = m_pace;
+                return true;
+            }
             mask = Walk(h.GetX(), hf, h.GetX(), kFloorMiddle, 2);
             return true;
         }
@@ -1042,6 +1062,7 @@ private:
     int m_comboLength = 4;
     long m_guardSeen = -100;  // the last update a guard was wanted
     bool m_guardMissed = false;
+    bool m_waited = false;              // stood waiting for the target, still no nearer
     const void* m_windUpWho = nullptr;  // the last wind-up guarded against
     u8 m_windUpCode = 0;
     long m_windUpFrom = 0, m_windUpLast = -100;
@@ -1058,7 +1079,8 @@ private:
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;
-    int m_offLane = 0, m_ziroX = 0;
+    int m_offLane = 0, m_ziroX = 0, m_paceFeet = 0;
+    u32 m_pace = PAD_KEY_DOWN;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     const void* m_carp = nullptr;  // compared only, never read
     int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0, m_carpLastY = 0, m_carpAround = 0;
