@@ -304,20 +304,22 @@ const int kWalkInPast = 18;
 // that must hold a kind holds two.
 struct ArenaKinds {
     int id;
-    uint16_t kinds[2][3];  // 0: none
-    int freeAt[4] = {};    // each free enemy's x as for a stage's first level; all 0: side by side
+    uint16_t kinds[2][3];       // 0: none
+    int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side
+    uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
 };
 // clang-format off
 const ArenaKinds kArenaKinds[] = {
-    {7,  {{kTypeAnchovy, kTypeYoush, 0}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
+    {7,  {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
     {8,  {{kTypeAnchovy, kTypeYoush, kTypeYoush}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
-    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
+    {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
     {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
     // An eel met beside two others cost a child most of the gauge: its free
     // enemies one at a time.
     {17, {{kTypeEel, kTypeAnchovy, 0}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
     {18, {{kTypeEel, kTypeAnchovy, 0}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
-    {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}},
+    {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
+         {kTypeYoush, kTypeAnchovy}},
     // A carp or a willie in an arena, beside another, cost a child who
     // answers their blows late nearly every life: each meets them free only,
     // one at a time.
@@ -377,6 +379,12 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             out.push_back(
                 Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
     }
+    if (const ArenaKinds* k = ArenaKindsOf(cast.id))
+        for (int i = 0; i < 2; ++i)
+            if (k->moreFree[i]) {
+                const int at = EnemyKinds(cast) + i;
+                out.push_back(Enemy(k->moreFree[i], kArenaLocks[0] + 100 + 60 * at, kDepths[at % 3], 0));
+            }
     for (int i = 0; i < 3; ++i) {
         AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
                                 gentle && i != 1 ? kStartLine : kDepths[i]);
