@@ -315,9 +315,9 @@ const ArenaKinds kArenaKinds[] = {
     {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
     {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
     // An eel met beside two others cost a child most of the gauge: its free
-    // enemies one at a time.
-    {17, {{kTypeEel, kTypeAnchovy, 0}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
-    {18, {{kTypeEel, kTypeAnchovy, 0}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
+    // enemies one at a time, and its first arena's anchovy at the far side.
+    {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
+    {18, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
     {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
          {kTypeYoush, kTypeAnchovy}},
     // A carp or a willie in an arena, beside another, cost a child who
