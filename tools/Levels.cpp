@@ -296,6 +296,45 @@ const GentleLevel* GentleOf(int id) {
 // steps later.
 const int kWalkInPast = 18;
 
+// Levels whose arenas hold other kinds, or a third enemy, than ArenaCast
+// gives, or whose free enemies wait apart: a stage's later levels a little
+// harder than its first, each stage a little harder than the one before, as
+// measured by a child who reacts late and misses guards. A third enemy
+// waits in view at the right, in front of a hero coming in; a first arena
+// that must hold a kind holds two.
+struct ArenaKinds {
+    int id;
+    uint16_t kinds[2][3];       // 0: none
+    int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side
+    uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
+};
+// clang-format off
+const ArenaKinds kArenaKinds[] = {
+    {7,  {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
+    {8,  {{kTypeAnchovy, kTypeYoush, kTypeYoush}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
+    {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
+    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
+    // An eel met beside two others cost a child most of the gauge: its free
+    // enemies one at a time, and its first arena's anchovy at the far side.
+    {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
+    {18, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
+    {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
+         {kTypeYoush, kTypeAnchovy}},
+    // A carp or a willie in an arena, beside another, cost a child who
+    // answers their blows late nearly every life: each meets them free only,
+    // one at a time.
+    {27, {{kTypeRedSnapper, kTypeWillie, 0}, {kTypeRedSnapper, kTypeRedSnapper, 0}}, {kFreeA, kFreeB, kFreeC}},
+    {28, {{kTypeRedSnapper, kTypeRedSnapper, 0}, {kTypeRedSnapper, kTypeRedSnapper, 0}}, {kFreeA, kFreeB}},
+};
+// clang-format on
+const ArenaKinds* ArenaKindsOf(int id) {
+    for (const ArenaKinds& a : kArenaKinds)
+        if (a.id == id)
+            return &a;
+    return nullptr;
+}
+const int kArenaSpots[3] = {150, 230, 290};  // from the arena's left
+
 void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     const GentleLevel* gentle = GentleOf(cast.id);
     AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
@@ -311,6 +350,10 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             out.push_back(Enemy(gentle->arenas[a].waiting, from + kWaitingAt, kStartLine, kArenaEnemy));
             out.push_back(
                 Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1], kArenaEnemy));
+        } else if (const ArenaKinds* k = ArenaKindsOf(cast.id)) {
+            for (int i = 0; i < 3; ++i)
+                if (k->kinds[a][i])
+                    out.push_back(Enemy(k->kinds[a][i], from + kArenaSpots[i], kDepths[i], kArenaEnemy));
         } else {
             uint16_t kinds[2];
             ArenaCast(cast, a, kinds);
@@ -330,10 +373,18 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             continue;
         if (cast.carpsFirstScreen && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
+        else if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->freeAt[i])
+            out.push_back(Enemy(cast.enemies[i], k->freeAt[i], kDepths[i % 3], 0));
         else
             out.push_back(
                 Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
     }
+    if (const ArenaKinds* k = ArenaKindsOf(cast.id))
+        for (int i = 0; i < 2; ++i)
+            if (k->moreFree[i]) {
+                const int at = EnemyKinds(cast) + i;
+                out.push_back(Enemy(k->moreFree[i], kArenaLocks[0] + 100 + 60 * at, kDepths[at % 3], 0));
+            }
     for (int i = 0; i < 3; ++i) {
         AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
                                 gentle && i != 1 ? kStartLine : kDepths[i]);

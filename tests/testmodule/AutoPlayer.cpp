@@ -16,6 +16,11 @@
 // leap), the Tickler and the Vozi Cervice, whose blows land too soon after
 // their wind-up to be guarded once they start (TicklerGuard, VoziGuard),
 // the Duzoda Zive (DuzodaMove) and Ziro (ZiroMove).
+// With AUTOPLAY_CHILD the same rules play as a child of seven to nine does:
+// they read the screen as it was 12 updates (0.4 s) before
+// (AUTOPLAY_CHILD_DELAY), so nothing is answered on the update it starts;
+// one guard in 4 (AUTOPLAY_CHILD_MISS) is not raised and each combo stops
+// after a random 1-4 blows, drawn from the child's own seeded numbers.
 // Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
 // or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
@@ -24,6 +29,7 @@
 // level's completion with the life left.
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -55,6 +61,9 @@ namespace {
 
 using Hero = WembitObj;
 
+// The level's tries so far in this run of the console.
+long s_tries = 0;
+
 long EnvNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
@@ -72,22 +81,73 @@ struct Tells {
     std::vector<u8> clear = {};  // not its lane now: it comes down on it
 };
 
-struct Foe {
-    const CommonSimpleObject* o;
-    int hp;
-    const Tells* tells;
+// What the player sees of an actor: where it stands, its body, its code,
+// which way it faces and (as the gauge or its stagger shows) its hit points.
+// The rules read these, never the live object, so that the child can act on
+// what it saw some updates before.
+struct Seen {
+    const void* who = nullptr;  // which actor: compared only, never read
+    int hp = 0;
+    const Tells* tells = nullptr;
+    s16 x = 0, y = 0, left1 = 0, right1 = 0, left2 = 0, right2 = 0, bottom0 = 0;
+    u16 id = 0;
+    u8 m_codeState = 0;
+    bool flip = false;
+
+    s16 GetX() const { return x; }
+    s16 GetY() const { return y; }
+    u16 GetObjID() const { return id; }
+    bool GetFlipH() const { return flip; }
+    s16 GetCollisionRectLeft(u8 rect) const { return rect == 2 ? left2 : left1; }
+    s16 GetCollisionRectRight(u8 rect) const { return rect == 2 ? right2 : right1; }
+    s16 GetCollisionRectBottom(u8) const { return bottom0; }
+};
+Seen Look(const CommonSimpleObject& o, int hp = 0, const Tells* tells = nullptr) {
+    Seen s;
+    s.who = &o;
+    s.hp = hp;
+    s.tells = tells;
+    s.x = o.GetX(), s.y = o.GetY();
+    s.left1 = o.GetCollisionRectLeft(1), s.right1 = o.GetCollisionRectRight(1);
+    s.left2 = o.GetCollisionRectLeft(2), s.right2 = o.GetCollisionRectRight(2);
+    s.bottom0 = o.GetCollisionRectBottom(0);
+    s.id = o.GetObjID();
+    s.m_codeState = o.m_codeState;
+    s.flip = o.GetFlipH();
+    return s;
+}
+
+// One update's sight of the screen.
+struct Sight {
+    std::vector<Seen> foes;  // the enemies and bosses in play
+    std::vector<Seen> pickups, props, bubbles;
+    // The bosses the special rules watch, in play or not yet.
+    bool duzoda = false, ziro = false, tickler = false, vozi = false;
+    Seen dz, zr, tk, vz;
+    int left = 0;  // the view's left edge in the world
 };
 
 template <class T>
-void Collect(std::vector<Foe>& out, const PlatformerGame::EnemyList<T>& list, const Tells& tells) {
+void Collect(std::vector<Seen>& out, const PlatformerGame::EnemyList<T>& list, const Tells& tells) {
     for (const T* e = list.head; e; e = e->m_next)
         if (e->GetObjectPtr()->m_codeState != 0)  // 0: not in play yet
-            out.push_back({e->GetObjectPtr(), int(e->GetHitPoints()), &tells});
+            out.push_back(Look(*e->GetObjectPtr(), int(e->GetHitPoints()), &tells));
 }
-void CollectOne(std::vector<Foe>& out, const EnemyObj* e, const Tells& tells) {
+void CollectOne(std::vector<Seen>& out, const EnemyObj* e, const Tells& tells) {
     if (e && e->GetObjectPtr()->m_codeState != 0)
-        out.push_back({e->GetObjectPtr(), int(e->GetHitPoints()), &tells});
+        out.push_back(Look(*e->GetObjectPtr(), int(e->GetHitPoints()), &tells));
 }
+bool LookAt(Seen& out, const EnemyObj* e) {
+    if (e)
+        out = Look(*e->GetObjectPtr(), int(e->GetHitPoints()));
+    return e != nullptr;
+}
+
+struct Foe {
+    const Seen* o;
+    int hp;
+    const Tells* tells;
+};
 
 bool Has(const std::vector<u8>& codes, u8 c) {
     for (u8 x : codes)
@@ -120,12 +180,58 @@ const Tells kDuzoda{{DuzodaZiveObj::kCodeSwipeLow, DuzodaZiveObj::kCodeSwipeHigh
 const Tells kZiro{{ZiroObj::kCodeSwing}, {}, 200};
 // clang-format on
 
-int Feet(const CommonSimpleObject& o) { return o.GetCollisionRectBottom(0); }
-int Centre(const CommonSimpleObject& o) { return (o.GetCollisionRectLeft(1) + o.GetCollisionRectRight(1)) / 2; }
+template <class O>
+int Feet(const O& o) {
+    return o.GetCollisionRectBottom(0);
+}
+template <class O>
+int Centre(const O& o) {
+    return (o.GetCollisionRectLeft(1) + o.GetCollisionRectRight(1)) / 2;
+}
+
+Sight See(const PlatformerGame::PlatformerWorld& world) {
+    const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
+    Sight s;
+    std::vector<Seen>& foes = s.foes;
+    Collect(foes, e.m_anchovies, kPunk);
+    Collect(foes, e.m_ikuzos, kIkuzo);
+    Collect(foes, e.m_youshes, kYoush);
+    Collect(foes, e.m_willies, kWillie);
+    Collect(foes, e.m_carps, kCarp);
+    Collect(foes, e.m_eels, kEel);
+    Collect(foes, e.m_jellyfish, kJelly);
+    Collect(foes, e.m_redSnappers, kSnapper);
+    Collect(foes, e.m_skeletonTunas, kTuna);
+    Collect(foes, e.m_ticklers, kTickler);
+    Collect(foes, e.m_vozis, kVozi);
+    CollectOne(foes, e.m_zevovode, kZevovode);
+    CollectOne(foes, e.m_duzodaZive, kDuzoda);
+    CollectOne(foes, e.m_ziro, kZiro);
+    for (CollectibleObj* p = e.m_pickups.head; p; p = p->m_next)
+        s.pickups.push_back(Look(*p->GetObjectPtr()));
+    for (BreakableObj* b = e.m_breakables.head; b; b = b->m_next)
+        s.props.push_back(Look(*b->GetObjectPtr()));
+    s.duzoda = LookAt(s.dz, e.m_duzodaZive);
+    if (s.duzoda)
+        for (FP_BubbleObj* b : e.m_duzodaZive->m_bubbles)
+            if (b)
+                s.bubbles.push_back(Look(*b->GetObjectPtr()));
+    s.ziro = LookAt(s.zr, e.m_ziro);
+    s.tickler = LookAt(s.tk, e.m_ticklers.head);
+    s.vozi = LookAt(s.vz, e.m_vozis.head);
+    s.left = -int(world.GetScroll().x);
+    return s;
+}
 
 class AutoPlayerState : public SimpleGameState<PlatformerGame::PlatformerScreen> {
 public:
-    AutoPlayerState() : m_seed(EnvNumber("AUTOPLAY_SEED", 1)), m_mash(EnvNumber("AUTOPLAY_MASH", 0)) {}
+    AutoPlayerState() : m_seed(EnvNumber("AUTOPLAY_SEED", 1)), m_mash(EnvNumber("AUTOPLAY_MASH", 0)) {
+        // Each try of the level (the game builds the screen again after a
+        // defeat) draws the child's numbers afresh.
+        ++s_tries;
+        m_childRand =
+            (u64(m_seed) * 0xD1B54A32D192ED03ull) ^ (u64(s_tries) * 0x9E3779B97F4A7C15ull) ^ 0x5851F42D4C957F2Dull;
+    }
 
     void Update() override {
         PlatformerGame::PlatformerWorld* world = Get().GetWorld();
@@ -133,7 +239,8 @@ public:
         if (ready && !m_seeded) {
             Math::s_randContext.x = u64(m_seed) * 0x9E3779B97F4A7C15ull + 1;
             m_seeded = true;
-            printf("AutoPlay: start seed %ld mash %ld\n", m_seed, m_mash);
+            printf("AutoPlay: start seed %ld mash %ld child %d try %ld max %d\n", m_seed, m_mash, int(m_child), s_tries,
+                   int(gGlobalUser.GetMaxLife()));
         }
         if (ready)
             WritePad(Decide(*world));
@@ -166,31 +273,25 @@ private:
         if (m_cheatWalk)
             return PAD_KEY_RIGHT | PAD_KEY_UP | PAD_KEY_DOWN;
 
-        const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
+        // What the player goes by: the screen as it stood m_delay updates
+        // ago (the hero's own place and state as they are: the hand knows
+        // where it steers him).
+        m_sights.push_back(See(world));
+        while (m_sights.size() > size_t(m_delay) + 1)
+            m_sights.pop_front();
+        const Sight& e = m_sights.front();
         std::vector<Foe> foes;
-        Collect(foes, e.m_anchovies, kPunk);
-        Collect(foes, e.m_ikuzos, kIkuzo);
-        Collect(foes, e.m_youshes, kYoush);
-        Collect(foes, e.m_willies, kWillie);
-        Collect(foes, e.m_carps, kCarp);
-        Collect(foes, e.m_eels, kEel);
-        Collect(foes, e.m_jellyfish, kJelly);
-        Collect(foes, e.m_redSnappers, kSnapper);
-        Collect(foes, e.m_skeletonTunas, kTuna);
-        Collect(foes, e.m_ticklers, kTickler);
-        Collect(foes, e.m_vozis, kVozi);
-        CollectOne(foes, e.m_zevovode, kZevovode);
-        CollectOne(foes, e.m_duzodaZive, kDuzoda);
-        CollectOne(foes, e.m_ziro, kZiro);
+        for (const Seen& s : e.foes)
+            foes.push_back({&s, s.hp, s.tells});
 
         const int hx = Centre(h), hf = Feet(h);
         const bool facingLeft = h.GetFlipH();
-        const int left = -int(world.GetScroll().x);
+        const int left = e.left;
 
-        if (const DuzodaZiveObj* dz = e.m_duzodaZive) {
-            const int x = dz->GetObjectPtr()->GetX();
-            if (dz->GetHitPoints() > 0 && dz->GetObjectPtr()->m_codeState != 0 && x >= left && x <= left + 320)
-                return DuzodaMove(h, *dz);
+        if (e.duzoda) {
+            const int x = e.dz.GetX();
+            if (e.dz.hp > 0 && e.dz.m_codeState != 0 && x >= left && x <= left + 320)
+                return DuzodaMove(h, e.dz, e.bubbles);
         }
 
         // The Tickler's and the Vozi Cervice's blows come too soon after
@@ -206,7 +307,7 @@ private:
         const Foe* threat = nullptr;
         bool dodge = false;
         for (const Foe& f : foes) {
-            if (f.hp <= 0 || f.o == m_carp)
+            if (f.hp <= 0 || f.o->who == m_carp)
                 continue;
             const u8 c = f.o->m_codeState;
             const bool b = Has(f.tells->block, c), d = Has(f.tells->dodge, c);
@@ -222,9 +323,22 @@ private:
         }
         const bool busy = Reeling(code) || code == Hero::kCodeHeld;
         u32 ziro = 0;
-        if (e.m_ziro && !busy && ZiroMove(*e.m_ziro, h, code, ziro))
+        if (e.ziro && !busy && ZiroMove(e.zr, h, code, ziro))
             return ziro;
-        if (threat && !busy && !m_dodging) {
+        // The child does not guard for ever against one that never strikes
+        // (stuck in its wind-up against a block): seen in the same code
+        // 3 s on end, it is gone after as if it stood.
+        if (m_child && threat && !dodge) {
+            if (threat->o->who != m_windUpWho || threat->o->m_codeState != m_windUpCode || m_frame - m_windUpLast > 1) {
+                m_windUpWho = threat->o->who;
+                m_windUpCode = threat->o->m_codeState;
+                m_windUpFrom = m_frame;
+            }
+            m_windUpLast = m_frame;
+            if (m_frame - m_windUpFrom > kPatience)
+                threat = nullptr;
+        }
+        if (threat && !busy && !m_dodging && (dodge || Raises())) {
             const int tx = Centre(*threat->o), tf = Feet(*threat->o);
             if (!dodge) {
                 const bool facing = Faces(h, tx - hx);
@@ -258,16 +372,14 @@ private:
         if (m_health > 0)
             --m_health;
         if (gGlobalUser.GetLife() < gGlobalUser.GetMaxLife() && m_health < 300) {
-            for (CollectibleObj* p = e.m_pickups.head; p; p = p->m_next) {
-                const CommonSimpleObject& o = *p->GetObjectPtr();
+            for (const Seen& o : e.pickups) {
                 if (o.GetX() < left + 8 || o.GetX() > left + 312)
                     continue;
                 m_health += 2;
                 if (m_health >= 300)
                     m_health = 600;
-                const CommonSimpleObject* prop = nullptr;
-                for (BreakableObj* b = e.m_breakables.head; b; b = b->m_next) {
-                    const CommonSimpleObject& q = *b->GetObjectPtr();
+                const Seen* prop = nullptr;
+                for (const Seen& q : e.props) {
                     if (std::abs(q.GetX() - o.GetX()) <= 12 && std::abs(q.GetY() - o.GetY()) <= 12)
                         prop = &q;
                 }
@@ -294,7 +406,7 @@ private:
             int d = std::abs(fx - hx) + 2 * std::abs(Feet(*f.o) - hf);
             // A carp once gone after is kept to: going round it off its
             // lane would otherwise swap it for the next one at every step.
-            if (f.o == m_carp)
+            if (f.o->who == m_carp)
                 d = -1;
             if (d < best) {
                 best = d;
@@ -324,7 +436,7 @@ private:
             return PAD_KEY_RIGHT;
         }
         const int tx = Centre(*target->o), tf = Feet(*target->o);
-        m_carp = target->tells == &kCarp ? target->o : nullptr;
+        m_carp = target->tells == &kCarp ? target->o->who : nullptr;
         if (m_carp)
             return CarpMove(h, *target->o, code);
         m_targetX = tx;
@@ -374,9 +486,12 @@ private:
             const bool facing = Faces(h, dx);
             return facing ? 0u : Toward(dx);
         }
-        const bool still = h.GetX() == m_lastX && h.GetY() == m_lastY && code == Hero::kCodeWalk;
+        const bool moved = h.GetX() != m_lastX || h.GetY() != m_lastY;
+        const bool still = !moved && code == Hero::kCodeWalk;
         m_lastX = h.GetX();
         m_lastY = h.GetY();
+        if (moved)
+            m_waited = false;
         if (!still) {
             m_stuck = 0;
             return want;
@@ -387,13 +502,17 @@ private:
                 m_sideways = m_sideways == PAD_KEY_RIGHT ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
                 m_aroundMask = (want & (PAD_KEY_UP | PAD_KEY_DOWN)) | m_sideways;
                 m_around = 30;
-            } else if (target->tells == &kSnapper) {
+            } else if (target->tells == &kSnapper || (m_child && m_waited)) {
                 // A red snapper going round him sticks behind a block as
                 // he does: he goes round it underneath instead of waiting.
+                // The child, who waited once and still got no nearer, goes
+                // round whatever it is.
+                m_waited = false;
                 m_aroundMask = (hf < 170 ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP)) | Toward(dx);
                 m_around = 30;
             } else {
                 m_wait = 30;
+                m_waited = true;
             }
         }
         return want;
@@ -411,8 +530,7 @@ private:
     // moment it gets up from a hit: block at once. When it crouches to leap,
     // leave its lane until it has landed. Its belch reaches everywhere:
     // nothing to do but take it.
-    u32 DuzodaMove(const CommonBgCollideObject& h, const DuzodaZiveObj& dz) {
-        const CommonSimpleObject& o = *dz.GetObjectPtr();
+    u32 DuzodaMove(const CommonBgCollideObject& h, const Seen& o, const std::vector<Seen>& bubbles) {
         const u8 c = o.m_codeState, hc = h.m_codeState;
         if (c != m_dzLast) {
             if (c == DuzodaZiveObj::kCodeSwipeLow || c == DuzodaZiveObj::kCodeSwipeHigh)
@@ -432,7 +550,7 @@ private:
         m_targetX = o.GetX();
         m_targetFeet = m_dzFeet;
         m_heroFeet = Feet(h);
-        m_targetInfo = int(o.GetObjID()) * 10000 + int(c) * 100 + int(dz.GetHitPoints());
+        m_targetInfo = int(o.GetObjID()) * 10000 + int(c) * 100 + o.hp;
         const int hx = h.GetX(), hf = Feet(h), dx = o.GetX() - hx, adx = std::abs(dx);
         const bool facing = Faces(h, dx);
         const u32 toward = Toward(dx);
@@ -451,7 +569,7 @@ private:
             // stand off, out of reach and off its lane.
             const bool swinging = c == DuzodaZiveObj::kCodeSwipeLow || c == DuzodaZiveObj::kCodeSwipeHigh;
             const bool standing = c == DuzodaZiveObj::kCodeIdle || c == DuzodaZiveObj::kCodeHurt;
-            if (onLane && ((swinging && adx <= 106) || (standing && adx <= 90))) {
+            if (onLane && ((swinging && adx <= 106) || (standing && adx <= 90)) && Raises()) {
                 if (!facing && hc != Hero::kCodeBlock)
                     return toward;
                 return GuardPress(hc);
@@ -471,10 +589,8 @@ private:
         // Its bubbles fly on their own lanes: keep off them while they are
         // near, going up or down round them within the walking band
         // (feet from 128 to 207).
-        for (const FP_BubbleObj* b : dz.m_bubbles) {
-            if (!b)
-                continue;
-            const int bx = b->m_object.GetX(), bf = Feet(b->m_object);
+        for (const Seen& b : bubbles) {
+            const int bx = b.GetX(), bf = Feet(b);
             if (std::abs(bx - hx) > 48)
                 continue;
             const bool up = bf >= hf;
@@ -505,13 +621,12 @@ private:
     // while it backs away from a hero close to it, nor straight from
     // standing but in its middle phase: then it is hit. The pad word to
     // guard (L, turned to it), or 0.
-    u32 TicklerGuard(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& h, u8 heroCode) {
-        const TicklerObj* t = e.m_ticklers.head;
-        if (!t || t->GetObjectPtr()->m_codeState == 0 || t->GetHitPoints() <= 0) {
+    u32 TicklerGuard(const Sight& e, const CommonBgCollideObject& h, u8 heroCode) {
+        if (!e.tickler || e.tk.m_codeState == 0 || e.tk.hp <= 0) {
             m_tkCode = 0;
             return 0;
         }
-        const CommonSimpleObject& o = *t->GetObjectPtr();
+        const Seen& o = e.tk;
         const u8 c = o.m_codeState;
         const bool swing = c == TicklerObj::kCodeSlash1 || c == TicklerObj::kCodeSlash2;
         if (c != m_tkCode) {
@@ -551,7 +666,7 @@ private:
         default:
             break;
         }
-        return open ? 0 : GuardFrom(dx, h, heroCode);
+        return open || !Raises() ? 0 : GuardFrom(dx, h, heroCode);
     }
 
     // The Vozi Cervice the same way: its strike lands five updates after it
@@ -563,13 +678,12 @@ private:
     // a blow (half a second) and while it starts backing away, and once it
     // has changed twice it stands still before a hero close to it: then it
     // is hit. The pad word to guard (L, turned to it), or 0.
-    u32 VoziGuard(const PlatformerGame::PlatformerEnemies& e, const CommonBgCollideObject& h, u8 heroCode) {
-        const VoziObj* v = e.m_vozis.head;
-        if (!v || v->GetObjectPtr()->m_codeState == 0 || v->GetHitPoints() <= 0) {
+    u32 VoziGuard(const Sight& e, const CommonBgCollideObject& h, u8 heroCode) {
+        if (!e.vozi || e.vz.m_codeState == 0 || e.vz.hp <= 0) {
             m_vzCode = 0;
             return 0;
         }
-        const CommonSimpleObject& o = *v->GetObjectPtr();
+        const Seen& o = e.vz;
         const u8 c = o.m_codeState;
         if (c != m_vzCode) {
             if ((m_vzCode == VoziObj::kCodeStrike || m_vzCode == VoziObj::kCodeThrust) && c == VoziObj::kCodeStand)
@@ -598,7 +712,29 @@ private:
         default:
             break;
         }
-        return open ? 0 : GuardFrom(dx, h, heroCode);
+        return open || !Raises() ? 0 : GuardFrom(dx, h, heroCode);
+    }
+
+    // Whether a guard the rules want now goes up. Always for the autoplayer;
+    // the child leaves one in m_missOneIn down: drawn when a guard is first
+    // wanted after kGuardGap updates without one, and kept so as long as the
+    // rules go on wanting it.
+    bool Raises() {
+        if (!m_child)
+            return true;
+        if (m_frame - m_guardSeen > kGuardGap)
+            m_guardMissed = m_missOneIn > 0 && ChildRandom() % u64(m_missOneIn) == 0;
+        m_guardSeen = m_frame;
+        return !m_guardMissed;
+    }
+    static const int kGuardGap = 6, kPatience = 90;
+    // The child's own generator (xorshift), seeded from the run's seed and
+    // the try, so that a replay after a defeat is not the same fight again.
+    u64 ChildRandom() {
+        m_childRand ^= m_childRand << 13;
+        m_childRand ^= m_childRand >> 7;
+        m_childRand ^= m_childRand << 17;
+        return m_childRand;
     }
 
     // L, turned first towards an enemy dx px away. A guard comes from L
@@ -625,15 +761,14 @@ private:
     // shadow's lane, up or down, whichever is nearer with room to stand, and
     // keep off it while his landing flashes, lined up beside him to hit him
     // as he rests. False: the rules as for everyone.
-    bool ZiroMove(const ZiroObj& z, const CommonBgCollideObject& h, u8 code, u32& mask) {
-        const CommonSimpleObject& o = *z.GetObjectPtr();
+    bool ZiroMove(const Seen& o, const CommonBgCollideObject& h, u8 code, u32& mask) {
         const u8 c = o.m_codeState;
         const int hx = Centre(h), hf = Feet(h), bx = Centre(o), bf = Feet(o);
         const bool facingLeft = h.GetFlipH();
         const int motion = bx - m_ziroX;
         m_ziroX = bx;
         if (c == ZiroObj::kCodeCharge || c == ZiroObj::kCodeRoll) {
-            if (std::abs(bx - hx) > 160 || std::abs(bf - hf) > 40)
+            if (std::abs(bx - hx) > 160 || std::abs(bf - hf) > 40 || !Raises())
                 return false;
             // Guarded facing the ball as it comes (a ball rolling right is
             // blocked facing left); once it has rolled by, still guarded.
@@ -648,6 +783,19 @@ private:
         }
         if (c == ZiroObj::kCodeLeap || c == ZiroObj::kCodeHome) {
             m_offLane = 0;
+            // The child cannot see his drop in time to step off it (it
+            // lasts as long as the child takes to see it): it keeps walking
+            // up and down the floor while he is up, and the drop lands where
+            // the hero was.
+            if (m_child) {
+                if (hf <= kFloorTop + 4 || (hf == m_paceFeet && m_pace == PAD_KEY_UP))
+                    m_pace = PAD_KEY_DOWN;
+                else if (hf >= kFloorBottom - 4 || hf == m_paceFeet)
+                    m_pace = PAD_KEY_UP;
+                m_paceFeet = hf;
+                mask = m_pace;
+                return true;
+            }
             mask = Walk(h.GetX(), hf, h.GetX(), kFloorMiddle, 2);
             return true;
         }
@@ -694,7 +842,7 @@ private:
     // keep off its lane while it is cross (hit, guarding, coming on,
     // charging); go after it off its lane until it has backed into the edge
     // of its room, and only then step onto its lane right beside it and hit.
-    u32 CarpMove(const CommonBgCollideObject& h, const CommonSimpleObject& carp, u8 code) {
+    u32 CarpMove(const CommonBgCollideObject& h, const Seen& carp, u8 code) {
         const int cx = Centre(carp), cf = Feet(carp), hx = Centre(h), hf = Feet(h);
         const bool facingLeft = h.GetFlipH();
         const u8 c = carp.m_codeState;
@@ -781,7 +929,8 @@ private:
     // The hero's blow reaches from his position to 23 px in front of it.
     static const int kReach = 20;
     // From the hero's position to the near edge of the enemy's body.
-    static int Gap(const CommonSimpleObject& h, const CommonSimpleObject& o) {
+    template <class O>
+    static int Gap(const CommonSimpleObject& h, const O& o) {
         const int l = o.GetCollisionRectLeft(1), r = o.GetCollisionRectRight(1);
         if (h.GetX() < l)
             return l - h.GetX();
@@ -801,7 +950,10 @@ private:
         }
         if (m_lastMask & PAD_BUTTON_B)
             return 0;
-        if (++m_taps >= 4) {
+        // The child lets the combo go after a random one to four blows.
+        if (m_taps == 0)
+            m_comboLength = m_child ? 1 + int(ChildRandom() % 4) : 4;
+        if (++m_taps >= m_comboLength) {
             m_taps = 0;
             m_rest = 4;
         }
@@ -899,6 +1051,21 @@ private:
     }
 
     long m_seed, m_mash;
+    // The child: what it reads is m_delay updates old, one guard in
+    // m_missOneIn is not raised, a combo is cut after a random 1-4 blows;
+    // its own random numbers, never the engine's.
+    bool m_child = EnvNumber("AUTOPLAY_CHILD", 0) != 0;
+    long m_delay = m_child ? EnvNumber("AUTOPLAY_CHILD_DELAY", 12) : 0;
+    long m_missOneIn = EnvNumber("AUTOPLAY_CHILD_MISS", 4);
+    u64 m_childRand = 0;
+    std::deque<Sight> m_sights;
+    int m_comboLength = 4;
+    long m_guardSeen = -100;  // the last update a guard was wanted
+    bool m_guardMissed = false;
+    bool m_waited = false;              // stood waiting for the target, still no nearer
+    const void* m_windUpWho = nullptr;  // the last wind-up guarded against
+    u8 m_windUpCode = 0;
+    long m_windUpFrom = 0, m_windUpLast = -100;
     bool m_bossLines = EnvNumber("AUTOPLAY_BOSS_LINES", 0) != 0;
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
     long m_traceFrom = EnvNumber("AUTOPLAY_TRACE", -100);  // every update's line for 60 from it
@@ -912,9 +1079,10 @@ private:
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;
-    int m_offLane = 0, m_ziroX = 0;
+    int m_offLane = 0, m_ziroX = 0, m_paceFeet = 0;
+    u32 m_pace = PAD_KEY_DOWN;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
-    const CommonSimpleObject* m_carp = nullptr;  // compared only, never read
+    const void* m_carp = nullptr;  // compared only, never read
     int m_carpStuck = 0, m_carpOtherSide = 0, m_carpLastX = 0, m_carpLastY = 0, m_carpAround = 0;
     u32 m_carpAroundMask = 0;
     int m_targetInfo = 0, m_targetX = -1, m_targetFeet = -1, m_heroFeet = -1;

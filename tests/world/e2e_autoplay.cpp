@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 
@@ -30,12 +31,15 @@ struct Outcome {
     int life = -1;
     long ticks = -1;  // from the level's first update to its completion
     int defeats = 0;
+    int lifeLost = 0;  // every defeat as the whole gauge, then what the last try lost
     MenuRun run;
 };
 
 // Plays `level` on a save whose furthest level on the difficulty is that
-// level, for at most `frames` updates of the level.
-Outcome Play(int level, bool superHero, long seed, long mash, long frames, std::vector<std::string> extra = {}) {
+// level, for at most `frames` updates of the level; it is won when it ends
+// with its fanfare before `tries` defeats (a defeat's A replays it).
+Outcome Play(int level, bool superHero, long seed, long mash, long frames, std::vector<std::string> extra = {},
+             int tries = 1) {
     setenv("AUTOPLAY_SEED", std::to_string(seed).c_str(), 1);
     setenv("AUTOPLAY_MASH", std::to_string(mash).c_str(), 1);
     std::vector<std::string> script = Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(kDifficulty + 2, "A")});
@@ -58,18 +62,29 @@ Outcome Play(int level, bool superHero, long seed, long mash, long frames, std::
     std::istringstream lines(o.run.console.output);
     std::string line;
     bool complete = false;
+    int maxLife = 10, life = 10;
     while (std::getline(lines, line)) {
         long f;
-        int life;
-        if (std::sscanf(line.c_str(), "AutoPlay: complete frame %ld life %d", &f, &life) == 2 && !complete) {
+        int n;
+        const char* text = line.c_str();
+        if (std::sscanf(text, "AutoPlay: complete frame %ld life %d", &f, &n) == 2 && !complete) {
             complete = true;
             o.ticks = f;
-            o.life = life;
+            o.life = life = n;
         } else if (line.rfind("AutoPlay: defeated", 0) == 0 && !complete) {
             ++o.defeats;
+        } else if (const char* m = std::strstr(text, " max "); m && line.rfind("AutoPlay: start", 0) == 0) {
+            maxLife = life = std::atoi(m + 5);
+        } else if (const char* l = std::strstr(text, " life "); l && !complete && line.rfind("AutoPlay: ", 0) == 0) {
+            life = std::atoi(l + 6);
         }
     }
-    o.won = complete && o.defeats == 0 && !StartsOf(o.run, kFanfare).empty();
+    const auto fanfare = StartsOf(o.run, kFanfare);
+    o.won = complete && o.defeats < tries && !fanfare.empty();
+    // A run of several tries: its ticks from the first try's start to the fanfare.
+    if (o.won && tries > 1)
+        o.ticks = fanfare[0].value("tick", -1L) - kLevel;
+    o.lifeLost = o.defeats * maxLife + (o.defeats >= tries && !complete ? 0 : maxLife - life);
     return o;
 }
 
@@ -143,22 +158,27 @@ std::vector<long> Numbers(const char* name, const char* fallback) {
 
 // AUTOPLAY_LEVELS="6 7", AUTOPLAY_SEEDS="1 2 3 4 5", AUTOPLAY_SUPER=0|1,
 // AUTOPLAY_MASH="0" (0: the autoplayer, N: the masher tapping B every N
-// updates), AUTOPLAY_FRAMES=6000: one line a run.
+// updates), AUTOPLAY_FRAMES=6000, AUTOPLAY_TRIES=1 (the defeats that lose
+// the run), AUTOPLAY_CHILD=1 (the child in place of the autoplayer): one
+// line a run, with the life it lost (a defeat counting as the whole gauge).
 TEST(AutoPlayTable, DISABLED_Runs) {
     const bool superHero = std::getenv("AUTOPLAY_SUPER") && std::atoi(std::getenv("AUTOPLAY_SUPER")) != 0;
     const long frames = Numbers("AUTOPLAY_FRAMES", "6000")[0];
+    const int tries = int(Numbers("AUTOPLAY_TRIES", "1")[0]);
+    const bool child = Numbers("AUTOPLAY_CHILD", "0")[0] != 0;
     for (long level : Numbers("AUTOPLAY_LEVELS", "6"))
         for (long mash : Numbers("AUTOPLAY_MASH_LIST", "0"))
             for (long seed : Numbers("AUTOPLAY_SEEDS", "1 2 3 4 5")) {
-                const Outcome o = Play(int(level), superHero, seed, mash, frames);
-                std::printf("ROW level %ld %s %s seed %ld: %s life %d ticks %ld defeats %d\n", level,
-                            superHero ? "superhero" : "hero", mash ? ("mash" + std::to_string(mash)).c_str() : "auto",
-                            seed, o.won ? "won" : "lost", o.life, o.ticks, o.defeats);
+                const Outcome o = Play(int(level), superHero, seed, mash, frames, {}, tries);
+                const std::string who = mash ? "mash" + std::to_string(mash) : child ? "child" : "auto";
+                std::printf("ROW level %ld %s %s seed %ld: %s life %d ticks %ld defeats %d lost %d\n", level,
+                            superHero ? "superhero" : "hero", who.c_str(), seed, o.won ? "won" : "lost", o.life,
+                            o.ticks, o.defeats, o.lifeLost);
                 std::fflush(stdout);
                 if (const char* dir = std::getenv("AUTOPLAY_OUT"))
                     testsupport::WriteFile(std::string(dir) + "/level" + std::to_string(level) +
-                                               (superHero ? "s" : "h") + "-m" + std::to_string(mash) + "-s" +
-                                               std::to_string(seed) + ".txt",
+                                               (superHero ? "s" : "h") + (child ? "-c" : "") + "-m" +
+                                               std::to_string(mash) + "-s" + std::to_string(seed) + ".txt",
                                            o.run.console.output);
             }
 }
