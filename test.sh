@@ -28,7 +28,12 @@ took() { echo "==== test.sh: $1 after $((SECONDS - start)) s"; }
 BRINEHOLD_JOBS=$jobs tools/check-format.sh
 took "format check"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every build here treats a compiler warning as an error, so a warning never
+# slips in unseen; CMakeLists.txt does not, so that a user's newer compiler,
+# which may warn where this one does not, still builds the game.
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror"
 cmake --build build -j"$jobs"
 took "normal build"
 
@@ -39,7 +44,7 @@ trap 'kill "$playthrough" 2>/dev/null || true' EXIT
 (cd build && ctest -E '^Playthrough\.' --output-on-failure -j"$beside" --timeout 600)
 took "normal tests (the playthrough still running)"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINEHOLD_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINEHOLD_SANITIZE=ON "$werror"
 cmake --build build-asan -j"$beside"
 took "sanitizer build"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -59,7 +64,7 @@ took "soak"
 # build folder, build-fuzz, with clang; each target its CI budget of 20 000
 # runs, as many at a time as the other steps get, over the sample data of
 # build/. ----
-tests/fuzz/run-libfuzzer.sh --jobs "$beside" --data build
+tests/fuzz/run-libfuzzer.sh --warnings-as-errors --jobs "$beside" --data build
 took "libFuzzer targets"
 # ---- end of the libFuzzer targets ----
 

@@ -18,9 +18,9 @@ namespace {
 
 const char kEmptyText[] = "";
 const u32 kHintButton = PAD_BUTTON_SELECT;  // the hint button arrives as SELECT
+// The bonus word: bit i says bonus item i is owned, bit i + 10 that it is
+// switched on (ten items).
 const u32 kSwitchedOnShift = 10;
-const u32 kOwnedMask = 0x3FF;
-const u32 kSwitchedOnMask = 0x3FF << kSwitchedOnShift;
 
 // The tutorial-played flag and cut-scene code of each Gadget state.
 struct GadgetTutorial {

@@ -105,7 +105,9 @@ u8 GlobalUser::GetMaxLevel() const { return m_saveData.bytes[kSaveBestLevel + Ge
 // Without a current level the id reads 0, for which nothing follows.
 void GlobalUser::StartNextLevel() {
     const int current = GetCurrentLevel();
-    int next;
+    // Every kind of step below sets it; a step of no kind known leads, like
+    // no step, to nothing.
+    int next = -1;
 
     // Step 1: the next id.
     if (m_life == 0) {

@@ -84,6 +84,24 @@ void InstallCrashReport() {}
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer run-time of Debian 12's compilers records each dynamic TLS
+// block (a library loaded with dlopen, as the GL driver is) when it is first
+// used, and takes a block that starts 16 bytes into a page for one with the
+// header old C libraries put before it: it reads the 16 bytes before the
+// block, the allocator's own header, as the block's start and size. The leak
+// check at exit then scans that made-up range and its tracer dies on the
+// first unmapped page ("Tracer caught signal 11", no leak check at all).
+// Where the GL driver's block lands moves with every allocation made before
+// it: with shaders compiled at run time (an empty or disabled shader cache)
+// some runs hit it. Not recording the blocks is safe for the leak check: each
+// is a heap block reachable from its thread's DTV, scanned like any other.
+// The environment's ASAN_OPTIONS still override this.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     // Standard output is usually a log file: line by line, so that what it
     // holds when a run ends abruptly is everything printed up to then, not

@@ -13,7 +13,9 @@ public:
     void DebugOut(int level, const char* format, ...) const __attribute__((format(printf, 3, 4)));
 
 private:
-    U32 module_;
+    // The id the module passed; no message shows it yet, but the member
+    // stays: the modules are built against this layout.
+    [[maybe_unused]] U32 module_;
 };
 
 }  // namespace Tessel

@@ -80,7 +80,7 @@ public:
 
 private:
     std::string path_;
-    int flags_;
+    [[maybe_unused]] int flags_;  // the modules are built against this layout
     bool loaded_;
     Value root_;
     std::string error_;

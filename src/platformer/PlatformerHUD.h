@@ -45,7 +45,7 @@ private:
     CommonSimpleObject m_lifeBar;
     CommonSimpleObject m_specialBar;
     u8 m_blinkCounter;
-    u8 m_spare;
+    [[maybe_unused]] u8 m_spare;  // one of the class's own members; nothing reads it
     ObjFont* m_font;
     u8 m_popupTimer;
     CommonBgCollideObject* m_badgePopup;

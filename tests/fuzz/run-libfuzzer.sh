@@ -7,6 +7,8 @@
 #   tests/fuzz/run-libfuzzer.sh --long          10 minutes a target
 #   tests/fuzz/run-libfuzzer.sh --jobs 8 layer font    some targets, 8 at a time
 #
+# --warnings-as-errors: the builds it makes stop on a compiler warning
+# (./test.sh passes it); without it a folder keeps what it was configured with.
 # --data DIR: the normal build folder whose generated sample data (DIR/title)
 # the targets read and seed their corpora from (default build/; its
 # sample_data target is built when the data is missing). Each target's
@@ -22,11 +24,13 @@ data="$root/build"
 jobs=$(nproc)
 budget=(-runs=20000)
 targets=()
+werror=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) budget=(-max_total_time=600) ;;
     --jobs) jobs=$2; shift ;;
     --data) data=$(cd "$2" && pwd); shift ;;
+    --warnings-as-errors) werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON) ;;
     -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
@@ -34,11 +38,11 @@ while [ $# -gt 0 ]; do
 done
 
 if [ ! -d "$data/title/data" ] || [ ! -d "$data/platform/Tutorials/Art" ]; then
-  cmake -S "$root" -B "$data" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$data" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${werror[@]+"${werror[@]}"}
   cmake --build "$data" --target sample_data -j"$jobs"
 fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINEHOLD_LIBFUZZER=ON \
-  -DBRINEHOLD_FUZZ_DATA_BUILD="$data" >/dev/null
+  -DBRINEHOLD_FUZZ_DATA_BUILD="$data" ${werror[@]+"${werror[@]}"} >/dev/null
 cmake --build "$fuzz" -j"$jobs"
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets <"$fuzz/fuzz-targets.txt"
 

@@ -692,6 +692,11 @@ Outcome PlayOnce(const Options& options, const Avoid& avoid, std::pair<int, int>
         // same), so the software renderer leaves out the per-pixel work that
         // costs most of each tick. The game never reads its frames back.
         setenv("LP_PERF", kCheapFrames, 1);
+        // Mesa's on-disk shader cache keys a compiled shader without these
+        // switches: what this console compiles, stripped, would be loaded by
+        // every later process on the same cache (the game, the tests) and
+        // draw their frames white. This console neither reads nor writes it.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(options.console.c_str()));
         for (std::string& a : args)

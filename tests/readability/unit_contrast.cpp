@@ -200,11 +200,13 @@ TEST(Readability, EveryTextStandsOutFromItsPanel) {
                     worstY = y;
                 }
             }
-        if (worst > 0)
+        if (worst > 0) {
             EXPECT_GE(worst, 4.5) << p.file << " frame " << p.frame << ": " << worst << " : 1 at (" << worstX << ", "
                                   << worstY << ")";
-        if (p.baked)
+        }
+        if (p.baked) {
             EXPECT_GT(covered, 20) << "the words are not in the picture";
+        }
     }
 }
 
@@ -257,9 +259,10 @@ TEST(Readability, TheCutScenePicturesCaptionsHaveADarkRim) {
                      {std::make_pair(1, 0), std::make_pair(-1, 0), std::make_pair(0, 1), std::make_pair(0, -1)}) {
                     const auto n = px.find({x + d.first, y + d.second});
                     const bool letter = n != px.end() && n->second.r == 255 && n->second.g == 255 && n->second.b == 255;
-                    if (n != px.end() && !letter)
+                    if (n != px.end() && !letter) {
                         ASSERT_GE(Contrast(kWhite, n->second), 4.5)
                             << "(" << x + d.first << ", " << y + d.second << ")";
+                    }
                 }
             }
         EXPECT_GT(letters, 30) << "no caption";

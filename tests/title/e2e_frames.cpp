@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "HwPalette.h"
 #include "Input.h"
 #include "Oam.h"
+#include "Playthrough.h"
 #include "RenderFixture.h"
 #include "RunConsole.h"
 #include "SpBgLayer.h"
@@ -192,6 +195,66 @@ TEST_F(StartupFrames, DeveloperLogo) {
 TEST_F(StartupFrames, Title) {
     VMZTitle title;
     Check(title, 5, "wemvmz_title_bg.lyr", "wemvmz_title.ts8");
+}
+
+// Files under a folder, at any depth.
+int FilesUnder(const std::string& dir) {
+    int n = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        n += it->is_regular_file(ec) ? 1 : 0;
+    return n;
+}
+
+// The playthrough driver's console draws with Mesa's per-pixel work left
+// out, and Mesa's on-disk shader cache does not tell such a shader from the
+// full one. Run first on an empty cache, the driver's console must leave it
+// as it found it, so that the screens drawn after it on the same cache (the
+// game a person starts next, every frame test) still match the compositor.
+class StartupFramesAfterTheDriver : public StartupFrames {
+protected:
+    // A few hundred ticks: the start-up pages, the title and the main menu,
+    // every draw the title makes.
+    static constexpr long kDriverTicks = 400;
+
+    static void SetUpTestSuite() {
+        cache_ = new std::string(testsupport::MakeTempDir("shader-cache") + "/cache");
+        std::filesystem::create_directories(*cache_);
+        // This process, the driver's console and the console of the captures
+        // all on the one fresh cache, which they use.
+        setenv("MESA_SHADER_CACHE_DIR", cache_->c_str(), 1);
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        playthrough::Options options;
+        options.console = CONSOLE_PATH;
+        options.title = BRINEHOLD_TITLE_DIR;
+        options.work = testsupport::MakeTempDir("shader-cache-driver");
+        options.tickLimit = kDriverTicks;
+        driver_ = new playthrough::Outcome(playthrough::Play(options));
+        filesAfterDriver_ = FilesUnder(*cache_);
+    }
+    static void TearDownTestSuite() {
+        delete cache_;
+        delete driver_;
+    }
+
+    static std::string* cache_;
+    static playthrough::Outcome* driver_;
+    static int filesAfterDriver_;
+};
+std::string* StartupFramesAfterTheDriver::cache_ = nullptr;
+playthrough::Outcome* StartupFramesAfterTheDriver::driver_ = nullptr;
+int StartupFramesAfterTheDriver::filesAfterDriver_ = 0;
+
+TEST_F(StartupFramesAfterTheDriver, Title) {
+    // The driver played on past the title (it stops at its limit).
+    ASSERT_GE(driver_->ticks, kDriverTicks) << driver_->failure;
+    EXPECT_EQ(filesAfterDriver_, 0) << "the driver's console wrote to the shader cache " << *cache_;
+    VMZTitle title;
+    Check(title, 5, "wemvmz_title_bg.lyr", "wemvmz_title.ts8");
+    // The frames were drawn with the cache in use: a stripped shader in a
+    // cache no one reads could not be seen.
+    EXPECT_GT(FilesUnder(*cache_), 0) << *cache_;
 }
 
 TEST(StartupPages, EachScreenShowsADifferentPicture) {

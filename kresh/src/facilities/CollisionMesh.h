@@ -17,7 +17,7 @@ public:
 
 private:
     u32 m_data;
-    u8 m_fields[kFlagsOffset - 4];
+    [[maybe_unused]] u8 m_fields[kFlagsOffset - 4];  // the file's layout up to the flags
     u32 m_flags;
 };
 
@@ -33,7 +33,7 @@ public:
 private:
     u32 m_first;
     u32 m_second;
-    u8 m_fields[kFlagsOffset - 8];
+    [[maybe_unused]] u8 m_fields[kFlagsOffset - 8];  // the file's layout up to the flags
     u32 m_flags;
 };
 

@@ -35,7 +35,7 @@ private:
     u8 m_realized;
     u8 m_idHashBits;
     u8 m_languageHashBits;
-    u8 m_unused3;
+    [[maybe_unused]] u8 m_unused3;  // the file's layout
     u32 m_idBuckets;
     u32 m_languageBuckets;
     u32 m_stringCount;

@@ -33,7 +33,7 @@ private:
 
     u32 m_recordCount;
     u32 m_records;
-    u32 m_unused8;
+    [[maybe_unused]] u32 m_unused8;  // the file's layout
     u32 m_block;
     u32 m_entryCount;
     u32 m_entries;
