@@ -454,10 +454,12 @@ TEST_P(GadgetFrame, AnswersStandClearOfEachOtherWhileAChildAnswers) {
                 EXPECT_EQ(off, 0) << "update " << u << ": " << off << " pixels of the numbers off their shells";
             }
             // (The lanterns show an answer only under a lowered lantern.)
-            if (type == CurManager::kGeometry)
+            if (type == CurManager::kGeometry) {
                 EXPECT_GT(pictures, 0) << "no answer pictures shown";
-            if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue)
+            }
+            if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue) {
                 EXPECT_GT(numbers, 100) << "no numbers shown";
+            }
         }
 }
 

@@ -318,8 +318,9 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     EXPECT_EQ(songs[0].value("flags", -1), 2) << "looping";
     const long songId = songs[0].value("id", -1L), songAt = songs[0].value("tick", -1L);
     for (const auto& e : r.audio)
-        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0])
+        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0]) {
             EXPECT_NE(e.value("call", ""), "StopAudio") << e.dump();
+        }
     const long songTicks =
         static_cast<long>(testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_FuzmireSong_6.ogg") * 30);
     EXPECT_GT(songTicks, 60 * 30) << "the song runs over a minute";
