@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <functional>
@@ -380,7 +381,19 @@ std::string AsAnotherUser(std::string* why) {
             "as another user";
         return "";
     }
-    return "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const std::string prefix = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // A checkout under a folder closed to other users (root's home, as on a
+    // fresh machine) keeps the console, its libraries or the title from that
+    // user: then this case cannot be arranged here.
+    const std::string reach = prefix + "'" CONSOLE_PATH "' --help >/dev/null 2>&1 && " + prefix + "test -r '" +
+                              BRINEHOLD_TITLE_DIR + "meta.inf' -a -r '" + BRINEHOLD_TITLE_DIR + "Brinehold.so'";
+    if (std::system(reach.c_str()) != 0) {
+        *why =
+            "running as root, where mode bits do not stop a read, and the user nobody cannot reach the console or the "
+            "title of this build (a folder on the way is closed to other users)";
+        return "";
+    }
+    return prefix;
 }
 
 void ChownTree(const std::string& path, uid_t uid, gid_t gid) {
