@@ -83,7 +83,8 @@ enum class RoomKind { Plain, Boss, Gadget };
 // start, then the first arena (its lock and the enemies that wait for it),
 // props hiding the other pickups, a standing prop and one free enemy of each
 // of the level's kinds, the second arena, and the level end at the room's
-// far end. Boss levels hold their boss and the level end. Object types and
+// far end. Boss levels hold their boss and the level end (the last boss's
+// arena a crate hiding large health too). Object types and
 // animation names are the spawner's.
 
 // The spawner's own numbers for its object types.
@@ -110,6 +111,7 @@ enum : uint16_t {
     kTypeYoush = AutoStartType::kYoush,
 };
 const uint8_t kHidesSmallHealth = 1;
+const uint8_t kHidesLargeHealth = 2;
 const uint8_t kArenaEnemy = 1;
 
 struct TypeAnim {
@@ -412,8 +414,18 @@ void AddZoo(std::vector<AutoStart>& out) {
     out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
 }
 
+// Where the last boss's arena hides large health: a crate on the floor's
+// front line behind the hero's start, out of the fight's way, that a
+// player who has lost lives to the ball or a slam can go back and break.
+const int kBossHealthX = 40, kBossHealthLine = 200;
+
 void AddBoss(uint16_t boss, std::vector<AutoStart>& out) {
     const Box& room = kRooms[1];
+    if (boss == kTypeZiro) {
+        AutoStart crate = Record(kTypeCrate, room.left + kBossHealthX, kBossHealthLine);
+        crate.param1 = kHidesLargeHealth;
+        out.push_back(crate);
+    }
     out.push_back(Enemy(boss, room.left + 220, 170, 0));
     out.push_back(Lock(room.left + 300, room.top, true));
 }
@@ -881,7 +893,8 @@ void CheckWalk(const std::string& path, const LayerView& layer, const Box& room,
 
 // Room 1 of a boss level: one screen wide with a solid column at each side,
 // rect 1 on the band in its left third, the boss on the band before the
-// level-end lock, both in the start view, and nothing else.
+// level-end lock, both in the start view, and nothing else but, in the last
+// boss's, a crate hiding large health before them.
 void CheckBossRoom(const std::string& path, int level, const LayerView& layer, const Box& room,
                    const std::vector<AutoStart>& in, Report& report) {
     const std::string who = path + " (level " + std::to_string(level) + ")";
@@ -893,8 +906,12 @@ void CheckBossRoom(const std::string& path, int level, const LayerView& layer, c
     if (band.bottom - band.top + 1 < 64 || rect.right >= room.left + 320 / 3 + 32)
         report.Problem(who, "rect 1 not on a walking band in the room's left third");
     const uint16_t boss = CastOf(level).boss;
-    if (in.size() != 2 || in[0].objectType != boss || !IsLevelEnd(in[1]) || in[0].y < band.top ||
-        in[0].y > band.bottom || in[1].y != room.top || in[1].x >= room.right)
+    // The last boss's arena may hold one crate hiding large health first.
+    const bool health = boss == kTypeZiro && !in.empty() && Is(in[0], 9, 11) && in[0].param1 == kHidesLargeHealth &&
+                        in[0].y >= band.top && in[0].y <= band.bottom && in[0].x >= room.left && in[0].x < room.right;
+    const size_t b = health ? 1 : 0;
+    if (in.size() != b + 2 || in[b].objectType != boss || !IsLevelEnd(in[b + 1]) || in[b].y < band.top ||
+        in[b].y > band.bottom || in[b + 1].y != room.top || in[b + 1].x >= room.right)
         report.Problem(who, "the boss room does not hold its boss on the band, then its level end");
 }
 

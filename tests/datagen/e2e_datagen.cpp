@@ -242,7 +242,8 @@ TEST(Datagen, CheckNamesEnemyArtThatDoesNotFitItsClass) {
 }
 
 // The levels' layout rules read back from the play-field: level 6's crate
-// moved off the start line, and a solid cell put on its start line, are each
+// moved off the start line, a solid cell put on its start line, and the
+// crate in level 30's arena hiding small health in place of large, are each
 // named against the file.
 TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string root = testsupport::MakeTempDir("datagen-layouts");
@@ -263,8 +264,25 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const size_t cell = cellsAt + 2 * (256 * 1 + 16 * 10 + 4);
     const unsigned word = (u16At(cell) & 0x7FF) | 10u << 11;
     Patch(path, static_cast<long>(cell), std::string{char(word & 0xFF), char(word >> 8)});
+    // Level 30's arena (room 1 of level 28's play-field): its crate, the
+    // one wooden prop past x 2624, hides large health (1 is small).
+    const std::string arena = root + "/title/data/LEVEL_5_3.LYR";
+    const std::string af = testsupport::ReadFile(arena);
+    ASSERT_GT(af.size(), 200u);
+    auto arenaU16 = [&](size_t at) { return unsigned(uint8_t(af[at])) | unsigned(uint8_t(af[at + 1])) << 8; };
+    const size_t arenaAutostarts = 20 + 6 * size_t(arenaU16(2) * arenaU16(4));
+    size_t crates = 0;
+    for (size_t i = 0, at = arenaAutostarts; i < arenaU16(8); ++i, at += 20)
+        if (arenaU16(at + 14) >= 9 && arenaU16(at + 14) <= 11 && arenaU16(at + 16) >= 2624) {
+            EXPECT_EQ(uint8_t(af[at + 1]), 2u);
+            Patch(arena, static_cast<long>(at + 1), "\x01");
+            ++crates;
+        }
+    ASSERT_EQ(crates, 1u);
     run = RunDatagen(root, true);
     EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("LEVEL_5_3.LYR (level 30): the boss room does not hold its boss"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("FUZMIRE_PF_1_1.LYR (level 6): no wooden prop hiding small health on the start line"),
               std::string::npos)
         << run.output;

@@ -787,11 +787,23 @@ private:
             // lasts as long as the child takes to see it): it keeps walking
             // up and down the floor while he is up, and the drop lands where
             // the hero was.
+            // It turns at the floor's edges, or where it has not got any
+            // further for a few updates (a wall of the band): the hero
+            // starts walking an update after the key goes down, so turning
+            // the first update he has not moved would only ever press UP
+            // and DOWN in turn and leave him standing where the drop lands.
             if (m_child) {
-                if (hf <= kFloorTop + 4 || (hf == m_paceFeet && m_pace == PAD_KEY_UP))
+                m_paceStill = hf == m_paceFeet ? m_paceStill + 1 : 0;
+                const bool stuck = m_paceStill >= kPaceStuck;
+                if (hf <= kFloorTop + 4 || (stuck && m_pace == PAD_KEY_UP)) {
+                    if (m_pace != PAD_KEY_DOWN)
+                        m_paceStill = 0;
                     m_pace = PAD_KEY_DOWN;
-                else if (hf >= kFloorBottom - 4 || hf == m_paceFeet)
+                } else if (hf >= kFloorBottom - 4 || stuck) {
+                    if (m_pace != PAD_KEY_UP)
+                        m_paceStill = 0;
                     m_pace = PAD_KEY_UP;
+                }
                 m_paceFeet = hf;
                 mask = m_pace;
                 return true;
@@ -1079,7 +1091,9 @@ private:
     u32 m_aroundDir = PAD_KEY_UP;
     int m_stuck = 0, m_wait = 0, m_lastX = 0, m_lastY = 0;
     int m_dodgeFromY = 0;
-    int m_offLane = 0, m_ziroX = 0, m_paceFeet = 0;
+    int m_offLane = 0, m_ziroX = 0, m_paceFeet = 0, m_paceStill = 0;
+    // Updates without a step before the pacing child turns.
+    static const int kPaceStuck = 4;
     u32 m_pace = PAD_KEY_DOWN;
     int m_dodging = 0, m_taps = 0, m_rest = 0;
     const void* m_carp = nullptr;  // compared only, never read
