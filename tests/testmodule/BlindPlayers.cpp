@@ -146,7 +146,13 @@ public:
         PlatformerGame::PlatformerWorld* world = Get().GetWorld();
         const bool ready = world && world->GetEnemies() && world->GetHero();
         if (ready && !m_started) {
-            Math::s_randContext.x = u64(m_player.seed) * 0x9E3779B97F4A7C15ull + 1;
+            // Seeded at the run's first level start only: a replay after a
+            // defeat goes on with the numbers as they are, as a child's next
+            // go is not the same fight again.
+            static bool s_seeded = false;
+            if (!s_seeded)
+                Math::s_randContext.x = u64(m_player.seed) * 0x9E3779B97F4A7C15ull + 1;
+            s_seeded = true;
             m_started = true;
             printf("Blind: start level %u seed %ld\n", unsigned(gGlobalUser.GetCurrentLevel()), m_player.seed);
         }

@@ -44,7 +44,15 @@ Verdict Play(int level, const std::string& player, long seed, long frames) {
         const auto a = Press(kLevel, "A");
         script.insert(script.end(), a.begin(), a.end());
     }
-    const MenuRun run = RunMenus(kLevel + frames, script, SaveBlock(uint8_t(level), 6, false), {}, BLIND_TITLE_DIR);
+    // BLIND_CAPTURE="N:FILE.png": a frame of the level (its update N).
+    std::vector<std::string> extra;
+    if (const char* c = std::getenv("BLIND_CAPTURE")) {
+        const std::string at = c;
+        const size_t colon = at.find(':');
+        if (colon != std::string::npos)
+            extra = {"--capture", std::to_string(kLevel + std::stol(at.substr(0, colon))) + at.substr(colon)};
+    }
+    const MenuRun run = RunMenus(kLevel + frames, script, SaveBlock(uint8_t(level), 6, false), extra, BLIND_TITLE_DIR);
     Verdict v;
     v.exitStatus = run.console.exitStatus;
     std::istringstream lines(run.console.output);
@@ -97,8 +105,9 @@ std::vector<std::string> Words(const char* name, const char* fallback) {
 
 // BLIND_LEVELS="6 7", BLIND_PLAYERS="mash6 mash9 mash14 mash17 child turner",
 // BLIND_SEEDS="1 2 3 4 5", BLIND_FRAMES=12000 (BLIND_FRAMES_MASH6=20000 for
-// the masher at B every 6), BLIND_OUT=DIR keeps each run's judge lines: one
-// ROW line a run.
+// the masher at B every 6), BLIND_OUT=DIR keeps each run's judge lines,
+// BLIND_CAPTURE="N:FILE.png" a frame of the level's update N: one ROW line a
+// run.
 TEST(BlindTable, DISABLED_Runs) {
     const long frames = std::stol(Words("BLIND_FRAMES", "12000")[0]);
     const long frames6 = std::stol(Words("BLIND_FRAMES_MASH6", "20000")[0]);
