@@ -260,10 +260,6 @@ struct GentleArena {
 // Where the waiting enemy stands, from the arena's left: near the view's
 // right edge, where a willie backing off from the hero stays in front of him.
 const int kWaitingAt = 250;
-// An enemy alone in its arena waits further right, beyond the furthest a
-// hero walking right gets (20 px inside the view), so he never walks past it
-// and leaves it at his back.
-const int kAloneAt = kArenaWidth - 12;
 struct GentleLevel {
     int id;
     GentleArena arenas[2];
@@ -320,9 +316,7 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     for (int a = 0; a < 2; ++a) {
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
         if (gentle) {
-            const bool alone = gentle->arenas[a].walkingIn == 0;
-            out.push_back(
-                Enemy(gentle->arenas[a].waiting, from + (alone ? kAloneAt : kWaitingAt), kStartLine, kArenaEnemy));
+            out.push_back(Enemy(gentle->arenas[a].waiting, from + kWaitingAt, kStartLine, kArenaEnemy));
             if (gentle->arenas[a].walkingIn)
                 out.push_back(Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1],
                                     kArenaEnemy));
