@@ -25,13 +25,13 @@ struct Scheme {
 // clang-format off
 const Scheme kSchemes[] = {
     // Fuzmire: an olive swamp sky, green hills, mossy mud, a boardwalk.
-    {{18, 24, 14}, {26, 28, 18}, {8, 14, 8}, {12, 18, 10}, {10, 22, 6}, {12, 8, 4}, {18, 12, 6}, {14, 10, 6},
+    {{18, 24, 14}, {26, 28, 18}, {8, 14, 8}, {12, 18, 10}, {10, 22, 6}, {12, 8, 4}, {18, 12, 6}, {15, 16, 14},
      {6, 14, 4}, {16, 8, 4}, {30, 28, 16}},
     // Pirate Ship: a blue sky over the sea, white sails, a wooden deck.
-    {{10, 18, 30}, {22, 26, 31}, {4, 8, 20}, {28, 28, 26}, {20, 12, 6}, {14, 8, 4}, {22, 18, 10}, {16, 10, 4},
+    {{10, 18, 30}, {22, 26, 31}, {4, 8, 20}, {28, 28, 26}, {20, 12, 6}, {14, 8, 4}, {22, 18, 10}, {15, 15, 16},
      {12, 6, 2}, {26, 4, 4}, {31, 31, 24}},
     // Port Town: a dusk sky, purple houses with lit windows, cobbles, awnings.
-    {{24, 10, 8}, {31, 22, 10}, {10, 6, 12}, {16, 8, 8}, {18, 18, 18}, {12, 12, 13}, {26, 6, 6}, {20, 14, 8},
+    {{24, 10, 8}, {31, 22, 10}, {10, 6, 12}, {16, 8, 8}, {18, 18, 18}, {12, 12, 13}, {26, 6, 6}, {17, 15, 15},
      {6, 6, 8}, {31, 28, 12}, {31, 30, 20}},
     // Kelp Forest: deep teal water, kelp stalks, sand, coral ledges.
     {{2, 10, 16}, {6, 20, 22}, {2, 14, 8}, {4, 20, 10}, {28, 26, 16}, {22, 18, 10}, {30, 14, 18}, {16, 16, 18},
@@ -191,13 +191,23 @@ uint8_t CellPixel(Stage stage, CellKind kind, int col, int row, int x, int y) {
         return y < 2 ? 22 : 21;
     }
     case CellKind::Block:
-        if (x == 0 || y == 0)
-            return 25;
-        if (x == 15 || y == 15)
-            return 26;
-        if (stage == Stage::KelpForest || stage == Stage::NinjaCastle)
-            return y == 8 ? 26 : 24;               // stone
-        return (x == y || x == 15 - y) ? 26 : 24;  // crate
+        // Stone in every look: a block stops the hero and no blow breaks it,
+        // so it must not look like the wooden crates he can break (planks
+        // and a cross). Two courses of bricks a cell, the joints staggered.
+        if (stage == Stage::KelpForest || stage == Stage::NinjaCastle) {
+            if (x == 0 || y == 0)
+                return 25;
+            if (x == 15 || y == 15)
+                return 26;
+            return y == 8 ? 26 : 24;
+        }
+        if (y == 7 || y == 15)
+            return 26;  // mortar between the courses
+        if (y == 0 || y == 8)
+            return 25;  // each brick's lit top
+        if ((y < 7 && (x == 4 || x == 12)) || (y > 8 && (x == 0 || x == 8)))
+            return 26;  // the joints, a half brick apart from course to course
+        return 24;
     case CellKind::PropTop:
         return PropPixel(stage, x, y);
     case CellKind::PropBottom:

@@ -257,7 +257,7 @@ const int kFirstScreenCarpX = 220;
 // player who only walks right and presses B breaks them.
 struct GentleArena {
     uint16_t waiting;
-    uint16_t walkingIn;
+    uint16_t walkingIn;  // 0: the waiting enemy alone
 };
 // Where the waiting enemy stands, from the arena's left: near the view's
 // right edge, where a willie backing off from the hero stays in front of him.
@@ -274,17 +274,25 @@ const int kFreeA = kArenaLocks[0] + 100, kFreeB = kArenaLocks[0] + 400, kFreeC =
           kFreeD = kArenaLocks[1] + 400;
 // clang-format off
 const GentleLevel kGentleLevels[] = {
-    {6,  {{kTypeAnchovy, kTypeIkuzo}, {kTypeAnchovy, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
-    {11, {{kTypeJellyfish, kTypeYoush}, {kTypeAnchovy, kTypeSkeletonTuna}}, {kFreeA, kFreeB, kFreeC, kFreeD}},
-    {16, {{kTypeAnchovy, kTypeIkuzo}, {kTypeAnchovy, kTypeYoush}}, {kFreeA, kFreeB, kFreeC}},
+    // No enemy that goes round the hero (the ikuzo, the yoush, the tuna)
+    // takes part in these: a hero who walks right stands at a locked view's
+    // right edge or at the room's end, where one going round him, or coming
+    // to stand in front of him, finds no room inside the screen and sticks
+    // at its edge for good; one met free was walked past and came along to
+    // the next such edge. Their kinds stay preloaded. Their arenas hold one
+    // enemy each: of two attackers one takes the side behind the hero, and
+    // an anchovy there beats a player who only faces right every time.
+    {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
+    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, kFreeC, 0, 0}},
+    {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     // Its second arena's ghost waits in view: one walking in from past the
     // edge floated there while the free carp, which comes along with the
     // view, held its attack slot, and an arena enemy out of view stands
     // still for good once its lock opens.
     {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeJellyfish, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
     // Its willies are met in the arenas only: a free one, which floats
-    // after the hero, came at his back from behind.
-    {26, {{kTypeWillie, kTypeIkuzo}, {kTypeWillie, kTypeIkuzo}}, {kFreeA, 0}},
+    // after the hero, came at his back from behind. As in level 6 no ikuzo.
+    {26, {{kTypeWillie, kTypeWillie}, {kTypeWillie, kTypeWillie}}, {0, 0}},
 };
 // clang-format on
 const GentleLevel* GentleOf(int id) {
@@ -350,8 +358,9 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
         const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
         if (gentle) {
             out.push_back(Enemy(gentle->arenas[a].waiting, from + kWaitingAt, kStartLine, kArenaEnemy));
-            out.push_back(
-                Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1], kArenaEnemy));
+            if (gentle->arenas[a].walkingIn)
+                out.push_back(Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1],
+                                    kArenaEnemy));
         } else if (const ArenaKinds* k = ArenaKindsOf(cast.id)) {
             for (int i = 0; i < 3; ++i)
                 if (k->kinds[a][i])
@@ -834,9 +843,10 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         for (const AutoStart& a : in)
             if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
                 kinds.push_back(a.objectType);
-        const bool special = l == 0 && cast.firstArena;
-        const size_t least = special && cast.carpsFirstScreen ? 1 : 2;
-        if (kinds.size() < least || kinds.size() > 3 || (special && kinds.size() != least) ||
+        const bool special = l == 0 && cast.firstArena, alone = special && cast.carpsFirstScreen;
+        // A stage's first level may hold one enemy in an arena.
+        const size_t least = alone || GentleOf(level) ? 1 : 2, most = alone ? 1 : special ? 2 : 3;
+        if (kinds.size() < least || kinds.size() > most ||
             (special && std::count(kinds.begin(), kinds.end(), cast.firstArena) != 1))
             report.Problem(who, Named("arena", int(l)) + " does not hold the enemies it should");
     }

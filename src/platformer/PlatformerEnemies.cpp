@@ -9,6 +9,8 @@
 #include "ResourcesFiles.h"
 #include "WembitObj.h"
 
+#include <type_traits>
+
 namespace PlatformerGame {
 
 const char* const PlatformerEnemies::kZapSound = "A_SX_ShortJellyfishOrEelZap_6.ogg";
@@ -76,6 +78,17 @@ u32 PriorityBase(const T*) {
     return 29;
 }
 u32 PriorityBase(const CollectibleObj* o) { return o->HasContainer() ? 30 : 29; }
+
+// An enemy the pools delete gives back the attack slot it may still hold: the
+// floaters keep theirs off the view, and one deleted far from the view would
+// hold it for the rest of the level, keeping every later enemy waiting.
+template <class T>
+void GiveBackSlot(T* o, EnemyAttackManager* manager) {
+    if constexpr (std::is_base_of<EnemyObj, T>::value) {
+        if (o->m_attackToken != 0)
+            manager->ReleaseAttack(o->m_traits.kind, o->m_attackToken);
+    }
+}
 
 // Lower on the screen draws in front; outside the band it stays as it was.
 void SetDepth(CommonBgCollideObject* o, u32 base) {
@@ -292,6 +305,7 @@ void PlatformerEnemies::RunBoss(T*& slot, Vec2D* scroll, bool drawOnly) {
     if (!slot)
         return;
     if (slot->m_remove) {
+        GiveBackSlot(slot, m_attackManager);
         delete slot;
         slot = nullptr;
         return;
@@ -313,6 +327,7 @@ void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawO
         next = o->m_next;
         if (o->m_remove) {
             // Finished: its autostart stays forbidden for the rest of the level.
+            GiveBackSlot(o, m_attackManager);
             list.Remove(o);
             delete o;
             continue;
@@ -329,6 +344,7 @@ void PlatformerEnemies::UpdateList(EnemyList<T>& list, Vec2D* scroll, bool drawO
         if (!inRange) {
             if (role != Role::Pickup)
                 m_layer->SetAutoStartRestartState(obj->m_autoStartIndex, true);
+            GiveBackSlot(o, m_attackManager);
             list.Remove(o);
             delete o;
             continue;

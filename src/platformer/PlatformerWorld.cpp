@@ -108,6 +108,7 @@ void PlatformerWorld::Load(FileRef<SCENE> scene) {
         m_hud = new PlatformerHUD(kScorePalette);
     m_layer->Load();
     m_hero = new WembitObj(&m_collision, &m_gravity, kind != kRegularLevel);
+    m_hero->SetFallsWithoutLife(true);
     m_layer->SetEnemies(m_enemies);
     m_enemies->SetLayer(m_layer);
     m_enemies->SetHero(m_hero);

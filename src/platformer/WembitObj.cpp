@@ -248,6 +248,10 @@ void WembitObj::Update(Vec2D* scroll) {
     // 1. A new code state.
     if (m_object.m_codeState != m_object.m_prevCodeState) {
         EndCodeState();
+        if (StandsWithoutLife()) {
+            SetCode(kCodeCollapse);
+            m_object.SetVisible(true);
+        }
         m_object.m_prevCodeState = m_object.m_codeState;
         StartCodeState();
     }
@@ -617,6 +621,33 @@ void WembitObj::EndCodeState() {
         break;
     default:
         break;
+    }
+}
+
+// The hurt, stagger, air-hurt and released states end in the collapse when
+// the hit that brought them took the last life. Other reactions leave the hero
+// some other way: the knock-down gets him up after its count, a stagger or an
+// air hurt plays over a code that carries on and is cut short by the next
+// move the pad starts (a jump's take-off, a blow, a walk, an air kick). Any
+// code that would have him stand or move with no life left becomes the
+// collapse instead, so every defeat ends where a press replays the level. The
+// level's end is left alone: its code is not one of these.
+bool WembitObj::StandsWithoutLife() const {
+    if (!m_fallsWithoutLife || gGlobalUser.GetLife() != 0)
+        return false;
+    switch (m_object.m_codeState) {
+    case kCodeCreated:
+    case kCodeHurt:
+    case kCodeStagger:
+    case kCodeCollapse:
+    case kCodeDefeated:
+    case kCodeKnockedDown:
+    case kCodeLevelComplete:
+    case kCodeReleased:
+    case kCodeHeld:
+        return false;
+    default:
+        return true;
     }
 }
 

@@ -197,6 +197,9 @@ public:
     s32 GetJumpHeight() const { return m_jumpOffset.y; }
     bool HasPowerGloves() const { return m_powerGlovesOn != 0; }
     CommonBgCollideObject* GetSidekick() const { return m_sidekick; }
+    // On a level (the platformer's world sets it) a hero whose life is gone
+    // always falls; the Gadget worlds, which have no defeat, leave it off.
+    void SetFallsWithoutLife(bool on) { m_fallsWithoutLife = on; }
 
     // Switches the costume where the gloves came on or ran out; true when
     // the animation changed.
@@ -253,6 +256,8 @@ public:
     FileRef<ANIM> m_powerAnim;
 
 private:
+    bool m_fallsWithoutLife = false;
+
     u16 First(u8 range) const { return m_frameRanges[range][GetGloveColor()][0]; }
     u16 Last(u8 range) const { return m_frameRanges[range][GetGloveColor()][1]; }
 
@@ -278,6 +283,7 @@ private:
     static bool IsLoopingSeq(u8 seq);
     u16 LoopLastFrame(u8 seq) const;
     void AwardLevelEndBadges();
+    bool StandsWithoutLife() const;
 
     void PlaceSprite(const Vec2D* scroll);
     s16 BodyCentreX() const;

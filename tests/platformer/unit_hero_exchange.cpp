@@ -173,6 +173,108 @@ TEST_F(HeroExchange, ALifeEndingHitEndsInTheCollapse) {
     EXPECT_EQ(Obj().m_codeState, WembitObj::kCodeCollapse);
 }
 
+// Every reaction to the hit that takes the last life ends in the collapse and
+// the defeated state, also where the reaction is left without its own end:
+// the knock-down's count, a stagger or an air hurt cut short by the move the
+// pad starts next.
+TEST_F(HeroExchange, EveryWayOfLosingTheLastLifeEndsDefeated) {
+    enum When { kStanding, kTakingOff, kInTheAir };
+    struct Case {
+        const char* name;
+        When when;
+        u8 kind;
+        u32 tap, held;  // pressed on the update after the hit, then held
+    };
+    const u32 B = PAD_BUTTON_B, A = PAD_BUTTON_A, RIGHT = PAD_KEY_RIGHT;
+    // clang-format off
+    const Case cases[] = {
+        {"knocked down, lies still", kStanding, 2, 0, 0},
+        {"knocked down, walks on", kStanding, 2, 0, RIGHT},
+        {"staggered, then a blow", kStanding, 1, B, 0},
+        {"staggered, then a walk", kStanding, 1, 0, RIGHT},
+        {"staggered, then a jump", kStanding, 1, A, 0},
+        {"staggered on the jump's take-off", kTakingOff, 1, 0, 0},
+        {"staggered on the take-off, walking on", kTakingOff, 1, 0, RIGHT},
+        {"hurt in the air, then an air kick", kInTheAir, 0, B, 0},
+        {"staggered in the air, then an air kick", kInTheAir, 1, B, 0},
+        {"hurt in the air, lands", kInTheAir, 0, 0, 0},
+        {"hurt on the ground", kStanding, 0, 0, RIGHT},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gGlobalUser.m_life = 10;
+        hero_.reset();
+        MakeHero();
+        hero_->SetFallsWithoutLife(true);
+        Steps(3, 0);
+        if (c.when != kStanding) {
+            // A tapped: the update after its release decides the jump.
+            Step(PAD_BUTTON_A);
+            Steps(2, 0);
+            ASSERT_EQ(Obj().m_codeState, WembitObj::kCodeJump);
+        }
+        if (c.when == kInTheAir) {
+            for (int i = 0; i < 30 && hero_->GetJumpHeight() > -8; ++i)
+                Step(0);
+            ASSERT_LE(hero_->GetJumpHeight(), -8);
+        }
+        gGlobalUser.m_life = 1;
+        std::unique_ptr<CommonBgCollideObject> attacker(MakeActor(4, X + 5, Y));
+        WembitObj::ATTACK_INFO info = Record(attacker.get(), 1, c.kind, 1);
+        ASSERT_TRUE(hero_->EnemyAttackCharacter(&info));
+        ASSERT_EQ(gGlobalUser.GetLife(), 0);
+        if (c.tap) {
+            Step(c.tap);
+            Step(c.held);
+        }
+        bool collapsed = false;
+        int stoodAt = -1;
+        for (int i = 0; i < 200 && Obj().m_codeState != WembitObj::kCodeDefeated; ++i) {
+            const u8 before = Obj().m_prevCodeState;
+            Step(c.held);
+            collapsed |= Obj().m_codeState == WembitObj::kCodeCollapse;
+            // A move the update started (a code set in an update starts in
+            // the next), or the idle frames of a hero back on his feet.
+            const u8 code = Obj().m_prevCodeState;
+            const bool move = code != before && (code == WembitObj::kCodeWalk || code == WembitObj::kCodeCombo ||
+                                                 code == WembitObj::kCodeJump || code == WembitObj::kCodeAirKick);
+            if (stoodAt < 0 && (move || Obj().m_seqState == WembitObj::kSeqIdle))
+                stoodAt = i;
+        }
+        EXPECT_TRUE(collapsed);
+        EXPECT_EQ(Obj().m_codeState, WembitObj::kCodeDefeated);
+        EXPECT_EQ(stoodAt, -1) << "the hero stood or moved with no life left";
+        EXPECT_EQ(CountStarted("A_SX_Collapse_6.ogg"), 1);
+        calls_.clear();
+    }
+}
+
+// The level's end stands even with no life left, and outside a level (the
+// Gadget worlds) a hero without life is left as he is.
+TEST_F(HeroExchange, NoCollapseAtTheLevelsEndOrOutsideALevel) {
+    std::unique_ptr<CommonBgCollideObject> attacker(MakeActor(4, X + 5, Y));
+    for (const bool onALevel : {true, false}) {
+        SCOPED_TRACE(onALevel ? "the level ends" : "outside a level");
+        gGlobalUser.m_life = 10;
+        hero_.reset();
+        MakeHero();
+        hero_->SetFallsWithoutLife(onALevel);
+        Steps(3, 0);
+        gGlobalUser.m_life = 1;
+        WembitObj::ATTACK_INFO info = Record(attacker.get(), 1, 2, 1);
+        ASSERT_TRUE(hero_->EnemyAttackCharacter(&info));
+        Steps(10, 0);
+        if (onALevel)
+            Obj().m_codeState = WembitObj::kCodeLevelComplete;
+        for (int i = 0; i < 80; ++i) {
+            Step(0);
+            ASSERT_NE(Obj().m_codeState, WembitObj::kCodeCollapse) << "update " << i;
+        }
+        EXPECT_EQ(Obj().m_codeState, onALevel ? WembitObj::kCodeLevelComplete : WembitObj::kCodeIdle);
+    }
+}
+
 TEST_F(HeroExchange, AStaggeredIdleHeroReturnsToItsIdleFrames) {
     std::unique_ptr<CommonBgCollideObject> attacker(MakeActor(4, X + 5, Y));
     WembitObj::ATTACK_INFO info = Record(attacker.get(), 1, 1, 1);

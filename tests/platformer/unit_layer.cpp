@@ -593,6 +593,34 @@ TEST_F(LayerTest, ABeatenEnemyGivesItsSlotBackAndStaysGone) {
     EXPECT_FALSE(layer_->GetAutoStartRestartState(0));
 }
 
+// A ghost keeps its attack slot while off the view; when the spawner deletes
+// it far from the view the slot comes free, and an enemy waiting for one gets
+// it on its next update.
+TEST_F(LayerTest, AnEnemyTheSpawnerDeletesGivesItsSlotBack) {
+    level_.id = 12;  // the camera may go back left
+    Start({{35, 200, 120, "jellyfish.anm"}, {35, 240, 120, "jellyfish.anm"}, {46, 280, 120, "skeleton_tuna.anm"}});
+    Frame();
+    Frame();
+    JellyfishGhostObj* ghost = enemies_->m_jellyfish.head;
+    SkeletonTunaObj* tuna = enemies_->m_skeletonTunas.head;
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_NE(ghost->m_next, nullptr);
+    ASSERT_NE(tuna, nullptr);
+    const EnemyAttackManager& manager = *enemies_->GetAttackManager();
+    EXPECT_EQ(manager.GetSideCount(0) + manager.GetSideCount(1), 2);
+    EXPECT_EQ(tuna->m_attackReply, EnemyAttackManager::kWait);
+    // Off the view, short of the spawner's reach, the ghost keeps its slot.
+    PlaceOnScreen(&ghost->m_object, -300, 120);
+    Frame();
+    ASSERT_EQ(enemies_->m_jellyfish.head, ghost);
+    EXPECT_EQ(tuna->m_attackReply, EnemyAttackManager::kWait);
+    PlaceOnScreen(&ghost->m_object, -401, 120);
+    Frame();
+    ASSERT_EQ(Count(enemies_->m_jellyfish), 1);
+    EXPECT_NE(tuna->m_attackReply, EnemyAttackManager::kWait);
+    EXPECT_EQ(manager.GetSideCount(0) + manager.GetSideCount(1), 2);
+}
+
 // ---- The camera --------------------------------------------------------------------
 
 TEST_F(LayerTest, TheLeftWallFollowsTheViewAtMostFourPixelsAFrameExceptInLevels12And22) {

@@ -114,14 +114,16 @@ TEST(LevelRun, LevelSixUnderTheCheatEndsUnhurtWithTwoBadgesAndSavesItsRewardPoin
     const MenuRun r = RunMenus(powerOff + 10, StartLevel(6, start, "RIGHT UP DOWN"), SaveBlock(6, 0, false),
                                {"--cheats", "--power-off-at", std::to_string(powerOff)});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
-    for (const auto& e : r.audio) {
-        const std::string f = e.value("file", "");
-        if (e.value("call", "") == "StartAudio" && f.find("Break") != std::string::npos)
-            ADD_FAILURE() << "a prop broke: " << e.dump();
-    }
     EXPECT_TRUE(HeroHurts(r).empty());
     const std::vector<long> fanfare = Starts(r, kFanfare);
     ASSERT_EQ(fanfare.size(), 1u);
+    // Before the level ends: the Gadget round after it breaks its boards.
+    for (const auto& e : r.audio) {
+        const std::string f = e.value("file", "");
+        if (e.value("call", "") == "StartAudio" && f.find("Break") != std::string::npos &&
+            e.value("tick", 0L) < fanfare[0])
+            ADD_FAILURE() << "a prop broke: " << e.dump();
+    }
     const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1] - popups[0], 90);
@@ -246,10 +248,10 @@ std::vector<std::string> LevelSixScript(long& last) {
 bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
 
 // Walking, a tap-jump (the thud 50 ticks after its swish), the first prop
-// broken with B and its small health collected, hurt in the first arena,
-// both arenas beaten (their locks hold, then let go) and the level-end lock
-// reached: the fanfare, the one badge a hurt hero who never called Dorvin
-// earns, its pop-up, and the next level's start: the Gadget tutorial.
+// broken with B and its small health collected, both arenas beaten unhurt
+// (their locks hold, then let go) and the level-end lock reached: the
+// fanfare, the two badges of an unhurt hero who never called Dorvin, their
+// pop-ups, and the next level's start: the Gadget tutorial.
 TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     long last = 0;
     const std::vector<std::string> script = LevelSixScript(last);
@@ -292,17 +294,15 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     }
     ASSERT_EQ(arenas.size(), 2u);
     EXPECT_GT(walkedTo, 2000);
+    // Each arena's one anchovy stays in front of the masher, who beats it
+    // unhurt; a hurt would come at most every 91 ticks.
     const std::vector<long> hurts = HeroHurts(r);
-    ASSERT_FALSE(hurts.empty());
-    const long firstArenaFrom = kLevelSix + arenas[0].first - 1, firstArenaTo = kLevelSix + arenas[0].second - 1;
-    EXPECT_TRUE(std::any_of(hurts.begin(), hurts.end(), [&](long t) {
-        return t >= firstArenaFrom && t <= firstArenaTo;
-    })) << "hurt in the first arena";
+    EXPECT_TRUE(hurts.empty());
     for (size_t i = 1; i < hurts.size(); ++i)
         EXPECT_GE(hurts[i] - hurts[i - 1], 91) << "hurts " << i - 1 << " and " << i;
 
-    // The end: the fanfare after the second arena, one pop-up, then the
-    // Gadget tutorial state built.
+    // The end: the fanfare after the second arena, the two badges' pop-ups,
+    // then the Gadget tutorial state built.
     const std::vector<long> fanfare = Starts(r, kFanfare);
     ASSERT_EQ(fanfare.size(), 1u);
     EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
@@ -326,7 +326,7 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     EXPECT_GT(songTicks, 60 * 30) << "the song runs over a minute";
     EXPECT_GT(fanfare[0] - songAt, songTicks) << "the level outlasts one pass of its song";
     const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
-    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups.size(), 2u);
     EXPECT_GE(popups[0], fanfare[0]);
     std::vector<int> statesAfter;
     bool ended = false;
@@ -340,10 +340,10 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
 
     // The save: "Do not call Dorvin for a level" (the twelfth badge, 11
-    // counted from 0), not "Take no damage in a level" (10).
+    // counted from 0) and "Take no damage in a level" (10).
     ASSERT_GE(r.saveAfter.size(), 172u);
     EXPECT_TRUE(HasBadge(r.saveAfter, 11));
-    EXPECT_FALSE(HasBadge(r.saveAfter, 10));
+    EXPECT_TRUE(HasBadge(r.saveAfter, 10));
 }
 
 }  // namespace

@@ -169,19 +169,23 @@ TEST(StoryLevel, TheDebugChordLeavesOnlyWithCheats) {
     }
 }
 
-// Walking right without fighting: the first arena's enemies hit the hero,
-// never twice within 91 ticks (its blink after each hit), until it
-// collapses; a button then replays level 6 from its start, the same area
-// still running (no second area start).
+// Walking right into the first arena and standing there without fighting:
+// its enemy hits the hero, never twice within 91 ticks (its blink after each
+// hit), until it collapses; a button then replays level 6 from its start, the
+// same area still running (no second area start).
 TEST(StoryLevel, TheEnemiesWinAndAButtonReplaysTheLevel) {
-    // The collapse comes about 3770 ticks in; the button waits until the
+    // RIGHT held until the hero stands in the first arena, a little left of
+    // its enemy (pushed against the screen's edge it would never strike).
+    const long stop = kLevel + 5 + 240;
+    // The collapse comes about 1310 ticks in; the button waits until the
     // hero lies defeated.
-    const long replay = kLevel + 3900;
+    const long replay = kLevel + 1450;
     // Played in the level probe's copy of the module, which writes the hero's
     // life after every update.
-    const MenuRun r =
-        RunMenus(replay + 20, Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT"}, Press(replay, "A")}),
-                 SaveBlock(6, 0, false), {}, LEVEL_PROBE_TITLE_DIR);
+    const MenuRun r = RunMenus(
+        replay + 20,
+        Steps({ContinueAsHero(), {Tick(kLevel + 5) + "press RIGHT", Tick(stop) + "release RIGHT"}, Press(replay, "A")}),
+        SaveBlock(6, 0, false), {}, LEVEL_PROBE_TITLE_DIR);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     std::vector<long> hits = StartTicks(r, "A_SX_GetHit1_6.ogg");
     const std::vector<long> hits2 = StartTicks(r, "A_SX_GetHit2_6.ogg");
