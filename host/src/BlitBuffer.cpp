@@ -620,8 +620,9 @@ void C2DBufferManager::cleanup2D() {
     if (s_manager.texture && eglGetCurrentContext() == s_manager.config->eglContext)
         glDeleteTextures(1, &s_manager.texture);
     s_manager.texture = 0;
-    s_manager.sent.clear();
-    s_manager.packed.clear();
+    // The copies go with the buffers: a lesson left gives its memory back.
+    std::vector<U8>().swap(s_manager.sent);
+    std::vector<U8>().swap(s_manager.packed);
     s_manager.drawn = false;
     s_manager.buffers.clear();
     s_manager.next = 0;
