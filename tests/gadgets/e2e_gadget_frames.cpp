@@ -197,6 +197,18 @@ protected:
         // The same questions and places every run.
         Math::s_randContext.x = 4242;
     }
+    // Starts the case's Gadget on its level and runs it until it stands in
+    // play (at most 600 updates).
+    Ready StartInPlay(const Case& c) {
+        gGlobalUser.SetCurrentLevel(c.level);
+        screen_.reset(c.make());
+        Ready r;
+        for (int u = 0; u < 600 && !r.ready; ++u) {
+            testsupport::RunEngineFrame([&] { screen_->Update(); });
+            r = c.ready(*screen_);
+        }
+        return r;
+    }
     void TearDown() override {
         screen_.reset();
         // Drawn frames are held for two frame ends: let them go before the files.
@@ -269,13 +281,7 @@ protected:
 
 TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
     const Case& c = GetParam();
-    gGlobalUser.SetCurrentLevel(c.level);
-    screen_.reset(c.make());
-    Ready r;
-    for (int u = 0; u < 600 && !r.ready; ++u) {
-        testsupport::RunEngineFrame([&] { screen_->Update(); });
-        r = c.ready(*screen_);
-    }
+    const Ready r = StartInPlay(c);
     ASSERT_TRUE(r.ready) << c.name << " never stood in play";
     ASSERT_GT(r.objects, 1);
     // The bubbles' screen keeps a text it never lays out, so never draws.
@@ -401,13 +407,7 @@ TEST_P(GadgetFrame, AnswersStandClearOfEachOtherWhileAChildAnswers) {
             testsupport::RunEngineFrame([] {});
             gCurManager.SetCurType(type);
             Math::s_randContext.x = seed;
-            gGlobalUser.SetCurrentLevel(c.level);
-            screen_.reset(c.make());
-            Ready r;
-            for (int u = 0; u < 600 && !r.ready; ++u) {
-                testsupport::RunEngineFrame([&] { screen_->Update(); });
-                r = c.ready(*screen_);
-            }
+            const Ready r = StartInPlay(c);
             ASSERT_TRUE(r.ready) << c.name << " never stood in play";
             int pictures = 0, numbers = 0;
             for (int u = 0; u <= 60; ++u) {
