@@ -103,17 +103,17 @@ BOOL GX_IsDispOn() { return sIsDispOn; }
 void GX_DispOff() {
     u32 dispcnt = HW_RegRead32(REG_DISPCNT_OFFSET);
     sIsDispOn = 0;
-    sDispMode = (u16)((dispcnt >> 16) & 3);
-    HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt & ~0x30000u);
+    sDispMode = (u16)((dispcnt & kDispCntModeMask) >> kDispCntModeShift);
+    HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt & ~kDispCntModeMask);
 }
 
 void GX_DispOn() {
     sIsDispOn = 1;
     u32 dispcnt = HW_RegRead32(REG_DISPCNT_OFFSET);
     if (sDispMode != 0)
-        dispcnt = (dispcnt & ~0x30000u) | ((u32)sDispMode << 16);
+        dispcnt = (dispcnt & ~kDispCntModeMask) | ((u32)sDispMode << kDispCntModeShift);
     else
-        dispcnt |= 0x10000u;
+        dispcnt |= kDispCntGraphicsMode;
     HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt);
 }
 
@@ -122,7 +122,7 @@ void GX_SetGraphicsMode(GXDispMode dispMode, GXBGMode bgMode, GXBG0As bg0As3d) {
     sDispMode = (u16)dispMode;
     u32 shown = sIsDispOn ? (u32)dispMode : 0u;
     dispcnt &= ~0x000F000Fu;
-    dispcnt |= (u32)bgMode | ((u32)bg0As3d << 3) | (shown << 16);
+    dispcnt |= (u32)bgMode | ((u32)bg0As3d << 3) | (shown << kDispCntModeShift);
     HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt);
     if (dispMode == 0)
         sIsDispOn = 0;

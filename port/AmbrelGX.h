@@ -143,6 +143,13 @@ typedef enum {
     GX_DISPMODE_MMEM = 3,
 } GXDispMode;
 
+// The display-mode field of a display-control register (bits 16-17, a
+// GXDispMode). The sub engine's register has only the field's low bit,
+// graphics: cleared, that screen shows nothing.
+constexpr u32 kDispCntModeShift = 16;
+constexpr u32 kDispCntModeMask = 0x30000u;
+constexpr u32 kDispCntGraphicsMode = 0x10000u;
+
 typedef enum {
     GX_BGMODE_0 = 0,
     GX_BGMODE_1 = 1,

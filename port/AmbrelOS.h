@@ -62,5 +62,6 @@ int OS_VSNPrintf(char* buffer, size_t size, const char* format, va_list args);
 extern void (*OS_PutString)(const char* text);
 void OS_PutStringPRINTF(const char* text);
 
-// The tail of the vertical-blank wait; the application shell owns it.
+// The tail of the vertical-blank wait, called by OS_WaitVBlankIntr: the
+// engine defines it (it composites and presents the frame, then yields once).
 void QDT_HackVBLWait();

@@ -1,6 +1,8 @@
 #include "WembitObj.h"
 
 #include "AmbrelSound.h"
+#include "BreakableObj.h"
+#include "CollectibleObj.h"
 #include "CommonFunctions.h"
 #include "GlobalUser.h"
 #include "Input.h"
@@ -101,8 +103,8 @@ u32 PlayHeroSound(const char* name, bool loop) {
     return AmbrelSound::PlaySound(name, gGlobalUser.GetSFXVolume(), 128, 0, loop ? AmbrelSound::kFlagLoop : 0);
 }
 
-bool IsPickup(u16 id) { return id >= 23 && id <= 26; }
-bool IsBreakable(u16 id) { return id >= 9 && id <= 15; }
+bool IsPickup(u16 id) { return id >= CollectibleObj::kPowerGloves && id <= CollectibleObj::kSmallHealth; }
+bool IsBreakable(u16 id) { return id >= BreakableObj::kFirstBreakable && id <= BreakableObj::kLastBreakable; }
 
 s16 Abs(s32 v) { return static_cast<s16>(v < 0 ? -v : v); }
 
@@ -1247,21 +1249,21 @@ bool WembitObj::CharacterAttackEnemy(ATTACK_INFO* info) {
     }
     if (IsPickup(id) && Overlaps(&m_object, 0, info)) {
         switch (id) {
-        case 23:
+        case CollectibleObj::kPowerGloves:
             gGlobalUser.ChangeScore(20);
             m_powerGlovesOn = 1;
             m_glovesTimer = kGlovesUpdates;
             m_vulnerable = 0;
             break;
-        case 24:
+        case CollectibleObj::kLargeHealth:
             gGlobalUser.ChangeLife(5);
             gGlobalUser.ChangeScore(10);
             break;
-        case 25:
+        case CollectibleObj::kSpecialEnergy:
             gGlobalUser.ChangeSpecial(5);
             gGlobalUser.ChangeScore(15);
             break;
-        default:
+        default:  // CollectibleObj::kSmallHealth
             gGlobalUser.ChangeLife(2);
             gGlobalUser.ChangeScore(5);
             break;

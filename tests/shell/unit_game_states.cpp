@@ -7,9 +7,9 @@
 #include "File.h"
 #include "GameState.h"
 #include "GlobalUser.h"
+#include "Screen.h"
 #include "ShellTestSupport.h"
 #include "ShellTrace.h"
-#include "StandIns.h"
 
 using ::testing::ExitedWithCode;
 
@@ -39,7 +39,9 @@ TEST(GameStateTable, InvalidIdStopsTheGame) {
 }
 
 namespace {
-class MarkerState : public SimpleGameState<StandIn::IdleScreen> {};
+// A screen that stays until something switches away.
+class MarkerScreen : public Screen {};
+class MarkerState : public SimpleGameState<MarkerScreen> {};
 
 Game::State* MakeMarkerForMenu(GameStateId id) { return id == 6 ? new MarkerState : nullptr; }
 }  // namespace

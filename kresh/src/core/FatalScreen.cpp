@@ -38,7 +38,7 @@ void SetUpDisplay() {
     GX_SetGraphicsMode(GX_DISPMODE_GRAPHICS, GX_BGMODE_0, GX_BG0_AS_2D);
     GXS_SetGraphicsMode(GX_BGMODE_0);
     GX_DispOff();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~0x30000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~kDispCntModeMask);
     GXx_SetZadaduBrightness_(HW_RegAddr(REG_ZADADU_BRIGHT_OFFSET), 0);
     GXx_SetZadaduBrightness_(HW_RegAddr(REG_SUB_OFFSET + REG_ZADADU_BRIGHT_OFFSET), 0);
 
@@ -114,7 +114,7 @@ void ShowBackgroundZeroAlone() {
     HW_RegWrite32(REG_DISPCNT_OFFSET, dispcnt | 0x0100);
     HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~0x1F00u);
     GX_DispOn();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | 0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | kDispCntGraphicsMode);
     GXx_SetZadaduBrightness_(HW_RegAddr(REG_ZADADU_BRIGHT_OFFSET), 0);
     GXx_SetZadaduBrightness_(HW_RegAddr(REG_SUB_OFFSET + REG_ZADADU_BRIGHT_OFFSET), 0);
 }

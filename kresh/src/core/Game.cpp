@@ -64,8 +64,6 @@ constexpr u16 kPower3DRender = 0x0004;
 constexpr u16 kPower3DGeometry = 0x0008;
 constexpr u16 kPowerSub2D = 0x0200;
 constexpr u16 kPowerEngines = kPowerMain2D | kPower3DRender | kPower3DGeometry | kPowerSub2D;
-// The sub engine's display-mode bit: cleared, its screen shows nothing.
-constexpr u32 kDispCntGraphicsMode = 0x10000u;
 // The interrupt of the other processor's receive queue.
 constexpr OSIrqMask kIrqProcessorReceive = 0x40000;
 
@@ -258,7 +256,7 @@ void Main::ReInit() {
     GX_VBlankIntr(TRUE);
     OS_WaitVBlankIntr();
     GX_DispOn();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | 0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | kDispCntGraphicsMode);
 }
 
 // ---- Game states ----------------------------------------------------------------

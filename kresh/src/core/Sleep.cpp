@@ -41,12 +41,12 @@ void PreSleepCallback(void*) {
     while (PM_GetBackLight(&s_topBackLight, &s_bottomBackLight) != 0) {}
     while (PM_SetLCDPower(0) == 0) {}
     GX_DispOff();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) & ~kDispCntGraphicsMode);
 }
 
 void PostSleepCallback(void*) {
     GX_DispOn();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | 0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | kDispCntGraphicsMode);
     while (PM_SetLCDPower(1) == 0) {}
     while (PM_SetBackLight(0, s_topBackLight) != 0) {}
     while (PM_SetBackLight(1, s_bottomBackLight) != 0) {}

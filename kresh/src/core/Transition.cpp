@@ -107,7 +107,7 @@ void Init() {
     }
     OS_WaitVBlankIntr();
     GX_DispOn();
-    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | 0x10000u);
+    HW_RegWrite32(REG_DB_DISPCNT_OFFSET, HW_RegRead32(REG_DB_DISPCNT_OFFSET) | kDispCntGraphicsMode);
 }
 
 void Start(u32 screen, s32 type, u32 frames) {
