@@ -16,21 +16,21 @@
 #include <cstring>
 #include <string>
 
-#include "AnimSheet.h"
-#include "Anims.h"
-#include "CurShapes.h"
 #include "DataGen.h"
-#include "Fonts.h"
-#include "FrontEndArt.h"
-#include "Lessons.h"
-#include "Levels.h"
-#include "Music.h"
-#include "Narration.h"
-#include "Sounds.h"
+#include "art/AnimSheet.h"
+#include "art/Anims.h"
+#include "art/CurShapes.h"
+#include "art/FrontEndArt.h"
+#include "audio/Music.h"
+#include "audio/Narration.h"
+#include "audio/Sounds.h"
+#include "fonts/Fonts.h"
+#include "lessons/Lessons.h"
+#include "levels/Levels.h"
 // The tutorial module's interface pictures.
-#include "TutorialArt.h"
+#include "art/TutorialArt.h"
 // The place-value screen's art.
-#include "OctoArt.h"
+#include "art/OctoArt.h"
 
 namespace {
 

@@ -49,7 +49,7 @@ target_link_libraries(fuzz_game_group PUBLIC fuzz_settings brinehold_game nlohma
 add_library(fuzz_host_group OBJECT ${FUZZ_DIR}/FuzzHostLoaders.cpp
             ${PROJECT_SOURCE_DIR}/tests/lessons/LessonFixtures.cpp
             ${FUZZ_PLENWICK_SRC}/LessonTable.cpp ${FUZZ_PLENWICK_SRC}/LessonLookup.cpp ${FUZZ_PLENWICK_SRC}/CGeoActor.cpp
-            ${PROJECT_SOURCE_DIR}/tools/OggVorbis.cpp ${PROJECT_SOURCE_DIR}/tools/DataGen.cpp)
+            ${PROJECT_SOURCE_DIR}/tools/formats/OggVorbis.cpp ${PROJECT_SOURCE_DIR}/tools/DataGen.cpp)
 target_include_directories(fuzz_host_group PUBLIC ${FUZZ_PLENWICK_SRC} ${PROJECT_SOURCE_DIR}/tools
                            ${PROJECT_SOURCE_DIR}/tests/lessons)
 target_link_libraries(fuzz_host_group PUBLIC fuzz_settings PkgConfig::VORBIS)

@@ -7,7 +7,7 @@
 
 #include "HeadlessHost.h"
 #include "HostRuntime.h"
-#include "OggVorbis.h"
+#include "formats/OggVorbis.h"
 
 namespace lessons {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "DataGen.h"
-#include "FmtPng.h"
+#include "formats/FmtPng.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "AppInterface.h"
 #include "ButtonMPI.h"
 #include "DataGen.h"
-#include "FmtPng.h"
 #include "HostRuntime.h"
 #include "PlenwickTestSupport.h"
 #include "RunConsole.h"
+#include "formats/FmtPng.h"
 
 using namespace testsupport;
 using namespace plenwick;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "DataGen.h"
-#include "FmtLayer.h"
-#include "FmtTileset.h"
 #include "ResourcesFiles.h"
+#include "formats/FmtLayer.h"
+#include "formats/FmtTileset.h"
 
 namespace {
 

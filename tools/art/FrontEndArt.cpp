@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "FmtLayer.h"
-#include "FmtScene.h"
-#include "FmtTileset.h"
 #include "ResourcesFiles.h"
+#include "formats/FmtLayer.h"
+#include "formats/FmtScene.h"
+#include "formats/FmtTileset.h"
 #include "frontend/CutSceneData.h"
 
 namespace DataGen {

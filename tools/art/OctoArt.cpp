@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "Anims.h"
-#include "FmtAnim.h"
-#include "FmtLayer.h"
-#include "FmtScene.h"
-#include "FmtTileset.h"
 #include "LevelArt.h"
 #include "ResourcesFiles.h"
+#include "formats/FmtAnim.h"
+#include "formats/FmtLayer.h"
+#include "formats/FmtScene.h"
+#include "formats/FmtTileset.h"
 
 namespace DataGen {
 

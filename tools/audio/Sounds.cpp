@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "Music.h"
-#include "OggVorbis.h"
 #include "Synth.h"
+#include "formats/OggVorbis.h"
 
 namespace DataGen {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FmtPng.h"
+#include "formats/FmtPng.h"
 
 namespace DataGen {
 

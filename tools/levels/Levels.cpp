@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "FmtLayer.h"
-#include "FmtScene.h"
-#include "FmtTileset.h"
-#include "FmtTypeSet.h"
-#include "LevelArt.h"
 #include "LevelTable.h"
 #include "ResourcesFiles.h"
+#include "art/LevelArt.h"
+#include "formats/FmtLayer.h"
+#include "formats/FmtScene.h"
+#include "formats/FmtTileset.h"
+#include "formats/FmtTypeSet.h"
 #include "platformer/AutoStartTypes.h"
 #include "platformer/MainGameFiles.h"
 

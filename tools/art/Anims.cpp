@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "FmtAnim.h"
 #include "PanelText.h"
 #include "Sprites.h"
+#include "formats/FmtAnim.h"
 
 namespace DataGen {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "OggVorbis.h"
 #include "Synth.h"
 #include "curriculum/NarrationClips.h"
+#include "formats/OggVorbis.h"
 #include "frontend/CutSceneData.h"
 
 namespace DataGen {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "FmtAnim.h"
 #include "curriculum/CurPictures.h"
+#include "formats/FmtAnim.h"
 
 namespace DataGen {
 

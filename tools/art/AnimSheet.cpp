@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "FmtAnim.h"
-#include "FmtPng.h"
+#include "formats/FmtAnim.h"
+#include "formats/FmtPng.h"
 
 namespace DataGen {
 

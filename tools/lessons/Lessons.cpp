@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "FmtLesson.h"
-#include "FmtPng.h"
 #include "LessonTable.h"
-#include "Narration.h"
-#include "OggVorbis.h"
-#include "Synth.h"
+#include "audio/Narration.h"
+#include "audio/Synth.h"
+#include "formats/FmtLesson.h"
+#include "formats/FmtPng.h"
+#include "formats/OggVorbis.h"
 
 namespace DataGen {
 

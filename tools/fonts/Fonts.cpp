@@ -7,7 +7,7 @@
 #include <iterator>
 #include <map>
 
-#include "FmtFont.h"
+#include "formats/FmtFont.h"
 
 namespace DataGen {
 
