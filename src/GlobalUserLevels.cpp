@@ -26,8 +26,6 @@ bool IsStoryCutScene(int id) {
 
 bool IsPlatformerLevel(int id) { return IsRegularLevel(id) || IsBossLevel(id) || id == kLevelCredits; }
 
-bool IsGadgetLevel(int id) { return id >= kLevelGadgetFuzmire && id <= kLevelGadgetNinjaCastle; }
-
 // The story's course: what follows each id when the hero did not die.
 enum class Then : u8 {
     GoTo,         // to `next`, remembering the current id as the return level

@@ -83,3 +83,12 @@ constexpr bool IsBossLevel(int id) {
     return id == kLevelFuzmireBoss || id == kLevelPirateShipBoss || id == kLevelPortTownBoss ||
            id == kLevelKelpForestBoss || id == kLevelZiroBoss;
 }
+
+// A stage's Gadget record, played after each of its levels.
+constexpr bool IsGadgetLevel(int id) { return id >= kLevelGadgetFuzmire && id <= kLevelGadgetNinjaCastle; }
+
+// A level whose camera has no left wall: the view may scroll back to the
+// level's start, and the arena's left limit, which the bosses and the carps
+// keep to, stays at the room's left, so a carp there keeps to the level's
+// first 320 px. The generator keeps such a level's carps in its first screen.
+constexpr bool IsLevelWithoutLeftWall(int id) { return id == kLevelPirateShip2 || id == kLevelKelpForest2; }

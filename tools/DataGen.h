@@ -1,9 +1,10 @@
 // Shared plumbing of the sample-data generator: where the files go, how they
 // are written, and how problems are reported. Each content unit (sounds,
-// narration, animations, curriculum pictures, fonts, levels, start-up art) has
-// a writer and a checker registered in datagen_main.cpp; the file formats they
-// write are units of their own (the Fmt*.h headers), so a new screen adds
-// content and never format code.
+// narration, animations, curriculum pictures, fonts, levels, start-up art:
+// the folders audio/, art/, fonts/, levels/, lessons/) has a writer and a
+// checker registered in datagen_main.cpp; the file formats they write are
+// units of their own (formats/), so a new screen adds content and never
+// format code.
 #pragma once
 #include <cstddef>
 #include <cstdint>

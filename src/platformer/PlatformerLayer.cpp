@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSimpleObject.h"
+#include "LevelTable.h"
 #include "Panic.h"
 #include "PlatformerEnemies.h"
 #include "SpScene.h"
@@ -170,7 +171,7 @@ void PlatformerLayer::Load() {
     }
 }
 
-bool PlatformerLayer::hasScrollRestrictions() const { return m_level->id != 12 && m_level->id != 22; }
+bool PlatformerLayer::hasScrollRestrictions() const { return !IsLevelWithoutLeftWall(m_level->id); }
 
 void PlatformerLayer::Update(Vec2D* scroll, CommonSimpleObject* hero) {
     GlobalUser& user = gGlobalUser;

@@ -32,7 +32,7 @@ struct SoundDef {
 // clang-format off
 const SoundDef kSounds[] = {
     // Music: a song per stage and per boss fight, and the title's song;
-    // their scores, lengths and keys are in tools/Music.cpp. The title plays
+    // their scores, lengths and keys are in Music.cpp. The title plays
     // its song once, and the menus after it have none of their own: it lasts
     // 160 s, long enough for a child browsing them. A level loops its song
     // for the minutes it lasts, so each runs over a minute before it repeats.

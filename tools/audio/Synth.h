@@ -1,6 +1,6 @@
 // Small deterministic synthesiser for the sample sounds: tones, sweeps, noise
-// bursts and a fanfare (the songs are scores, tools/Music.h), all computed from a seed, so every run gives the
-// same samples.
+// bursts and a fanfare (the songs are scores, Music.h), all computed from a
+// seed, so every run gives the same samples.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,7 +23,7 @@ enum class Voice {
     Splash,   // noise that darkens as it fades
     Hum,      // steady loopable texture: noise and a low tone (wind, bubbles, rolling)
     Fanfare,  // a short rising tune that ends on a long note
-    Song,     // music: a score of tools/Music.h, rendered there
+    Song,     // music: a score of Music.h, rendered there
 };
 
 // Makes `samples` samples (mono, -1..1) at kSoundRate. pitch is in Hz (for a

@@ -131,20 +131,13 @@ const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, k
 const uint16_t kBossTypes[] = {kTypeDuzodaZive, kTypeVozi, kTypeZevovode, kTypeTickler, kTypeZiro};
 
 // Each level's cast: its enemy kinds (those the level preloads), the kind
-// the first arena must hold, its boss, whether it has hooks, and whether its
-// carps must stay in the first screen.
+// the first arena must hold, its boss, and whether it has hooks.
 struct LevelCast {
     int id;
     uint16_t enemies[4];
     uint16_t firstArena;
     uint16_t boss;
     bool hooks;
-    // A level whose camera has no left wall never moves the carps' room:
-    // they keep to the level's first 320 px wherever the view is (a carp
-    // further right is pulled back into them at its first step right). Its
-    // carp waits in the first screen and its arenas hold the other kinds (the
-    // first arena only the kind it must hold).
-    bool carpsFirstScreen = false;
 };
 const LevelCast kCasts[] = {
     {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
@@ -160,7 +153,7 @@ const LevelCast kCasts[] = {
     {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
     {19, {}, 0, kTypeZevovode, false},
     {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false, true},
+    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
     {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
     {24, {}, 0, kTypeDuzodaZive, false},
     {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
@@ -171,10 +164,15 @@ const LevelCast kCasts[] = {
 // clang-format on
 // Every other regular level: an anchovy and a yoush.
 const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, 0, false};
-const int kZooLevel = 44, kCreditsLevel = 32;
 
-bool IsBossLevel(int id) { return id == 9 || id == 14 || id == 19 || id == 24 || id == 30; }
-bool IsGadgetLevel(int id) { return id >= 39 && id <= 43; }
+// A level whose camera has no left wall (IsLevelWithoutLeftWall) never moves
+// the carps' room: they keep to the level's first 320 px wherever the view is
+// (a carp further right is pulled back into them at its first step right).
+// Its carp waits in the first screen and its arenas hold the other kinds (the
+// first arena only the kind it must hold).
+bool CarpsFirstScreen(const LevelCast& c) {
+    return IsLevelWithoutLeftWall(c.id) && std::find(c.enemies, c.enemies + 4, kTypeCarp) != c.enemies + 4;
+}
 
 const LevelCast& CastOf(int id) {
     for (const LevelCast& c : kCasts)
@@ -237,7 +235,7 @@ void ArenaCast(const LevelCast& cast, int arena, uint16_t out[2]) {
 
 // The kind standing in for a carp outside the first screen.
 uint16_t OutsideFirstScreen(const LevelCast& cast, uint16_t kind) {
-    if (!cast.carpsFirstScreen || kind != kTypeCarp)
+    if (!CarpsFirstScreen(cast) || kind != kTypeCarp)
         return kind;
     for (int i = 0; i < EnemyKinds(cast); ++i)
         if (cast.enemies[i] != kTypeCarp)
@@ -372,7 +370,7 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             // The first arena of a level whose carp waits in the first screen
             // holds its own kind alone: a second ghost there would zap a hero
             // held by the first.
-            if (!(a == 0 && cast.carpsFirstScreen && kinds[1] == kTypeCarp))
+            if (!(a == 0 && CarpsFirstScreen(cast) && kinds[1] == kTypeCarp))
                 out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
         }
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
@@ -382,7 +380,7 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     for (int i = 0; i < EnemyKinds(cast); ++i) {
         if (gentle && !gentle->freeAt[i])
             continue;
-        if (cast.carpsFirstScreen && cast.enemies[i] == kTypeCarp)
+        if (CarpsFirstScreen(cast) && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
         else if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->freeAt[i])
             out.push_back(Enemy(cast.enemies[i], k->freeAt[i], kDepths[i % 3], 0));
@@ -442,19 +440,19 @@ void AddBoss(uint16_t boss, std::vector<AutoStart>& out) {
 // ---- Which look and tileset each level uses -----------------------------------
 
 Stage StageOfLevel(int id) {
-    if (id == 32)
+    if (id == kLevelCredits)
         return Stage::Credits;
-    if (id == 44)
+    if (id == kLevelEnemyZoo)
         return Stage::EnemyZoo;
-    if (id == 4 || id == 39 || (id >= 6 && id <= 9))
+    if (id == kLevelNewGame || id == kLevelGadgetFuzmire || (id >= kLevelFuzmire1 && id <= kLevelFuzmireBoss))
         return Stage::Fuzmire;
-    if (id == 40 || (id >= 11 && id <= 14))
+    if (id == kLevelGadgetPirateShip || (id >= kLevelPirateShip1 && id <= kLevelPirateShipBoss))
         return Stage::PirateShip;
-    if (id == 41 || (id >= 16 && id <= 19))
+    if (id == kLevelGadgetPortTown || (id >= kLevelPortTown1 && id <= kLevelPortTownBoss))
         return Stage::PortTown;
-    if (id == 42 || (id >= 21 && id <= 24))
+    if (id == kLevelGadgetKelpForest || (id >= kLevelKelpForest1 && id <= kLevelKelpForestBoss))
         return Stage::KelpForest;
-    return Stage::NinjaCastle;  // 26-28, 30, 43
+    return Stage::NinjaCastle;  // its three levels, Ziro's and its Gadget
 }
 
 struct TilesetDef {
@@ -643,9 +641,9 @@ Scene LevelScene(Stage look) {
 
 // What a level puts in its start room of its play-field.
 void AddLevelCast(int id, int room, std::vector<AutoStart>& out) {
-    if (id == kCreditsLevel || IsGadgetLevel(id))
+    if (id == kLevelCredits || IsGadgetLevel(id))
         return;  // the credits roll over an empty field; Gadgets bring their own
-    if (id == kZooLevel)
+    if (id == kLevelEnemyZoo)
         AddZoo(out);
     else if (IsBossLevel(id) && room == 1)
         AddBoss(CastOf(id).boss, out);
@@ -808,10 +806,10 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
     for (size_t i = 0; i < in.size(); ++i) {
         const AutoStart& a = in[i];
         const bool carp = a.objectType == kTypeCarp;
-        if (a.x < firstScreen && !(carp && cast.carpsFirstScreen) &&
+        if (a.x < firstScreen && !(carp && CarpsFirstScreen(cast)) &&
             (IsEnemyType(a.objectType) || IsBossType(a.objectType) || a.objectType == kTypeLock))
             report.Problem(who, Named("autostart", int(i)) + ": an enemy or lock in the first screen");
-        if (carp && cast.carpsFirstScreen && a.x >= room.left + 320)
+        if (carp && CarpsFirstScreen(cast) && a.x >= room.left + 320)
             report.Problem(who, Named("autostart", int(i)) + ": a carp beyond the first 320 px");
         if (Is(a, 9, 11) && a.y == line && a.x - sx >= 64 && a.x - sx <= 96 && a.param1 == kHidesSmallHealth)
             crate = true;
@@ -843,7 +841,7 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         for (const AutoStart& a : in)
             if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
                 kinds.push_back(a.objectType);
-        const bool special = l == 0 && cast.firstArena, alone = special && cast.carpsFirstScreen;
+        const bool special = l == 0 && cast.firstArena, alone = special && CarpsFirstScreen(cast);
         // A stage's first level may hold one enemy in an arena.
         const size_t least = alone || GentleOf(level) ? 1 : 2, most = alone ? 1 : special ? 2 : 3;
         if (kinds.size() < least || kinds.size() > most ||
@@ -996,11 +994,11 @@ void CheckPlayfield(const std::string& path, const LayerView& layer, const std::
     }
     CheckWalk(path, layer, room[0], layer.Rect(0), report);
     for (const RoomUse& u : uses) {
-        if (u.room == 0 && u.level == kZooLevel)
+        if (u.room == 0 && u.level == kLevelEnemyZoo)
             CheckZoo(path, inRoom[0], report);
-        else if (u.room == 0 && u.level == kCreditsLevel && !inRoom[0].empty())
+        else if (u.room == 0 && u.level == kLevelCredits && !inRoom[0].empty())
             report.Problem(path, "autostarts in the credits level");
-        else if (u.room == 0 && u.level != kCreditsLevel)
+        else if (u.room == 0 && u.level != kLevelCredits)
             CheckRegularRoom(path, CastOf(u.level), u.level, room[0], layer.Rect(0), inRoom[0], report);
         else if (u.room == 1 && IsBossLevel(u.level))
             CheckBossRoom(path, u.level, layer, room[1], inRoom[1], report);
