@@ -5,18 +5,26 @@
 
 #include "AmbrelGlue.h"
 #include "AmbrelSound.h"
+#include "BBGameObjs.h"
 #include "CommonBgCollideObject.h"
 #include "File.h"
 #include "GadgetLayer.h"
 #include "GameState.h"
 #include "HwPalette.h"
+#include "LanternGameObjs.h"
 #include "Panic.h"
 #include "ResourcesFiles.h"
+#include "SSGameObjs.h"
 #include "VMZ_Logging.h"
 #include "frontend/GenericMenu.h"
 #include "platformer/PlatformerHUD.h"
 #include "platformer/ShadowObj.h"
 #include "platformer/WembitObj.h"
+
+// The hero leaves these answer objects where they float when his blow lands.
+static_assert(u16{BubbleObj::kObjID} == u16{WembitObj::kAnswerBubbleID}, "the answer bubble's id");
+static_assert(u16{LanternObj::kObjID} == u16{WembitObj::kAnswerLanternID}, "the lantern's id");
+static_assert(u16{ShurikenObj::kObjID} == u16{WembitObj::kAnswerStarID}, "the throwing star's id");
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "WembitObj.h"
 
 #include "AmbrelSound.h"
+#include "AutoStartTypes.h"
 #include "BreakableObj.h"
 #include "CollectibleObj.h"
 #include "CommonFunctions.h"
@@ -8,6 +9,7 @@
 #include "Input.h"
 #include "KapowEffectObj.h"
 #include "ShadowObj.h"
+#include "enemies/DuzodaZiveObj.h"
 
 namespace {
 
@@ -1188,8 +1190,8 @@ bool WembitObj::EnemyAttackCharacter(ATTACK_INFO* info) {
             if (kind == kAttackStagger)
                 blocked = Abs(attacker->GetX() - heroX) > (facingLeft ? 9 : 10);
             else
-                blocked = !(id == 29 && attacker->m_codeState == 15);
-            if (id == 22)
+                blocked = !(id == AutoStartType::kDuzodaZive && attacker->m_codeState == DuzodaZiveObj::kCodeSlam);
+            if (id == AutoStartType::kCarp)
                 push = 3;
         }
         if (blocked) {
@@ -1295,7 +1297,7 @@ bool WembitObj::CharacterAttackEnemy(ATTACK_INFO* info) {
     if (info->object && Abs(FeetY(&m_object) - FeetY(info->object)) > kFeetReach)
         return false;
     SetRecordDamage(info, static_cast<u8>(m_powerGlovesOn ? m_attackPower * 2 : m_attackPower));
-    if (id == 7 || id == 36 || id == 45) {
+    if (id == kAnswerBubbleID || id == kAnswerLanternID || id == kAnswerStarID) {
         info->object = &m_object;
         return true;
     }

@@ -28,6 +28,10 @@ class ShadowObj;
 
 class WembitObj {
 public:
+    // The Gadgets' answer objects (the answer bubble, the lantern, the
+    // throwing star): the hero's blow scores on them but never pushes them.
+    enum : u16 { kAnswerBubbleID = 7, kAnswerLanternID = 36, kAnswerStarID = 45 };
+
     // The record of one attack exchange, filled by the caller on every call.
     struct ATTACK_INFO {
         s16 damage;                    // only the low byte counts, as a value 0-127
