@@ -4,6 +4,7 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kAnchovyPunk = {
-    4,                                // object ID
+    AutoStartType::kAnchovy,          // object ID
     1,                                // attack-manager kind
     40,                               // screen margin
     3,                                // hit points (super hero)
@@ -47,19 +48,19 @@ s16 TowardOffset(s16 offset, s16 speed) { return offset > 0 ? speed : static_cas
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {AnchovyPunkObj::kSeqWait, 12, 17, true, nullptr},
-    {AnchovyPunkObj::kSeqWalk, 58, 65, true, nullptr},
-    {AnchovyPunkObj::kSeqDodgeStart, 0, 0, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeRise, 1, 1, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeTop, 2, 2, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeFall, 3, 4, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeLand, 5, 7, false, nullptr},
-    {AnchovyPunkObj::kSeqPunch, 51, 57, false, nullptr},
-    {AnchovyPunkObj::kSeqKick, 18, 26, false, nullptr},
-    {AnchovyPunkObj::kSeqHurt, 8, 11, false, nullptr},
-    {AnchovyPunkObj::kSeqKnockedDown, 0, 0, false, seqKnockdown},
-    {AnchovyPunkObj::kSeqKnockedOut, 0, 0, false, seqKO},
-    {AnchovyPunkObj::kSeqLieStill, 46, 50, true, nullptr},
+    {AnchovyPunkObj::kSeqWait, anim::anchovy_punk::kWait, true, nullptr},
+    {AnchovyPunkObj::kSeqWalk, anim::anchovy_punk::kWalk, true, nullptr},
+    {AnchovyPunkObj::kSeqDodgeStart, anim::anchovy_punk::kDodgeStart, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeRise, anim::anchovy_punk::kDodgeRise, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeTop, anim::anchovy_punk::kDodgeTop, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeFall, anim::anchovy_punk::kDodgeFall, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeLand, anim::anchovy_punk::kDodgeLand, false, nullptr},
+    {AnchovyPunkObj::kSeqPunch, anim::anchovy_punk::kPunch, false, nullptr},
+    {AnchovyPunkObj::kSeqKick, anim::anchovy_punk::kKick, false, nullptr},
+    {AnchovyPunkObj::kSeqHurt, anim::anchovy_punk::kHurt, false, nullptr},
+    {AnchovyPunkObj::kSeqKnockedDown, {}, false, seqKnockdown},
+    {AnchovyPunkObj::kSeqKnockedOut, {}, false, seqKO},
+    {AnchovyPunkObj::kSeqLieStill, anim::anchovy_punk::kLieStill, true, nullptr},
 };
 // clang-format on
 

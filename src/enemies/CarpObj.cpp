@@ -2,6 +2,7 @@
 
 #include "GlobalUser.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kCarp = {
-    22,                        // object ID
+    AutoStartType::kCarp,      // object ID
     2,                         // attack-manager kind
     30,                        // screen margin
     6,                         // hit points (super hero)
@@ -52,14 +53,14 @@ const SEQUENCE seqCarpKnockout[] = {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {CarpObj::kSeqIdle, 15, 20, true, nullptr},
-    {CarpObj::kSeqApproach, 41, 48, true, nullptr},
-    {CarpObj::kSeqCharge, 0, 7, true, nullptr},
-    {CarpObj::kSeqHurt, 11, 14, false, nullptr},
-    {CarpObj::kSeqGuard, 0, 0, false, seqCarpBlock},
-    {CarpObj::kSeqFallOver, 0, 0, false, seqCarpKnockdown},
-    {CarpObj::kSeqKnockedOut, 0, 0, false, seqCarpKnockout},
-    {CarpObj::kSeqLieStill, 36, 40, true, nullptr},
+    {CarpObj::kSeqIdle, anim::carp::kIdle, true, nullptr},
+    {CarpObj::kSeqApproach, anim::carp::kWalk, true, nullptr},
+    {CarpObj::kSeqCharge, anim::carp::kCharge, true, nullptr},
+    {CarpObj::kSeqHurt, anim::carp::kHurt, false, nullptr},
+    {CarpObj::kSeqGuard, {}, false, seqCarpBlock},
+    {CarpObj::kSeqFallOver, {}, false, seqCarpKnockdown},
+    {CarpObj::kSeqKnockedOut, {}, false, seqCarpKnockout},
+    {CarpObj::kSeqLieStill, anim::carp::kLieStill, true, nullptr},
 };
 // clang-format on
 

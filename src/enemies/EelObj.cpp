@@ -3,13 +3,14 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kEel = {
-    28,                       // object ID
+    AutoStartType::kEel,      // object ID
     3,                        // attack-manager kind
     60,                       // screen margin
     4,                        // hit points (super hero)
@@ -33,17 +34,17 @@ const CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {EelObj::kSeqWait, 4, 9, true, nullptr},
-    {EelObj::kSeqApproach, 55, 64, true, nullptr},
-    {EelObj::kSeqBackOff, 0, 0, false, seqEelWalkBackwards},
-    {EelObj::kSeqPunch1, 10, 15, false, nullptr},
-    {EelObj::kSeqPunch2, 50, 54, false, nullptr},
-    {EelObj::kSeqHurt, 0, 3, false, nullptr},
-    {EelObj::kSeqFall, 35, 39, false, nullptr},
-    {EelObj::kSeqLieElectrified, 46, 49, true, nullptr},
-    {EelObj::kSeqGetUp, 41, 45, false, nullptr},
-    {EelObj::kSeqKnockedOut, 24, 34, false, nullptr},
-    {EelObj::kSeqLieStill, 29, 34, true, nullptr},
+    {EelObj::kSeqWait, anim::eel::kWait, true, nullptr},
+    {EelObj::kSeqApproach, anim::eel::kWalk, true, nullptr},
+    {EelObj::kSeqBackOff, {}, false, seqEelWalkBackwards},
+    {EelObj::kSeqPunch1, anim::eel::kPunch1, false, nullptr},
+    {EelObj::kSeqPunch2, anim::eel::kPunch2, false, nullptr},
+    {EelObj::kSeqHurt, anim::eel::kHurt, false, nullptr},
+    {EelObj::kSeqFall, anim::eel::kFall, false, nullptr},
+    {EelObj::kSeqLieElectrified, anim::eel::kLieElectrified, true, nullptr},
+    {EelObj::kSeqGetUp, anim::eel::kGetUp, false, nullptr},
+    {EelObj::kSeqKnockedOut, anim::eel::kKnockedOut, false, nullptr},
+    {EelObj::kSeqLieStill, anim::eel::kLieStill, true, nullptr},
 };
 // clang-format on
 

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kIkuzo = {
-    34,                         // object ID
+    AutoStartType::kIkuzo,      // object ID
     5,                          // attack-manager kind
     60,                         // screen margin
     7,                          // hit points (super hero)
@@ -50,14 +51,14 @@ bool Crossed(s16 before, s16 now) { return (before > 0 && now < 0) || (before < 
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {IkuzoObj::kSeqWait, 15, 22, true, nullptr},
-    {IkuzoObj::kSeqApproach, 43, 50, true, nullptr},
-    {IkuzoObj::kSeqBackOff, 0, 0, false, seqIkuzoWalkBackwards},
-    {IkuzoObj::kSeqPunch, 0, 3, false, nullptr},
-    {IkuzoObj::kSeqDashPunch, 0, 0, false, seqIkuzoAtttack2},
-    {IkuzoObj::kSeqHurt, 11, 14, false, nullptr},
-    {IkuzoObj::kSeqKnockedOut, 0, 0, false, seqIkuzoKO},
-    {IkuzoObj::kSeqLieStill, 37, 42, true, nullptr},
+    {IkuzoObj::kSeqWait, anim::ikuzo::kWait, true, nullptr},
+    {IkuzoObj::kSeqApproach, anim::ikuzo::kWalk, true, nullptr},
+    {IkuzoObj::kSeqBackOff, {}, false, seqIkuzoWalkBackwards},
+    {IkuzoObj::kSeqPunch, anim::ikuzo::kPunch, false, nullptr},
+    {IkuzoObj::kSeqDashPunch, {}, false, seqIkuzoAtttack2},
+    {IkuzoObj::kSeqHurt, anim::ikuzo::kHurt, false, nullptr},
+    {IkuzoObj::kSeqKnockedOut, {}, false, seqIkuzoKO},
+    {IkuzoObj::kSeqLieStill, anim::ikuzo::kLieStill, true, nullptr},
 };
 // clang-format on
 

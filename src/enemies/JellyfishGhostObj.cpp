@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kJellyfish = {
-    35,                                  // object ID
+    AutoStartType::kJellyfish,           // object ID
     6,                                   // attack-manager kind
     40,                                  // screen margin
     6,                                   // hit points (super hero)
@@ -45,12 +46,12 @@ s16 Sign(s16 v) { return v > 0 ? 1 : -1; }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {JellyfishGhostObj::kSeqHover, 15, 19, true, nullptr},
-    {JellyfishGhostObj::kSeqApproach, 29, 34, true, nullptr},
-    {JellyfishGhostObj::kSeqDriftOff, 0, 0, false, seqJellyfishGhostWalkBackwards},
-    {JellyfishGhostObj::kSeqZap, 0, 0, false, seqJellyfishGhostAttack},
-    {JellyfishGhostObj::kSeqHurt, 9, 14, false, nullptr, 8},
-    {JellyfishGhostObj::kSeqKnockedOut, 20, 28, false, nullptr, 20},
+    {JellyfishGhostObj::kSeqHover, anim::jellyfish::kHover, true, nullptr},
+    {JellyfishGhostObj::kSeqApproach, anim::jellyfish::kWalk, true, nullptr},
+    {JellyfishGhostObj::kSeqDriftOff, {}, false, seqJellyfishGhostWalkBackwards},
+    {JellyfishGhostObj::kSeqZap, {}, false, seqJellyfishGhostAttack},
+    {JellyfishGhostObj::kSeqHurt, anim::jellyfish::kHurt, false, nullptr, 8},
+    {JellyfishGhostObj::kSeqKnockedOut, anim::jellyfish::kKnockedOut, false, nullptr, 20},
 };
 // clang-format on
 

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kRedSnapper = {
-    43,                              // object ID
+    AutoStartType::kRedSnapper,      // object ID
     8,                               // attack-manager kind
     60,                              // screen margin
     4,                               // hit points (super hero)
@@ -34,18 +35,18 @@ const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {RedSnapperObj::kSeqWait, 18, 23, true, nullptr},
-    {RedSnapperObj::kSeqApproach, 46, 53, true, nullptr},
-    {RedSnapperObj::kSeqBackOff, 0, 0, false, seqRedSnapperWalkBackwards},
-    {RedSnapperObj::kSeqSwipe, 0, 5, false, nullptr},
-    {RedSnapperObj::kSeqJumpStart, 6, 6, false, nullptr},
-    {RedSnapperObj::kSeqJumpRise, 7, 7, true, nullptr},
-    {RedSnapperObj::kSeqJumpTop, 8, 8, false, nullptr},
-    {RedSnapperObj::kSeqJumpFall, 9, 11, true, nullptr},
-    {RedSnapperObj::kSeqJumpLand, 12, 14, false, nullptr},
-    {RedSnapperObj::kSeqHurt, 15, 17, false, nullptr},
-    {RedSnapperObj::kSeqKnockedOut, 34, 45, false, nullptr},
-    {RedSnapperObj::kSeqLieStill, 41, 45, true, nullptr},
+    {RedSnapperObj::kSeqWait, anim::red_snapper::kWait, true, nullptr},
+    {RedSnapperObj::kSeqApproach, anim::red_snapper::kWalk, true, nullptr},
+    {RedSnapperObj::kSeqBackOff, {}, false, seqRedSnapperWalkBackwards},
+    {RedSnapperObj::kSeqSwipe, anim::red_snapper::kSwipe, false, nullptr},
+    {RedSnapperObj::kSeqJumpStart, anim::red_snapper::kJumpStart, false, nullptr},
+    {RedSnapperObj::kSeqJumpRise, anim::red_snapper::kJumpRise, true, nullptr},
+    {RedSnapperObj::kSeqJumpTop, anim::red_snapper::kJumpTop, false, nullptr},
+    {RedSnapperObj::kSeqJumpFall, anim::red_snapper::kJumpFall, true, nullptr},
+    {RedSnapperObj::kSeqJumpLand, anim::red_snapper::kJumpLand, false, nullptr},
+    {RedSnapperObj::kSeqHurt, anim::red_snapper::kHurt, false, nullptr},
+    {RedSnapperObj::kSeqKnockedOut, anim::red_snapper::kKnockedOut, false, nullptr},
+    {RedSnapperObj::kSeqLieStill, anim::red_snapper::kLieStill, true, nullptr},
 };
 // clang-format on
 

@@ -2,14 +2,16 @@
 // it plays, so the class reads its sequences the way they are listed.
 #pragma once
 #include "EnemyObj.h"
+#include "enemies/EnemyFrames.h"
 
 namespace enemy {
 
-// A sequence state that plays frames first-last (at delay ticks a frame), or
-// a frame table of its own when frames is set.
+// A sequence state that plays its range of the animation's frames
+// (src/enemies/EnemyFrames.h) at delay ticks a frame, or a frame table of its
+// own when frames is set.
 struct SeqEntry {
     u8 seq;
-    u16 first, last;
+    anim::Frames range;
     bool loop;
     const CommonSimpleObject::SEQUENCE* frames;
     u16 delay = EnemyObj::kSeqDelay;
@@ -24,7 +26,7 @@ bool StartSequence(CommonSimpleObject& o, const SeqEntry (&table)[N]) {
         if (e.frames)
             o.InitCustomSequence(e.frames);
         else
-            o.SimpleSequence(e.delay, e.first, e.last, e.loop);
+            o.SimpleSequence(e.delay, e.range.first, e.range.last, e.loop);
         return true;
     }
     return false;

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTuna = {
-    46,                                // object ID
+    AutoStartType::kSkeletonTuna,      // object ID
     9,                                 // attack-manager kind
     70,                                // screen margin
     3,                                 // hit points (super hero)
@@ -41,13 +42,13 @@ const SEQUENCE seqSkeletonTunaWalkBackwards[] = {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {SkeletonTunaObj::kSeqWait, 21, 27, true, nullptr},
-    {SkeletonTunaObj::kSeqApproach, 40, 47, true, nullptr},
-    {SkeletonTunaObj::kSeqBackOff, 0, 0, false, seqSkeletonTunaWalkBackwards},
-    {SkeletonTunaObj::kSeqSlash, 0, 7, false, nullptr},
-    {SkeletonTunaObj::kSeqLunge, 8, 16, false, nullptr},
-    {SkeletonTunaObj::kSeqHurt, 17, 20, false, nullptr},
-    {SkeletonTunaObj::kSeqKnockedOut, 28, 39, false, nullptr},
+    {SkeletonTunaObj::kSeqWait, anim::skeleton_tuna::kWait, true, nullptr},
+    {SkeletonTunaObj::kSeqApproach, anim::skeleton_tuna::kWalk, true, nullptr},
+    {SkeletonTunaObj::kSeqBackOff, {}, false, seqSkeletonTunaWalkBackwards},
+    {SkeletonTunaObj::kSeqSlash, anim::skeleton_tuna::kSlash, false, nullptr},
+    {SkeletonTunaObj::kSeqLunge, anim::skeleton_tuna::kLunge, false, nullptr},
+    {SkeletonTunaObj::kSeqHurt, anim::skeleton_tuna::kHurt, false, nullptr},
+    {SkeletonTunaObj::kSeqKnockedOut, anim::skeleton_tuna::kKnockedOut, false, nullptr},
 };
 // clang-format on
 

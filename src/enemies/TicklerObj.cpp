@@ -3,13 +3,14 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTickler = {
-    49,                           // object ID
+    AutoStartType::kTickler,      // object ID
     0,                            // attack-manager kind
     0,                            // screen margin
     22,                           // hit points (super hero)
@@ -48,19 +49,19 @@ const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {TicklerObj::kSeqStand, 36, 43, true, nullptr},
-    {TicklerObj::kSeqWalk, 72, 81, true, nullptr},
-    {TicklerObj::kSeqBackAway, 0, 0, false, seqTicklerWalkBackwards},
-    {TicklerObj::kSeqSlash1, 0, 0, false, seqTicklerSlash1},
-    {TicklerObj::kSeqSlash2, 0, 0, false, seqTicklerSlash2},
-    {TicklerObj::kSeqSpin, 82, 85, true, nullptr},
-    {TicklerObj::kSeqBlock, 0, 0, false, seqTicklerBlock},
-    {TicklerObj::kSeqUnblock, 0, 0, false, seqTicklerUnblock},
-    {TicklerObj::kSeqKnockDown, 86, 93, false, nullptr},
-    {TicklerObj::kSeqHurt, 33, 35, false, nullptr},
-    {TicklerObj::kSeqKnockedOut, 59, 65, false, nullptr},
-    {TicklerObj::kSeqLying, 66, 71, true, nullptr},
-    {TicklerObj::kSeqPhaseChange, 0, 10, true, nullptr},
+    {TicklerObj::kSeqStand, anim::tickler::kStand, true, nullptr},
+    {TicklerObj::kSeqWalk, anim::tickler::kWalk, true, nullptr},
+    {TicklerObj::kSeqBackAway, {}, false, seqTicklerWalkBackwards},
+    {TicklerObj::kSeqSlash1, {}, false, seqTicklerSlash1},
+    {TicklerObj::kSeqSlash2, {}, false, seqTicklerSlash2},
+    {TicklerObj::kSeqSpin, anim::tickler::kSpin, true, nullptr},
+    {TicklerObj::kSeqBlock, {}, false, seqTicklerBlock},
+    {TicklerObj::kSeqUnblock, {}, false, seqTicklerUnblock},
+    {TicklerObj::kSeqKnockDown, anim::tickler::kKnockDown, false, nullptr},
+    {TicklerObj::kSeqHurt, anim::tickler::kHurt, false, nullptr},
+    {TicklerObj::kSeqKnockedOut, anim::tickler::kKnockedOut, false, nullptr},
+    {TicklerObj::kSeqLying, anim::tickler::kLying, true, nullptr},
+    {TicklerObj::kSeqPhaseChange, anim::tickler::kPhaseChange, true, nullptr},
 };
 // clang-format on
 

@@ -4,13 +4,14 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kVozi = {
-    39,                        // object ID
+    AutoStartType::kVozi,      // object ID
     0,                         // attack-manager kind
     0,                         // screen margin
     24,                        // hit points (super hero)
@@ -48,18 +49,18 @@ const SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::k
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {VoziObj::kSeqStand, 18, 23, true, nullptr},
-    {VoziObj::kSeqWalk, 60, 69, true, nullptr},
-    {VoziObj::kSeqBackAway, 0, 0, false, seqVoziWalkBackwards},
-    {VoziObj::kSeqStrike, 56, 59, false, nullptr},
-    {VoziObj::kSeqBlock, 0, 0, false, seqBlock},
-    {VoziObj::kSeqUnblock, 0, 0, false, seqUnblock},
-    {VoziObj::kSeqLipThrust, 49, 55, false, nullptr},
-    {VoziObj::kSeqChomp, 70, 79, true, nullptr},
-    {VoziObj::kSeqHurt, 14, 17, false, nullptr},
-    {VoziObj::kSeqKnockedOut, 36, 42, false, nullptr},
-    {VoziObj::kSeqLying, 43, 48, true, nullptr},
-    {VoziObj::kSeqModeChange, 0, 10, true, nullptr},
+    {VoziObj::kSeqStand, anim::vozi::kStand, true, nullptr},
+    {VoziObj::kSeqWalk, anim::vozi::kWalk, true, nullptr},
+    {VoziObj::kSeqBackAway, {}, false, seqVoziWalkBackwards},
+    {VoziObj::kSeqStrike, anim::vozi::kStrike, false, nullptr},
+    {VoziObj::kSeqBlock, {}, false, seqBlock},
+    {VoziObj::kSeqUnblock, {}, false, seqUnblock},
+    {VoziObj::kSeqLipThrust, anim::vozi::kLipThrust, false, nullptr},
+    {VoziObj::kSeqChomp, anim::vozi::kChomp, true, nullptr},
+    {VoziObj::kSeqHurt, anim::vozi::kHurt, false, nullptr},
+    {VoziObj::kSeqKnockedOut, anim::vozi::kKnockedOut, false, nullptr},
+    {VoziObj::kSeqLying, anim::vozi::kLying, true, nullptr},
+    {VoziObj::kSeqModeChange, anim::vozi::kModeChange, true, nullptr},
 };
 // clang-format on
 

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kWillie = {
-    51,                          // object ID
+    AutoStartType::kWillie,      // object ID
     11,                          // attack-manager kind
     60,                          // screen margin
     10,                          // hit points (super hero)
@@ -58,15 +59,15 @@ s16 Steer(s16 offset, s16 step) { return static_cast<s16>(kSteer * (offset / ste
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {WillieObj::kSeqWait, 16, 22, true, nullptr},
-    {WillieObj::kSeqApproach, 44, 51, true, nullptr},
-    {WillieObj::kSeqWalkBy, 0, 0, false, seqWillieWalkBy},
-    {WillieObj::kSeqWalkBack, 0, 0, false, seqWillieWalkBackwards},
-    {WillieObj::kSeqSwing1, 0, 0, false, seqWillieAttack1},
-    {WillieObj::kSeqSwing2, 0, 0, false, seqWillieAttack2},
-    {WillieObj::kSeqHurt, 12, 15, false, nullptr},
-    {WillieObj::kSeqKnockedOut, 33, 37, false, nullptr},
-    {WillieObj::kSeqLying, 38, 43, true, nullptr},
+    {WillieObj::kSeqWait, anim::willie::kWait, true, nullptr},
+    {WillieObj::kSeqApproach, anim::willie::kWalk, true, nullptr},
+    {WillieObj::kSeqWalkBy, {}, false, seqWillieWalkBy},
+    {WillieObj::kSeqWalkBack, {}, false, seqWillieWalkBackwards},
+    {WillieObj::kSeqSwing1, {}, false, seqWillieAttack1},
+    {WillieObj::kSeqSwing2, {}, false, seqWillieAttack2},
+    {WillieObj::kSeqHurt, anim::willie::kHurt, false, nullptr},
+    {WillieObj::kSeqKnockedOut, anim::willie::kKnockedOut, false, nullptr},
+    {WillieObj::kSeqLying, anim::willie::kLying, true, nullptr},
 };
 // clang-format on
 

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kYoush = {
-    52,                         // object ID
+    AutoStartType::kYoush,      // object ID
     12,                         // attack-manager kind
     70,                         // screen margin
     4,                          // hit points (super hero)
@@ -51,14 +52,14 @@ const SEQUENCE seqYoushKO[] = {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {YoushObj::kSeqWait, 16, 23, true, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqApproach, 44, 51, true, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqBackOff, 0, 0, false, seqYoushWalkBackwards},
-    {YoushObj::kSeqSwing1, 0, 3, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqSwing2, 4, 11, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqHurt, 12, 15, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqKnockedOut, 0, 0, false, seqYoushKO},
-    {YoushObj::kSeqLieStill, 38, 43, true, nullptr, 4},
+    {YoushObj::kSeqWait, anim::yoush::kWait, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqApproach, anim::yoush::kWalk, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqBackOff, {}, false, seqYoushWalkBackwards},
+    {YoushObj::kSeqSwing1, anim::yoush::kSwing1, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqSwing2, anim::yoush::kSwing2, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqHurt, anim::yoush::kHurt, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqKnockedOut, {}, false, seqYoushKO},
+    {YoushObj::kSeqLieStill, anim::yoush::kLieStill, true, nullptr, 4},
 };
 // clang-format on
 
