@@ -64,6 +64,12 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {AnchovyPunkObj::kCodeWait, AnchovyPunkObj::kSeqWait},
+    {AnchovyPunkObj::kCodeLieStill, AnchovyPunkObj::kSeqLieStill},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS AnchovyPunkObj::kTraits = kAnchovyPunk;
@@ -189,9 +195,6 @@ void AnchovyPunkObj::TripRule() {
 void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
     case kCodeWalkPunch:
     case kCodeWalkKick:
         SetSeq(kSeqWalk);
@@ -221,13 +224,11 @@ void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
         SetSeq(kSeqKnockedOut);
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     case kCodeGone:
         m_remove = 1;
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -64,6 +64,15 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {CarpObj::kCodeIdle, CarpObj::kSeqIdle},
+    {CarpObj::kCodeWait, CarpObj::kSeqIdle},
+    {CarpObj::kCodeGuard, CarpObj::kSeqGuard},
+    {CarpObj::kCodeFallOver, CarpObj::kSeqFallOver},
+    {CarpObj::kCodeKnockedOut, CarpObj::kSeqKnockedOut},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS CarpObj::kTraits = kCarp;
@@ -153,10 +162,6 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
     const u8 code = m_object.m_codeState;
     m_stateFrames = 0;
     switch (code) {
-    case kCodeIdle:
-    case kCodeWait:
-        SetSeq(kSeqIdle);
-        break;
     case kCodeApproach:
         m_step = static_cast<s8>(Toward(kWalkStep));
         SetSeq(kSeqApproach);
@@ -183,20 +188,12 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
                 SetSeq(kSeqHurt);
         }
         break;
-    case kCodeGuard:
-        SetSeq(kSeqGuard);
-        break;
-    case kCodeFallOver:
-        SetSeq(kSeqFallOver);
-        break;
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     case kCodeLieStill:
         SetSeq(kSeqLieStill);
         m_knockOutCounter = 0;
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -48,6 +48,13 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {EelObj::kCodeApproach, EelObj::kSeqApproach},
+    {EelObj::kCodeFall, EelObj::kSeqFall},
+    {EelObj::kCodeGetUp, EelObj::kSeqGetUp},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS EelObj::kTraits = kEel;
@@ -156,9 +163,6 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(kSeqWait);
         m_stateTimer = 0;
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
     case kCodeBackOff:
         m_object.SetVelocityXY(0, 0, false);
         m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
@@ -186,16 +190,10 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         }
         break;
     }
-    case kCodeFall:
-        SetSeq(kSeqFall);
-        break;
     case kCodeZapped:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(kSeqLieElectrified);
         m_zap = 1;
-        break;
-    case kCodeGetUp:
-        SetSeq(kSeqGetUp);
         break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
@@ -206,6 +204,7 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(kSeqLieStill);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -62,6 +62,11 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {IkuzoObj::kCodeLieStill, IkuzoObj::kSeqLieStill},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS IkuzoObj::kTraits = kIkuzo;
@@ -147,10 +152,8 @@ void IkuzoObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(kSeqKnockedOut);
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -55,6 +55,14 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {JellyfishGhostObj::kCodeApproach, JellyfishGhostObj::kSeqApproach},
+    {JellyfishGhostObj::kCodeDriftOff, JellyfishGhostObj::kSeqDriftOff},
+    {JellyfishGhostObj::kCodeZap, JellyfishGhostObj::kSeqZap},
+    {JellyfishGhostObj::kCodeKnockedOut, JellyfishGhostObj::kSeqKnockedOut},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS JellyfishGhostObj::kTraits = kJellyfish;
@@ -98,15 +106,6 @@ void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* mana
         m_approachDelay = 0;
         m_object.SetVelocityXY(0, 0, false);
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeDriftOff:
-        SetSeq(kSeqDriftOff);
-        break;
-    case kCodeZap:
-        SetSeq(kSeqZap);
-        break;
     case kCodeHurt: {
         const bool alive = ResolveHurt(manager, hero, true);
         // Every hit, the last one too.
@@ -115,10 +114,8 @@ void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* mana
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

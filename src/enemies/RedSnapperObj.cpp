@@ -50,6 +50,15 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {RedSnapperObj::kCodeWait, RedSnapperObj::kSeqWait},
+    {RedSnapperObj::kCodeApproach, RedSnapperObj::kSeqApproach},
+    {RedSnapperObj::kCodeBackOff, RedSnapperObj::kSeqBackOff},
+    {RedSnapperObj::kCodeJump, RedSnapperObj::kSeqJumpStart},
+    {RedSnapperObj::kCodeLieStill, RedSnapperObj::kSeqLieStill},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS RedSnapperObj::kTraits = kRedSnapper;
@@ -96,21 +105,9 @@ void RedSnapperObj::StepJumpAxis() { StepJump(m_verticalSpeed, m_jumpHeight, m_d
 void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
-        break;
     case kCodeSwipe:
         SetSeq(kSeqSwipe);
         Sound(kSwipeSounds[Math::Rand(3)]);
-        break;
-    case kCodeJump:
-        SetSeq(kSeqJumpStart);
         break;
     case kCodeHurt:
         if (ResolveHurt(manager, hero, true))
@@ -120,10 +117,8 @@ void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager,
         SetSeq(kSeqKnockedOut);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -1,5 +1,6 @@
 // An enemy's sequence states as one table: each row names a state and what
-// it plays, so the class reads its sequences the way they are listed.
+// it plays, so the class reads its sequences the way they are listed; and the
+// code states that only start a sequence state, as a table of their own.
 #pragma once
 #include "EnemyObj.h"
 #include "enemies/EnemyFrames.h"
@@ -27,6 +28,23 @@ bool StartSequence(CommonSimpleObject& o, const SeqEntry (&table)[N]) {
             o.InitCustomSequence(e.frames);
         else
             o.SimpleSequence(e.delay, e.range.first, e.range.last, e.loop);
+        return true;
+    }
+    return false;
+}
+
+// A code state whose start does nothing but start a sequence state.
+struct CodeSeq {
+    u8 code, seq;
+};
+// Starts the sequence state the table gives the code state. True when the
+// code state has a row.
+template <size_t N>
+bool StartCodeSequence(CommonSimpleObject& o, u8 code, const CodeSeq (&table)[N]) {
+    for (const CodeSeq& e : table) {
+        if (e.code != code)
+            continue;
+        o.ChangeSeqCodeState(e.seq);
         return true;
     }
     return false;

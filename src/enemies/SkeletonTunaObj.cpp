@@ -52,6 +52,13 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kSeqApproach},
+    {SkeletonTunaObj::kCodeBackOff, SkeletonTunaObj::kSeqBackOff},
+    {SkeletonTunaObj::kCodeKnockedOut, SkeletonTunaObj::kSeqKnockedOut},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS SkeletonTunaObj::kTraits = kTuna;
@@ -79,14 +86,8 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
         SetSeq(kSeqWait);
         m_object.SetVelocityXY(0, 0, false);
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
     case kCodeCloseIn:
         m_attackWait = 0;
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
         break;
     case kCodeSlash:
         SetSeq(kSeqSlash);
@@ -105,10 +106,8 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

@@ -65,6 +65,13 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {TicklerObj::kCodeStand, TicklerObj::kSeqStand},         {TicklerObj::kCodeWalk, TicklerObj::kSeqWalk},
+    {TicklerObj::kCodeBackAway, TicklerObj::kSeqBackAway},   {TicklerObj::kCodeBlock, TicklerObj::kSeqBlock},
+    {TicklerObj::kCodeKnockDown, TicklerObj::kSeqKnockDown}, {TicklerObj::kCodeLying, TicklerObj::kSeqLying},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS TicklerObj::kTraits = kTickler;
@@ -180,28 +187,13 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
     if (code != kCodeHurt)
         m_hurtGuard = 0;
     switch (code) {
-    case kCodeStand:
-        SetSeq(kSeqStand);
-        break;
-    case kCodeWalk:
-        SetSeq(kSeqWalk);
-        break;
-    case kCodeBackAway:
-        SetSeq(kSeqBackAway);
-        break;
     case kCodeSlash1:
         Sound(kSwing);
         SetSeq(kSeqSlash1);
         break;
-    case kCodeBlock:
-        SetSeq(kSeqBlock);
-        break;
     case kCodeSlash2:
         Sound(kSwing);
         SetSeq(kSeqSlash2);
-        break;
-    case kCodeKnockDown:
-        SetSeq(kSeqKnockDown);
         break;
     case kCodeSpin:
         Sound("A_SX_TicklerSpinningAttack_6.ogg");
@@ -223,15 +215,13 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
         SetSeq(kSeqKnockedOut);
         gGlobalUser.ChangeSpecial(2);
         break;
-    case kCodeLying:
-        SetSeq(kSeqLying);
-        break;
     case kCodePhaseChange:
         SetSeq(kSeqPhaseChange);
         gGlobalUser.ChangeScore(10);
         gGlobalUser.ChangeSpecial(2);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }

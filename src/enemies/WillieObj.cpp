@@ -71,6 +71,14 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {WillieObj::kCodeWait, WillieObj::kSeqWait},
+    {WillieObj::kCodeApproach, WillieObj::kSeqApproach},
+    {WillieObj::kCodeWalkBy, WillieObj::kSeqWalkBy},
+    {WillieObj::kCodeWalkBack, WillieObj::kSeqWalkBack},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS WillieObj::kTraits = kWillie;
@@ -151,18 +159,6 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
     case kCodeStart:
         m_coolDown = 0;
         break;
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeWalkBy:
-        SetSeq(kSeqWalkBy);
-        break;
-    case kCodeWalkBack:
-        SetSeq(kSeqWalkBack);
-        break;
     case kCodeSwing1:
         StartSwing(kSeqSwing1);
         break;
@@ -183,6 +179,7 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

@@ -63,6 +63,13 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {YoushObj::kCodeWait, YoushObj::kSeqWait},         {YoushObj::kCodeApproach, YoushObj::kSeqApproach},
+    {YoushObj::kCodeBackOff, YoushObj::kSeqBackOff},   {YoushObj::kCodeKnockedOut, YoushObj::kSeqKnockedOut},
+    {YoushObj::kCodeLieStill, YoushObj::kSeqLieStill},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS YoushObj::kTraits = kYoush;
@@ -95,15 +102,6 @@ void YoushObj::StartSwing(u8 code) {
 void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
-        break;
     case kCodeSwing1:
     case kCodeSwing2:
         StartSwing(code);
@@ -116,13 +114,8 @@ void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

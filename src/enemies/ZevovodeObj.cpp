@@ -74,6 +74,14 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {ZevovodeObj::kCodeSwallow, ZevovodeObj::kSeqSwallow},
+    {ZevovodeObj::kCodeSpitOut, ZevovodeObj::kSeqSpitOut},
+    {ZevovodeObj::kCodeCloseMouth, ZevovodeObj::kSeqCloseMouth},
+    {ZevovodeObj::kCodeRebound, ZevovodeObj::kSeqRebound},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS ZevovodeObj::kTraits = kZevovode;
@@ -326,19 +334,10 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         m_duration = 120;
         SetSeq(kSeqGape);
         break;
-    case kCodeSwallow:
-        SetSeq(kSeqSwallow);
-        break;
     case kCodeChew:
         m_duration = 120;
         SetSeq(kSeqChew);
         m_sound = LoopSound("A_SX_VoziCerviceChomp_6.ogg");
-        break;
-    case kCodeSpitOut:
-        SetSeq(kSeqSpitOut);
-        break;
-    case kCodeCloseMouth:
-        SetSeq(kSeqCloseMouth);
         break;
     case kCodeBlow:
         m_duration = 10;
@@ -369,9 +368,6 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         SetSeq(kSeqCharge);
         m_sound = OneShotSound("A_SX_WindPshngOtFvScnds_6.ogg");
         break;
-    case kCodeRebound:
-        SetSeq(kSeqRebound);
-        break;
     case kCodeHuntStart:
         m_runFrames = 0;
         m_runDuration = 600;
@@ -401,6 +397,7 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         gGlobalUser.ChangeSpecial(2);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }

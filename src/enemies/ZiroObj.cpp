@@ -66,6 +66,12 @@ const enemy::SeqEntry kSequences[] = {
 };
 // clang-format on
 
+// Code states whose start only starts a sequence state.
+const enemy::CodeSeq kCodeSequences[] = {
+    {ZiroObj::kCodeGloat, ZiroObj::kSeqStand},
+    {ZiroObj::kCodeGloatBall, ZiroObj::kSeqDizzy},
+};
+
 }  // namespace
 
 const ENEMY_TRAITS ZiroObj::kTraits = kZiro;
@@ -177,9 +183,6 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(30) + 40;
         SetSeq(kSeqStand);
         break;
-    case kCodeGloat:
-        SetSeq(kSeqStand);
-        break;
     case kCodeWalk:
         Aim(2.0f);
         SetSeq(kSeqWalk);
@@ -252,9 +255,6 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(60) + 60;
         SetSeq(kSeqDizzy);
         break;
-    case kCodeGloatBall:
-        SetSeq(kSeqDizzy);
-        break;
     case kCodeRest1:
         m_duration = Math::Rand(80) + 80;
         SetSeq(kSeqRest);
@@ -325,6 +325,7 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         user.ChangeScore(50);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }
