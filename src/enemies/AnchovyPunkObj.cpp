@@ -65,10 +65,12 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {AnchovyPunkObj::kCodeWait, AnchovyPunkObj::kSeqWait},
     {AnchovyPunkObj::kCodeLieStill, AnchovyPunkObj::kSeqLieStill},
 };
+// clang-format on
 
 }  // namespace
 

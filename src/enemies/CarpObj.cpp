@@ -65,6 +65,7 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {CarpObj::kCodeIdle, CarpObj::kSeqIdle},
     {CarpObj::kCodeWait, CarpObj::kSeqIdle},
@@ -72,6 +73,7 @@ const enemy::CodeSeq kCodeSequences[] = {
     {CarpObj::kCodeFallOver, CarpObj::kSeqFallOver},
     {CarpObj::kCodeKnockedOut, CarpObj::kSeqKnockedOut},
 };
+// clang-format on
 
 }  // namespace
 

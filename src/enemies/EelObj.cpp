@@ -49,11 +49,13 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {EelObj::kCodeApproach, EelObj::kSeqApproach},
     {EelObj::kCodeFall, EelObj::kSeqFall},
     {EelObj::kCodeGetUp, EelObj::kSeqGetUp},
 };
+// clang-format on
 
 }  // namespace
 

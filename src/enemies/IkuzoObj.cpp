@@ -63,9 +63,11 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {IkuzoObj::kCodeLieStill, IkuzoObj::kSeqLieStill},
 };
+// clang-format on
 
 }  // namespace
 

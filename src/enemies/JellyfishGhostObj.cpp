@@ -56,12 +56,14 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {JellyfishGhostObj::kCodeApproach, JellyfishGhostObj::kSeqApproach},
     {JellyfishGhostObj::kCodeDriftOff, JellyfishGhostObj::kSeqDriftOff},
     {JellyfishGhostObj::kCodeZap, JellyfishGhostObj::kSeqZap},
     {JellyfishGhostObj::kCodeKnockedOut, JellyfishGhostObj::kSeqKnockedOut},
 };
+// clang-format on
 
 }  // namespace
 

@@ -51,6 +51,7 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {RedSnapperObj::kCodeWait, RedSnapperObj::kSeqWait},
     {RedSnapperObj::kCodeApproach, RedSnapperObj::kSeqApproach},
@@ -58,6 +59,7 @@ const enemy::CodeSeq kCodeSequences[] = {
     {RedSnapperObj::kCodeJump, RedSnapperObj::kSeqJumpStart},
     {RedSnapperObj::kCodeLieStill, RedSnapperObj::kSeqLieStill},
 };
+// clang-format on
 
 }  // namespace
 

@@ -53,11 +53,13 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kSeqApproach},
     {SkeletonTunaObj::kCodeBackOff, SkeletonTunaObj::kSeqBackOff},
     {SkeletonTunaObj::kCodeKnockedOut, SkeletonTunaObj::kSeqKnockedOut},
 };
+// clang-format on
 
 }  // namespace
 

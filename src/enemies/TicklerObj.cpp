@@ -66,11 +66,16 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
-    {TicklerObj::kCodeStand, TicklerObj::kSeqStand},         {TicklerObj::kCodeWalk, TicklerObj::kSeqWalk},
-    {TicklerObj::kCodeBackAway, TicklerObj::kSeqBackAway},   {TicklerObj::kCodeBlock, TicklerObj::kSeqBlock},
-    {TicklerObj::kCodeKnockDown, TicklerObj::kSeqKnockDown}, {TicklerObj::kCodeLying, TicklerObj::kSeqLying},
+    {TicklerObj::kCodeStand, TicklerObj::kSeqStand},
+    {TicklerObj::kCodeWalk, TicklerObj::kSeqWalk},
+    {TicklerObj::kCodeBackAway, TicklerObj::kSeqBackAway},
+    {TicklerObj::kCodeBlock, TicklerObj::kSeqBlock},
+    {TicklerObj::kCodeKnockDown, TicklerObj::kSeqKnockDown},
+    {TicklerObj::kCodeLying, TicklerObj::kSeqLying},
 };
+// clang-format on
 
 }  // namespace
 

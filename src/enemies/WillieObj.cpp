@@ -72,12 +72,14 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {WillieObj::kCodeWait, WillieObj::kSeqWait},
     {WillieObj::kCodeApproach, WillieObj::kSeqApproach},
     {WillieObj::kCodeWalkBy, WillieObj::kSeqWalkBy},
     {WillieObj::kCodeWalkBack, WillieObj::kSeqWalkBack},
 };
+// clang-format on
 
 }  // namespace
 

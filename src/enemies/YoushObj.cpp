@@ -64,11 +64,15 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
-    {YoushObj::kCodeWait, YoushObj::kSeqWait},         {YoushObj::kCodeApproach, YoushObj::kSeqApproach},
-    {YoushObj::kCodeBackOff, YoushObj::kSeqBackOff},   {YoushObj::kCodeKnockedOut, YoushObj::kSeqKnockedOut},
+    {YoushObj::kCodeWait, YoushObj::kSeqWait},
+    {YoushObj::kCodeApproach, YoushObj::kSeqApproach},
+    {YoushObj::kCodeBackOff, YoushObj::kSeqBackOff},
+    {YoushObj::kCodeKnockedOut, YoushObj::kSeqKnockedOut},
     {YoushObj::kCodeLieStill, YoushObj::kSeqLieStill},
 };
+// clang-format on
 
 }  // namespace
 

@@ -75,12 +75,14 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {ZevovodeObj::kCodeSwallow, ZevovodeObj::kSeqSwallow},
     {ZevovodeObj::kCodeSpitOut, ZevovodeObj::kSeqSpitOut},
     {ZevovodeObj::kCodeCloseMouth, ZevovodeObj::kSeqCloseMouth},
     {ZevovodeObj::kCodeRebound, ZevovodeObj::kSeqRebound},
 };
+// clang-format on
 
 }  // namespace
 

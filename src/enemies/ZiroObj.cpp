@@ -67,10 +67,12 @@ const enemy::SeqEntry kSequences[] = {
 // clang-format on
 
 // Code states whose start only starts a sequence state.
+// clang-format off
 const enemy::CodeSeq kCodeSequences[] = {
     {ZiroObj::kCodeGloat, ZiroObj::kSeqStand},
     {ZiroObj::kCodeGloatBall, ZiroObj::kSeqDizzy},
 };
+// clang-format on
 
 }  // namespace
 
