@@ -35,14 +35,16 @@ const s16 kScreenW = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqKnockdown[] = {
+constexpr SEQUENCE seqKnockdown[] = {
     {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 31}, {4, 32}, {4, 33},
     {4, 34}, {4, 35}, {4, 36}, {4, 37}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqKO[] = {
+constexpr SEQUENCE seqKO[] = {
     {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0},
     {4, 31}, {4, 32}, {4, 33}, {4, 34}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqKnockdown, anim::anchovy_punk::kKnockedDown));
+static_assert(enemy::PlaysWithin(seqKO, anim::anchovy_punk::kKnockedDown));
 
 s16 TowardOffset(s16 offset, s16 speed) { return offset > 0 ? speed : static_cast<s16>(-speed); }
 

@@ -31,17 +31,17 @@ const u32 kLieStillUpdates = 68;
 const s16 kArenaWidth = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqCarpBlock[] = {
+constexpr SEQUENCE seqCarpBlock[] = {
     {4, 8},
     {4, 9},
     {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqCarpKnockdown[] = {
+constexpr SEQUENCE seqCarpKnockdown[] = {
     {4, 21}, {4, 22}, {4, 23}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 24}, {4, 25}, {4, 26},
     {4, 27}, {4, 28}, {4, 29}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqCarpKnockout[] = {
+constexpr SEQUENCE seqCarpKnockout[] = {
     {4, 30},
     {4, 31},
     {4, 32},
@@ -50,6 +50,9 @@ const SEQUENCE seqCarpKnockout[] = {
     {4, 34},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqCarpBlock, anim::carp::kGuard));
+static_assert(enemy::PlaysWithin(seqCarpKnockdown, anim::carp::kFallOver));
+static_assert(enemy::PlaysWithin(seqCarpKnockout, anim::carp::kKnockedOut));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

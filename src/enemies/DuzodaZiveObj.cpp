@@ -2,6 +2,7 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/FP_BubbleObj.h"
@@ -35,18 +36,21 @@ const char* const kBelch = "A_SX_GrossBelchAttack_6.ogg";
 using Seq = CommonSimpleObject::SEQUENCE;
 // clang-format off
 // Throws its bubble on the tick that sets trigger 0.
-const Seq seqFpBubbleBurp[] = {
+constexpr Seq seqFpBubbleBurp[] = {
     {4, 24}, {4, 25}, {4, 26}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 27}, {4, 28}, {4, 29},
     {CommonSimpleObject::kSeqHold, 0},
 };
-const Seq seqFpSuckAttack[] = {
+constexpr Seq seqFpSuckAttack[] = {
     {8, 9}, {8, 10}, {8, 11}, {8, 12}, {8, 13}, {8, 14}, {8, 15}, {8, 16}, {8, 17}, {8, 18},
     {CommonSimpleObject::kSeqHold, 0},
 };
-const Seq seqFpBelchAttack[] = {
+constexpr Seq seqFpBelchAttack[] = {
     {4, 20}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 23},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqFpBubbleBurp, anim::duzoda_zive::kBurp));
+static_assert(enemy::PlaysWithin(seqFpSuckAttack, anim::duzoda_zive::kWind));
+static_assert(enemy::PlaysWithin(seqFpBelchAttack, anim::duzoda_zive::kBelch));
 // clang-format on
 
 }  // namespace

@@ -28,9 +28,10 @@ const ENEMY_TRAITS kEel = {
 const s16 kSpeed = 75;  // pixels a second
 
 // Walking backwards: the walk's frames the other way round.
-const CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
+constexpr CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
     {4, 64}, {4, 63}, {4, 62}, {4, 61}, {4, 60}, {4, 59}, {4, 58}, {4, 57}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqEelWalkBackwards, anim::eel::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

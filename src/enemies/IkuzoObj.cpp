@@ -29,14 +29,14 @@ const u32 kPauseUpdates = 65, kBackOffUpdates = 24, kLieStillUpdates = 60;
 const s16 kFarAway = 400, kRefusedFar = 150, kCeilingReach = 29;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqIkuzoWalkBackwards[] = {
+constexpr SEQUENCE seqIkuzoWalkBackwards[] = {
     {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44}, {4, 43}, {CommonSimpleObject::kSeqRestart, 0},
 };
-const SEQUENCE seqIkuzoAtttack2[] = {
+constexpr SEQUENCE seqIkuzoAtttack2[] = {
     {8, 4}, {8, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}, {CommonSimpleObject::kSeqHold, 0},
 };
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqIkuzoKO[] = {
+constexpr SEQUENCE seqIkuzoKO[] = {
     {4, 32},
     {4, 33},
     {4, 34},
@@ -45,6 +45,9 @@ const SEQUENCE seqIkuzoKO[] = {
     {4, 36},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqIkuzoWalkBackwards, anim::ikuzo::kWalk));
+static_assert(enemy::PlaysWithin(seqIkuzoAtttack2, anim::ikuzo::kDashPunch));
+static_assert(enemy::PlaysWithin(seqIkuzoKO, anim::ikuzo::kKnockedOut));
 
 // The sign of v changed between the two measures.
 bool Crossed(s16 before, s16 now) { return (before > 0 && now < 0) || (before < 0 && now > 0); }

@@ -28,18 +28,20 @@ const s16 kDrift = 31;  // pixels a second
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // clang-format off
-const SEQUENCE seqJellyfishGhostWalkBackwards[] = {
+constexpr SEQUENCE seqJellyfishGhostWalkBackwards[] = {
     {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
     {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
 // clang-format off
-const SEQUENCE seqJellyfishGhostAttack[] = {
+constexpr SEQUENCE seqJellyfishGhostAttack[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqJellyfishGhostWalkBackwards, anim::jellyfish::kWalk));
+static_assert(enemy::PlaysWithin(seqJellyfishGhostAttack, anim::jellyfish::kZap));
 // clang-format on
 
 s16 Sign(s16 v) { return v > 0 ? 1 : -1; }

@@ -29,9 +29,10 @@ const s16 kJumpSpeedX = 45;        // pixels a second, toward the hero
 
 const char* const kSwipeSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
-const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
+constexpr CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
     {4, 53}, {4, 52}, {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqRedSnapperWalkBackwards, anim::red_snapper::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

@@ -33,6 +33,21 @@ bool StartSequence(CommonSimpleObject& o, const SeqEntry (&table)[N]) {
     return false;
 }
 
+// Whether every frame a frame table shows, up to the record that restarts or
+// holds it, lies in range. The tables assert it where they are written, so a
+// range moved in EnemyFrames.h stops the build until its tables follow.
+template <size_t N>
+constexpr bool PlaysWithin(const CommonSimpleObject::SEQUENCE (&table)[N], anim::Frames range) {
+    for (size_t i = 0; i < N; ++i) {
+        const CommonSimpleObject::SEQUENCE& r = table[i];
+        if (r.duration == CommonSimpleObject::kSeqRestart || r.duration == CommonSimpleObject::kSeqHold)
+            return true;
+        if (r.duration >= 0 && (r.frame < range.first || r.frame > range.last))
+            return false;
+    }
+    return true;
+}
+
 // A code state whose start does nothing but start a sequence state.
 struct CodeSeq {
     u8 code, seq;

@@ -36,9 +36,10 @@ const SWORDSMAN_CODES kCodes = {
 const char* const kSwingSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqSkeletonTunaWalkBackwards[] = {
+constexpr SEQUENCE seqSkeletonTunaWalkBackwards[] = {
     {4, 47}, {4, 46}, {4, 45}, {4, 44}, {4, 43}, {4, 42}, {4, 41}, {4, 40}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqSkeletonTunaWalkBackwards, anim::skeleton_tuna::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

@@ -3,6 +3,7 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
@@ -32,20 +33,27 @@ const char* const kGetHit = "A_SX_TicklerGetHit_6.ogg";
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const s16 kHold = CommonSimpleObject::kSeqHold;
 // clang-format off
-const SEQUENCE seqTicklerWalkBackwards[] = {
+constexpr SEQUENCE seqTicklerWalkBackwards[] = {
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {kHold, 0},
 };
 // clang-format on
-const SEQUENCE seqTicklerSlash1[] = {
+constexpr SEQUENCE seqTicklerSlash1[] = {
     {4, 11}, {4, 12}, {12, 13}, {4, 14}, {4, 15}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}, {kHold, 0},
 };
-const SEQUENCE seqTicklerSlash2[] = {
+constexpr SEQUENCE seqTicklerSlash2[] = {
     {4, 21}, {4, 22}, {12, 23}, {4, 24}, {4, 25}, {4, 26}, {4, 27}, {4, 28}, {4, 29}, {4, 30}, {kHold, 0},
 };
-const SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
-const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
+constexpr SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
+constexpr SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
+static_assert(enemy::PlaysWithin(seqTicklerWalkBackwards, anim::tickler::kWalk));
+static_assert(enemy::PlaysWithin(seqTicklerSlash1,
+                                 anim::Join(anim::tickler::kSlash1WindUp, anim::tickler::kSlash1Follow)));
+static_assert(enemy::PlaysWithin(seqTicklerSlash2,
+                                 anim::Join(anim::tickler::kSlash2WindUp, anim::tickler::kSlash2Follow)));
+static_assert(enemy::PlaysWithin(seqTicklerBlock, anim::tickler::kBlock));
+static_assert(enemy::PlaysWithin(seqTicklerUnblock, anim::tickler::kBlock));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

@@ -4,6 +4,7 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
 #include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
@@ -31,7 +32,7 @@ const u32 kLoop = 2;    // sound flags: loop until stopped
 const char* const kGetHit = "A_SX_VoziCerviceGetHit_6.ogg";
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqVoziWalkBackwards[] = {
+constexpr SEQUENCE seqVoziWalkBackwards[] = {
     {4, 69},
     {4, 68},
     {4, 67},
@@ -44,8 +45,11 @@ const SEQUENCE seqVoziWalkBackwards[] = {
     {4, 60},
     {CommonSimpleObject::kSeqRestart, 0},
 };
-const SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};
-const SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
+constexpr SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};
+constexpr SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
+static_assert(enemy::PlaysWithin(seqVoziWalkBackwards, anim::vozi::kWalk));
+static_assert(enemy::PlaysWithin(seqBlock, anim::vozi::kBlock));
+static_assert(enemy::PlaysWithin(seqUnblock, anim::vozi::kBlock));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {

@@ -34,25 +34,29 @@ const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_Heavy
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // clang-format off
-const SEQUENCE seqWillieWalkBy[] = {
+constexpr SEQUENCE seqWillieWalkBy[] = {
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
 // clang-format off
-const SEQUENCE seqWillieWalkBackwards[] = {
+constexpr SEQUENCE seqWillieWalkBackwards[] = {
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
-const SEQUENCE seqWillieAttack1[] = {
+constexpr SEQUENCE seqWillieAttack1[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqWillieAttack2[] = {
+constexpr SEQUENCE seqWillieAttack2[] = {
     {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 11}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqWillieWalkBy, anim::willie::kWalk));
+static_assert(enemy::PlaysWithin(seqWillieWalkBackwards, anim::willie::kWalk));
+static_assert(enemy::PlaysWithin(seqWillieAttack1, anim::willie::kSwing1));
+static_assert(enemy::PlaysWithin(seqWillieAttack2, anim::willie::kSwing2));
 
 // 30 px/s per whole step of size, one more step in the offset's direction.
 s16 Steer(s16 offset, s16 step) { return static_cast<s16>(kSteer * (offset / step + (offset > 0 ? 1 : -1))); }

@@ -34,12 +34,12 @@ const SWORDSMAN_CODES kCodes = {
 const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqYoushWalkBackwards[] = {
+constexpr SEQUENCE seqYoushWalkBackwards[] = {
     {8, 51}, {8, 50}, {8, 49}, {8, 48}, {8, 47}, {8, 46}, {8, 45}, {8, 44}, {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
 // clang-format off
-const SEQUENCE seqYoushKO[] = {
+constexpr SEQUENCE seqYoushKO[] = {
     {8, 33},
     {8, 34},
     {8, 35},
@@ -48,6 +48,8 @@ const SEQUENCE seqYoushKO[] = {
     {8, 37},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqYoushWalkBackwards, anim::yoush::kWalk));
+static_assert(enemy::PlaysWithin(seqYoushKO, anim::yoush::kKnockedOut));
 // clang-format on
 
 // clang-format off

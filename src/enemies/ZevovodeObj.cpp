@@ -32,10 +32,11 @@ const u16 kPassableBit = 0x400;
 
 // Spits its bubble on the tick that sets trigger 0.
 // clang-format off
-const CommonSimpleObject::SEQUENCE seqBubbleSpit[] = {
+constexpr CommonSimpleObject::SEQUENCE seqBubbleSpit[] = {
     {4, 30}, {4, 31}, {4, 32}, {1, 33}, {CommonSimpleObject::kSeqSetTrigger, 0}, {3, 33}, {4, 33},
     {4, 34}, {4, 35}, {4, 36}, {4, 37}, {4, 38}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqBubbleSpit, anim::zevovode::kSpit));
 // clang-format on
 
 bool Wall(u16 type) { return (type & ~kPassableBit) != 0; }
