@@ -4,6 +4,7 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kAnchovyPunk = {
-    4,                                // object ID
+    AutoStartType::kAnchovy,          // object ID
     1,                                // attack-manager kind
     40,                               // screen margin
     3,                                // hit points (super hero)
@@ -34,32 +35,42 @@ const s16 kScreenW = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqKnockdown[] = {
+constexpr SEQUENCE seqKnockdown[] = {
     {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 31}, {4, 32}, {4, 33},
     {4, 34}, {4, 35}, {4, 36}, {4, 37}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqKO[] = {
+constexpr SEQUENCE seqKO[] = {
     {4, 27}, {4, 28}, {4, 29}, {4, 30}, {CommonSimpleObject::kSeqSetTrigger, 0},
     {4, 31}, {4, 32}, {4, 33}, {4, 34}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqKnockdown, anim::anchovy_punk::kKnockedDown));
+static_assert(enemy::PlaysWithin(seqKO, anim::anchovy_punk::kKnockedDown));
 
 s16 TowardOffset(s16 offset, s16 speed) { return offset > 0 ? speed : static_cast<s16>(-speed); }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {AnchovyPunkObj::kSeqWait, 12, 17, true, nullptr},
-    {AnchovyPunkObj::kSeqWalk, 58, 65, true, nullptr},
-    {AnchovyPunkObj::kSeqDodgeStart, 0, 0, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeRise, 1, 1, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeTop, 2, 2, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeFall, 3, 4, false, nullptr},
-    {AnchovyPunkObj::kSeqDodgeLand, 5, 7, false, nullptr},
-    {AnchovyPunkObj::kSeqPunch, 51, 57, false, nullptr},
-    {AnchovyPunkObj::kSeqKick, 18, 26, false, nullptr},
-    {AnchovyPunkObj::kSeqHurt, 8, 11, false, nullptr},
-    {AnchovyPunkObj::kSeqKnockedDown, 0, 0, false, seqKnockdown},
-    {AnchovyPunkObj::kSeqKnockedOut, 0, 0, false, seqKO},
-    {AnchovyPunkObj::kSeqLieStill, 46, 50, true, nullptr},
+    {AnchovyPunkObj::kSeqWait, anim::anchovy_punk::kWait, true, nullptr},
+    {AnchovyPunkObj::kSeqWalk, anim::anchovy_punk::kWalk, true, nullptr},
+    {AnchovyPunkObj::kSeqDodgeStart, anim::anchovy_punk::kDodgeStart, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeRise, anim::anchovy_punk::kDodgeRise, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeTop, anim::anchovy_punk::kDodgeTop, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeFall, anim::anchovy_punk::kDodgeFall, false, nullptr},
+    {AnchovyPunkObj::kSeqDodgeLand, anim::anchovy_punk::kDodgeLand, false, nullptr},
+    {AnchovyPunkObj::kSeqPunch, anim::anchovy_punk::kPunch, false, nullptr},
+    {AnchovyPunkObj::kSeqKick, anim::anchovy_punk::kKick, false, nullptr},
+    {AnchovyPunkObj::kSeqHurt, anim::anchovy_punk::kHurt, false, nullptr},
+    {AnchovyPunkObj::kSeqKnockedDown, {}, false, seqKnockdown},
+    {AnchovyPunkObj::kSeqKnockedOut, {}, false, seqKO},
+    {AnchovyPunkObj::kSeqLieStill, anim::anchovy_punk::kLieStill, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {AnchovyPunkObj::kCodeWait, AnchovyPunkObj::kSeqWait},
+    {AnchovyPunkObj::kCodeLieStill, AnchovyPunkObj::kSeqLieStill},
 };
 // clang-format on
 
@@ -188,9 +199,6 @@ void AnchovyPunkObj::TripRule() {
 void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
     case kCodeWalkPunch:
     case kCodeWalkKick:
         SetSeq(kSeqWalk);
@@ -220,13 +228,11 @@ void AnchovyPunkObj::StartCodeState(EnemyAttackManager*, u16) {
         Sound("A_SX_SmallEnemyGetHit_6.ogg");
         SetSeq(kSeqKnockedOut);
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     case kCodeGone:
         m_remove = 1;
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

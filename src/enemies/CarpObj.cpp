@@ -2,6 +2,7 @@
 
 #include "GlobalUser.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ShadowObj.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kCarp = {
-    22,                        // object ID
+    AutoStartType::kCarp,      // object ID
     2,                         // attack-manager kind
     30,                        // screen margin
     6,                         // hit points (super hero)
@@ -30,17 +31,17 @@ const u32 kLieStillUpdates = 68;
 const s16 kArenaWidth = 320;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqCarpBlock[] = {
+constexpr SEQUENCE seqCarpBlock[] = {
     {4, 8},
     {4, 9},
     {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqCarpKnockdown[] = {
+constexpr SEQUENCE seqCarpKnockdown[] = {
     {4, 21}, {4, 22}, {4, 23}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 24}, {4, 25}, {4, 26},
     {4, 27}, {4, 28}, {4, 29}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqCarpKnockout[] = {
+constexpr SEQUENCE seqCarpKnockout[] = {
     {4, 30},
     {4, 31},
     {4, 32},
@@ -49,17 +50,31 @@ const SEQUENCE seqCarpKnockout[] = {
     {4, 34},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqCarpBlock, anim::carp::kGuard));
+static_assert(enemy::PlaysWithin(seqCarpKnockdown, anim::carp::kFallOver));
+static_assert(enemy::PlaysWithin(seqCarpKnockout, anim::carp::kKnockedOut));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {CarpObj::kSeqIdle, 15, 20, true, nullptr},
-    {CarpObj::kSeqApproach, 41, 48, true, nullptr},
-    {CarpObj::kSeqCharge, 0, 7, true, nullptr},
-    {CarpObj::kSeqHurt, 11, 14, false, nullptr},
-    {CarpObj::kSeqGuard, 0, 0, false, seqCarpBlock},
-    {CarpObj::kSeqFallOver, 0, 0, false, seqCarpKnockdown},
-    {CarpObj::kSeqKnockedOut, 0, 0, false, seqCarpKnockout},
-    {CarpObj::kSeqLieStill, 36, 40, true, nullptr},
+    {CarpObj::kSeqIdle, anim::carp::kIdle, true, nullptr},
+    {CarpObj::kSeqApproach, anim::carp::kWalk, true, nullptr},
+    {CarpObj::kSeqCharge, anim::carp::kCharge, true, nullptr},
+    {CarpObj::kSeqHurt, anim::carp::kHurt, false, nullptr},
+    {CarpObj::kSeqGuard, {}, false, seqCarpBlock},
+    {CarpObj::kSeqFallOver, {}, false, seqCarpKnockdown},
+    {CarpObj::kSeqKnockedOut, {}, false, seqCarpKnockout},
+    {CarpObj::kSeqLieStill, anim::carp::kLieStill, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {CarpObj::kCodeIdle, CarpObj::kSeqIdle},
+    {CarpObj::kCodeWait, CarpObj::kSeqIdle},
+    {CarpObj::kCodeGuard, CarpObj::kSeqGuard},
+    {CarpObj::kCodeFallOver, CarpObj::kSeqFallOver},
+    {CarpObj::kCodeKnockedOut, CarpObj::kSeqKnockedOut},
 };
 // clang-format on
 
@@ -152,10 +167,6 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
     const u8 code = m_object.m_codeState;
     m_stateFrames = 0;
     switch (code) {
-    case kCodeIdle:
-    case kCodeWait:
-        SetSeq(kSeqIdle);
-        break;
     case kCodeApproach:
         m_step = static_cast<s8>(Toward(kWalkStep));
         SetSeq(kSeqApproach);
@@ -182,20 +193,12 @@ void CarpObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) 
                 SetSeq(kSeqHurt);
         }
         break;
-    case kCodeGuard:
-        SetSeq(kSeqGuard);
-        break;
-    case kCodeFallOver:
-        SetSeq(kSeqFallOver);
-        break;
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     case kCodeLieStill:
         SetSeq(kSeqLieStill);
         m_knockOutCounter = 0;
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -2,6 +2,8 @@
 
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/FP_BubbleObj.h"
 #include "platformer/ShadowObj.h"
@@ -10,7 +12,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kDuzodaZive = {
-    29,                            // object ID
+    AutoStartType::kDuzodaZive,    // object ID
     0,                             // attack-manager kind
     0,                             // screen margin
     22,                            // hit points (super hero)
@@ -34,18 +36,21 @@ const char* const kBelch = "A_SX_GrossBelchAttack_6.ogg";
 using Seq = CommonSimpleObject::SEQUENCE;
 // clang-format off
 // Throws its bubble on the tick that sets trigger 0.
-const Seq seqFpBubbleBurp[] = {
+constexpr Seq seqFpBubbleBurp[] = {
     {4, 24}, {4, 25}, {4, 26}, {CommonSimpleObject::kSeqSetTrigger, 0}, {4, 27}, {4, 28}, {4, 29},
     {CommonSimpleObject::kSeqHold, 0},
 };
-const Seq seqFpSuckAttack[] = {
+constexpr Seq seqFpSuckAttack[] = {
     {8, 9}, {8, 10}, {8, 11}, {8, 12}, {8, 13}, {8, 14}, {8, 15}, {8, 16}, {8, 17}, {8, 18},
     {CommonSimpleObject::kSeqHold, 0},
 };
-const Seq seqFpBelchAttack[] = {
+constexpr Seq seqFpBelchAttack[] = {
     {4, 20}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 21}, {4, 22}, {4, 23},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqFpBubbleBurp, anim::duzoda_zive::kBurp));
+static_assert(enemy::PlaysWithin(seqFpSuckAttack, anim::duzoda_zive::kWind));
+static_assert(enemy::PlaysWithin(seqFpBelchAttack, anim::duzoda_zive::kBelch));
 // clang-format on
 
 }  // namespace
@@ -202,16 +207,16 @@ void DuzodaZiveObj::InitCodeState() {
     switch (code) {
     case kCodeIdle:
         m_decisionDelay = m_volley ? 33 : 39;
-        Frames(51, 59, true);
+        Frames(anim::duzoda_zive::kIdle, true);
         break;
     case kCodeSwipeLow:
     case kCodeSwipeHigh:
         m_attackDamage = 1;
         m_attackKind = WembitObj::kAttackHit;
         if (code == kCodeSwipeLow)
-            Frames(35, 38, false);
+            Frames(anim::duzoda_zive::kSwipeLow, false);
         else
-            Frames(40, 44, false);
+            Frames(anim::duzoda_zive::kSwipeHigh, false);
         break;
     case kCodeBurp:
         m_attackDamage = 1;
@@ -223,7 +228,7 @@ void DuzodaZiveObj::InitCodeState() {
         // fall through
     case kCodeRestShort:
         m_stateFrames = 0;
-        Frames(73, 76, true);
+        Frames(anim::duzoda_zive::kRest, true);
         break;
     case kCodeHurt:
         Sound("A_SX_RizeGetHit_6.ogg");
@@ -232,9 +237,9 @@ void DuzodaZiveObj::InitCodeState() {
         else if (m_hitPoints <= 10 && m_phase < 2)
             m_phase = 2;
         if (from == kCodeGulp)
-            Frames(30, 34, false);
+            Frames(anim::duzoda_zive::kGulpHurt, false);
         else
-            Frames(45, 50, false);
+            Frames(anim::duzoda_zive::kHurt, false);
         for (FP_BubbleObj* b : m_bubbles)
             if (b)
                 b->PopBubble();
@@ -243,7 +248,7 @@ void DuzodaZiveObj::InitCodeState() {
         m_stateFrames = 0;
         user.ChangeScore(10);
         user.ChangeSpecial(2);
-        Frames(0, 7, true);
+        Frames(anim::duzoda_zive::kChange, true);
         break;
     case kCodeWind:
         m_object.InitCustomSequence(seqFpSuckAttack);
@@ -251,7 +256,7 @@ void DuzodaZiveObj::InitCodeState() {
         break;
     case kCodeGulp:
         m_stateFrames = 0;
-        Frames(19, 19, false, 68);
+        Frames(anim::duzoda_zive::kGulp, false, 68);
         break;
     case kCodeBelch:
         // Kept: the belch needs no contact and cannot be blocked, so it
@@ -267,7 +272,7 @@ void DuzodaZiveObj::InitCodeState() {
         m_stateFrames = 0;
         m_shadowShown = 1;
         m_object.ChangeY(-1);
-        Frames(77, 79, false);
+        Frames(anim::duzoda_zive::kCrouch, false);
         Sound("A_SX_HeavyAttackSwish1_6.ogg");
         if (m_leapCount == 0)
             m_leapDirection = m_heroOnRight;
@@ -275,29 +280,29 @@ void DuzodaZiveObj::InitCodeState() {
         break;
     case kCodeLeap:
         m_stateFrames = 0;
-        Frames(79, 79, true);
+        Frames(anim::duzoda_zive::kLeap, true);
         m_object.SetVelocityXY(m_leapDirection ? 60 : -60, -400, false);
         break;
     case kCodeFall:
         m_object.SetVelocityY(10, false);
-        Frames(80, 81, false);
+        Frames(anim::duzoda_zive::kFall, false);
         break;
     case kCodeSlam:
         m_shadowShown = 0;
         m_attackDamage = 3;
         m_attackKind = WembitObj::kAttackHit;
-        Frames(82, 85, false);
+        Frames(anim::duzoda_zive::kSlam, false);
         Sound("A_SX_ZiroBodySlam_6.ogg");
         break;
     case kCodeDefeated:
         Sound("A_SX_RizeKnockedDown_6.ogg");
-        Frames(60, 66, false);
+        Frames(anim::duzoda_zive::kDefeated, false);
         user.ChangeScore(25);
         user.ChangeSpecial(2);
         break;
     case kCodeLie:
         m_stateFrames = 0;
-        Frames(67, 72, true);
+        Frames(anim::duzoda_zive::kLie, true);
         break;
     default:
         break;
@@ -453,7 +458,7 @@ void DuzodaZiveObj::StepBurp(WembitObj* hero) {
         m_object.ClearSequenceTrigger(0);
     }
     const u16 frame = m_object.GetFrameNumber();
-    if ((frame == 24 || frame == 29) && CanMeleeAtk(hero)) {
+    if ((frame == anim::duzoda_zive::kBurp.first || frame == anim::duzoda_zive::kBurp.last) && CanMeleeAtk(hero)) {
         SetMeleeAtk(hero);
         return;
     }

@@ -3,13 +3,14 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kEel = {
-    28,                       // object ID
+    AutoStartType::kEel,      // object ID
     3,                        // attack-manager kind
     60,                       // screen margin
     4,                        // hit points (super hero)
@@ -27,23 +28,33 @@ const ENEMY_TRAITS kEel = {
 const s16 kSpeed = 75;  // pixels a second
 
 // Walking backwards: the walk's frames the other way round.
-const CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
+constexpr CommonSimpleObject::SEQUENCE seqEelWalkBackwards[] = {
     {4, 64}, {4, 63}, {4, 62}, {4, 61}, {4, 60}, {4, 59}, {4, 58}, {4, 57}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqEelWalkBackwards, anim::eel::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {EelObj::kSeqWait, 4, 9, true, nullptr},
-    {EelObj::kSeqApproach, 55, 64, true, nullptr},
-    {EelObj::kSeqBackOff, 0, 0, false, seqEelWalkBackwards},
-    {EelObj::kSeqPunch1, 10, 15, false, nullptr},
-    {EelObj::kSeqPunch2, 50, 54, false, nullptr},
-    {EelObj::kSeqHurt, 0, 3, false, nullptr},
-    {EelObj::kSeqFall, 35, 39, false, nullptr},
-    {EelObj::kSeqLieElectrified, 46, 49, true, nullptr},
-    {EelObj::kSeqGetUp, 41, 45, false, nullptr},
-    {EelObj::kSeqKnockedOut, 24, 34, false, nullptr},
-    {EelObj::kSeqLieStill, 29, 34, true, nullptr},
+    {EelObj::kSeqWait, anim::eel::kWait, true, nullptr},
+    {EelObj::kSeqApproach, anim::eel::kWalk, true, nullptr},
+    {EelObj::kSeqBackOff, {}, false, seqEelWalkBackwards},
+    {EelObj::kSeqPunch1, anim::eel::kPunch1, false, nullptr},
+    {EelObj::kSeqPunch2, anim::eel::kPunch2, false, nullptr},
+    {EelObj::kSeqHurt, anim::eel::kHurt, false, nullptr},
+    {EelObj::kSeqFall, anim::eel::kFall, false, nullptr},
+    {EelObj::kSeqLieElectrified, anim::eel::kLieElectrified, true, nullptr},
+    {EelObj::kSeqGetUp, anim::eel::kGetUp, false, nullptr},
+    {EelObj::kSeqKnockedOut, anim::eel::kKnockedOut, false, nullptr},
+    {EelObj::kSeqLieStill, anim::eel::kLieStill, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {EelObj::kCodeApproach, EelObj::kSeqApproach},
+    {EelObj::kCodeFall, EelObj::kSeqFall},
+    {EelObj::kCodeGetUp, EelObj::kSeqGetUp},
 };
 // clang-format on
 
@@ -155,9 +166,6 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(kSeqWait);
         m_stateTimer = 0;
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
     case kCodeBackOff:
         m_object.SetVelocityXY(0, 0, false);
         m_stateTimer = static_cast<u16>(20 + Math::Rand(100) / 4);
@@ -185,16 +193,10 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         }
         break;
     }
-    case kCodeFall:
-        SetSeq(kSeqFall);
-        break;
     case kCodeZapped:
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(kSeqLieElectrified);
         m_zap = 1;
-        break;
-    case kCodeGetUp:
-        SetSeq(kSeqGetUp);
         break;
     case kCodeKnockedOut:
         m_object.SetVelocityXY(0, 0, false);
@@ -205,6 +207,7 @@ void EelObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
         SetSeq(kSeqLieStill);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -13,6 +13,7 @@
 // entry, and the exit that runs is that of the state stored as previous.
 #pragma once
 #include "CommonBgCollideObject.h"
+#include "enemies/EnemyFrames.h"
 #include "platformer/WembitObj.h"
 
 class EnemyAttackManager;
@@ -231,8 +232,8 @@ protected:
     bool InCodes(u8 first, u8 last) const { return m_object.m_codeState >= first && m_object.m_codeState <= last; }
     void SetCode(u8 code) { m_object.ChangeCodeState(code); }
     void SetSeq(u8 seq) { m_object.ChangeSeqCodeState(seq); }
-    void Frames(u16 first, u16 last, bool loop, u16 delay = kSeqDelay) {
-        m_object.SimpleSequence(delay, first, last, loop);
+    void Frames(anim::Frames range, bool loop, u16 delay = kSeqDelay) {
+        m_object.SimpleSequence(delay, range.first, range.last, loop);
     }
     static void Sound(const char* name);
     // +step toward the hero's side (its x offset), -step away.

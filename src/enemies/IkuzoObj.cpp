@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kIkuzo = {
-    34,                         // object ID
+    AutoStartType::kIkuzo,      // object ID
     5,                          // attack-manager kind
     60,                         // screen margin
     7,                          // hit points (super hero)
@@ -28,14 +29,14 @@ const u32 kPauseUpdates = 65, kBackOffUpdates = 24, kLieStillUpdates = 60;
 const s16 kFarAway = 400, kRefusedFar = 150, kCeilingReach = 29;
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqIkuzoWalkBackwards[] = {
+constexpr SEQUENCE seqIkuzoWalkBackwards[] = {
     {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44}, {4, 43}, {CommonSimpleObject::kSeqRestart, 0},
 };
-const SEQUENCE seqIkuzoAtttack2[] = {
+constexpr SEQUENCE seqIkuzoAtttack2[] = {
     {8, 4}, {8, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}, {CommonSimpleObject::kSeqHold, 0},
 };
 // Trigger 0 when it hits the ground.
-const SEQUENCE seqIkuzoKO[] = {
+constexpr SEQUENCE seqIkuzoKO[] = {
     {4, 32},
     {4, 33},
     {4, 34},
@@ -44,20 +45,30 @@ const SEQUENCE seqIkuzoKO[] = {
     {4, 36},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqIkuzoWalkBackwards, anim::ikuzo::kWalk));
+static_assert(enemy::PlaysWithin(seqIkuzoAtttack2, anim::ikuzo::kDashPunch));
+static_assert(enemy::PlaysWithin(seqIkuzoKO, anim::ikuzo::kKnockedOut));
 
 // The sign of v changed between the two measures.
 bool Crossed(s16 before, s16 now) { return (before > 0 && now < 0) || (before < 0 && now > 0); }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {IkuzoObj::kSeqWait, 15, 22, true, nullptr},
-    {IkuzoObj::kSeqApproach, 43, 50, true, nullptr},
-    {IkuzoObj::kSeqBackOff, 0, 0, false, seqIkuzoWalkBackwards},
-    {IkuzoObj::kSeqPunch, 0, 3, false, nullptr},
-    {IkuzoObj::kSeqDashPunch, 0, 0, false, seqIkuzoAtttack2},
-    {IkuzoObj::kSeqHurt, 11, 14, false, nullptr},
-    {IkuzoObj::kSeqKnockedOut, 0, 0, false, seqIkuzoKO},
-    {IkuzoObj::kSeqLieStill, 37, 42, true, nullptr},
+    {IkuzoObj::kSeqWait, anim::ikuzo::kWait, true, nullptr},
+    {IkuzoObj::kSeqApproach, anim::ikuzo::kWalk, true, nullptr},
+    {IkuzoObj::kSeqBackOff, {}, false, seqIkuzoWalkBackwards},
+    {IkuzoObj::kSeqPunch, anim::ikuzo::kPunch, false, nullptr},
+    {IkuzoObj::kSeqDashPunch, {}, false, seqIkuzoAtttack2},
+    {IkuzoObj::kSeqHurt, anim::ikuzo::kHurt, false, nullptr},
+    {IkuzoObj::kSeqKnockedOut, {}, false, seqIkuzoKO},
+    {IkuzoObj::kSeqLieStill, anim::ikuzo::kLieStill, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {IkuzoObj::kCodeLieStill, IkuzoObj::kSeqLieStill},
 };
 // clang-format on
 
@@ -146,10 +157,8 @@ void IkuzoObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
         m_object.SetVelocityXY(0, 0, false);
         SetSeq(kSeqKnockedOut);
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

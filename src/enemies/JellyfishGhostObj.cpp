@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kJellyfish = {
-    35,                                  // object ID
+    AutoStartType::kJellyfish,           // object ID
     6,                                   // attack-manager kind
     40,                                  // screen margin
     6,                                   // hit points (super hero)
@@ -27,30 +28,42 @@ const s16 kDrift = 31;  // pixels a second
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // clang-format off
-const SEQUENCE seqJellyfishGhostWalkBackwards[] = {
+constexpr SEQUENCE seqJellyfishGhostWalkBackwards[] = {
     {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
     {4, 34}, {4, 33}, {4, 32}, {4, 31}, {4, 30}, {4, 29},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
 // clang-format off
-const SEQUENCE seqJellyfishGhostAttack[] = {
+constexpr SEQUENCE seqJellyfishGhostAttack[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqJellyfishGhostWalkBackwards, anim::jellyfish::kWalk));
+static_assert(enemy::PlaysWithin(seqJellyfishGhostAttack, anim::jellyfish::kZap));
 // clang-format on
 
 s16 Sign(s16 v) { return v > 0 ? 1 : -1; }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {JellyfishGhostObj::kSeqHover, 15, 19, true, nullptr},
-    {JellyfishGhostObj::kSeqApproach, 29, 34, true, nullptr},
-    {JellyfishGhostObj::kSeqDriftOff, 0, 0, false, seqJellyfishGhostWalkBackwards},
-    {JellyfishGhostObj::kSeqZap, 0, 0, false, seqJellyfishGhostAttack},
-    {JellyfishGhostObj::kSeqHurt, 9, 14, false, nullptr, 8},
-    {JellyfishGhostObj::kSeqKnockedOut, 20, 28, false, nullptr, 20},
+    {JellyfishGhostObj::kSeqHover, anim::jellyfish::kHover, true, nullptr},
+    {JellyfishGhostObj::kSeqApproach, anim::jellyfish::kWalk, true, nullptr},
+    {JellyfishGhostObj::kSeqDriftOff, {}, false, seqJellyfishGhostWalkBackwards},
+    {JellyfishGhostObj::kSeqZap, {}, false, seqJellyfishGhostAttack},
+    {JellyfishGhostObj::kSeqHurt, anim::jellyfish::kHurt, false, nullptr, 8},
+    {JellyfishGhostObj::kSeqKnockedOut, anim::jellyfish::kKnockedOut, false, nullptr, 20},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {JellyfishGhostObj::kCodeApproach, JellyfishGhostObj::kSeqApproach},
+    {JellyfishGhostObj::kCodeDriftOff, JellyfishGhostObj::kSeqDriftOff},
+    {JellyfishGhostObj::kCodeZap, JellyfishGhostObj::kSeqZap},
+    {JellyfishGhostObj::kCodeKnockedOut, JellyfishGhostObj::kSeqKnockedOut},
 };
 // clang-format on
 
@@ -97,15 +110,6 @@ void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* mana
         m_approachDelay = 0;
         m_object.SetVelocityXY(0, 0, false);
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeDriftOff:
-        SetSeq(kSeqDriftOff);
-        break;
-    case kCodeZap:
-        SetSeq(kSeqZap);
-        break;
     case kCodeHurt: {
         const bool alive = ResolveHurt(manager, hero, true);
         // Every hit, the last one too.
@@ -114,10 +118,8 @@ void JellyfishGhostObj::StartCodeState(WembitObj* hero, EnemyAttackManager* mana
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kRedSnapper = {
-    43,                              // object ID
+    AutoStartType::kRedSnapper,      // object ID
     8,                               // attack-manager kind
     60,                              // screen margin
     4,                               // hit points (super hero)
@@ -28,24 +29,36 @@ const s16 kJumpSpeedX = 45;        // pixels a second, toward the hero
 
 const char* const kSwipeSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
-const CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
+constexpr CommonSimpleObject::SEQUENCE seqRedSnapperWalkBackwards[] = {
     {4, 53}, {4, 52}, {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqRedSnapperWalkBackwards, anim::red_snapper::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {RedSnapperObj::kSeqWait, 18, 23, true, nullptr},
-    {RedSnapperObj::kSeqApproach, 46, 53, true, nullptr},
-    {RedSnapperObj::kSeqBackOff, 0, 0, false, seqRedSnapperWalkBackwards},
-    {RedSnapperObj::kSeqSwipe, 0, 5, false, nullptr},
-    {RedSnapperObj::kSeqJumpStart, 6, 6, false, nullptr},
-    {RedSnapperObj::kSeqJumpRise, 7, 7, true, nullptr},
-    {RedSnapperObj::kSeqJumpTop, 8, 8, false, nullptr},
-    {RedSnapperObj::kSeqJumpFall, 9, 11, true, nullptr},
-    {RedSnapperObj::kSeqJumpLand, 12, 14, false, nullptr},
-    {RedSnapperObj::kSeqHurt, 15, 17, false, nullptr},
-    {RedSnapperObj::kSeqKnockedOut, 34, 45, false, nullptr},
-    {RedSnapperObj::kSeqLieStill, 41, 45, true, nullptr},
+    {RedSnapperObj::kSeqWait, anim::red_snapper::kWait, true, nullptr},
+    {RedSnapperObj::kSeqApproach, anim::red_snapper::kWalk, true, nullptr},
+    {RedSnapperObj::kSeqBackOff, {}, false, seqRedSnapperWalkBackwards},
+    {RedSnapperObj::kSeqSwipe, anim::red_snapper::kSwipe, false, nullptr},
+    {RedSnapperObj::kSeqJumpStart, anim::red_snapper::kJumpStart, false, nullptr},
+    {RedSnapperObj::kSeqJumpRise, anim::red_snapper::kJumpRise, true, nullptr},
+    {RedSnapperObj::kSeqJumpTop, anim::red_snapper::kJumpTop, false, nullptr},
+    {RedSnapperObj::kSeqJumpFall, anim::red_snapper::kJumpFall, true, nullptr},
+    {RedSnapperObj::kSeqJumpLand, anim::red_snapper::kJumpLand, false, nullptr},
+    {RedSnapperObj::kSeqHurt, anim::red_snapper::kHurt, false, nullptr},
+    {RedSnapperObj::kSeqKnockedOut, anim::red_snapper::kKnockedOut, false, nullptr},
+    {RedSnapperObj::kSeqLieStill, anim::red_snapper::kLieStill, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {RedSnapperObj::kCodeWait, RedSnapperObj::kSeqWait},
+    {RedSnapperObj::kCodeApproach, RedSnapperObj::kSeqApproach},
+    {RedSnapperObj::kCodeBackOff, RedSnapperObj::kSeqBackOff},
+    {RedSnapperObj::kCodeJump, RedSnapperObj::kSeqJumpStart},
+    {RedSnapperObj::kCodeLieStill, RedSnapperObj::kSeqLieStill},
 };
 // clang-format on
 
@@ -95,21 +108,9 @@ void RedSnapperObj::StepJumpAxis() { StepJump(m_verticalSpeed, m_jumpHeight, m_d
 void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
-        break;
     case kCodeSwipe:
         SetSeq(kSeqSwipe);
         Sound(kSwipeSounds[Math::Rand(3)]);
-        break;
-    case kCodeJump:
-        SetSeq(kSeqJumpStart);
         break;
     case kCodeHurt:
         if (ResolveHurt(manager, hero, true))
@@ -119,10 +120,8 @@ void RedSnapperObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager,
         SetSeq(kSeqKnockedOut);
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTuna = {
-    46,                                // object ID
+    AutoStartType::kSkeletonTuna,      // object ID
     9,                                 // attack-manager kind
     70,                                // screen margin
     3,                                 // hit points (super hero)
@@ -35,19 +36,29 @@ const SWORDSMAN_CODES kCodes = {
 const char* const kSwingSounds[3] = {"A_SX_AttackSwish1_6.ogg", "A_SX_AttackSwish2_6.ogg", "A_SX_AttackSwish3_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqSkeletonTunaWalkBackwards[] = {
+constexpr SEQUENCE seqSkeletonTunaWalkBackwards[] = {
     {4, 47}, {4, 46}, {4, 45}, {4, 44}, {4, 43}, {4, 42}, {4, 41}, {4, 40}, {CommonSimpleObject::kSeqRestart, 0},
 };
+static_assert(enemy::PlaysWithin(seqSkeletonTunaWalkBackwards, anim::skeleton_tuna::kWalk));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {SkeletonTunaObj::kSeqWait, 21, 27, true, nullptr},
-    {SkeletonTunaObj::kSeqApproach, 40, 47, true, nullptr},
-    {SkeletonTunaObj::kSeqBackOff, 0, 0, false, seqSkeletonTunaWalkBackwards},
-    {SkeletonTunaObj::kSeqSlash, 0, 7, false, nullptr},
-    {SkeletonTunaObj::kSeqLunge, 8, 16, false, nullptr},
-    {SkeletonTunaObj::kSeqHurt, 17, 20, false, nullptr},
-    {SkeletonTunaObj::kSeqKnockedOut, 28, 39, false, nullptr},
+    {SkeletonTunaObj::kSeqWait, anim::skeleton_tuna::kWait, true, nullptr},
+    {SkeletonTunaObj::kSeqApproach, anim::skeleton_tuna::kWalk, true, nullptr},
+    {SkeletonTunaObj::kSeqBackOff, {}, false, seqSkeletonTunaWalkBackwards},
+    {SkeletonTunaObj::kSeqSlash, anim::skeleton_tuna::kSlash, false, nullptr},
+    {SkeletonTunaObj::kSeqLunge, anim::skeleton_tuna::kLunge, false, nullptr},
+    {SkeletonTunaObj::kSeqHurt, anim::skeleton_tuna::kHurt, false, nullptr},
+    {SkeletonTunaObj::kSeqKnockedOut, anim::skeleton_tuna::kKnockedOut, false, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {SkeletonTunaObj::kCodeApproach, SkeletonTunaObj::kSeqApproach},
+    {SkeletonTunaObj::kCodeBackOff, SkeletonTunaObj::kSeqBackOff},
+    {SkeletonTunaObj::kCodeKnockedOut, SkeletonTunaObj::kSeqKnockedOut},
 };
 // clang-format on
 
@@ -78,14 +89,8 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
         SetSeq(kSeqWait);
         m_object.SetVelocityXY(0, 0, false);
         break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
     case kCodeCloseIn:
         m_attackWait = 0;
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
         break;
     case kCodeSlash:
         SetSeq(kSeqSlash);
@@ -104,10 +109,8 @@ void SkeletonTunaObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manage
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

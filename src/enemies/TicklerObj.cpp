@@ -3,13 +3,15 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kTickler = {
-    49,                           // object ID
+    AutoStartType::kTickler,      // object ID
     0,                            // attack-manager kind
     0,                            // screen margin
     22,                           // hit points (super hero)
@@ -31,36 +33,55 @@ const char* const kGetHit = "A_SX_TicklerGetHit_6.ogg";
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 const s16 kHold = CommonSimpleObject::kSeqHold;
 // clang-format off
-const SEQUENCE seqTicklerWalkBackwards[] = {
+constexpr SEQUENCE seqTicklerWalkBackwards[] = {
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {4, 81}, {4, 80}, {4, 79}, {4, 78}, {4, 77}, {4, 76}, {4, 75}, {4, 74}, {4, 73}, {4, 72},
     {kHold, 0},
 };
 // clang-format on
-const SEQUENCE seqTicklerSlash1[] = {
+constexpr SEQUENCE seqTicklerSlash1[] = {
     {4, 11}, {4, 12}, {12, 13}, {4, 14}, {4, 15}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}, {kHold, 0},
 };
-const SEQUENCE seqTicklerSlash2[] = {
+constexpr SEQUENCE seqTicklerSlash2[] = {
     {4, 21}, {4, 22}, {12, 23}, {4, 24}, {4, 25}, {4, 26}, {4, 27}, {4, 28}, {4, 29}, {4, 30}, {kHold, 0},
 };
-const SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
-const SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
+constexpr SEQUENCE seqTicklerBlock[] = {{4, 32}, {4, 31}, {kHold, 0}};
+constexpr SEQUENCE seqTicklerUnblock[] = {{4, 31}, {4, 32}, {kHold, 0}};
+static_assert(enemy::PlaysWithin(seqTicklerWalkBackwards, anim::tickler::kWalk));
+static_assert(enemy::PlaysWithin(seqTicklerSlash1,
+                                 anim::Join(anim::tickler::kSlash1WindUp, anim::tickler::kSlash1Follow)));
+static_assert(enemy::PlaysWithin(seqTicklerSlash2,
+                                 anim::Join(anim::tickler::kSlash2WindUp, anim::tickler::kSlash2Follow)));
+static_assert(enemy::PlaysWithin(seqTicklerBlock, anim::tickler::kBlock));
+static_assert(enemy::PlaysWithin(seqTicklerUnblock, anim::tickler::kBlock));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {TicklerObj::kSeqStand, 36, 43, true, nullptr},
-    {TicklerObj::kSeqWalk, 72, 81, true, nullptr},
-    {TicklerObj::kSeqBackAway, 0, 0, false, seqTicklerWalkBackwards},
-    {TicklerObj::kSeqSlash1, 0, 0, false, seqTicklerSlash1},
-    {TicklerObj::kSeqSlash2, 0, 0, false, seqTicklerSlash2},
-    {TicklerObj::kSeqSpin, 82, 85, true, nullptr},
-    {TicklerObj::kSeqBlock, 0, 0, false, seqTicklerBlock},
-    {TicklerObj::kSeqUnblock, 0, 0, false, seqTicklerUnblock},
-    {TicklerObj::kSeqKnockDown, 86, 93, false, nullptr},
-    {TicklerObj::kSeqHurt, 33, 35, false, nullptr},
-    {TicklerObj::kSeqKnockedOut, 59, 65, false, nullptr},
-    {TicklerObj::kSeqLying, 66, 71, true, nullptr},
-    {TicklerObj::kSeqPhaseChange, 0, 10, true, nullptr},
+    {TicklerObj::kSeqStand, anim::tickler::kStand, true, nullptr},
+    {TicklerObj::kSeqWalk, anim::tickler::kWalk, true, nullptr},
+    {TicklerObj::kSeqBackAway, {}, false, seqTicklerWalkBackwards},
+    {TicklerObj::kSeqSlash1, {}, false, seqTicklerSlash1},
+    {TicklerObj::kSeqSlash2, {}, false, seqTicklerSlash2},
+    {TicklerObj::kSeqSpin, anim::tickler::kSpin, true, nullptr},
+    {TicklerObj::kSeqBlock, {}, false, seqTicklerBlock},
+    {TicklerObj::kSeqUnblock, {}, false, seqTicklerUnblock},
+    {TicklerObj::kSeqKnockDown, anim::tickler::kKnockDown, false, nullptr},
+    {TicklerObj::kSeqHurt, anim::tickler::kHurt, false, nullptr},
+    {TicklerObj::kSeqKnockedOut, anim::tickler::kKnockedOut, false, nullptr},
+    {TicklerObj::kSeqLying, anim::tickler::kLying, true, nullptr},
+    {TicklerObj::kSeqPhaseChange, anim::tickler::kPhaseChange, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {TicklerObj::kCodeStand, TicklerObj::kSeqStand},
+    {TicklerObj::kCodeWalk, TicklerObj::kSeqWalk},
+    {TicklerObj::kCodeBackAway, TicklerObj::kSeqBackAway},
+    {TicklerObj::kCodeBlock, TicklerObj::kSeqBlock},
+    {TicklerObj::kCodeKnockDown, TicklerObj::kSeqKnockDown},
+    {TicklerObj::kCodeLying, TicklerObj::kSeqLying},
 };
 // clang-format on
 
@@ -179,28 +200,13 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
     if (code != kCodeHurt)
         m_hurtGuard = 0;
     switch (code) {
-    case kCodeStand:
-        SetSeq(kSeqStand);
-        break;
-    case kCodeWalk:
-        SetSeq(kSeqWalk);
-        break;
-    case kCodeBackAway:
-        SetSeq(kSeqBackAway);
-        break;
     case kCodeSlash1:
         Sound(kSwing);
         SetSeq(kSeqSlash1);
         break;
-    case kCodeBlock:
-        SetSeq(kSeqBlock);
-        break;
     case kCodeSlash2:
         Sound(kSwing);
         SetSeq(kSeqSlash2);
-        break;
-    case kCodeKnockDown:
-        SetSeq(kSeqKnockDown);
         break;
     case kCodeSpin:
         Sound("A_SX_TicklerSpinningAttack_6.ogg");
@@ -222,15 +228,13 @@ void TicklerObj::StartCodeState(WembitObj* hero) {
         SetSeq(kSeqKnockedOut);
         gGlobalUser.ChangeSpecial(2);
         break;
-    case kCodeLying:
-        SetSeq(kSeqLying);
-        break;
     case kCodePhaseChange:
         SetSeq(kSeqPhaseChange);
         gGlobalUser.ChangeScore(10);
         gGlobalUser.ChangeSpecial(2);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }

@@ -4,13 +4,15 @@
 #include "BossForm.h"
 #include "GlobalUser.h"
 #include "Math.h"
+#include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ShadowObj.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kVozi = {
-    39,                        // object ID
+    AutoStartType::kVozi,      // object ID
     0,                         // attack-manager kind
     0,                         // screen margin
     24,                        // hit points (super hero)
@@ -30,7 +32,7 @@ const u32 kLoop = 2;    // sound flags: loop until stopped
 const char* const kGetHit = "A_SX_VoziCerviceGetHit_6.ogg";
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqVoziWalkBackwards[] = {
+constexpr SEQUENCE seqVoziWalkBackwards[] = {
     {4, 69},
     {4, 68},
     {4, 67},
@@ -43,23 +45,26 @@ const SEQUENCE seqVoziWalkBackwards[] = {
     {4, 60},
     {CommonSimpleObject::kSeqRestart, 0},
 };
-const SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};
-const SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
+constexpr SEQUENCE seqBlock[] = {{4, 13}, {4, 12}, {4, 11}, {CommonSimpleObject::kSeqHold, 0}};
+constexpr SEQUENCE seqUnblock[] = {{4, 11}, {4, 12}, {4, 13}, {CommonSimpleObject::kSeqHold, 0}};
+static_assert(enemy::PlaysWithin(seqVoziWalkBackwards, anim::vozi::kWalk));
+static_assert(enemy::PlaysWithin(seqBlock, anim::vozi::kBlock));
+static_assert(enemy::PlaysWithin(seqUnblock, anim::vozi::kBlock));
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {VoziObj::kSeqStand, 18, 23, true, nullptr},
-    {VoziObj::kSeqWalk, 60, 69, true, nullptr},
-    {VoziObj::kSeqBackAway, 0, 0, false, seqVoziWalkBackwards},
-    {VoziObj::kSeqStrike, 56, 59, false, nullptr},
-    {VoziObj::kSeqBlock, 0, 0, false, seqBlock},
-    {VoziObj::kSeqUnblock, 0, 0, false, seqUnblock},
-    {VoziObj::kSeqLipThrust, 49, 55, false, nullptr},
-    {VoziObj::kSeqChomp, 70, 79, true, nullptr},
-    {VoziObj::kSeqHurt, 14, 17, false, nullptr},
-    {VoziObj::kSeqKnockedOut, 36, 42, false, nullptr},
-    {VoziObj::kSeqLying, 43, 48, true, nullptr},
-    {VoziObj::kSeqModeChange, 0, 10, true, nullptr},
+    {VoziObj::kSeqStand, anim::vozi::kStand, true, nullptr},
+    {VoziObj::kSeqWalk, anim::vozi::kWalk, true, nullptr},
+    {VoziObj::kSeqBackAway, {}, false, seqVoziWalkBackwards},
+    {VoziObj::kSeqStrike, anim::vozi::kStrike, false, nullptr},
+    {VoziObj::kSeqBlock, {}, false, seqBlock},
+    {VoziObj::kSeqUnblock, {}, false, seqUnblock},
+    {VoziObj::kSeqLipThrust, anim::vozi::kLipThrust, false, nullptr},
+    {VoziObj::kSeqChomp, anim::vozi::kChomp, true, nullptr},
+    {VoziObj::kSeqHurt, anim::vozi::kHurt, false, nullptr},
+    {VoziObj::kSeqKnockedOut, anim::vozi::kKnockedOut, false, nullptr},
+    {VoziObj::kSeqLying, anim::vozi::kLying, true, nullptr},
+    {VoziObj::kSeqModeChange, anim::vozi::kModeChange, true, nullptr},
 };
 // clang-format on
 

@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kWillie = {
-    51,                          // object ID
+    AutoStartType::kWillie,      // object ID
     11,                          // attack-manager kind
     60,                          // screen margin
     10,                          // hit points (super hero)
@@ -33,40 +34,54 @@ const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_Heavy
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
 // clang-format off
-const SEQUENCE seqWillieWalkBy[] = {
+constexpr SEQUENCE seqWillieWalkBy[] = {
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {4, 44}, {4, 45}, {4, 46}, {4, 47}, {4, 48}, {4, 49}, {4, 50}, {4, 51},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
 // clang-format off
-const SEQUENCE seqWillieWalkBackwards[] = {
+constexpr SEQUENCE seqWillieWalkBackwards[] = {
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {4, 51}, {4, 50}, {4, 49}, {4, 48}, {4, 47}, {4, 46}, {4, 45}, {4, 44},
     {CommonSimpleObject::kSeqHold, 0},
 };
 // clang-format on
-const SEQUENCE seqWillieAttack1[] = {
+constexpr SEQUENCE seqWillieAttack1[] = {
     {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {CommonSimpleObject::kSeqHold, 0},
 };
-const SEQUENCE seqWillieAttack2[] = {
+constexpr SEQUENCE seqWillieAttack2[] = {
     {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 11}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqWillieWalkBy, anim::willie::kWalk));
+static_assert(enemy::PlaysWithin(seqWillieWalkBackwards, anim::willie::kWalk));
+static_assert(enemy::PlaysWithin(seqWillieAttack1, anim::willie::kSwing1));
+static_assert(enemy::PlaysWithin(seqWillieAttack2, anim::willie::kSwing2));
 
 // 30 px/s per whole step of size, one more step in the offset's direction.
 s16 Steer(s16 offset, s16 step) { return static_cast<s16>(kSteer * (offset / step + (offset > 0 ? 1 : -1))); }
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {WillieObj::kSeqWait, 16, 22, true, nullptr},
-    {WillieObj::kSeqApproach, 44, 51, true, nullptr},
-    {WillieObj::kSeqWalkBy, 0, 0, false, seqWillieWalkBy},
-    {WillieObj::kSeqWalkBack, 0, 0, false, seqWillieWalkBackwards},
-    {WillieObj::kSeqSwing1, 0, 0, false, seqWillieAttack1},
-    {WillieObj::kSeqSwing2, 0, 0, false, seqWillieAttack2},
-    {WillieObj::kSeqHurt, 12, 15, false, nullptr},
-    {WillieObj::kSeqKnockedOut, 33, 37, false, nullptr},
-    {WillieObj::kSeqLying, 38, 43, true, nullptr},
+    {WillieObj::kSeqWait, anim::willie::kWait, true, nullptr},
+    {WillieObj::kSeqApproach, anim::willie::kWalk, true, nullptr},
+    {WillieObj::kSeqWalkBy, {}, false, seqWillieWalkBy},
+    {WillieObj::kSeqWalkBack, {}, false, seqWillieWalkBackwards},
+    {WillieObj::kSeqSwing1, {}, false, seqWillieAttack1},
+    {WillieObj::kSeqSwing2, {}, false, seqWillieAttack2},
+    {WillieObj::kSeqHurt, anim::willie::kHurt, false, nullptr},
+    {WillieObj::kSeqKnockedOut, anim::willie::kKnockedOut, false, nullptr},
+    {WillieObj::kSeqLying, anim::willie::kLying, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {WillieObj::kCodeWait, WillieObj::kSeqWait},
+    {WillieObj::kCodeApproach, WillieObj::kSeqApproach},
+    {WillieObj::kCodeWalkBy, WillieObj::kSeqWalkBy},
+    {WillieObj::kCodeWalkBack, WillieObj::kSeqWalkBack},
 };
 // clang-format on
 
@@ -150,18 +165,6 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
     case kCodeStart:
         m_coolDown = 0;
         break;
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeWalkBy:
-        SetSeq(kSeqWalkBy);
-        break;
-    case kCodeWalkBack:
-        SetSeq(kSeqWalkBack);
-        break;
     case kCodeSwing1:
         StartSwing(kSeqSwing1);
         break;
@@ -182,6 +185,7 @@ void WillieObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16
         Sound("A_SX_LargeEnemyKnockedDown_6.ogg");
         break;
     default:
+        enemy::StartCodeSequence(m_object, m_object.m_codeState, kCodeSequences);
         break;
     }
 }

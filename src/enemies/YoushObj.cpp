@@ -3,12 +3,13 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kYoush = {
-    52,                         // object ID
+    AutoStartType::kYoush,      // object ID
     12,                         // attack-manager kind
     70,                         // screen margin
     4,                          // hit points (super hero)
@@ -33,12 +34,12 @@ const SWORDSMAN_CODES kCodes = {
 const char* const kSwingSounds[2] = {"A_SX_HeavyAttackSwish1_6.ogg", "A_SX_HeavyAttackSwish2_6.ogg"};
 
 typedef CommonSimpleObject::SEQUENCE SEQUENCE;
-const SEQUENCE seqYoushWalkBackwards[] = {
+constexpr SEQUENCE seqYoushWalkBackwards[] = {
     {8, 51}, {8, 50}, {8, 49}, {8, 48}, {8, 47}, {8, 46}, {8, 45}, {8, 44}, {CommonSimpleObject::kSeqRestart, 0},
 };
 // Trigger 0 when it hits the ground.
 // clang-format off
-const SEQUENCE seqYoushKO[] = {
+constexpr SEQUENCE seqYoushKO[] = {
     {8, 33},
     {8, 34},
     {8, 35},
@@ -47,18 +48,31 @@ const SEQUENCE seqYoushKO[] = {
     {8, 37},
     {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqYoushWalkBackwards, anim::yoush::kWalk));
+static_assert(enemy::PlaysWithin(seqYoushKO, anim::yoush::kKnockedOut));
 // clang-format on
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {YoushObj::kSeqWait, 16, 23, true, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqApproach, 44, 51, true, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqBackOff, 0, 0, false, seqYoushWalkBackwards},
-    {YoushObj::kSeqSwing1, 0, 3, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqSwing2, 4, 11, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqHurt, 12, 15, false, nullptr, YoushObj::kYoushSeqDelay},
-    {YoushObj::kSeqKnockedOut, 0, 0, false, seqYoushKO},
-    {YoushObj::kSeqLieStill, 38, 43, true, nullptr, 4},
+    {YoushObj::kSeqWait, anim::yoush::kWait, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqApproach, anim::yoush::kWalk, true, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqBackOff, {}, false, seqYoushWalkBackwards},
+    {YoushObj::kSeqSwing1, anim::yoush::kSwing1, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqSwing2, anim::yoush::kSwing2, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqHurt, anim::yoush::kHurt, false, nullptr, YoushObj::kYoushSeqDelay},
+    {YoushObj::kSeqKnockedOut, {}, false, seqYoushKO},
+    {YoushObj::kSeqLieStill, anim::yoush::kLieStill, true, nullptr, 4},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {YoushObj::kCodeWait, YoushObj::kSeqWait},
+    {YoushObj::kCodeApproach, YoushObj::kSeqApproach},
+    {YoushObj::kCodeBackOff, YoushObj::kSeqBackOff},
+    {YoushObj::kCodeKnockedOut, YoushObj::kSeqKnockedOut},
+    {YoushObj::kCodeLieStill, YoushObj::kSeqLieStill},
 };
 // clang-format on
 
@@ -94,15 +108,6 @@ void YoushObj::StartSwing(u8 code) {
 void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16) {
     const u8 code = m_object.m_codeState;
     switch (code) {
-    case kCodeWait:
-        SetSeq(kSeqWait);
-        break;
-    case kCodeApproach:
-        SetSeq(kSeqApproach);
-        break;
-    case kCodeBackOff:
-        SetSeq(kSeqBackOff);
-        break;
     case kCodeSwing1:
     case kCodeSwing2:
         StartSwing(code);
@@ -115,13 +120,8 @@ void YoushObj::StartCodeState(WembitObj* hero, EnemyAttackManager* manager, u16)
             SetSeq(kSeqHurt);
         break;
     }
-    case kCodeKnockedOut:
-        SetSeq(kSeqKnockedOut);
-        break;
-    case kCodeLieStill:
-        SetSeq(kSeqLieStill);
-        break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
     if (code != kCodeHurt)

@@ -3,6 +3,7 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 #include "platformer/ZevovodeBubbleObj.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // clang-format off
 const ENEMY_TRAITS kZevovode = {
-    40,                          // object ID
+    AutoStartType::kZevovode,    // object ID
     0,                           // attack-manager kind
     0,                           // screen margin
     7,                           // hit points (super hero)
@@ -31,10 +32,11 @@ const u16 kPassableBit = 0x400;
 
 // Spits its bubble on the tick that sets trigger 0.
 // clang-format off
-const CommonSimpleObject::SEQUENCE seqBubbleSpit[] = {
+constexpr CommonSimpleObject::SEQUENCE seqBubbleSpit[] = {
     {4, 30}, {4, 31}, {4, 32}, {1, 33}, {CommonSimpleObject::kSeqSetTrigger, 0}, {3, 33}, {4, 33},
     {4, 34}, {4, 35}, {4, 36}, {4, 37}, {4, 38}, {CommonSimpleObject::kSeqHold, 0},
 };
+static_assert(enemy::PlaysWithin(seqBubbleSpit, anim::zevovode::kSpit));
 // clang-format on
 
 bool Wall(u16 type) { return (type & ~kPassableBit) != 0; }
@@ -45,31 +47,41 @@ void PlaySwish() {
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {ZevovodeObj::kSeqHover, 67, 72, false, nullptr},
-    {ZevovodeObj::kSeqSwim, 104, 109, true, nullptr},
-    {ZevovodeObj::kSeqBite, 47, 56, false, nullptr},
-    {ZevovodeObj::kSeqSpit, 0, 0, false, seqBubbleSpit},
-    {ZevovodeObj::kSeqHurt, 63, 66, false, nullptr},
-    {ZevovodeObj::kSeqHurtFall, 77, 82, false, nullptr},
-    {ZevovodeObj::kSeqHurtGetUp, 73, 76, false, nullptr},
-    {ZevovodeObj::kSeqPhaseChange, 5, 10, false, nullptr},
-    {ZevovodeObj::kSeqPhaseChangeHold, 3, 4, true, nullptr},
-    {ZevovodeObj::kSeqPhaseChangeEnd, 0, 2, false, nullptr},
-    {ZevovodeObj::kSeqSuck, 25, 29, false, nullptr},
-    {ZevovodeObj::kSeqSuckHold, 22, 24, true, nullptr},
-    {ZevovodeObj::kSeqGape, 57, 62, true, nullptr},
-    {ZevovodeObj::kSeqSwallow, 42, 46, false, nullptr},
-    {ZevovodeObj::kSeqChew, 39, 41, true, nullptr},
-    {ZevovodeObj::kSeqSpitOut, 110, 114, false, nullptr},
-    {ZevovodeObj::kSeqCloseMouth, 111, 114, false, nullptr},
-    {ZevovodeObj::kSeqBlow, 16, 21, true, nullptr},
-    {ZevovodeObj::kSeqBlowEnd, 11, 15, false, nullptr},
-    {ZevovodeObj::kSeqLaunch, 100, 103, false, nullptr},
-    {ZevovodeObj::kSeqCharge, 94, 99, true, nullptr},
-    {ZevovodeObj::kSeqChargeEnd, 11, 15, false, nullptr},
-    {ZevovodeObj::kSeqRebound, 90, 93, false, nullptr},
-    {ZevovodeObj::kSeqDefeated, 77, 82, false, nullptr},
-    {ZevovodeObj::kSeqLyingDefeated, 83, 88, true, nullptr},
+    {ZevovodeObj::kSeqHover, anim::zevovode::kHover, false, nullptr},
+    {ZevovodeObj::kSeqSwim, anim::zevovode::kSwim, true, nullptr},
+    {ZevovodeObj::kSeqBite, anim::zevovode::kBite, false, nullptr},
+    {ZevovodeObj::kSeqSpit, {}, false, seqBubbleSpit},
+    {ZevovodeObj::kSeqHurt, anim::zevovode::kHurt, false, nullptr},
+    {ZevovodeObj::kSeqHurtFall, anim::zevovode::kHurtFall, false, nullptr},
+    {ZevovodeObj::kSeqHurtGetUp, anim::zevovode::kHurtGetUp, false, nullptr},
+    {ZevovodeObj::kSeqPhaseChange, anim::zevovode::kPhaseChange, false, nullptr},
+    {ZevovodeObj::kSeqPhaseChangeHold, anim::zevovode::kPhaseChangeHold, true, nullptr},
+    {ZevovodeObj::kSeqPhaseChangeEnd, anim::zevovode::kPhaseChangeEnd, false, nullptr},
+    {ZevovodeObj::kSeqSuck, anim::zevovode::kSuck, false, nullptr},
+    {ZevovodeObj::kSeqSuckHold, anim::zevovode::kSuckHold, true, nullptr},
+    {ZevovodeObj::kSeqGape, anim::zevovode::kGape, true, nullptr},
+    {ZevovodeObj::kSeqSwallow, anim::zevovode::kSwallow, false, nullptr},
+    {ZevovodeObj::kSeqChew, anim::zevovode::kChew, true, nullptr},
+    {ZevovodeObj::kSeqSpitOut, anim::zevovode::kSpitOut, false, nullptr},
+    {ZevovodeObj::kSeqCloseMouth, anim::zevovode::kCloseMouth, false, nullptr},
+    {ZevovodeObj::kSeqBlow, anim::zevovode::kBlow, true, nullptr},
+    {ZevovodeObj::kSeqBlowEnd, anim::zevovode::kBlowEnd, false, nullptr},
+    {ZevovodeObj::kSeqLaunch, anim::zevovode::kLaunch, false, nullptr},
+    {ZevovodeObj::kSeqCharge, anim::zevovode::kCharge, true, nullptr},
+    {ZevovodeObj::kSeqChargeEnd, anim::zevovode::kBlowEnd, false, nullptr},
+    {ZevovodeObj::kSeqRebound, anim::zevovode::kRebound, false, nullptr},
+    {ZevovodeObj::kSeqDefeated, anim::zevovode::kHurtFall, false, nullptr},
+    {ZevovodeObj::kSeqLyingDefeated, anim::zevovode::kLyingDefeated, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {ZevovodeObj::kCodeSwallow, ZevovodeObj::kSeqSwallow},
+    {ZevovodeObj::kCodeSpitOut, ZevovodeObj::kSeqSpitOut},
+    {ZevovodeObj::kCodeCloseMouth, ZevovodeObj::kSeqCloseMouth},
+    {ZevovodeObj::kCodeRebound, ZevovodeObj::kSeqRebound},
 };
 // clang-format on
 
@@ -325,19 +337,10 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         m_duration = 120;
         SetSeq(kSeqGape);
         break;
-    case kCodeSwallow:
-        SetSeq(kSeqSwallow);
-        break;
     case kCodeChew:
         m_duration = 120;
         SetSeq(kSeqChew);
         m_sound = LoopSound("A_SX_VoziCerviceChomp_6.ogg");
-        break;
-    case kCodeSpitOut:
-        SetSeq(kSeqSpitOut);
-        break;
-    case kCodeCloseMouth:
-        SetSeq(kSeqCloseMouth);
         break;
     case kCodeBlow:
         m_duration = 10;
@@ -368,9 +371,6 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         SetSeq(kSeqCharge);
         m_sound = OneShotSound("A_SX_WindPshngOtFvScnds_6.ogg");
         break;
-    case kCodeRebound:
-        SetSeq(kSeqRebound);
-        break;
     case kCodeHuntStart:
         m_runFrames = 0;
         m_runDuration = 600;
@@ -400,6 +400,7 @@ void ZevovodeObj::StartCodeState(WembitObj* hero) {
         gGlobalUser.ChangeSpecial(2);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }

@@ -6,13 +6,14 @@
 #include "GlobalUser.h"
 #include "Math.h"
 #include "SeqTable.h"
+#include "platformer/AutoStartTypes.h"
 #include "platformer/ExchangeSupport.h"
 
 namespace {
 
 // clang-format off
 const ENEMY_TRAITS kZiro = {
-    50,                      // object ID
+    AutoStartType::kZiro,    // object ID
     0,                       // attack-manager kind
     0,                       // screen margin
     10,                      // hit points (super hero)
@@ -40,28 +41,36 @@ const float kLeapSpeed = 10.0f;
 
 // clang-format off
 const enemy::SeqEntry kSequences[] = {
-    {ZiroObj::kSeqStand, 45, 52, true, nullptr},
-    {ZiroObj::kSeqWalk, 104, 113, true, nullptr},
-    {ZiroObj::kSeqSwing1, 89, 92, false, nullptr},
-    {ZiroObj::kSeqSwing2, 93, 96, false, nullptr},
-    {ZiroObj::kSeqSwing3, 61, 65, false, nullptr},
-    {ZiroObj::kSeqPhaseChange1, 18, 30, false, nullptr},
-    {ZiroObj::kSeqHurt, 37, 40, false, nullptr},
-    {ZiroObj::kSeqHover, 53, 60, true, nullptr},
-    {ZiroObj::kSeqBallHurt, 41, 44, false, nullptr},
-    {ZiroObj::kSeqCharge, 114, 123, true, nullptr},
-    {ZiroObj::kSeqRollStart, 99, 102, false, nullptr},
-    {ZiroObj::kSeqRollSpare, 97, 99, false, nullptr},
-    {ZiroObj::kSeqRoll, 100, 102, true, nullptr},
-    {ZiroObj::kSeqDizzy, 85, 88, true, nullptr},
-    {ZiroObj::kSeqRest, 31, 36, true, nullptr},
-    {ZiroObj::kSeqHurtLow, 66, 73, false, nullptr},
-    {ZiroObj::kSeqPhaseChange2, 0, 3, true, nullptr},
-    {ZiroObj::kSeqLeap, 4, 7, false, nullptr},
-    {ZiroObj::kSeqDrop, 8, 9, true, nullptr},
-    {ZiroObj::kSeqSlam, 10, 17, false, nullptr},
-    {ZiroObj::kSeqDefeated, 74, 79, false, nullptr},
-    {ZiroObj::kSeqLyingDefeated, 80, 84, true, nullptr},
+    {ZiroObj::kSeqStand, anim::ziro::kStand, true, nullptr},
+    {ZiroObj::kSeqWalk, anim::ziro::kWalk, true, nullptr},
+    {ZiroObj::kSeqSwing1, anim::ziro::kSwing1, false, nullptr},
+    {ZiroObj::kSeqSwing2, anim::ziro::kSwing2, false, nullptr},
+    {ZiroObj::kSeqSwing3, anim::ziro::kSwing3, false, nullptr},
+    {ZiroObj::kSeqPhaseChange1, anim::ziro::kPhaseChange1, false, nullptr},
+    {ZiroObj::kSeqHurt, anim::ziro::kHurt, false, nullptr},
+    {ZiroObj::kSeqHover, anim::ziro::kHover, true, nullptr},
+    {ZiroObj::kSeqBallHurt, anim::ziro::kBallHurt, false, nullptr},
+    {ZiroObj::kSeqCharge, anim::ziro::kCharge, true, nullptr},
+    {ZiroObj::kSeqRollStart, anim::ziro::kRollStart, false, nullptr},
+    {ZiroObj::kSeqRollSpare, anim::ziro::kRollSpare, false, nullptr},
+    {ZiroObj::kSeqRoll, anim::ziro::kRoll, true, nullptr},
+    {ZiroObj::kSeqDizzy, anim::ziro::kDizzy, true, nullptr},
+    {ZiroObj::kSeqRest, anim::ziro::kRest, true, nullptr},
+    {ZiroObj::kSeqHurtLow, anim::ziro::kHurtLow, false, nullptr},
+    {ZiroObj::kSeqPhaseChange2, anim::ziro::kPhaseChange2, true, nullptr},
+    {ZiroObj::kSeqLeap, anim::ziro::kLeap, false, nullptr},
+    {ZiroObj::kSeqDrop, anim::ziro::kDrop, true, nullptr},
+    {ZiroObj::kSeqSlam, anim::ziro::kSlam, false, nullptr},
+    {ZiroObj::kSeqDefeated, anim::ziro::kDefeated, false, nullptr},
+    {ZiroObj::kSeqLyingDefeated, anim::ziro::kLyingDefeated, true, nullptr},
+};
+// clang-format on
+
+// Code states whose start only starts a sequence state.
+// clang-format off
+const enemy::CodeSeq kCodeSequences[] = {
+    {ZiroObj::kCodeGloat, ZiroObj::kSeqStand},
+    {ZiroObj::kCodeGloatBall, ZiroObj::kSeqDizzy},
 };
 // clang-format on
 
@@ -176,9 +185,6 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(30) + 40;
         SetSeq(kSeqStand);
         break;
-    case kCodeGloat:
-        SetSeq(kSeqStand);
-        break;
     case kCodeWalk:
         Aim(2.0f);
         SetSeq(kSeqWalk);
@@ -251,9 +257,6 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         m_duration = Math::Rand(60) + 60;
         SetSeq(kSeqDizzy);
         break;
-    case kCodeGloatBall:
-        SetSeq(kSeqDizzy);
-        break;
     case kCodeRest1:
         m_duration = Math::Rand(80) + 80;
         SetSeq(kSeqRest);
@@ -324,6 +327,7 @@ void ZiroObj::StartCodeState(WembitObj* hero) {
         user.ChangeScore(50);
         break;
     default:
+        enemy::StartCodeSequence(m_object, code, kCodeSequences);
         break;
     }
 }

@@ -15,6 +15,7 @@
 
 #include "PanelText.h"
 #include "Sprites.h"
+#include "enemies/EnemyFrames.h"
 #include "formats/FmtAnim.h"
 
 namespace DataGen {
@@ -588,8 +589,9 @@ enum class Pose { Stand, Walk, WindUp, Punch, Hurt, Fall, Lie };
 // bubbles start there), or further in front (a long arm).
 enum class Strike { None, Front, Long, Under, Around, Mouth, Reach };
 
+// A range of frames (src/enemies/EnemyFrames.h) and the pose it is drawn in.
 struct PoseRange {
-    int first, last;
+    anim::Frames frames;
     Pose pose;
     Strike strike;
     // In front: how far ahead of the centre the box reaches; round the body:
@@ -619,190 +621,190 @@ struct EnemyAnimDef {
 
 // clang-format off
 const EnemyAnimDef kEnemyAnims[] = {
-    {"eel.anm", "EEL", 65, 48, 32, 0x0AA5, {
-        {0, 3, Pose::Hurt, Strike::None},
-        {4, 9, Pose::Stand, Strike::None},
-        {10, 15, Pose::Punch, Strike::Front, 40},
-        {16, 23, Pose::Stand, Strike::None},
-        {24, 28, Pose::Fall, Strike::None},
-        {29, 34, Pose::Lie, Strike::None},
-        {35, 39, Pose::Fall, Strike::None},
-        {40, 40, Pose::Lie, Strike::None},
-        {41, 45, Pose::Hurt, Strike::None},
-        {46, 49, Pose::Lie, Strike::Around},
-        {50, 54, Pose::Punch, Strike::Front, 40},
-        {55, 64, Pose::Walk, Strike::None},
+    {anim::eel::kFile, "EEL", anim::eel::kFrameCount, 48, 32, 0x0AA5, {
+        {anim::eel::kHurt, Pose::Hurt, Strike::None},
+        {anim::eel::kWait, Pose::Stand, Strike::None},
+        {anim::eel::kPunch1, Pose::Punch, Strike::Front, 40},
+        {anim::eel::kSpareStand, Pose::Stand, Strike::None},
+        {anim::eel::kKnockedOutFall, Pose::Fall, Strike::None},
+        {anim::eel::kLieStill, Pose::Lie, Strike::None},
+        {anim::eel::kFall, Pose::Fall, Strike::None},
+        {anim::eel::kSpareLie, Pose::Lie, Strike::None},
+        {anim::eel::kGetUp, Pose::Hurt, Strike::None},
+        {anim::eel::kLieElectrified, Pose::Lie, Strike::Around},
+        {anim::eel::kPunch2, Pose::Punch, Strike::Front, 40},
+        {anim::eel::kWalk, Pose::Walk, Strike::None},
     }, 0},
-    {"red_snapper.anm", "SNAP", 54, 40, 40, 0x001A, {
-        {0, 5, Pose::Punch, Strike::Front, 42},
-        {6, 8, Pose::Stand, Strike::None},
-        {9, 11, Pose::Punch, Strike::Under},
-        {12, 14, Pose::Stand, Strike::None},
-        {15, 17, Pose::Hurt, Strike::None},
-        {18, 33, Pose::Stand, Strike::None},
-        {34, 40, Pose::Fall, Strike::None},
-        {41, 45, Pose::Lie, Strike::None},
-        {46, 53, Pose::Walk, Strike::None},
+    {anim::red_snapper::kFile, "SNAP", anim::red_snapper::kFrameCount, 40, 40, 0x001A, {
+        {anim::red_snapper::kSwipe, Pose::Punch, Strike::Front, 42},
+        {anim::red_snapper::kJumpUp, Pose::Stand, Strike::None},
+        {anim::red_snapper::kJumpFall, Pose::Punch, Strike::Under},
+        {anim::red_snapper::kJumpLand, Pose::Stand, Strike::None},
+        {anim::red_snapper::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::red_snapper::kWait, anim::red_snapper::kSpareStand), Pose::Stand, Strike::None},
+        {anim::red_snapper::kKnockedOutFall, Pose::Fall, Strike::None},
+        {anim::red_snapper::kLieStill, Pose::Lie, Strike::None},
+        {anim::red_snapper::kWalk, Pose::Walk, Strike::None},
     }, 0},
-    {"yoush.anm", "YOUSH", 52, 32, 48, 0x7E00, {
-        {0, 11, Pose::Punch, Strike::Front, 38},
-        {12, 15, Pose::Hurt, Strike::None},
-        {16, 32, Pose::Stand, Strike::None},
-        {33, 37, Pose::Fall, Strike::None},
-        {38, 43, Pose::Lie, Strike::None},
-        {44, 51, Pose::Walk, Strike::None},
+    {anim::yoush::kFile, "YOUSH", anim::yoush::kFrameCount, 32, 48, 0x7E00, {
+        {anim::Join(anim::yoush::kSwing1, anim::yoush::kSwing2), Pose::Punch, Strike::Front, 38},
+        {anim::yoush::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::yoush::kWait, anim::yoush::kSpareStand), Pose::Stand, Strike::None},
+        {anim::yoush::kKnockedOut, Pose::Fall, Strike::None},
+        {anim::yoush::kLieStill, Pose::Lie, Strike::None},
+        {anim::yoush::kWalk, Pose::Walk, Strike::None},
     }},
     // The bosses, larger. Ziro's body slam strikes as he lands (10-11); on
     // the rest of it (12-17) he lies where he fell, a hero beside him
     // unhurt, so one who stepped off his lane comes back to hit him.
-    {"ziro.anm", "ZIRO", 124, 64, 64, 0x0010, {
-        {0, 3, Pose::Hurt, Strike::None},
-        {4, 9, Pose::Stand, Strike::None},
-        {10, 11, Pose::Fall, Strike::Around},
-        {12, 17, Pose::Fall, Strike::None},
-        {18, 30, Pose::Hurt, Strike::None},
-        {31, 36, Pose::Stand, Strike::None},
-        {37, 44, Pose::Hurt, Strike::None},
-        {45, 60, Pose::Stand, Strike::None},
-        {61, 65, Pose::Punch, Strike::Front},
-        {66, 73, Pose::Hurt, Strike::None},
-        {74, 79, Pose::Fall, Strike::None},
-        {80, 84, Pose::Lie, Strike::None},
-        {85, 88, Pose::Stand, Strike::None},
-        {89, 96, Pose::Punch, Strike::Front},
-        {97, 102, Pose::Fall, Strike::Around},
-        {103, 103, Pose::Stand, Strike::None},
-        {104, 123, Pose::Walk, Strike::None},
+    {anim::ziro::kFile, "ZIRO", anim::ziro::kFrameCount, 64, 64, 0x0010, {
+        {anim::ziro::kPhaseChange2, Pose::Hurt, Strike::None},
+        {anim::Join(anim::ziro::kLeap, anim::ziro::kDrop), Pose::Stand, Strike::None},
+        {anim::ziro::kSlamStrike, Pose::Fall, Strike::Around},
+        {anim::ziro::kSlamLie, Pose::Fall, Strike::None},
+        {anim::ziro::kPhaseChange1, Pose::Hurt, Strike::None},
+        {anim::ziro::kRest, Pose::Stand, Strike::None},
+        {anim::Join(anim::ziro::kHurt, anim::ziro::kBallHurt), Pose::Hurt, Strike::None},
+        {anim::Join(anim::ziro::kStand, anim::ziro::kHover), Pose::Stand, Strike::None},
+        {anim::ziro::kSwing3, Pose::Punch, Strike::Front},
+        {anim::ziro::kHurtLow, Pose::Hurt, Strike::None},
+        {anim::ziro::kDefeated, Pose::Fall, Strike::None},
+        {anim::ziro::kLyingDefeated, Pose::Lie, Strike::None},
+        {anim::ziro::kDizzy, Pose::Stand, Strike::None},
+        {anim::Join(anim::ziro::kSwing1, anim::ziro::kSwing2), Pose::Punch, Strike::Front},
+        {anim::Join(anim::ziro::kRollSpare, anim::ziro::kRoll), Pose::Fall, Strike::Around},
+        {anim::ziro::kSpareStand, Pose::Stand, Strike::None},
+        {anim::Join(anim::ziro::kWalk, anim::ziro::kCharge), Pose::Walk, Strike::None},
     }},
     // Wide: its body reaches the hero it keeps 75 px away.
-    {"duzoda_zive.anm", "DUZODA", 86, 112, 80, 0x4010, {
-        {0, 8, Pose::Hurt, Strike::None},
-        {9, 23, Pose::Stand, Strike::None},
-        {24, 29, Pose::Punch, Strike::Mouth},
-        {30, 34, Pose::Hurt, Strike::None},
-        {35, 38, Pose::Punch, Strike::Reach},
-        {39, 39, Pose::Stand, Strike::None},
-        {40, 44, Pose::Punch, Strike::Reach},
-        {45, 50, Pose::Hurt, Strike::None},
-        {51, 59, Pose::Stand, Strike::None},
-        {60, 66, Pose::Fall, Strike::None},
-        {67, 72, Pose::Lie, Strike::None},
-        {73, 81, Pose::Stand, Strike::None},
-        {82, 85, Pose::Fall, Strike::Around},
+    {anim::duzoda_zive::kFile, "DUZODA", anim::duzoda_zive::kFrameCount, 112, 80, 0x4010, {
+        {anim::Join(anim::duzoda_zive::kChange, anim::duzoda_zive::kSpareChange), Pose::Hurt, Strike::None},
+        {anim::Join(anim::duzoda_zive::kWind, anim::duzoda_zive::kBelch), Pose::Stand, Strike::None},
+        {anim::duzoda_zive::kBurp, Pose::Punch, Strike::Mouth},
+        {anim::duzoda_zive::kGulpHurt, Pose::Hurt, Strike::None},
+        {anim::duzoda_zive::kSwipeLow, Pose::Punch, Strike::Reach},
+        {anim::duzoda_zive::kSpareStand, Pose::Stand, Strike::None},
+        {anim::duzoda_zive::kSwipeHigh, Pose::Punch, Strike::Reach},
+        {anim::duzoda_zive::kHurt, Pose::Hurt, Strike::None},
+        {anim::duzoda_zive::kIdle, Pose::Stand, Strike::None},
+        {anim::duzoda_zive::kDefeated, Pose::Fall, Strike::None},
+        {anim::duzoda_zive::kLie, Pose::Lie, Strike::None},
+        {anim::Join(anim::duzoda_zive::kRest, anim::duzoda_zive::kFall), Pose::Stand, Strike::None},
+        {anim::duzoda_zive::kSlam, Pose::Fall, Strike::Around},
     }},
-    {"zevovode.anm", "ZEVO", 115, 64, 64, 0x3C0F, {
-        {0, 10, Pose::Hurt, Strike::None},
-        {11, 21, Pose::Stand, Strike::None},
-        {22, 38, Pose::Punch, Strike::Mouth},
-        {39, 46, Pose::Stand, Strike::None},
-        {47, 56, Pose::Punch, Strike::Front},
-        {57, 62, Pose::Stand, Strike::None},
-        {63, 66, Pose::Hurt, Strike::None},
-        {67, 72, Pose::Stand, Strike::None},
-        {73, 76, Pose::Hurt, Strike::None},
-        {77, 82, Pose::Fall, Strike::None},
-        {83, 88, Pose::Lie, Strike::None},
-        {89, 89, Pose::Stand, Strike::None},
-        {90, 99, Pose::Walk, Strike::Around},
-        {100, 103, Pose::Stand, Strike::None},
-        {104, 114, Pose::Walk, Strike::None},
+    {anim::zevovode::kFile, "ZEVO", anim::zevovode::kFrameCount, 64, 64, 0x3C0F, {
+        {anim::Join(anim::zevovode::kPhaseChangeEnd, anim::zevovode::kPhaseChange), Pose::Hurt, Strike::None},
+        {anim::Join(anim::zevovode::kBlowEnd, anim::zevovode::kBlow), Pose::Stand, Strike::None},
+        {anim::Join(anim::zevovode::kSuckHold, anim::zevovode::kSpit), Pose::Punch, Strike::Mouth},
+        {anim::Join(anim::zevovode::kChew, anim::zevovode::kSwallow), Pose::Stand, Strike::None},
+        {anim::zevovode::kBite, Pose::Punch, Strike::Front},
+        {anim::zevovode::kGape, Pose::Stand, Strike::None},
+        {anim::zevovode::kHurt, Pose::Hurt, Strike::None},
+        {anim::zevovode::kHover, Pose::Stand, Strike::None},
+        {anim::zevovode::kHurtGetUp, Pose::Hurt, Strike::None},
+        {anim::zevovode::kHurtFall, Pose::Fall, Strike::None},
+        {anim::zevovode::kLyingDefeated, Pose::Lie, Strike::None},
+        {anim::zevovode::kSpareStand, Pose::Stand, Strike::None},
+        {anim::Join(anim::zevovode::kRebound, anim::zevovode::kCharge), Pose::Walk, Strike::Around},
+        {anim::zevovode::kLaunch, Pose::Stand, Strike::None},
+        {anim::Join(anim::zevovode::kSwim, anim::zevovode::kSpitOut), Pose::Walk, Strike::None},
     }},
     // Two bosses that fight from their body's whole width away: the slashes,
     // knock-down and spin reach the hero there; the lip thrust from 164 px.
     // Each slash strikes once, on the frame after its long wind-up (14 and
     // 24), and the knock-down on the middle of its swing: a box on every
     // frame of a slash would hit a hero left open by it again each update.
-    {"tickler.anm", "TICKLER", 94, 64, 64, 0x025F, {
-        {0, 10, Pose::Stand, Strike::None},
-        {11, 13, Pose::WindUp, Strike::None},
-        {14, 14, Pose::Punch, Strike::Front, 72},
-        {15, 20, Pose::Punch, Strike::None},
-        {21, 23, Pose::WindUp, Strike::None},
-        {24, 24, Pose::Punch, Strike::Front, 72},
-        {25, 30, Pose::Punch, Strike::None},
-        {31, 32, Pose::Stand, Strike::None},
-        {33, 35, Pose::Hurt, Strike::None},
-        {36, 58, Pose::Stand, Strike::None},
-        {59, 65, Pose::Fall, Strike::None},
-        {66, 71, Pose::Lie, Strike::None},
-        {72, 81, Pose::Walk, Strike::None},
-        {82, 85, Pose::Punch, Strike::Around, 40},
-        {86, 88, Pose::WindUp, Strike::None},
-        {89, 90, Pose::Punch, Strike::Front, 72, true},
-        {91, 93, Pose::Punch, Strike::None},
+    {anim::tickler::kFile, "TICKLER", anim::tickler::kFrameCount, 64, 64, 0x025F, {
+        {anim::tickler::kPhaseChange, Pose::Stand, Strike::None},
+        {anim::tickler::kSlash1WindUp, Pose::WindUp, Strike::None},
+        {anim::tickler::kSlash1Strike, Pose::Punch, Strike::Front, 72},
+        {anim::tickler::kSlash1Follow, Pose::Punch, Strike::None},
+        {anim::tickler::kSlash2WindUp, Pose::WindUp, Strike::None},
+        {anim::tickler::kSlash2Strike, Pose::Punch, Strike::Front, 72},
+        {anim::tickler::kSlash2Follow, Pose::Punch, Strike::None},
+        {anim::tickler::kBlock, Pose::Stand, Strike::None},
+        {anim::tickler::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::tickler::kStand, anim::tickler::kSpareStand), Pose::Stand, Strike::None},
+        {anim::tickler::kKnockedOut, Pose::Fall, Strike::None},
+        {anim::tickler::kLying, Pose::Lie, Strike::None},
+        {anim::tickler::kWalk, Pose::Walk, Strike::None},
+        {anim::tickler::kSpin, Pose::Punch, Strike::Around, 40},
+        {anim::tickler::kKnockDownWindUp, Pose::WindUp, Strike::None},
+        {anim::tickler::kKnockDownStrike, Pose::Punch, Strike::Front, 72, true},
+        {anim::tickler::kKnockDownFollow, Pose::Punch, Strike::None},
     }},
     // The lip thrust strikes once it is out (52-55), the strike on its last
     // two frames, so a hero sees both coming.
-    {"vozi.anm", "VOZI", 80, 64, 64, 0x1CE7, {
-        {0, 13, Pose::Stand, Strike::None},
-        {14, 17, Pose::Hurt, Strike::None},
-        {18, 35, Pose::Stand, Strike::None},
-        {36, 42, Pose::Fall, Strike::None},
-        {43, 48, Pose::Lie, Strike::None},
-        {49, 51, Pose::WindUp, Strike::None},
-        {52, 55, Pose::Punch, Strike::Front, 160, true},
-        {56, 57, Pose::WindUp, Strike::None},
-        {58, 59, Pose::Punch, Strike::Front, 0, true},
-        {60, 69, Pose::Walk, Strike::None},
-        {70, 79, Pose::Punch, Strike::Front},
+    {anim::vozi::kFile, "VOZI", anim::vozi::kFrameCount, 64, 64, 0x1CE7, {
+        {anim::Join(anim::vozi::kModeChange, anim::vozi::kBlock), Pose::Stand, Strike::None},
+        {anim::vozi::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::vozi::kStand, anim::vozi::kSpareStand), Pose::Stand, Strike::None},
+        {anim::vozi::kKnockedOut, Pose::Fall, Strike::None},
+        {anim::vozi::kLying, Pose::Lie, Strike::None},
+        {anim::vozi::kLipThrustWindUp, Pose::WindUp, Strike::None},
+        {anim::vozi::kLipThrustOut, Pose::Punch, Strike::Front, 160, true},
+        {anim::vozi::kStrikeWindUp, Pose::WindUp, Strike::None},
+        {anim::vozi::kStrikeOut, Pose::Punch, Strike::Front, 0, true},
+        {anim::vozi::kWalk, Pose::Walk, Strike::None},
+        {anim::vozi::kChomp, Pose::Punch, Strike::Front},
     }},
-    {"willie.anm", "WILLIE", 52, 32, 48, 0x2E8B, {
-        {0, 11, Pose::Punch, Strike::Long},
-        {12, 15, Pose::Hurt, Strike::None},
-        {16, 32, Pose::Stand, Strike::None},
-        {33, 37, Pose::Fall, Strike::None},
-        {38, 43, Pose::Lie, Strike::None},
-        {44, 51, Pose::Walk, Strike::None},
+    {anim::willie::kFile, "WILLIE", anim::willie::kFrameCount, 32, 48, 0x2E8B, {
+        {anim::Join(anim::willie::kSwing1, anim::willie::kSwing2), Pose::Punch, Strike::Long},
+        {anim::willie::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::willie::kWait, anim::willie::kSpareStand), Pose::Stand, Strike::None},
+        {anim::willie::kKnockedOut, Pose::Fall, Strike::None},
+        {anim::willie::kLying, Pose::Lie, Strike::None},
+        {anim::willie::kWalk, Pose::Walk, Strike::None},
     }, 10},
-    {"jellyfish.anm", "JELLY", 35, 40, 48, 0x7D7F, {
-        {0, 8, Pose::Stand, Strike::Around},
-        {9, 14, Pose::Hurt, Strike::None},
-        {15, 19, Pose::Stand, Strike::None},
-        {20, 24, Pose::Fall, Strike::None},
-        {25, 28, Pose::Lie, Strike::None},
-        {29, 34, Pose::Walk, Strike::None},
+    {anim::jellyfish::kFile, "JELLY", anim::jellyfish::kFrameCount, 40, 48, 0x7D7F, {
+        {anim::jellyfish::kZap, Pose::Stand, Strike::Around},
+        {anim::jellyfish::kHurt, Pose::Hurt, Strike::None},
+        {anim::jellyfish::kHover, Pose::Stand, Strike::None},
+        {anim::jellyfish::kKnockedOutFall, Pose::Fall, Strike::None},
+        {anim::jellyfish::kKnockedOutLie, Pose::Lie, Strike::None},
+        {anim::jellyfish::kWalk, Pose::Walk, Strike::None},
     }, 10},
-    {"skeleton_tuna.anm", "TUNA", 48, 40, 48, 0x6B5A, {
-        {0, 16, Pose::Punch, Strike::Long},
-        {17, 20, Pose::Hurt, Strike::None},
-        {21, 27, Pose::Stand, Strike::None},
-        {28, 35, Pose::Fall, Strike::None},
-        {36, 39, Pose::Lie, Strike::None},
-        {40, 47, Pose::Walk, Strike::None},
+    {anim::skeleton_tuna::kFile, "TUNA", anim::skeleton_tuna::kFrameCount, 40, 48, 0x6B5A, {
+        {anim::Join(anim::skeleton_tuna::kSlash, anim::skeleton_tuna::kLunge), Pose::Punch, Strike::Long},
+        {anim::skeleton_tuna::kHurt, Pose::Hurt, Strike::None},
+        {anim::skeleton_tuna::kWait, Pose::Stand, Strike::None},
+        {anim::skeleton_tuna::kKnockedOutFall, Pose::Fall, Strike::None},
+        {anim::skeleton_tuna::kKnockedOutLie, Pose::Lie, Strike::None},
+        {anim::skeleton_tuna::kWalk, Pose::Walk, Strike::None},
     }, 0},
-    {"carp.anm", "CARP", 49, 40, 40, 0x02BF, {
-        {0, 7, Pose::Punch, Strike::Front},
-        {8, 10, Pose::Stand, Strike::None},
-        {11, 14, Pose::Hurt, Strike::None},
-        {15, 20, Pose::Stand, Strike::None},
-        {21, 34, Pose::Fall, Strike::None},
-        {35, 40, Pose::Lie, Strike::None},
-        {41, 48, Pose::Walk, Strike::None},
+    {anim::carp::kFile, "CARP", anim::carp::kFrameCount, 40, 40, 0x02BF, {
+        {anim::carp::kCharge, Pose::Punch, Strike::Front},
+        {anim::carp::kGuard, Pose::Stand, Strike::None},
+        {anim::carp::kHurt, Pose::Hurt, Strike::None},
+        {anim::carp::kIdle, Pose::Stand, Strike::None},
+        {anim::Join(anim::carp::kFallOver, anim::carp::kKnockedOut), Pose::Fall, Strike::None},
+        {anim::carp::kLie, Pose::Lie, Strike::None},
+        {anim::carp::kWalk, Pose::Walk, Strike::None},
     }},
-    {"ikuzo.anm", "IKUZO", 51, 32, 48, 0x5C0F, {
-        {0, 10, Pose::Punch, Strike::Front, 48},
-        {11, 14, Pose::Hurt, Strike::None},
-        {15, 31, Pose::Stand, Strike::None},
-        {32, 36, Pose::Fall, Strike::None},
-        {37, 42, Pose::Lie, Strike::None},
-        {43, 50, Pose::Walk, Strike::None},
+    {anim::ikuzo::kFile, "IKUZO", anim::ikuzo::kFrameCount, 32, 48, 0x5C0F, {
+        {anim::Join(anim::ikuzo::kPunch, anim::ikuzo::kDashPunch), Pose::Punch, Strike::Front, 48},
+        {anim::ikuzo::kHurt, Pose::Hurt, Strike::None},
+        {anim::Join(anim::ikuzo::kWait, anim::ikuzo::kSpareStand), Pose::Stand, Strike::None},
+        {anim::ikuzo::kKnockedOut, Pose::Fall, Strike::None},
+        {anim::ikuzo::kLieStill, Pose::Lie, Strike::None},
+        {anim::ikuzo::kWalk, Pose::Walk, Strike::None},
     }},
-    {"anchovy_punk.anm", "PUNK", 66, 32, 48, 0x4A52, {
-        {0, 7, Pose::Stand, Strike::None},
-        {8, 11, Pose::Hurt, Strike::None},
-        {12, 17, Pose::Stand, Strike::None},
-        {18, 26, Pose::Punch, Strike::Front, 34},
-        {27, 37, Pose::Fall, Strike::None},
-        {38, 50, Pose::Lie, Strike::None},
-        {51, 57, Pose::Punch, Strike::Front, 34},
-        {58, 65, Pose::Walk, Strike::None},
+    {anim::anchovy_punk::kFile, "PUNK", anim::anchovy_punk::kFrameCount, 32, 48, 0x4A52, {
+        {anim::anchovy_punk::kDodge, Pose::Stand, Strike::None},
+        {anim::anchovy_punk::kHurt, Pose::Hurt, Strike::None},
+        {anim::anchovy_punk::kWait, Pose::Stand, Strike::None},
+        {anim::anchovy_punk::kKick, Pose::Punch, Strike::Front, 34},
+        {anim::anchovy_punk::kKnockedDown, Pose::Fall, Strike::None},
+        {anim::anchovy_punk::kLie, Pose::Lie, Strike::None},
+        {anim::anchovy_punk::kPunch, Pose::Punch, Strike::Front, 34},
+        {anim::anchovy_punk::kWalk, Pose::Walk, Strike::None},
     }},
 };
 // clang-format on
 
 const PoseRange* RangeOf(const EnemyAnimDef& def, int frame) {
     for (const PoseRange& r : def.ranges)
-        if (frame >= r.first && frame <= r.last)
+        if (frame >= r.frames.first && frame <= r.frames.last)
             return &r;
     return nullptr;
 }
@@ -856,8 +858,8 @@ Picture DrawEnemyPose(const EnemyAnimDef& def, Pose pose, int frame) {
         break;
     }
     if (range && !range->out) {
-        m.step = frame - range->first;
-        m.steps = range->last - range->first + 1;
+        m.step = frame - range->frames.first;
+        m.steps = range->frames.last - range->frames.first + 1;
     }
     Sprite::Art art(def.width, def.height);
     Sprite::DrawCreature(def.name, def.width, def.height, m, art);
