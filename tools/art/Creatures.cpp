@@ -528,6 +528,15 @@ struct CreatureDef {
     void (*draw)(Art&, const Moment&);
 };
 
+// An eye looking forward (and lookY down), or a dazed X of radius dazedR on
+// the frames the creature is hit, falls or lies.
+void EyeOrDazed(Art& a, const Moment& m, double x, double y, double r, double dazedR, double lookY = 0) {
+    if (Dazed(m))
+        a.CrossEye(x, y, dazedR);
+    else
+        a.Eye(x, y, r, 1, lookY);
+}
+
 // The eel: a long green body in waves, a yellow belly, a fin along its back;
 // its bite lunges forward with the jaws open.
 void DrawEel(Art& a, const Moment& m) {
@@ -551,10 +560,7 @@ void DrawEel(Art& a, const Moment& m) {
     } else {
         a.Line(headX + 1, headY + 3, headX + 6, headY + 2, kInk);
     }
-    if (Dazed(m))
-        a.CrossEye(headX + 1, headY - 2, 2);
-    else
-        a.Eye(headX + 1, headY - 2, 2.6, 1, 0);
+    EyeOrDazed(a, m, headX + 1, headY - 2, 2.6, 2);
 }
 
 // The red snapper: a deep red body, a big jaw full of teeth, fin feet.
@@ -579,10 +585,7 @@ void DrawSnapper(Art& a, const Moment& m) {
         a.Set(int(cx + 10 + k * (jx - cx - 6) / 3), int(cy + 3 + open / 2), kWhite);
     }
     a.Fin(cx - 1, cy + 3, cx - 6, cy + 9, 4, 1);
-    if (Dazed(m))
-        a.CrossEye(cx + 5, cy - 5, 2.5);
-    else
-        a.Eye(cx + 5, cy - 5, 3.2, 1, 0);
+    EyeOrDazed(a, m, cx + 5, cy - 5, 3.2, 2.5);
     a.Line(cx + 2, cy - 9, cx + 8, cy - 8, kInk);  // a cross brow
     (void)w;
 }
@@ -603,13 +606,8 @@ void DrawYoush(Art& a, const Moment& m) {
         a.Limb(20, 28, 20 + 11 * whip, 28 - 6 * whip, 1.9, 1);
     if (whip > 0.5)
         a.Ellipse(30, 22, 2, 2, 3);
-    if (Dazed(m)) {
-        a.CrossEye(13, 24, 2);
-        a.CrossEye(21, 24, 2);
-    } else {
-        a.Eye(13, 24, 2.6, 1, 0.2);
-        a.Eye(21, 24, 2.6, 1, 0.2);
-    }
+    EyeOrDazed(a, m, 13, 24, 2.6, 2, 0.2);
+    EyeOrDazed(a, m, 21, 24, 2.6, 2, 0.2);
 }
 
 // The willie: a round yellow pufferfish covered in spikes; it puffs up and
@@ -630,10 +628,7 @@ void DrawWillie(Art& a, const Moment& m) {
     a.Ellipse(cx + 2, cy + 4, r * 0.6, r * 0.45, 3, false);
     if (puff > 0.5)
         a.Poly({{cx + r - 1, cy - 2}, {w - 1.0, cy + 1}, {cx + r - 1, cy + 4}}, 2);
-    if (Dazed(m))
-        a.CrossEye(cx + 4, cy - 3, 2.5);
-    else
-        a.Eye(cx + 4, cy - 3, 3.4, 1, 0);
+    EyeOrDazed(a, m, cx + 4, cy - 3, 3.4, 2.5);
     a.FlatEllipse(cx + r - 3, cy + 3, 1.5, 1.2 + puff, kPupil);
 }
 
@@ -717,10 +712,7 @@ void DrawCarp(Art& a, const Moment& m) {
     a.Ellipse(cx + 13, cy + 2, 2.5, 2.5, 2);
     a.Line(cx + 12, cy + 4, cx + 15, cy + 10, kInk);
     a.Line(cx + 13, cy + 4, cx + 17, cy + 8, kInk);
-    if (Dazed(m))
-        a.CrossEye(cx + 7, cy - 3, 2.2);
-    else
-        a.Eye(cx + 7, cy - 3, 3, 1, 0);
+    EyeOrDazed(a, m, cx + 7, cy - 3, 3, 2.2);
     a.Fin(cx + 2, cy + 4, cx + 8 + 12 * punch, cy + 6 - 2 * punch, 5, 1);
 }
 
@@ -737,13 +729,8 @@ void DrawIkuzo(Art& a, const Moment& m) {
     a.Ellipse(16, 15, 11, 12, 0);
     a.Box(5, 11, 27, 14, 1);
     a.Poly({{6, 12}, {1, 8}, {2, 15}}, 1);
-    if (Dazed(m)) {
-        a.CrossEye(14, 19, 2);
-        a.CrossEye(21, 19, 2);
-    } else {
-        a.Eye(14, 19, 2.4, 1, 0);
-        a.Eye(21, 19, 2.4, 1, 0);
-    }
+    EyeOrDazed(a, m, 14, 19, 2.4, 2);
+    EyeOrDazed(a, m, 21, 19, 2.4, 2);
     // The spear, held across; thrust forward its tip reaches the front.
     const double sx = 8 + 6 * thrust;
     a.Limb(sx, 30, sx + 19, 26, 1.0, 2);
@@ -767,10 +754,7 @@ void DrawPunk(Art& a, const Moment& m) {
     a.Oval(16, 18, 8, 11, 0.15, 0);
     a.Box(9, 24, 23, 35, 1);
     a.Line(16, 25, 16, 35, Shade(0, 6));
-    if (Dazed(m))
-        a.CrossEye(19, 14, 2);
-    else
-        a.Eye(19, 14, 2.6, 1, 0);
+    EyeOrDazed(a, m, 19, 14, 2.6, 2);
     a.Line(20, 19, 23, 19, kInk);
     a.Glove(9 + 2 * punch, 28, 2.8, 0);
     a.Limb(18, 27, 22 + 6 * punch, 26 - 2 * punch, 1.5, 1);
@@ -796,10 +780,7 @@ void DrawZiro(Art& a, const Moment& m) {
     for (int k = 0; k < 2; ++k) {
         const double ex = 26 + 10 * k;
         a.Limb(ex, 26, ex, 16, 1.4, 0);
-        if (Dazed(m))
-            a.CrossEye(ex, 14, 2.6);
-        else
-            a.Eye(ex, 14, 3.4, 1, 0);
+        EyeOrDazed(a, m, ex, 14, 3.4, 2.6);
     }
     a.Line(27, 33, 35, 33, kInk);
     // The big claw: its arm, then its two jaws apart while it pinches.
@@ -838,10 +819,7 @@ void DrawDuzoda(Art& a, const Moment& m) {
     const double open = 1 + 5 * bite;
     a.Poly({{hx + 4, hy + 1}, {std::min(w - 1.0, hx + 15), hy + 2}, {hx + 4, hy + 2 + open}}, 2);
     a.Poly({{hx + 4, hy + 3 + open}, {std::min(w - 1.0, hx + 13), hy + 4 + open}, {hx + 4, hy + 7 + open}}, 2);
-    if (Dazed(m))
-        a.CrossEye(hx + 1, hy - 3, 2.5);
-    else
-        a.Eye(hx + 1, hy - 3, 3.4, 1, 0);
+    EyeOrDazed(a, m, hx + 1, hy - 3, 3.4, 2.5);
     a.Line(hx - 5, hy - 7, hx + 3, hy - 5, kInk);
 }
 
@@ -878,10 +856,7 @@ void DrawZevovode(Art& a, const Moment& m) {
     if (blow > 0.5)
         for (int k = 0; k < 2; ++k)
             a.Ellipse(58 + 2 * k, 28 + 8 * k, 2.4, 2.4, 5);
-    if (Dazed(m))
-        a.CrossEye(40, 22, 3);
-    else
-        a.Eye(40, 22, 4, 1, 0);
+    EyeOrDazed(a, m, 40, 22, 4, 3);
     a.Fin(28, 38, 20, 46, 6, 1);
     (void)w;
 }
@@ -914,10 +889,7 @@ void DrawTickler(Art& a, const Moment& m) {
     if (slash > 0.6)
         for (int k = 0; k < 3; ++k)
             a.Line(52, 18 + 6 * k, w - 2.0, 20 + 6 * k, kWhite);
-    if (Dazed(m))
-        a.CrossEye(37, 22, 2.6);
-    else
-        a.Eye(37, 22, 3.6, 1, 0);
+    EyeOrDazed(a, m, 37, 22, 3.6, 2.6);
     if (m.windUp)
         a.Line(33, 17, 41, 19, kInk);  // a frown
     a.Line(36, 30, 41, 29, kInk);
@@ -949,13 +921,8 @@ void DrawVozi(Art& a, const Moment& m) {
     // The hammer head across the top of the body.
     const double hx = 40 + 10 * hit;
     a.Oval(hx, 14, 12, 4.5, 0, 0);
-    if (Dazed(m)) {
-        a.CrossEye(hx - 10, 13, 2);
-        a.CrossEye(hx + 10, 13, 2);
-    } else {
-        a.Eye(hx - 10, 13, 2.6, 1, 0);
-        a.Eye(hx + 10, 13, 2.6, 1, 0);
-    }
+    EyeOrDazed(a, m, hx - 10, 13, 2.6, 2);
+    EyeOrDazed(a, m, hx + 10, 13, 2.6, 2);
     a.Line(hx - 4, 22, hx + 4, 22, kInk);
     for (int k = 0; k < 3; ++k)
         a.Set(int(hx - 3 + 3 * k), 23, kWhite);
