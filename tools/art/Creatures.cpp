@@ -537,6 +537,21 @@ void EyeOrDazed(Art& a, const Moment& m, double x, double y, double r, double da
         a.Eye(x, y, r, 1, lookY);
 }
 
+// Two walking legs, each a limb from its hip (at hipY) down to its foot (at
+// footY), the back foot swing pixels behind where it stands and the front
+// one as far ahead.
+void WalkingLegs(Art& a, double backHip, double frontHip, double hipY, double backFoot, double frontFoot, double footY,
+                 double swing, double radius, int ramp) {
+    a.Limb(backHip, hipY, backFoot - swing, footY, radius, ramp);
+    a.Limb(frontHip, hipY, frontFoot + swing, footY, radius, ramp);
+}
+
+// Two feet (or fins standing for feet), ovals that swing as the legs do.
+void Feet(Art& a, double backX, double frontX, double y, double swing, double rx, double ry, int ramp) {
+    a.Ellipse(backX - swing, y, rx, ry, ramp);
+    a.Ellipse(frontX + swing, y, rx, ry, ramp);
+}
+
 // The eel: a long green body in waves, a yellow belly, a fin along its back;
 // its bite lunges forward with the jaws open.
 void DrawEel(Art& a, const Moment& m) {
@@ -570,8 +585,7 @@ void DrawSnapper(Art& a, const Moment& m) {
     const double low = m.blow == Blow::Under ? 4 * Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
     const double cx = 21, cy = 19 + low + (m.act == Act::Stand ? Wave(m.frame, 8) * 0.6 : 0);
-    a.Ellipse(16 - 3 * step, h - 3.0, 4, 2.2, 1);
-    a.Ellipse(25 + 3 * step, h - 3.0, 4, 2.2, 1);
+    Feet(a, 16, 25, h - 3.0, 3 * step, 4, 2.2, 1);
     a.Poly({{cx - 10, cy}, {1, cy - 10}, {5, cy}, {1, cy + 10}}, 1);
     a.Poly({{cx - 8, cy - 9}, {cx, cy - 18}, {cx + 8, cy - 10}}, 1);
     a.Ellipse(cx, cy, 12.5, 12.5, 0);
@@ -672,8 +686,7 @@ void DrawTuna(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
     const double swing = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
-    a.Limb(17, 34, 14 - 3 * step, h - 2.0, 1.5, 0);
-    a.Limb(21, 34, 24 + 3 * step, h - 2.0, 1.5, 0);
+    WalkingLegs(a, 17, 21, 34, 14, 24, h - 2.0, 3 * step, 1.5, 0);
     // Tail fin, spine and ribs.
     a.Poly({{12, 34}, {4, 28}, {6, 36}, {4, 44}}, 0);
     a.Limb(13, 34, 25, 16, 1.4, 0);
@@ -702,8 +715,7 @@ void DrawCarp(Art& a, const Moment& m) {
     const double punch = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
     const double cx = 21, cy = 19 + (m.act == Act::Stand ? Wave(m.frame, 10) : 0);
-    a.Ellipse(16 - 3 * step, h - 3.0, 4, 2.2, 1);
-    a.Ellipse(26 + 3 * step, h - 3.0, 4, 2.2, 1);
+    Feet(a, 16, 26, h - 3.0, 3 * step, 4, 2.2, 1);
     a.Poly({{cx - 10, cy}, {0, cy - 11}, {5, cy}, {0, cy + 11}}, 1);
     a.Ellipse(cx, cy, 12.5, 11, 0);
     a.Ellipse(cx - 5, cy - 4, 5, 4, 1, false);
@@ -744,10 +756,8 @@ void DrawPunk(Art& a, const Moment& m) {
     const int h = a.H();
     const double punch = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
-    a.Limb(13, 34, 11 - 3 * step, h - 3.0, 1.8, 1);
-    a.Limb(19, 34, 21 + 3 * step, h - 3.0, 1.8, 1);
-    a.Ellipse(11 - 3 * step, h - 2.0, 3, 1.6, 3);
-    a.Ellipse(22 + 3 * step, h - 2.0, 3, 1.6, 3);
+    WalkingLegs(a, 13, 19, 34, 11, 21, h - 3.0, 3 * step, 1.8, 1);
+    Feet(a, 11, 22, h - 2.0, 3 * step, 3, 1.6, 3);
     for (int k = 0; k < 4; ++k)
         a.Poly({{9.0 + 3 * k, 8}, {7.0 + 3 * k, 0}, {12.0 + 3 * k, 7}}, 2);
     a.Poly({{8, 20}, {2, 14}, {3, 22}}, 0);
@@ -830,8 +840,7 @@ void DrawZevovode(Art& a, const Moment& m) {
     const double blow = m.blow == Blow::Mouth ? Reach(m) : 0;
     const double bite = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
-    a.Ellipse(24 - 4 * step, h - 4.0, 7, 3, 1);
-    a.Ellipse(40 + 4 * step, h - 4.0, 7, 3, 1);
+    Feet(a, 24, 40, h - 4.0, 4 * step, 7, 3, 1);
     a.Poly({{14, 34}, {1, 22}, {5, 36}, {1, 50}}, 1);
     a.Oval(32, 36, 22, 22, 0, 0);
     a.Oval(35, 46, 14, 8, 0, 2, false);
@@ -867,10 +876,8 @@ void DrawTickler(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
     const double slash = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
-    a.Limb(26, 46, 22 - 4 * step, h - 3.0, 2.3, 1);
-    a.Limb(36, 46, 40 + 4 * step, h - 3.0, 2.3, 1);
-    a.Ellipse(22 - 4 * step, h - 2.0, 5, 2, 1);
-    a.Ellipse(41 + 4 * step, h - 2.0, 5, 2, 1);
+    WalkingLegs(a, 26, 36, 46, 22, 40, h - 3.0, 4 * step, 2.3, 1);
+    Feet(a, 22, 41, h - 2.0, 4 * step, 5, 2, 1);
     a.Poly({{18, 40}, {2, 30}, {8, 42}, {2, 56}}, 1);
     a.Poly({{4, 30}, {0, 22}, {8, 28}}, 3);  // the feather
     a.Poly({{22, 18}, {30, 2}, {40, 18}}, 1);
@@ -901,10 +908,8 @@ void DrawVozi(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
     const double hit = m.blow == Blow::Front ? Reach(m) : 0;
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
-    a.Limb(26, 46, 22 - 4 * step, h - 3.0, 3, 2);
-    a.Limb(38, 46, 42 + 4 * step, h - 3.0, 3, 2);
-    a.Ellipse(21 - 4 * step, h - 2.0, 5, 2, 0);
-    a.Ellipse(43 + 4 * step, h - 2.0, 5, 2, 0);
+    WalkingLegs(a, 26, 38, 46, 22, 42, h - 3.0, 4 * step, 3, 2);
+    Feet(a, 21, 43, h - 2.0, 4 * step, 5, 2, 0);
     a.Poly({{18, 30}, {4, 18}, {8, 32}, {4, 44}}, 0);
     a.Poly({{26, 12}, {30, 0}, {38, 12}}, 0);
     const double lean = 0.25 * hit;
