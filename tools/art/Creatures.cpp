@@ -537,6 +537,13 @@ void EyeOrDazed(Art& a, const Moment& m, double x, double y, double r, double da
         a.Eye(x, y, r, 1, lookY);
 }
 
+// How far a blow of that kind is thrown on this frame; 0 on a frame of
+// another blow or none.
+double BlowReach(const Moment& m, Blow blow) { return m.blow == blow ? Reach(m) : 0; }
+// The swing of a walking step (-1..1 over the walk); 0 on a frame that does
+// not walk.
+double WalkStep(const Moment& m) { return m.act == Act::Walk ? Wave(m.step, m.steps) : 0; }
+
 // Two walking legs, each a limb from its hip (at hipY) down to its foot (at
 // footY), the back foot swing pixels behind where it stands and the front
 // one as far ahead.
@@ -556,7 +563,7 @@ void Feet(Art& a, double backX, double frontX, double y, double swing, double rx
 // its bite lunges forward with the jaws open.
 void DrawEel(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double lunge = m.blow == Blow::Front ? Reach(m) : 0;
+    const double lunge = BlowReach(m, Blow::Front);
     const double speed = m.act == Act::Walk ? 1.6 : 0.8;
     const double headX = w - 10 + 4 * lunge, headY = h * 0.55;
     for (int i = 0; i <= 14; ++i) {
@@ -580,10 +587,10 @@ void DrawEel(Art& a, const Moment& m) {
 
 // The red snapper: a deep red body, a big jaw full of teeth, fin feet.
 void DrawSnapper(Art& a, const Moment& m) {
-    const int w = a.W(), h = a.H();
-    const double snap = m.blow == Blow::Front ? Reach(m) : 0;
-    const double low = m.blow == Blow::Under ? 4 * Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const int h = a.H();
+    const double snap = BlowReach(m, Blow::Front);
+    const double low = 4 * BlowReach(m, Blow::Under);
+    const double step = WalkStep(m);
     const double cx = 21, cy = 19 + low + (m.act == Act::Stand ? Wave(m.frame, 8) * 0.6 : 0);
     Feet(a, 16, 25, h - 3.0, 3 * step, 4, 2.2, 1);
     a.Poly({{cx - 10, cy}, {1, cy - 10}, {5, cy}, {1, cy + 10}}, 1);
@@ -601,13 +608,12 @@ void DrawSnapper(Art& a, const Moment& m) {
     a.Fin(cx - 1, cy + 3, cx - 6, cy + 9, 4, 1);
     EyeOrDazed(a, m, cx + 5, cy - 5, 3.2, 2.5);
     a.Line(cx + 2, cy - 9, cx + 8, cy - 8, kInk);  // a cross brow
-    (void)w;
 }
 
 // The yoush: a blue squid standing on its tentacles; a tentacle whips out.
 void DrawYoush(Art& a, const Moment& m) {
     const int h = a.H();
-    const double whip = m.blow == Blow::Front ? Reach(m) : 0;
+    const double whip = BlowReach(m, Blow::Front);
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : Wave(m.frame, 10) * 0.3;
     for (int k = 0; k < 4; ++k) {
         const double rx = 9 + 4.5 * k;
@@ -628,7 +634,7 @@ void DrawYoush(Art& a, const Moment& m) {
 // jabs a spike forward.
 void DrawWillie(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double puff = m.blow == Blow::Front ? Reach(m) : 0;
+    const double puff = BlowReach(m, Blow::Front);
     const double cx = w / 2.0 - 1, cy = h / 2.0 + Wave(m.frame, 8), r = 10 + 2 * puff;
     for (int k = 0; k < 12; ++k) {
         const double ang = 2 * kPi * k / 12 + 0.13;
@@ -649,7 +655,7 @@ void DrawWillie(Art& a, const Moment& m) {
 // The jellyfish ghost: a pale violet bell with a ghost's face and wavy
 // tentacles; it zaps the water round it.
 void DrawJelly(Art& a, const Moment& m) {
-    const int w = a.W(), h = a.H();
+    const int w = a.W();
     const double cx = w / 2.0, by = 16;
     for (int k = 0; k < 5; ++k) {
         const double x0 = 8 + 6 * k;
@@ -677,15 +683,14 @@ void DrawJelly(Art& a, const Moment& m) {
         a.Set(int(cx + 5), int(by - 2), kWhite);
     }
     a.Line(cx - 3, by + 6, cx + 4, by + 6, kPupil);
-    (void)h;
 }
 
 // The skeleton tuna: bones standing on bone legs, a skull with a red glint
 // in its eye, swinging a bone club.
 void DrawTuna(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double swing = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const double swing = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     WalkingLegs(a, 17, 21, 34, 14, 24, h - 2.0, 3 * step, 1.5, 0);
     // Tail fin, spine and ribs.
     a.Poly({{12, 34}, {4, 28}, {6, 36}, {4, 44}}, 0);
@@ -712,8 +717,8 @@ void DrawTuna(Art& a, const Moment& m) {
 // on two fins; its punch is a fin thrown forward.
 void DrawCarp(Art& a, const Moment& m) {
     const int h = a.H();
-    const double punch = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const double punch = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     const double cx = 21, cy = 19 + (m.act == Act::Stand ? Wave(m.frame, 10) : 0);
     Feet(a, 16, 26, h - 3.0, 3 * step, 4, 2.2, 1);
     a.Poly({{cx - 10, cy}, {0, cy - 11}, {5, cy}, {0, cy + 11}}, 1);
@@ -731,7 +736,7 @@ void DrawCarp(Art& a, const Moment& m) {
 // The ikuzo: a purple octopus ninja in a red headband with a spear.
 void DrawIkuzo(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double thrust = m.blow == Blow::Front ? Reach(m) : 0;
+    const double thrust = BlowReach(m, Blow::Front);
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : Wave(m.frame, 12) * 0.4;
     for (int k = 0; k < 4; ++k) {
         const double x0 = 9 + 5 * k, s = step * (k % 2 ? 1 : -1);
@@ -754,8 +759,8 @@ void DrawIkuzo(Art& a, const Moment& m) {
 // mohawk, fists up.
 void DrawPunk(Art& a, const Moment& m) {
     const int h = a.H();
-    const double punch = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const double punch = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     WalkingLegs(a, 13, 19, 34, 11, 21, h - 3.0, 3 * step, 1.8, 1);
     Feet(a, 11, 22, h - 2.0, 3 * step, 3, 1.6, 3);
     for (int k = 0; k < 4; ++k)
@@ -775,8 +780,8 @@ void DrawPunk(Art& a, const Moment& m) {
 
 // Ziro: a giant red crab with one huge claw that pinches forward.
 void DrawZiro(Art& a, const Moment& m) {
-    const int w = a.W(), h = a.H();
-    const double pinch = m.blow == Blow::Front ? Reach(m) : 0;
+    const int h = a.H();
+    const double pinch = BlowReach(m, Blow::Front);
     const double step = m.act == Act::Walk ? Wave(m.step, 4) : 0;
     for (int k = 0; k < 3; ++k) {
         const double x0 = 18 + 10 * k, s = step * (k % 2 ? 2 : -2);
@@ -798,15 +803,14 @@ void DrawZiro(Art& a, const Moment& m) {
     a.Limb(44, 36, cx - 4, cy + 2, 3, 0);
     a.Oval(cx, cy - 3, 9, 4.5, -open, 0);
     a.Oval(cx, cy + 4, 9, 4, open, 0);
-    (void)w;
 }
 
 // The Duzoda Zive: a giant green sea turtle whose long neck shoots its
 // beaked head forward.
 void DrawDuzoda(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double bite = m.blow == Blow::Mouth ? Reach(m) : 0;
-    const double lunge = m.blow == Blow::Reach ? Reach(m) : 0;
+    const double bite = BlowReach(m, Blow::Mouth);
+    const double lunge = BlowReach(m, Blow::Reach);
     const double step = m.act == Act::Walk || m.act == Act::Stand ? Wave(m.frame, 8) : 0;
     // Flippers for legs.
     a.Oval(28, h - 8.0, 12, 6, 0.3 + 0.1 * step, 1);
@@ -836,10 +840,10 @@ void DrawDuzoda(Art& a, const Moment& m) {
 // The Zevovode: a purple anglerfish with a glowing lure on its head and a
 // great mouth that blows bubbles.
 void DrawZevovode(Art& a, const Moment& m) {
-    const int w = a.W(), h = a.H();
-    const double blow = m.blow == Blow::Mouth ? Reach(m) : 0;
-    const double bite = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const int h = a.H();
+    const double blow = BlowReach(m, Blow::Mouth);
+    const double bite = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     Feet(a, 24, 40, h - 4.0, 4 * step, 7, 3, 1);
     a.Poly({{14, 34}, {1, 22}, {5, 36}, {1, 50}}, 1);
     a.Oval(32, 36, 22, 22, 0, 0);
@@ -867,15 +871,14 @@ void DrawZevovode(Art& a, const Moment& m) {
             a.Ellipse(58 + 2 * k, 28 + 8 * k, 2.4, 2.4, 5);
     EyeOrDazed(a, m, 40, 22, 4, 3);
     a.Fin(28, 38, 20, 46, 6, 1);
-    (void)w;
 }
 
 // The Tickler: a blue swordfish standing tall, its long sword slashing
 // forward and a feather on its tail.
 void DrawTickler(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double slash = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const double slash = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     WalkingLegs(a, 26, 36, 46, 22, 40, h - 3.0, 4 * step, 2.3, 1);
     Feet(a, 22, 41, h - 2.0, 4 * step, 5, 2, 1);
     a.Poly({{18, 40}, {2, 30}, {8, 42}, {2, 56}}, 1);
@@ -906,8 +909,8 @@ void DrawTickler(Art& a, const Moment& m) {
 // headfirst and punches.
 void DrawVozi(Art& a, const Moment& m) {
     const int w = a.W(), h = a.H();
-    const double hit = m.blow == Blow::Front ? Reach(m) : 0;
-    const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : 0;
+    const double hit = BlowReach(m, Blow::Front);
+    const double step = WalkStep(m);
     WalkingLegs(a, 26, 38, 46, 22, 42, h - 3.0, 4 * step, 3, 2);
     Feet(a, 21, 43, h - 2.0, 4 * step, 5, 2, 0);
     a.Poly({{18, 30}, {4, 18}, {8, 32}, {4, 44}}, 0);
