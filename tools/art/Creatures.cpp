@@ -151,12 +151,15 @@ struct HeroPose {
 void DrawHeroBody(Art& a, const HeroPose& p) {
     const double x = p.x, y = p.y;
     a.Glove(p.backX, p.backY, 3.6, kHeroGlove);
-    a.Limb(x - 3, y + 9, p.footBackX, p.footBackY - 1, 1.8, kHeroFin);
-    a.Ellipse(p.footBackX + 1, p.footBackY - 0.5, 3, 1.6, kHeroFin);
+    // A leg from the hip to the foot, the foot a flipper.
+    auto leg = [&](double hipX, double footX, double footY) {
+        a.Limb(hipX, y + 9, footX, footY - 1, 1.8, kHeroFin);
+        a.Ellipse(footX + 1, footY - 0.5, 3, 1.6, kHeroFin);
+    };
+    leg(x - 3, p.footBackX, p.footBackY);
     a.Poly({{x - 7, y + 1}, {x - 15, y - 7}, {x - 12, y + 4}, {x - 15, y + 14}, {x - 7, y + 8}}, kHeroFin);
     a.Poly({{x - 6, y - 9}, {x - 2, y - 19}, {x + 5, y - 10}}, kHeroFin);
-    a.Limb(x + 3, y + 9, p.footFrontX, p.footFrontY - 1, 1.8, kHeroFin);
-    a.Ellipse(p.footFrontX + 1, p.footFrontY - 0.5, 3, 1.6, kHeroFin);
+    leg(x + 3, p.footFrontX, p.footFrontY);
     a.Oval(x, y, 10.5 + p.puff, 12.5, p.tilt, kHeroBody);
     a.Oval(x + 3 + p.puff / 2, y + 4, 5.5 + p.puff / 2, 7, p.tilt, kHeroBelly, false);
     // A side fin and stripes of darker orange.
@@ -553,6 +556,19 @@ void WalkingLegs(Art& a, double backHip, double frontHip, double hipY, double ba
     a.Limb(frontHip, hipY, frontFoot + swing, footY, radius, ramp);
 }
 
+// A leg bent at the knee: its thigh and its shin, each a limb.
+void BentLeg(Art& a, double hipX, double hipY, double kneeX, double kneeY, double footX, double footY, double thigh,
+             double shin, int ramp) {
+    a.Limb(hipX, hipY, kneeX, kneeY, thigh, ramp);
+    a.Limb(kneeX, kneeY, footX, footY, shin, ramp);
+}
+
+// A forked tail fin: from its root on the body back to two tips at tipX
+// (one at topY, one at bottomY), notched between them.
+void TailFin(Art& a, Pt root, double tipX, double topY, double bottomY, Pt notch, int ramp) {
+    a.Poly({root, {tipX, topY}, notch, {tipX, bottomY}}, ramp);
+}
+
 // Two feet (or fins standing for feet), ovals that swing as the legs do.
 void Feet(Art& a, double backX, double frontX, double y, double swing, double rx, double ry, int ramp) {
     a.Ellipse(backX - swing, y, rx, ry, ramp);
@@ -593,7 +609,7 @@ void DrawSnapper(Art& a, const Moment& m) {
     const double step = WalkStep(m);
     const double cx = 21, cy = 19 + low + (m.act == Act::Stand ? Wave(m.frame, 8) * 0.6 : 0);
     Feet(a, 16, 25, h - 3.0, 3 * step, 4, 2.2, 1);
-    a.Poly({{cx - 10, cy}, {1, cy - 10}, {5, cy}, {1, cy + 10}}, 1);
+    TailFin(a, {cx - 10, cy}, 1, cy - 10, cy + 10, {5, cy}, 1);
     a.Poly({{cx - 8, cy - 9}, {cx, cy - 18}, {cx + 8, cy - 10}}, 1);
     a.Ellipse(cx, cy, 12.5, 12.5, 0);
     a.Oval(cx + 2, cy + 6, 9, 4.5, 0, 2, false);
@@ -693,7 +709,7 @@ void DrawTuna(Art& a, const Moment& m) {
     const double step = WalkStep(m);
     WalkingLegs(a, 17, 21, 34, 14, 24, h - 2.0, 3 * step, 1.5, 0);
     // Tail fin, spine and ribs.
-    a.Poly({{12, 34}, {4, 28}, {6, 36}, {4, 44}}, 0);
+    TailFin(a, {12, 34}, 4, 28, 44, {6, 36}, 0);
     a.Limb(13, 34, 25, 16, 1.4, 0);
     for (int k = 0; k < 4; ++k) {
         const double sx = 15 + 2.6 * k, sy = 31 - 4 * k;
@@ -721,7 +737,7 @@ void DrawCarp(Art& a, const Moment& m) {
     const double step = WalkStep(m);
     const double cx = 21, cy = 19 + (m.act == Act::Stand ? Wave(m.frame, 10) : 0);
     Feet(a, 16, 26, h - 3.0, 3 * step, 4, 2.2, 1);
-    a.Poly({{cx - 10, cy}, {0, cy - 11}, {5, cy}, {0, cy + 11}}, 1);
+    TailFin(a, {cx - 10, cy}, 0, cy - 11, cy + 11, {5, cy}, 1);
     a.Ellipse(cx, cy, 12.5, 11, 0);
     a.Ellipse(cx - 5, cy - 4, 5, 4, 1, false);
     a.Ellipse(cx + 3, cy + 5, 4, 3, 1, false);
@@ -740,8 +756,7 @@ void DrawIkuzo(Art& a, const Moment& m) {
     const double step = m.act == Act::Walk ? Wave(m.step, m.steps) : Wave(m.frame, 12) * 0.4;
     for (int k = 0; k < 4; ++k) {
         const double x0 = 9 + 5 * k, s = step * (k % 2 ? 1 : -1);
-        a.Limb(x0, 26, x0 - 2 + 3 * s, h - 6.0, 1.9, 0);
-        a.Limb(x0 - 2 + 3 * s, h - 6.0, x0 + 1 + 3 * s, h - 2.0, 1.7, 0);
+        BentLeg(a, x0, 26, x0 - 2 + 3 * s, h - 6.0, x0 + 1 + 3 * s, h - 2.0, 1.9, 1.7, 0);
     }
     a.Ellipse(16, 15, 11, 12, 0);
     a.Box(5, 11, 27, 14, 1);
@@ -785,8 +800,7 @@ void DrawZiro(Art& a, const Moment& m) {
     const double step = m.act == Act::Walk ? Wave(m.step, 4) : 0;
     for (int k = 0; k < 3; ++k) {
         const double x0 = 18 + 10 * k, s = step * (k % 2 ? 2 : -2);
-        a.Limb(x0, 40, x0 - 6 + s, 52, 2, 1);
-        a.Limb(x0 - 6 + s, 52, x0 - 4 + s, h - 2.0, 1.8, 1);
+        BentLeg(a, x0, 40, x0 - 6 + s, 52, x0 - 4 + s, h - 2.0, 2, 1.8, 1);
     }
     a.Limb(16, 36, 10, 24, 2.5, 0);
     a.Ellipse(10, 20, 6, 6, 0);
@@ -845,7 +859,7 @@ void DrawZevovode(Art& a, const Moment& m) {
     const double bite = BlowReach(m, Blow::Front);
     const double step = WalkStep(m);
     Feet(a, 24, 40, h - 4.0, 4 * step, 7, 3, 1);
-    a.Poly({{14, 34}, {1, 22}, {5, 36}, {1, 50}}, 1);
+    TailFin(a, {14, 34}, 1, 22, 50, {5, 36}, 1);
     a.Oval(32, 36, 22, 22, 0, 0);
     a.Oval(35, 46, 14, 8, 0, 2, false);
     // The lure on its stalk.
@@ -881,7 +895,7 @@ void DrawTickler(Art& a, const Moment& m) {
     const double step = WalkStep(m);
     WalkingLegs(a, 26, 36, 46, 22, 40, h - 3.0, 4 * step, 2.3, 1);
     Feet(a, 22, 41, h - 2.0, 4 * step, 5, 2, 1);
-    a.Poly({{18, 40}, {2, 30}, {8, 42}, {2, 56}}, 1);
+    TailFin(a, {18, 40}, 2, 30, 56, {8, 42}, 1);
     a.Poly({{4, 30}, {0, 22}, {8, 28}}, 3);  // the feather
     a.Poly({{22, 18}, {30, 2}, {40, 18}}, 1);
     a.Oval(31, 32, 15, 18, 0.1, 0);
@@ -913,7 +927,7 @@ void DrawVozi(Art& a, const Moment& m) {
     const double step = WalkStep(m);
     WalkingLegs(a, 26, 38, 46, 22, 42, h - 3.0, 4 * step, 3, 2);
     Feet(a, 21, 43, h - 2.0, 4 * step, 5, 2, 0);
-    a.Poly({{18, 30}, {4, 18}, {8, 32}, {4, 44}}, 0);
+    TailFin(a, {18, 30}, 4, 18, 44, {8, 32}, 0);
     a.Poly({{26, 12}, {30, 0}, {38, 12}}, 0);
     const double lean = 0.25 * hit;
     a.Oval(32 + 4 * hit, 30, 14, 18, lean, 0);
