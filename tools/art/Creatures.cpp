@@ -556,6 +556,12 @@ void WalkingLegs(Art& a, double backHip, double frontHip, double hipY, double ba
     a.Limb(frontHip, hipY, frontFoot + swing, footY, radius, ramp);
 }
 
+// Two feet (or fins standing for feet), ovals that swing as the legs do.
+void Feet(Art& a, double backX, double frontX, double y, double swing, double rx, double ry, int ramp) {
+    a.Ellipse(backX - swing, y, rx, ry, ramp);
+    a.Ellipse(frontX + swing, y, rx, ry, ramp);
+}
+
 // A leg bent at the knee: its thigh and its shin, each a limb.
 void BentLeg(Art& a, double hipX, double hipY, double kneeX, double kneeY, double footX, double footY, double thigh,
              double shin, int ramp) {
@@ -567,12 +573,6 @@ void BentLeg(Art& a, double hipX, double hipY, double kneeX, double kneeY, doubl
 // (one at topY, one at bottomY), notched between them.
 void TailFin(Art& a, Pt root, double tipX, double topY, double bottomY, Pt notch, int ramp) {
     a.Poly({root, {tipX, topY}, notch, {tipX, bottomY}}, ramp);
-}
-
-// Two feet (or fins standing for feet), ovals that swing as the legs do.
-void Feet(Art& a, double backX, double frontX, double y, double swing, double rx, double ry, int ramp) {
-    a.Ellipse(backX - swing, y, rx, ry, ramp);
-    a.Ellipse(frontX + swing, y, rx, ry, ramp);
 }
 
 // The eel: a long green body in waves, a yellow belly, a fin along its back;
