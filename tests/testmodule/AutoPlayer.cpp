@@ -135,15 +135,7 @@ private:
             const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
             using playerkit::List;
             printf("AutoPlay: objects");
-            List(e.m_anchovies, "punk");
-            List(e.m_ikuzos, "ikuzo");
-            List(e.m_youshes, "yoush");
-            List(e.m_willies, "willie");
-            List(e.m_carps, "carp");
-            List(e.m_eels, "eel");
-            List(e.m_jellyfish, "jelly");
-            List(e.m_redSnappers, "snapper");
-            List(e.m_skeletonTunas, "tuna");
+            playerkit::ListRegularEnemies(e);
             List(e.m_breakables, "prop");
             List(e.m_pickups, "pickup");
             List(e.m_locks, "lock");

@@ -212,15 +212,7 @@ private:
 
     static void Objects(const PlatformerGame::PlatformerEnemies& e) {
         using playerkit::List;
-        List(e.m_anchovies, "punk");
-        List(e.m_ikuzos, "ikuzo");
-        List(e.m_youshes, "yoush");
-        List(e.m_willies, "willie");
-        List(e.m_carps, "carp");
-        List(e.m_eels, "eel");
-        List(e.m_jellyfish, "jelly");
-        List(e.m_redSnappers, "snapper");
-        List(e.m_skeletonTunas, "tuna");
+        playerkit::ListRegularEnemies(e);
         List(e.m_ticklers, "tickler");
         List(e.m_vozis, "vozi");
         List(e.m_locks, "lock");

@@ -63,6 +63,19 @@ void List(const PlatformerGame::EnemyList<T>& list, const char* kind) {
     }
 }
 
+// The regular enemies where they stand, each list in turn.
+inline void ListRegularEnemies(const PlatformerGame::PlatformerEnemies& e) {
+    List(e.m_anchovies, "punk");
+    List(e.m_ikuzos, "ikuzo");
+    List(e.m_youshes, "yoush");
+    List(e.m_willies, "willie");
+    List(e.m_carps, "carp");
+    List(e.m_eels, "eel");
+    List(e.m_jellyfish, "jelly");
+    List(e.m_redSnappers, "snapper");
+    List(e.m_skeletonTunas, "tuna");
+}
+
 // Made when the console loads the module: the platformer screen (game state
 // 7) is then played by State, on the level the environment setting
 // `levelSetting` names when it is set (the enemy test level, which no menu
