@@ -81,6 +81,15 @@ protected:
         hero_->m_attackActive = 1;
         hero_->m_attackPower = power;
     }
+    // The hero in its ground combo with the attack active, and out of it.
+    void Swing(u8 power) {
+        HeroObj().m_seqState = WembitObj::kSeqCombo;
+        Attack(power);
+    }
+    void StopSwing() {
+        HeroObj().m_seqState = WembitObj::kSeqIdle;
+        hero_->m_attackActive = 0;
+    }
 
     s16 gravity_ = 0;
     std::unique_ptr<WembitObj> hero_;

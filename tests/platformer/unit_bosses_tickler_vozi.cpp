@@ -65,14 +65,6 @@ protected:
         b.m_object.ChangeCodeState(T::kTraits.hurtCode);
         Step(b);
     }
-    void Swing(u8 power) {
-        HeroObj().m_seqState = WembitObj::kSeqCombo;
-        Attack(power);
-    }
-    void StopSwing() {
-        HeroObj().m_seqState = WembitObj::kSeqIdle;
-        Hero().m_attackActive = 0;
-    }
     // The next draw of Math::Rand(bound), the generator left as it was.
     static u32 NextDraw(u32 bound) {
         const Math::RandContext saved = Math::s_randContext;

@@ -105,14 +105,6 @@ protected:
             StopSwing();
         Step(boss);
     }
-    void Swing(u8 power) {
-        HeroObj().m_seqState = WembitObj::kSeqCombo;
-        Attack(power);
-    }
-    void StopSwing() {
-        HeroObj().m_seqState = WembitObj::kSeqIdle;
-        Hero().m_attackActive = 0;
-    }
     std::vector<AudioCall> AudioCalls() const {
         std::vector<AudioCall> out;
         std::ifstream in(audioLog_);

@@ -80,10 +80,6 @@ protected:
         e.m_object.ChangeCodeState(T::kTraits.hurtCode);
         Step(e);
     }
-    void Swing(u8 power) {
-        HeroObj().m_seqState = WembitObj::kSeqCombo;
-        Attack(power);
-    }
     int Count(const std::string& file) const {
         const std::vector<std::string> s = PlayedSounds();
         return static_cast<int>(std::count(s.begin(), s.end(), file));

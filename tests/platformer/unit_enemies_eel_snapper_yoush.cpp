@@ -55,15 +55,6 @@ protected:
     int StepUntil(T& e, u8 code, int limit = 400) {
         return RunUntilCode(e.m_object, {code}, limit, [&] { Step(e); });
     }
-    // The hero in its ground combo with the attack active.
-    void Swing(u8 power) {
-        HeroObj().m_seqState = WembitObj::kSeqCombo;
-        Attack(power);
-    }
-    void StopSwing() {
-        HeroObj().m_seqState = WembitObj::kSeqIdle;
-        Hero().m_attackActive = 0;
-    }
     // A hit as the hero's test leaves the record, resolved by the next update.
     template <class T>
     void Hit(T& e, s16 damage, const CommonSimpleObject* by) {

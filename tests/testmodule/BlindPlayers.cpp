@@ -25,10 +25,7 @@
 #include <cstring>
 #include <string>
 
-#include "GameState.h"
-#include "GlobalUser.h"
-#include "Input.h"
-#include "Math.h"
+#include "PlayerKit.h"
 #include "enemies/AnchovyPunkObj.h"
 #include "enemies/CarpObj.h"
 #include "enemies/EelObj.h"
@@ -40,23 +37,17 @@
 #include "enemies/VoziObj.h"
 #include "enemies/WillieObj.h"
 #include "enemies/YoushObj.h"
-#include "platformer/PlatformerEnemies.h"
 #include "platformer/PlatformerScreen.h"
 #include "platformer/PlatformerWorld.h"
-#include "platformer/WembitObj.h"
 
 namespace {
 
-using Hero = WembitObj;
+using playerkit::EnvNumber;
+using playerkit::Hero;
 
 const long kStillUpdates = 3000;
 // A hero with no life who is neither falling nor down this long stands.
 const long kNoLifeUpdates = 200;
-
-long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 // A fixed mix of two numbers (splitmix64's finaliser).
 uint64_t Mix(uint64_t a, uint64_t b) {
@@ -151,13 +142,13 @@ public:
             // go is not the same fight again.
             static bool s_seeded = false;
             if (!s_seeded)
-                Math::s_randContext.x = u64(m_player.seed) * 0x9E3779B97F4A7C15ull + 1;
+                playerkit::SeedEngine(m_player.seed);
             s_seeded = true;
             m_started = true;
             printf("Blind: start level %u seed %ld\n", unsigned(gGlobalUser.GetCurrentLevel()), m_player.seed);
         }
         if (ready)
-            WritePad(PadFor(m_player, m_frame));
+            m_pad.Write(PadFor(m_player, m_frame));
         SimpleGameState<PlatformerGame::PlatformerScreen>::Update();
         if (ready)
             Judge(*world);
@@ -166,16 +157,6 @@ public:
     }
 
 private:
-    // The words Input::Update would have made of this mask.
-    void WritePad(u32 mask) {
-        Input::g_padStateOld = m_lastMask;
-        Input::g_padState = mask;
-        Input::g_padStateDown = mask & ~m_lastMask;
-        Input::g_padStateHeld = mask & m_lastMask;
-        Input::g_padStateUp = m_lastMask & ~mask;
-        m_lastMask = mask;
-    }
-
     void Judge(const PlatformerGame::PlatformerWorld& world) {
         const Hero& hero = *world.GetHero();
         const CommonBgCollideObject& h = *hero.GetHeroObject();
@@ -189,7 +170,7 @@ private:
                 std::raise(SIGTERM);
             return;
         }
-        if (code == Hero::kCodeLevelComplete || h.m_seqState == Hero::kSeqLevelComplete) {
+        if (playerkit::LevelComplete(h)) {
             m_complete = true;
             m_completeAt = m_frame;
             printf("Blind: complete frame %ld life %d\n", m_frame, life);
@@ -229,23 +210,9 @@ private:
         }
     }
 
-    template <class T>
-    static void List(const PlatformerGame::EnemyList<T>& list, const char* kind) {
-        for (T* e = list.head; e; e = e->m_next) {
-            const CommonSimpleObject& o = *e->GetObjectPtr();
-            printf(" %s %d %d %u", kind, int(o.GetX()), int(o.GetY()), unsigned(o.m_codeState));
-        }
-    }
     static void Objects(const PlatformerGame::PlatformerEnemies& e) {
-        List(e.m_anchovies, "punk");
-        List(e.m_ikuzos, "ikuzo");
-        List(e.m_youshes, "yoush");
-        List(e.m_willies, "willie");
-        List(e.m_carps, "carp");
-        List(e.m_eels, "eel");
-        List(e.m_jellyfish, "jelly");
-        List(e.m_redSnappers, "snapper");
-        List(e.m_skeletonTunas, "tuna");
+        using playerkit::List;
+        playerkit::ListRegularEnemies(e);
         List(e.m_ticklers, "tickler");
         List(e.m_vozis, "vozi");
         List(e.m_locks, "lock");
@@ -256,24 +223,14 @@ private:
     long m_frame = 0, m_lastEvent = 0, m_noLife = 0, m_completeAt = 0;
     bool m_stopAtEnd = EnvNumber("BLIND_STOP_AT_END", 1) != 0;
     bool m_started = false, m_complete = false;
-    u32 m_lastMask = 0, m_lastScore = 0;
+    playerkit::Pad m_pad;
+    u32 m_lastScore = 0;
     int m_lastLife = 1000;
     u8 m_lastCode = 0;
     Vec2D m_lastScroll = {0, 0};
 };
 
 // BLIND_LEVEL plays that level in place of the one the menus chose.
-Game::State* MakeState(GameStateId id) {
-    if (id != kStatePlatformer)
-        return nullptr;
-    if (const long level = EnvNumber("BLIND_LEVEL", 0))
-        gGlobalUser.SetCurrentLevel(u8(level));
-    return new BlindPlayerState();
-}
-
-// Registered when the console loads the module.
-struct Registration {
-    Registration() { GameState::SetStateMaker(MakeState); }
-} s_registration;
+playerkit::Registration<BlindPlayerState> s_registration("BLIND_LEVEL");
 
 }  // namespace

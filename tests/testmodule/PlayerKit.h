@@ -1,0 +1,102 @@
+// What the test copies of the module whose platformer screen plays itself
+// share: the autoplayer and its child model (AutoPlayer.cpp, autoplayer/)
+// and the blind players (BlindPlayers.cpp). Each writes the pad words the
+// hero reads before the screen's update, steered by the environment.
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+
+#include "GameState.h"
+#include "GlobalUser.h"
+#include "Input.h"
+#include "Math.h"
+#include "platformer/PlatformerEnemies.h"
+#include "platformer/WembitObj.h"
+
+namespace playerkit {
+
+using Hero = WembitObj;
+
+// A number from the environment; fallback when it is unset or empty.
+inline long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// The engine's random generator seeded from a run's seed as the level starts,
+// so that a run is reproducible and two seeds are two different fights.
+inline void SeedEngine(long seed) { Math::s_randContext.x = u64(seed) * 0x9E3779B97F4A7C15ull + 1; }
+
+// The pad words Input::Update would have made of each update's mask, and the
+// masks written the update before and the one before that.
+class Pad {
+public:
+    void Write(u32 mask) {
+        m_before = m_last;
+        Input::g_padStateOld = m_last;
+        Input::g_padState = mask;
+        Input::g_padStateDown = mask & ~m_last;
+        Input::g_padStateHeld = mask & m_last;
+        Input::g_padStateUp = m_last & ~mask;
+        m_last = mask;
+    }
+    u32 Last() const { return m_last; }
+    u32 Before() const { return m_before; }
+
+private:
+    u32 m_last = 0, m_before = 0;
+};
+
+// The hero has ended the level: in its completion code, or (the code moved
+// on) still playing its completion.
+inline bool LevelComplete(const CommonSimpleObject& h) {
+    return h.m_codeState == Hero::kCodeLevelComplete || h.m_seqState == Hero::kSeqLevelComplete;
+}
+
+// Every object of a list as " kind x y code", for the lines that show where
+// everything stands.
+template <class T>
+void List(const PlatformerGame::EnemyList<T>& list, const char* kind) {
+    for (T* e = list.head; e; e = e->m_next) {
+        const CommonSimpleObject& o = *e->GetObjectPtr();
+        printf(" %s %d %d %u", kind, int(o.GetX()), int(o.GetY()), unsigned(o.m_codeState));
+    }
+}
+
+// The regular enemies where they stand, each list in turn.
+inline void ListRegularEnemies(const PlatformerGame::PlatformerEnemies& e) {
+    List(e.m_anchovies, "punk");
+    List(e.m_ikuzos, "ikuzo");
+    List(e.m_youshes, "yoush");
+    List(e.m_willies, "willie");
+    List(e.m_carps, "carp");
+    List(e.m_eels, "eel");
+    List(e.m_jellyfish, "jelly");
+    List(e.m_redSnappers, "snapper");
+    List(e.m_skeletonTunas, "tuna");
+}
+
+// Made when the console loads the module: the platformer screen (game state
+// 7) is then played by State, on the level the environment setting
+// `levelSetting` names when it is set (the enemy test level, which no menu
+// row starts), else on the menus' choice.
+template <class State>
+class Registration {
+public:
+    explicit Registration(const char* levelSetting) {
+        s_levelSetting = levelSetting;
+        GameState::SetStateMaker(Make);
+    }
+
+private:
+    static Game::State* Make(GameStateId id) {
+        if (id != kStatePlatformer)
+            return nullptr;
+        if (const long level = EnvNumber(s_levelSetting, 0))
+            gGlobalUser.SetCurrentLevel(u8(level));
+        return new State();
+    }
+    static inline const char* s_levelSetting = nullptr;
+};
+
+}  // namespace playerkit

@@ -1,0 +1,85 @@
+// The presses every rule of the autoplayer makes the same way.
+#include "Hand.h"
+
+namespace autoplay {
+
+u32 Walk(int hx, int hf, int x, int feet, int slack) {
+    u32 m = 0;
+    if (x > hx + slack)
+        m |= PAD_KEY_RIGHT;
+    else if (x < hx - slack)
+        m |= PAD_KEY_LEFT;
+    if (feet > hf + 2)
+        m |= PAD_KEY_DOWN;
+    else if (feet < hf - 2)
+        m |= PAD_KEY_UP;
+    return m;
+}
+
+// B pressed one update, let go the next, through the combo; then the hero
+// stands a moment: an enemy takes one hit a swing, and a new swing starts
+// only from a hero who stopped swinging.
+u32 Hand::Combo(u8 heroCode) {
+    if (m_rest > 0) {
+        if (heroCode != Hero::kCodeCombo)
+            --m_rest;
+        return 0;
+    }
+    if (m_pad.Last() & PAD_BUTTON_B)
+        return 0;
+    // The child lets the combo go after a random one to four blows.
+    if (m_taps == 0)
+        m_comboLength = m_child ? 1 + int(ChildRandom() % 4) : 4;
+    if (++m_taps >= m_comboLength) {
+        m_taps = 0;
+        m_rest = 4;
+    }
+    return PAD_BUTTON_B;
+}
+
+// The child's missed guard is drawn when a guard is first wanted after
+// kGuardGap updates without one, and kept so as long as the rules go on
+// wanting it.
+bool Hand::Raises() {
+    if (!m_child)
+        return true;
+    if (m_frame - m_guardSeen > kGuardGap)
+        m_guardMissed = m_missOneIn > 0 && ChildRandom() % u64(m_missOneIn) == 0;
+    m_guardSeen = m_frame;
+    return !m_guardMissed;
+}
+
+// The child's own generator (xorshift), never the engine's, seeded from the
+// run's seed and the try, so that a replay after a defeat is not the same
+// fight again.
+u64 Hand::ChildRandom() {
+    m_childRand ^= m_childRand << 13;
+    m_childRand ^= m_childRand >> 7;
+    m_childRand ^= m_childRand << 17;
+    return m_childRand;
+}
+
+// A guard comes from L held from fully let go: L pressed again the update
+// after it was let go guards and drops the guard by turns, so it is let go
+// once more first (and when the guard drops while L is held).
+u32 Hand::GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode) {
+    const bool facing = Faces(h, dx);
+    m_taps = 0;
+    const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : Toward(dx);
+    return GuardPress(heroCode) | turn;
+}
+u32 Hand::GuardPress(u8 heroCode) const {
+    const bool justLetGo = !(m_pad.Last() & PAD_BUTTON_L) && (m_pad.Before() & PAD_BUTTON_L);
+    if (justLetGo || (heroCode == Hero::kCodeUnblock && (m_pad.Last() & PAD_BUTTON_L)))
+        return 0;
+    return PAD_BUTTON_L;
+}
+
+bool Hand::GuardUnlessOpen(bool open, int dx, const CommonSimpleObject& h, u32& mask) {
+    if (open || !Raises())
+        return false;
+    mask = GuardFrom(dx, h, h.m_codeState);
+    return mask != 0;
+}
+
+}  // namespace autoplay
