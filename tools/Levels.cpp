@@ -160,11 +160,11 @@ const LevelCast kCasts[] = {
     {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
     {19, {}, 0, kTypeZevovode, false},
     {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false, true},
+    {22, {kTypeCarp, kTypeJellyfish}, 0, 0, false, true},
     {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
     {24, {}, 0, kTypeDuzodaZive, false},
     {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
-    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, kTypeRedSnapper, 0, false},
+    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, 0, false},
     {28, {kTypeCarp, kTypeRedSnapper}, 0, 0, false},
     {30, {}, 0, kTypeZiro, false},
 };
@@ -285,13 +285,13 @@ const GentleLevel kGentleLevels[] = {
     {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, kFreeC, 0, 0}},
     {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    // Its second arena's ghost waits in view: an arena enemy out of view
-    // stands still for good once its lock opens. No carp: a free one is
-    // kept inside the view, comes along behind a hero who walked past it,
-    // and waits at the locked view's left edge while he stands at its right
-    // (it only comes on to a hero within about 150 px), holding the lock for
-    // good; the second arena its ghost alone.
-    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeJellyfish, 0}}, {kFreeA, 0, kFreeC}},
+    // No carp: a free one is kept inside the view, comes along behind a
+    // hero who walked past it, and waits at the locked view's left edge
+    // while he stands at its right (it only comes on to a hero within about
+    // 150 px), holding the lock for good. One ghost, in the first arena (its
+    // zaps cost a child most of what this level cost him), the second arena
+    // an anchovy waiting in view alone.
+    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     // Its willies are met in the arenas only, one an arena: a free one,
     // which floats after the hero, came at his back from behind, and of two
     // in an arena one beat a masher from behind. As in level 6 no ikuzo.
@@ -344,20 +344,25 @@ const ArenaKinds kArenaKinds[] = {
     // No carp: a free one is kept inside the view and comes along behind a
     // hero who walked past it (it only comes on within about 150 px, and in
     // this level, whose camera has no left wall, it never steps out of the
-    // first 320 px), then holds the next lock for good. Its ghosts one more
-    // in each arena instead.
-    {22, {{kTypeJellyfish, 0, 0}, {kTypeJellyfish, kTypeJellyfish, 0}}, {}, {kTypeJellyfish}, {kTypeCarp}},
+    // first 320 px), then holds the next lock for good. Ghosts instead: two
+    // and three in the arenas (the third waits for an attack slot) and two
+    // free.
+    {22, {{kTypeJellyfish, kTypeJellyfish, 0}, {kTypeJellyfish, kTypeJellyfish, kTypeJellyfish}}, {}, {kTypeJellyfish},
+         {kTypeCarp}},
     // A red snapper keeps to the hero's far side when it gets the first
     // attack slot, backs off 120 px after its blows and then waits while he
     // stands more than 149 px away on its line: behind a hero who only walks
     // right and stands at a locked view's right edge it waits for good, and
-    // so does one met free, which the view takes along. So each arena holds
-    // one snapper, and a free willie (27) or carp (28) coming in at its right
-    // before the lock takes the first slot, so the snapper comes at the side
-    // the hero faces. No carp in 27, no free snapper in either (a carp met
-    // free between the arenas comes along behind and waits, as the snapper).
-    {27, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper},
-         kTypeWillie},
+    // so does one met free, which the view takes along. Given the other
+    // slot it goes round him to the side he faces, which at the view's right
+    // edge it never reaches. So 27 meets willies only (in each arena one
+    // waiting and one free coming in at its right, and one free after the
+    // second arena), no carp and no snapper. 28 preloads nothing else: each
+    // arena holds one snapper and a free carp coming in at its right before
+    // the lock, which takes the first slot, so the snapper comes at the side
+    // the hero faces; no free snapper or carp between the arenas (a carp met
+    // free comes along behind and waits, as the snapper).
+    {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
     {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
 };
 // clang-format on
