@@ -322,7 +322,6 @@ struct ArenaKinds {
     uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
     uint16_t notFree[2] = {};   // preloaded kinds never met as a free enemy between the arenas
     uint16_t inArena = 0;       // a free enemy standing in each arena, at its right (below)
-    uint16_t walkingIn = 0;     // an arena enemy walking in from past each arena's right edge
 };
 // Where an arena's free enemy stands, from the arena's left: at the right of
 // the view that the lock will hold, where it comes in ahead of the hero and
@@ -359,15 +358,12 @@ const ArenaKinds kArenaKinds[] = {
     // edge it never reaches. So 27 meets willies only (in each arena one
     // waiting and one free coming in at its right, and one free after the
     // second arena), no carp and no snapper. 28 preloads nothing else: each
-    // arena holds a carp where the hero stands as the lock closes and a
-    // snapper walking in from past its right edge, which asks for its slot
-    // an update after the carp and so comes at the side the hero faces. The
-    // carp, left behind him, charges toward the view's right edge where he
-    // will stand (one met in front charged through him and on to the far
-    // left, and waited there). No free snapper or carp (one met free comes
-    // along behind and waits).
+    // arena holds one snapper and a free carp coming in at its right before
+    // the lock, which takes the first slot, so the snapper comes at the side
+    // the hero faces; no free snapper or carp between the arenas (a carp met
+    // free comes along behind and waits, as the snapper).
     {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
-    {28, {{kTypeCarp, 0, 0}, {kTypeCarp, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, 0, kTypeRedSnapper},
+    {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
 };
 // clang-format on
 const ArenaKinds* ArenaKindsOf(int id) {
@@ -411,8 +407,6 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
         }
         if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->inArena)
             out.push_back(Enemy(k->inArena, from + kInArenaAt, kStartLine, 0));
-        if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->walkingIn)
-            out.push_back(Enemy(k->walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1], kArenaEnemy));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
