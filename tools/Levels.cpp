@@ -361,7 +361,9 @@ const ArenaKinds kArenaKinds[] = {
     // arena holds one snapper and a free carp coming in at its right before
     // the lock, which takes the first slot, so the snapper comes at the side
     // the hero faces; no free snapper or carp between the arenas (a carp met
-    // free comes along behind and waits, as the snapper).
+    // free comes along behind and waits, as the snapper). A player who only
+    // walks right still leaves a carp that charged through him, or a snapper,
+    // waiting behind him in about half his runs here.
     {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
     {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
 };
