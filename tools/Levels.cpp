@@ -160,7 +160,7 @@ const LevelCast kCasts[] = {
     {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
     {19, {}, 0, kTypeZevovode, false},
     {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, 0, 0, false, true},
+    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false, true},
     {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
     {24, {}, 0, kTypeDuzodaZive, false},
     {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
@@ -344,11 +344,10 @@ const ArenaKinds kArenaKinds[] = {
     // No carp: a free one is kept inside the view and comes along behind a
     // hero who walked past it (it only comes on within about 150 px, and in
     // this level, whose camera has no left wall, it never steps out of the
-    // first 320 px), then holds the next lock for good. Ghosts instead: two
-    // and three in the arenas (the third waits for an attack slot) and two
-    // free.
-    {22, {{kTypeJellyfish, kTypeJellyfish, 0}, {kTypeJellyfish, kTypeJellyfish, kTypeJellyfish}}, {}, {kTypeJellyfish},
-         {kTypeCarp}},
+    // first 320 px), then holds the next lock for good. Ghosts instead: one
+    // in the first arena (a second there zaps a hero the first holds), three
+    // in the second (the third waits for an attack slot) and two free.
+    {22, {{kTypeJellyfish, 0, 0}, {kTypeJellyfish, kTypeJellyfish, kTypeJellyfish}}, {}, {kTypeJellyfish}, {kTypeCarp}},
     // A red snapper keeps to the hero's far side when it gets the first
     // attack slot, backs off 120 px after its blows and then waits while he
     // stands more than 149 px away on its line: behind a hero who only walks
