@@ -157,7 +157,7 @@ const LevelCast kCasts[] = {
     {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
     {24, {}, 0, kTypeDuzodaZive, false},
     {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
-    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, kTypeRedSnapper, 0, false},
+    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, 0, false},
     {28, {kTypeCarp, kTypeRedSnapper}, 0, 0, false},
     {30, {}, 0, kTypeZiro, false},
 };
@@ -283,14 +283,17 @@ const GentleLevel kGentleLevels[] = {
     {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, kFreeC, 0, 0}},
     {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    // Its second arena's ghost waits in view: one walking in from past the
-    // edge floated there while the free carp, which comes along with the
-    // view, held its attack slot, and an arena enemy out of view stands
-    // still for good once its lock opens.
-    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeJellyfish, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
-    // Its willies are met in the arenas only: a free one, which floats
-    // after the hero, came at his back from behind. As in level 6 no ikuzo.
-    {26, {{kTypeWillie, kTypeWillie}, {kTypeWillie, kTypeWillie}}, {0, 0}},
+    // No carp: a free one is kept inside the view, comes along behind a
+    // hero who walked past it, and waits at the locked view's left edge
+    // while he stands at its right (it only comes on to a hero within about
+    // 150 px), holding the lock for good. One ghost, in the first arena (its
+    // zaps cost a child most of what this level cost him), the second arena
+    // an anchovy waiting in view alone.
+    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
+    // Its willies are met in the arenas only, one an arena: a free one,
+    // which floats after the hero, came at his back from behind, and of two
+    // in an arena one beat a masher from behind. As in level 6 no ikuzo.
+    {26, {{kTypeWillie, 0}, {kTypeWillie, 0}}, {0, 0}},
 };
 // clang-format on
 const GentleLevel* GentleOf(int id) {
@@ -315,7 +318,15 @@ struct ArenaKinds {
     uint16_t kinds[2][3];       // 0: none
     int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side
     uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
+    uint16_t notFree[2] = {};   // preloaded kinds never met as a free enemy between the arenas
+    uint16_t inArena = 0;       // a free enemy standing in each arena, at its right (below)
 };
+// Where an arena's free enemy stands, from the arena's left: at the right of
+// the view that the lock will hold, where it comes in ahead of the hero and
+// is at him some 40 updates before the lock closes. Running before the
+// arena's own enemies, it takes the first attack slot, the one on the
+// hero's far side; a red snapper asking after it gets the side he faces.
+const int kInArenaAt = 290;
 // clang-format off
 const ArenaKinds kArenaKinds[] = {
     {7,  {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
@@ -328,11 +339,30 @@ const ArenaKinds kArenaKinds[] = {
     {18, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
     {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
          {kTypeYoush, kTypeAnchovy}},
-    // A carp or a willie in an arena, beside another, cost a child who
-    // answers their blows late nearly every life: each meets them free only,
-    // one at a time.
-    {27, {{kTypeRedSnapper, kTypeWillie, 0}, {kTypeRedSnapper, kTypeRedSnapper, 0}}, {kFreeA, kFreeB, kFreeC}},
-    {28, {{kTypeRedSnapper, kTypeRedSnapper, 0}, {kTypeRedSnapper, kTypeRedSnapper, 0}}, {kFreeA, kFreeB}},
+    // No carp: a free one is kept inside the view and comes along behind a
+    // hero who walked past it (it only comes on within about 150 px, and in
+    // this level, whose camera has no left wall, it never steps out of the
+    // first 320 px), then holds the next lock for good. Ghosts instead: one
+    // in the first arena (a second there zaps a hero the first holds), three
+    // in the second (the third waits for an attack slot) and two free.
+    {22, {{kTypeJellyfish, 0, 0}, {kTypeJellyfish, kTypeJellyfish, kTypeJellyfish}}, {}, {kTypeJellyfish}, {kTypeCarp}},
+    // A red snapper keeps to the hero's far side when it gets the first
+    // attack slot, backs off 120 px after its blows and then waits while he
+    // stands more than 149 px away on its line: behind a hero who only walks
+    // right and stands at a locked view's right edge it waits for good, and
+    // so does one met free, which the view takes along. Given the other
+    // slot it goes round him to the side he faces, which at the view's right
+    // edge it never reaches. So 27 meets willies only (in each arena one
+    // waiting and one free coming in at its right, and one free after the
+    // second arena), no carp and no snapper. 28 preloads nothing else: each
+    // arena holds one snapper and a free carp coming in at its right before
+    // the lock, which takes the first slot, so the snapper comes at the side
+    // the hero faces; no free snapper or carp between the arenas (a carp met
+    // free comes along behind and waits, as the snapper). A player who only
+    // walks right still leaves a carp that charged through him, or a snapper,
+    // waiting behind him in about half his runs here.
+    {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
+    {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
 };
 // clang-format on
 const ArenaKinds* ArenaKindsOf(int id) {
@@ -342,6 +372,7 @@ const ArenaKinds* ArenaKindsOf(int id) {
     return nullptr;
 }
 const int kArenaSpots[3] = {150, 230, 290};  // from the arena's left
+bool NotFree(const ArenaKinds& k, uint16_t kind) { return kind && (k.notFree[0] == kind || k.notFree[1] == kind); }
 
 void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     const GentleLevel* gentle = GentleOf(cast.id);
@@ -373,12 +404,17 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             if (!(a == 0 && CarpsFirstScreen(cast) && kinds[1] == kTypeCarp))
                 out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
         }
+        if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->inArena)
+            out.push_back(Enemy(k->inArena, from + kInArenaAt, kStartLine, 0));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
     // prop, and one free enemy of each kind.
+    const ArenaKinds* kinds = ArenaKindsOf(cast.id);
     for (int i = 0; i < EnemyKinds(cast); ++i) {
         if (gentle && !gentle->freeAt[i])
+            continue;
+        if (kinds && NotFree(*kinds, cast.enemies[i]))
             continue;
         if (CarpsFirstScreen(cast) && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
@@ -509,6 +545,7 @@ struct LayerPlan {
     RoomKind room1;
     std::vector<AutoStart> autostarts;  // of every level that plays on it
     bool gentle = false;                // room 0 is a stage's first level
+    int level0 = 0;                     // the level that starts in room 0
 };
 
 struct Cell {
@@ -543,9 +580,11 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     // A stage's first level keeps its arenas clear of blocks and platforms:
     // an enemy going round the hero that runs into a block there, or a
     // floating one that rises onto a platform, never comes back to the
-    // hero's line, and the arena never opens.
+    // hero's line, and the arena never opens. So do the castle's later
+    // levels, whose arenas hold a willie: over a one-way platform it is
+    // pushed up as fast as it sinks toward a hero below, and hovers there.
     const auto inArena = [&plan](int first, int count) {
-        if (!plan.gentle)
+        if (!plan.gentle && plan.level0 != 27 && plan.level0 != 28)
             return false;
         for (int lock : kArenaLocks)
             if (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock)
@@ -553,8 +592,13 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return false;
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
+    // The kelp forest's and the castle's levels have no block on the back
+    // line of their first screen: a child walking right up there was stopped
+    // by it for good, the view not moving, before any enemy came.
+    const bool firstBlock = plan.level0 < 21 || plan.level0 > 28;
     for (int c : kBlockCols)
-        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2))
+        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
+            (firstBlock || c != kBlockCols[0]))
             return {CellKind::Block, kSolid};
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
@@ -688,6 +732,8 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
                 plan.room1 = RoomKind::Gadget;
             if (r.startRoom == 0 && GentleOf(r.id))
                 plan.gentle = true;
+            if (r.startRoom == 0)
+                plan.level0 = r.id;
             // Each level fills its own start room of the play-field.
             if (r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
                 AddLevelCast(r.id, r.startRoom, plan.autostarts);
@@ -827,8 +873,16 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         report.Problem(who, "no wooden prop hiding small health on the start line 64-96 px right of the start");
     if (!pickups[2] || !pickups[3] || !pickups[4] || !barrier)
         report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
-    // A stage's first level may meet a kind in its arenas only.
-    const std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
+    // A stage's first level may meet a kind in its arenas only; a level of
+    // the table above meets free the kinds it does not keep out of the free
+    // enemies, and the one standing in its arenas.
+    std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
+    if (const ArenaKinds* k = ArenaKindsOf(level)) {
+        for (uint16_t kind : k->notFree)
+            kinds.erase(kind);
+        if (k->inArena)
+            kinds.insert(k->inArena);
+    }
     if (GentleOf(level) ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
                         : freeKinds != kinds)
         report.Problem(who, "free enemies not one of each kind the level preloads");
@@ -837,9 +891,10 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         return;
     }
     for (size_t l = 0; l < locks.size(); ++l) {
+        // Free enemies standing in an arena's view fight there too.
         std::vector<uint16_t> kinds;
         for (const AutoStart& a : in)
-            if (a.param2 == kArenaEnemy && IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
+            if (IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
                 kinds.push_back(a.objectType);
         const bool special = l == 0 && cast.firstArena, alone = special && CarpsFirstScreen(cast);
         // A stage's first level may hold one enemy in an arena.
