@@ -315,15 +315,23 @@ const int kWalkInPast = 18;
 struct ArenaKinds {
     int id;
     uint16_t kinds[2][3];       // 0: none
-    int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side
+    int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side; kNotFree: none
     uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
 };
+const int kNotFree = -1;
 // clang-format off
 const ArenaKinds kArenaKinds[] = {
-    {7,  {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
-    {8,  {{kTypeAnchovy, kTypeYoush, kTypeYoush}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
-    {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
-    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
+    // Stages 1 and 2 meet the yoush and the tuna free only, one at a time,
+    // where the view scrolls: in a locked view a hero who walks right stands
+    // at its right edge, and one of them granted the side in front of him,
+    // going round him from behind, sticks at the screen's edge or a block on
+    // the top line; one level with him and 150 px or more away waits for
+    // good. Either holds the lock while nobody is hurt.
+    {7,  {{kTypeAnchovy, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kFreeC}},
+    {8,  {{kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kNotFree}},
+    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, kTypeAnchovy}},
+         {kFreeB, kFreeA, kNotFree, kFreeC}},
+    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kFreeD, kFreeA}},
     // An eel met beside two others cost a child most of the gauge: its free
     // enemies one at a time, and its first arena's anchovy at the far side.
     {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
@@ -384,6 +392,8 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             continue;
         if (cast.carpsFirstScreen && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
+        else if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->freeAt[i] == kNotFree)
+            continue;
         else if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->freeAt[i])
             out.push_back(Enemy(cast.enemies[i], k->freeAt[i], kDepths[i % 3], 0));
         else
@@ -501,6 +511,12 @@ Palette PaletteOf(Stage look) {
     return p;
 }
 
+// Levels whose walk has no blocks on the band's top line: a child who
+// wanders up there walks into one and pushes against it for minutes (one
+// near the start stopped him in the first screen), and an enemy going round
+// the hero over the top line sticks behind one inside an arena.
+bool WithoutBlocks(int id) { return id == 7 || id == 8 || id == 12 || id == 13; }
+
 // ---- Layers ------------------------------------------------------------------------
 
 struct LayerPlan {
@@ -511,6 +527,7 @@ struct LayerPlan {
     RoomKind room1;
     std::vector<AutoStart> autostarts;  // of every level that plays on it
     bool gentle = false;                // room 0 is a stage's first level
+    bool noBlocks = false;              // room 0 without blocks on the band's top line
 };
 
 struct Cell {
@@ -556,7 +573,7 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
     for (int c : kBlockCols)
-        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2))
+        if (row == 8 && !plan.noBlocks && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2))
             return {CellKind::Block, kSolid};
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
@@ -690,6 +707,8 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
                 plan.room1 = RoomKind::Gadget;
             if (r.startRoom == 0 && GentleOf(r.id))
                 plan.gentle = true;
+            if (r.startRoom == 0 && WithoutBlocks(r.id))
+                plan.noBlocks = true;
             // Each level fills its own start room of the play-field.
             if (r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
                 AddLevelCast(r.id, r.startRoom, plan.autostarts);
@@ -794,6 +813,12 @@ bool IsBossType(uint16_t t) {
 bool IsLevelEnd(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 1 && a.param2 == 1; }
 bool IsArenaLock(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 0 && a.param2 == 0; }
 
+// A level that meets some of its kinds nowhere, though it preloads them.
+bool LeavesKindsOut(int level) {
+    const ArenaKinds* k = ArenaKindsOf(level);
+    return k && std::find(std::begin(k->freeAt), std::end(k->freeAt), kNotFree) != std::end(k->freeAt);
+}
+
 // The walk of a regular level in room 0, from the start rect the level names.
 void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level, const Box& room, const Box& start,
                       const std::vector<AutoStart>& in, Report& report) {
@@ -831,8 +856,9 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
     // A stage's first level may meet a kind in its arenas only.
     const std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
-    if (GentleOf(level) ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
-                        : freeKinds != kinds)
+    if (GentleOf(level) || LeavesKindsOut(level)
+            ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
+            : freeKinds != kinds)
         report.Problem(who, "free enemies not one of each kind the level preloads");
     if (locks.size() != 2 || locks[1] - locks[0] < 700 || locks[0] - sx < 700 || locks[0] - sx > 1000) {
         report.Problem(who, "not two arenas 700 px apart, the first 700-1000 px right of the start");
