@@ -283,7 +283,7 @@ const GentleLevel kGentleLevels[] = {
     // enemy each: of two attackers one takes the side behind the hero, and
     // an anchovy there beats a player who only faces right every time.
     {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, kFreeC, 0, 0}},
+    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0, 0}},
     {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     // Its second arena's ghost waits in view: one walking in from past the
     // edge floated there while the free carp, which comes along with the
@@ -321,17 +321,24 @@ struct ArenaKinds {
 const int kNotFree = -1;
 // clang-format off
 const ArenaKinds kArenaKinds[] = {
-    // Stages 1 and 2 meet the yoush and the tuna free only, one at a time,
-    // where the view scrolls: in a locked view a hero who walks right stands
-    // at its right edge, and one of them granted the side in front of him,
-    // going round him from behind, sticks at the screen's edge or a block on
-    // the top line; one level with him and 150 px or more away waits for
-    // good. Either holds the lock while nobody is hurt.
-    {7,  {{kTypeAnchovy, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kFreeC}},
-    {8,  {{kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kNotFree}},
-    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, kTypeAnchovy}},
-         {kFreeB, kFreeA, kNotFree, kFreeC}},
-    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeB, kFreeD, kFreeA}},
+    // Stages 1 and 2 meet no yoush and no tuna, though they preload them: a
+    // hero who walks right stands at a locked view's right edge (an arena's,
+    // or the room's end under the level-end lock), and one of them granted
+    // the side in front of him, going round him from behind, sticks at the
+    // screen's edge (or a block on the top line); one level with him and
+    // 150 px or more away waits for good. Either holds the lock while nobody
+    // is hurt. Met free anywhere, one that lives follows him to the next
+    // such edge, the level end at the latest. The free enemies wait past
+    // the second arena: one met before it came into it from behind, took an
+    // attack slot there, and a child who turned back for it left the
+    // arena's enemy with no slot out of the view, where it stands for good
+    // once the lock lets go.
+    {7,  {{kTypeAnchovy, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, kNotFree}},
+    {8,  {{kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, kNotFree}},
+    // Level 12's second arena holds two: a third, refused a slot, stood at
+    // the right while a child who backed off drew the fight out of the view.
+    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, 0}}, {kFreeC, kFreeD, kNotFree, kNotFree}},
+    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, kNotFree, kFreeD}},
     // An eel met beside two others cost a child most of the gauge: its free
     // enemies one at a time, and its first arena's anchovy at the far side.
     {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
