@@ -522,7 +522,7 @@ Palette PaletteOf(Stage look) {
 // wanders up there walks into one and pushes against it for minutes (one
 // near the start stopped him in the first screen), and an enemy going round
 // the hero over the top line sticks behind one inside an arena.
-bool WithoutBlocks(int id) { return id == 7 || id == 8 || id == 12 || id == 13; }
+bool WithoutBlocks(int id) { return (id >= 6 && id <= 8) || (id >= 11 && id <= 13); }
 
 // ---- Layers ------------------------------------------------------------------------
 
