@@ -283,6 +283,8 @@ const GentleLevel kGentleLevels[] = {
     // enemy each: of two attackers one takes the side behind the hero, and
     // an anchovy there beats a player who only faces right every time.
     {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
+    // Level 11 has no free ghost: one floating after the hero to the room's
+    // end zapped a masher from behind, who lost 2 of 5 runs.
     {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0, 0}},
     {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     // Its second arena's ghost waits in view: one walking in from past the
