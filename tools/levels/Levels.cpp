@@ -281,7 +281,9 @@ const GentleLevel kGentleLevels[] = {
     // enemy each: of two attackers one takes the side behind the hero, and
     // an anchovy there beats a player who only faces right every time.
     {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, kFreeC, 0, 0}},
+    // Level 11 has no free ghost: one floating after the hero to the room's
+    // end zapped a masher from behind, who lost 2 of 5 runs.
+    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0, 0}},
     {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
     // No carp: a free one is kept inside the view, comes along behind a
     // hero who walked past it, and waits at the locked view's left edge
@@ -329,10 +331,24 @@ struct ArenaKinds {
 const int kInArenaAt = 290;
 // clang-format off
 const ArenaKinds kArenaKinds[] = {
-    {7,  {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
-    {8,  {{kTypeAnchovy, kTypeYoush, kTypeYoush}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
-    {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
-    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
+    // Stages 1 and 2 meet no yoush and no tuna, though they preload them: a
+    // hero who walks right stands at a locked view's right edge (an arena's,
+    // or the room's end under the level-end lock), and one of them granted
+    // the side in front of him, going round him from behind, sticks at the
+    // screen's edge (or a block on the top line); one level with him and
+    // 150 px or more away waits for good. Either holds the lock while nobody
+    // is hurt. Met free anywhere, one that lives follows him to the next
+    // such edge, the level end at the latest. The free enemies wait past
+    // the second arena: one met before it came into it from behind, took an
+    // attack slot there, and a child who turned back for it left the
+    // arena's enemy with no slot out of the view, where it stands for good
+    // once the lock lets go.
+    {7,  {{kTypeAnchovy, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0}, {}, {kTypeYoush}},
+    {8,  {{kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0}, {}, {kTypeYoush}},
+    // Level 12's second arena holds two: a third, refused a slot, stood at
+    // the right while a child who backed off drew the fight out of the view.
+    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, 0}}, {kFreeC, kFreeD}, {}, {kTypeSkeletonTuna, kTypeYoush}},
+    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0, kFreeD}, {}, {kTypeYoush}},
     // An eel met beside two others cost a child most of the gauge: its free
     // enemies one at a time, and its first arena's anchovy at the far side.
     {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
@@ -535,6 +551,14 @@ Palette PaletteOf(Stage look) {
     return p;
 }
 
+// Levels whose walk has no blocks on the band's top line: a child who
+// wanders up there walks into one and pushes against it for minutes (one
+// near the start stopped him in the first screen), and an enemy going round
+// the hero over the top line sticks behind one inside an arena.
+bool WithoutBlocks(int id) {
+    return (id >= kLevelFuzmire1 && id <= kLevelFuzmire3) || (id >= kLevelPirateShip1 && id <= kLevelPirateShip3);
+}
+
 // ---- Layers ------------------------------------------------------------------------
 
 struct LayerPlan {
@@ -595,9 +619,10 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     // The kelp forest's and the castle's levels have no block on the back
     // line of their first screen: a child walking right up there was stopped
     // by it for good, the view not moving, before any enemy came.
-    const bool firstBlock = plan.level0 < 21 || plan.level0 > 28;
+    const bool firstBlock = plan.level0 < kLevelKelpForest1 || plan.level0 > kLevelNinjaCastle3;
+    const bool blocks = !WithoutBlocks(plan.level0);
     for (int c : kBlockCols)
-        if (row == 8 && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
+        if (row == 8 && blocks && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
             (firstBlock || c != kBlockCols[0]))
             return {CellKind::Block, kSolid};
     static const int kPlatformCols[3] = {36, 100, 140};
