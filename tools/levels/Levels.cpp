@@ -333,10 +333,15 @@ const ArenaKinds kArenaKinds[] = {
     {8,  {{kTypeAnchovy, kTypeYoush, kTypeYoush}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}},
     {12, {{kTypeJellyfish, kTypeSkeletonTuna, 0}, {kTypeYoush, kTypeAnchovy, kTypeSkeletonTuna}}},
     {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeYoush}}},
-    // An eel met beside two others cost a child most of the gauge: its free
-    // enemies one at a time, and its first arena's anchovy at the far side.
-    {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
-    {18, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
+    // An eel met beside two others cost a child most of the gauge: the free
+    // enemies one at a time, and the first arena's eel beside a yoush at the
+    // far side (with an anchovy there a child was beaten in one seed in five).
+    // A second eel, met free anywhere on the walk, cost a child 3 to 4 lives
+    // more (and a defeat in one seed in five), so neither level meets one
+    // free: 17 meets its eel in the first arena alone, 18 another in its
+    // second arena, between a yoush and an anchovy, after the health is used.
+    {17, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
+    {18, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeEel, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
     {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
          {kTypeYoush, kTypeAnchovy}},
     // No carp: a free one is kept inside the view and comes along behind a
