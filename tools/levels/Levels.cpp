@@ -349,10 +349,15 @@ const ArenaKinds kArenaKinds[] = {
     // the right while a child who backed off drew the fight out of the view.
     {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, 0}}, {kFreeC, kFreeD}, {}, {kTypeSkeletonTuna, kTypeYoush}},
     {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0, kFreeD}, {}, {kTypeYoush}},
-    // An eel met beside two others cost a child most of the gauge: its free
-    // enemies one at a time, and its first arena's anchovy at the far side.
-    {17, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}},
-    {18, {{kTypeEel, 0, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}},
+    // An eel met beside two others cost a child most of the gauge: the free
+    // enemies one at a time, and the first arena's eel beside a yoush at the
+    // far side (with an anchovy there a child was beaten in one seed in five).
+    // A second eel, met free anywhere on the walk, cost a child 3 to 4 lives
+    // more (and a defeat in one seed in five), so neither level meets one
+    // free: 17 meets its eel in the first arena alone, 18 another in its
+    // second arena, between a yoush and an anchovy, after the health is used.
+    {17, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
+    {18, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeEel, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
     {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
          {kTypeYoush, kTypeAnchovy}},
     // No carp: a free one is kept inside the view and comes along behind a
@@ -616,10 +621,10 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return false;
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
-    // The kelp forest's and the castle's levels have no block on the back
-    // line of their first screen: a child walking right up there was stopped
-    // by it for good, the view not moving, before any enemy came.
-    const bool firstBlock = plan.level0 < kLevelKelpForest1 || plan.level0 > kLevelNinjaCastle3;
+    // The port town's, the kelp forest's and the castle's levels have no block on the
+    // back line of their first screen: a child walking right up there was
+    // stopped by it for good, the view not moving, before any enemy came.
+    const bool firstBlock = plan.level0 < kLevelPortTown1 || plan.level0 > kLevelNinjaCastle3;
     const bool blocks = !WithoutBlocks(plan.level0);
     for (int c : kBlockCols)
         if (row == 8 && blocks && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
