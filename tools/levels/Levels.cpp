@@ -397,6 +397,7 @@ bool NotFree(const ArenaKinds& k, uint16_t kind) { return kind && (k.notFree[0] 
 
 void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
     const GentleLevel* gentle = GentleOf(cast.id);
+    const ArenaKinds* table = ArenaKindsOf(cast.id);
     AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
     crate.param1 = kHidesSmallHealth;
     out.push_back(crate);
@@ -411,10 +412,10 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             if (gentle->arenas[a].walkingIn)
                 out.push_back(Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1],
                                     kArenaEnemy));
-        } else if (const ArenaKinds* k = ArenaKindsOf(cast.id)) {
+        } else if (table) {
             for (int i = 0; i < 3; ++i)
-                if (k->kinds[a][i])
-                    out.push_back(Enemy(k->kinds[a][i], from + kArenaSpots[i], kDepths[i], kArenaEnemy));
+                if (table->kinds[a][i])
+                    out.push_back(Enemy(table->kinds[a][i], from + kArenaSpots[i], kDepths[i], kArenaEnemy));
         } else {
             uint16_t kinds[2];
             ArenaCast(cast, a, kinds);
@@ -425,31 +426,30 @@ void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
             if (!(a == 0 && CarpsFirstScreen(cast) && kinds[1] == kTypeCarp))
                 out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
         }
-        if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->inArena)
-            out.push_back(Enemy(k->inArena, from + kInArenaAt, kStartLine, 0));
+        if (table && table->inArena)
+            out.push_back(Enemy(table->inArena, from + kInArenaAt, kStartLine, 0));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
     // Between the arenas: props hiding the other three pickups, a standing
     // prop, and one free enemy of each kind.
-    const ArenaKinds* kinds = ArenaKindsOf(cast.id);
     for (int i = 0; i < EnemyKinds(cast); ++i) {
         if (gentle && !gentle->freeAt[i])
             continue;
-        if (kinds && NotFree(*kinds, cast.enemies[i]))
+        if (table && NotFree(*table, cast.enemies[i]))
             continue;
         if (CarpsFirstScreen(cast) && cast.enemies[i] == kTypeCarp)
             out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
-        else if (const ArenaKinds* k = ArenaKindsOf(cast.id); k && k->freeAt[i])
-            out.push_back(Enemy(cast.enemies[i], k->freeAt[i], kDepths[i % 3], 0));
+        else if (table && table->freeAt[i])
+            out.push_back(Enemy(cast.enemies[i], table->freeAt[i], kDepths[i % 3], 0));
         else
             out.push_back(
                 Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
     }
-    if (const ArenaKinds* k = ArenaKindsOf(cast.id))
+    if (table)
         for (int i = 0; i < 2; ++i)
-            if (k->moreFree[i]) {
+            if (table->moreFree[i]) {
                 const int at = EnemyKinds(cast) + i;
-                out.push_back(Enemy(k->moreFree[i], kArenaLocks[0] + 100 + 60 * at, kDepths[at % 3], 0));
+                out.push_back(Enemy(table->moreFree[i], kArenaLocks[0] + 100 + 60 * at, kDepths[at % 3], 0));
             }
     for (int i = 0; i < 3; ++i) {
         AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
