@@ -380,8 +380,15 @@ const ArenaKinds kArenaKinds[] = {
     // the lock, which takes the first slot, so the snapper comes at the side
     // the hero faces; no free snapper or carp between the arenas (a carp met
     // free comes along behind and waits, as the snapper). A player who only
-    // walks right still leaves a carp that charged through him, or a snapper,
-    // waiting behind him in about half his runs here.
+    // walks right still leaves one waiting behind him in about half his runs
+    // here, and no layout of these two kinds ends that: a carp's charge keeps
+    // the way it set out and runs on to the edge of the view when it misses
+    // (a hero blinking after a hit, or one who walked through it while it
+    // guarded), and from there it comes on only to a hero within about
+    // 135 px on its line, which no point of a 320 px view is of both its
+    // edges; a snapper's back-off from a hero at the right edge can end past
+    // the 149 px at which it waits. Carps alone (one an arena, where the lock
+    // closes or at its right) stood still as often.
     {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
     {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
 };
@@ -600,6 +607,10 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return {CellKind::Ground, kSolid};
     if (row < kCeilingRow)
         return {CellKind::Empty, 0};
+    // A boss room keeps the whole band between its walls. Narrowed to the
+    // Duzoda Zive's line (the band from the start line down), it left a hero
+    // below that line as far out of the fight as one above it had been, and
+    // the blind mashers, who had mostly won the fight, lost every run.
     if (inRoom1)
         return (col == kRoomCols[1][0] || col == kRoomCols[1][1] - 1) ? Cell{CellKind::Block, kSolid}
                                                                       : Cell{CellKind::Empty, 0};
