@@ -288,7 +288,7 @@ const GentleLevel kGentleLevels[] = {
     // No carp: a free one is kept inside the view, comes along behind a
     // hero who walked past it, and waits at the locked view's left edge
     // while he stands at its right (it only comes on to a hero within about
-    // 150 px), holding the lock for good. One ghost, in the first arena (its
+    // 135 px), holding the lock for good. One ghost, in the first arena (its
     // zaps cost a child most of what this level cost him), the second arena
     // an anchovy waiting in view alone.
     {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
@@ -361,7 +361,7 @@ const ArenaKinds kArenaKinds[] = {
     {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
          {kTypeYoush, kTypeAnchovy}},
     // No carp: a free one is kept inside the view and comes along behind a
-    // hero who walked past it (it only comes on within about 150 px, and in
+    // hero who walked past it (it only comes on within about 135 px, and in
     // this level, whose camera has no left wall, it never steps out of the
     // first 320 px), then holds the next lock for good. Ghosts instead: one
     // in the first arena (a second there zaps a hero the first holds), three
