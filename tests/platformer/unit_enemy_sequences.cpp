@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -150,6 +151,71 @@ TEST_F(EnemySequences, EveryBosssSequencesPlayFramesItsAnimationDraws) {
                                                        e.InitCodeState();
                                                    });
     EXPECT_GT(playing, 4) << "the Duzoda Zive's code states that start frames";
+}
+
+// The frame tables whose timing the fights lean on, played on the real
+// object: a record of d ticks shows for max(1, d / 4) updates, a command for
+// one update of its own on the frame before it, and the record after a
+// command for one update. The burp's bubble and the spit's leave on the
+// trigger; the dash punch ends held on its last frame.
+TEST_F(EnemySequences, FrameTablesTimeTheirTriggersAndHoldTheirLastFrame) {
+    struct Played {
+        std::vector<int> frames;
+        int triggerAt = 0;  // the update (from 1) that set trigger 0; 0 none
+        bool done = false;
+    };
+    auto play = [](CommonSimpleObject& o, int updates) {
+        Played p;
+        for (int i = 1; i <= updates; ++i) {
+            o.Update(false);
+            p.frames.push_back(o.GetFrameNumber());
+            if (!p.triggerAt && o.GetSequenceTrigger(0))
+                p.triggerAt = i;
+        }
+        p.done = o.IsSequenceDone();
+        return p;
+    };
+    const struct Case {
+        const char* table;
+        std::function<Played()> run;
+        std::vector<int> frames;
+        int triggerAt;
+    } cases[] = {
+        {"seqFpBubbleBurp",
+         [&] {
+             DuzodaZiveObj e(DuzodaZiveObj::kTraits.objectID, anim::duzoda_zive::kFile, 200, 150, nullptr, &gravity_,
+                             0);
+             e.m_object.m_codeState = DuzodaZiveObj::kCodeBurp;
+             e.InitCodeState();
+             return play(e.m_object, 8);
+         },
+         {24, 25, 26, 26, 27, 28, 29, 29},
+         4},
+        {"seqBubbleSpit",
+         [&] {
+             ZevovodeObj e(ZevovodeObj::kTraits.objectID, anim::zevovode::kFile, 200, 150, nullptr, &gravity_, 0);
+             e.m_object.m_seqState = ZevovodeObj::kSeqSpit;
+             e.StartSeqState();
+             return play(e.m_object, 13);
+         },
+         {30, 31, 32, 33, 33, 33, 33, 34, 35, 36, 37, 38, 38},
+         5},
+        {"seqIkuzoAtttack2",
+         [&] {
+             IkuzoObj e(IkuzoObj::kTraits.objectID, anim::ikuzo::kFile, 200, 150, nullptr, &gravity_, 0);
+             e.m_object.m_seqState = IkuzoObj::kSeqDashPunch;
+             e.StartSeqState();
+             return play(e.m_object, 10);
+         },
+         {4, 4, 5, 5, 6, 7, 8, 9, 10, 10},
+         0},
+    };
+    for (const Case& c : cases) {
+        const Played p = c.run();
+        EXPECT_EQ(p.frames, c.frames) << c.table;
+        EXPECT_EQ(p.triggerAt, c.triggerAt) << c.table;
+        EXPECT_TRUE(p.done) << c.table << " holds";
+    }
 }
 
 }  // namespace
