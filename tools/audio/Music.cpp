@@ -15,23 +15,6 @@ const double kTwoPi = 6.283185307179586;
 // The loudest a song's mix may be, as a root mean square.
 const double kLoudness = 0.11;
 
-// The same small generator as the effects': same seed, same song.
-class Rng {
-public:
-    explicit Rng(uint32_t seed) : x_(seed * 2654435761u + 12345u) {}
-    uint32_t NextInt(uint32_t bound) {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<uint32_t>((static_cast<uint64_t>(x_) * bound) >> 32);
-    }
-    float Next() {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<float>(static_cast<int32_t>(x_) / 2147483648.0);
-    }
-
-private:
-    uint32_t x_;
-};
-
 // ---------------------------------------------------------------------------
 // The title's song: sections of eight bars (two seconds each at 120 beats a
 // minute), each over its own chord progression with its own melody, bass
