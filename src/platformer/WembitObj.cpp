@@ -6,6 +6,7 @@
 #include "CollectibleObj.h"
 #include "CommonFunctions.h"
 #include "GlobalUser.h"
+#include "HeroFrames.h"
 #include "Input.h"
 #include "KapowEffectObj.h"
 #include "ShadowObj.h"
@@ -13,45 +14,58 @@
 
 namespace {
 
+namespace hero = anim::hero;
+
 // clang-format off
-// First and last frame of each range: the glove-colour animations (column 0)
-// and the power-gloves animation (column 1), which has one frame less in the
-// inhale and 14 fewer in all.
-const u16 kFrameRanges[WembitObj::kRangeCount][2][2] = {
-    {{0, 3},     {0, 3}},      // combo step 1
-    {{4, 8},     {4, 8}},      // combo step 2
-    {{9, 13},    {9, 13}},     // combo step 3
-    {{14, 24},   {14, 24}},    // combo step 4
-    {{25, 30},   {25, 30}},    // block
-    {{31, 48},   {31, 48}},    // bubble blast
-    {{49, 54},   {49, 54}},    // charged
-    {{55, 57},   {55, 57}},    // exhale
-    {{58, 71},   {58, 70}},    // inhale
-    {{72, 79},   {71, 78}},    // charged walk
-    {{80, 86},   {79, 85}},    // sidekick call
-    {{87, 92},   {86, 91}},    // defeated
-    {{93, 96},   {92, 95}},    // hurt
-    {{97, 105},  {96, 104}},   // get up
-    {{106, 111}, {105, 110}},  // idle
-    {{112, 123}, {111, 122}},  // idle variant 1
-    {{124, 129}, {123, 128}},  // idle variant 2
-    {{130, 152}, {129, 151}},  // idle variant, bonus item 3
-    {{153, 161}, {152, 160}},  // idle variant, bonus item 4
-    {{162, 173}, {161, 172}},  // idle variant, bonus item 5
-    {{174, 183}, {173, 182}},  // jump
-    {{184, 187}, {183, 186}},  // A+B charged
-    {{188, 191}, {187, 190}},  // A+B charging
-    {{192, 195}, {191, 194}},  // small jump kick
-    {{196, 201}, {195, 200}},  // big jump kick
-    {{202, 208}, {201, 207}},  // air kick
-    {{209, 212}, {208, 211}},  // air hurt
-    {{213, 225}, {212, 224}},  // collapse
-    {{239, 257}, {225, 243}},  // victory
-    {{258, 265}, {244, 251}},  // walk
-    {{232, 238}, {232, 238}},  // knocked down
-    {{226, 229}, {226, 229}},  // stagger
+// Each range of src/platformer/HeroFrames.h at the class's number for it.
+constexpr hero::Range kFrameRanges[] = {
+    hero::kCombo1,
+    hero::kCombo2,
+    hero::kCombo3,
+    hero::kCombo4,
+    hero::kBlock,
+    hero::kBubbleBlast,
+    hero::kCharged,
+    hero::kExhale,
+    hero::kInhale,
+    hero::kChargedWalk,
+    hero::kSidekickCall,
+    hero::kDefeated,
+    hero::kHurt,
+    hero::kGetUp,
+    hero::kIdle,
+    hero::kIdleVariant1,
+    hero::kIdleVariant2,
+    hero::kIdleVariantItem3,
+    hero::kIdleVariantItem4,
+    hero::kIdleVariantItem5,
+    hero::kJump,
+    hero::kChargedAB,
+    hero::kChargingAB,
+    hero::kSmallJumpKick,
+    hero::kBigJumpKick,
+    hero::kAirKick,
+    hero::kAirHurt,
+    hero::kCollapse,
+    hero::kVictory,
+    hero::kWalk,
+    hero::kKnockedDown,
+    hero::kStagger,
 };
 // clang-format on
+static_assert(sizeof kFrameRanges / sizeof kFrameRanges[0] == WembitObj::kRangeCount);
+static_assert(hero::RunAlike(kFrameRanges));
+// Some states pick frames by their place from a range's first or last frame:
+// the block's guard ends three before its last, its release starts two
+// before it; rising, apex, falling and landing are the jump's 2nd-3rd, 4th,
+// 5th-6th and 7th to last; the kick dive and its landing the air kick's
+// 2nd-3rd and 4th-7th; the big jump kick plays its first four, the instant
+// inhale (a bonus item) its 6th-last to 2nd-last. Each range keeps room.
+static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeBlock], 4));
+static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeJump], 7));
+static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeAirKick], 7));
+static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeBigJumpKick], 4));
+static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeInhale], 6));
 
 const char* const kGloveAnims[4] = {"wembit.anm", "wembit_gr.anm", "wembit_bg.anm", "wembit_og.anm"};
 const char kPowerAnim[] = "wembit_gg.anm";
@@ -173,10 +187,13 @@ WembitObj::WembitObj(Sp::CollisionLayer* layer, s16* gravity, bool noPowerPreloa
     if (anim)
         m_object.StartObject(kObjIDHero, anim, 0, 0);
     m_normalAnim = m_object.GetAnim();
-    for (u8 r = 0; r < kRangeCount; ++r)
-        for (u8 c = 0; c < 2; ++c)
-            for (u8 e = 0; e < 2; ++e)
-                m_frameRanges[r][c][e] = kFrameRanges[r][c][e];
+    for (u8 r = 0; r < kRangeCount; ++r) {
+        const hero::Range& range = kFrameRanges[r];
+        m_frameRanges[r][0][0] = range.gloves.first;
+        m_frameRanges[r][0][1] = range.gloves.last;
+        m_frameRanges[r][1][0] = range.power.first;
+        m_frameRanges[r][1][1] = range.power.last;
+    }
     if (!noPowerPreload)
         m_powerAnim = FileManager::MakeRef<ANIM>(kPowerAnim);
     m_object.InitCollisionLayer(layer);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
@@ -23,6 +24,7 @@
 #include "RunConsole.h"
 #include "VRamBank.h"
 #include "curriculum/CurManager.h"
+#include "gadgets/BBGameObjs.h"
 #include "gadgets/BBGameWorld.h"
 
 namespace {
@@ -89,6 +91,22 @@ struct Pair {
 };
 
 }  // namespace
+
+// A bubble floats through its four frames for as long as it lives: its
+// table ends in a loop, never on a held frame.
+TEST_F(BubbleWorldTest, ABubbleFloatsThroughItsFourFramesAndNeverStops) {
+    BubbleObj bubble;
+    CommonSimpleObject& o = bubble;
+    std::vector<int> shown(4, 0);
+    for (int i = 0; i < 400; ++i) {
+        o.Update(false);
+        ASSERT_LT(o.GetFrameNumber(), 4) << "update " << i + 1;
+        ++shown[o.GetFrameNumber()];
+        ASSERT_FALSE(o.IsSequenceDone()) << "update " << i + 1;
+    }
+    for (int f = 0; f < 4; ++f)
+        EXPECT_GT(shown[static_cast<size_t>(f)], 0) << "frame " << f;
+}
 
 TEST_F(BubbleWorldTest, BouncesSwapSpeedsOnlyWhenLeftsAreMoreThan40Apart) {
     StartPlay();

@@ -374,19 +374,38 @@ TEST(Sequences, StartingStoppingAndTriggersOutOfRange) {
     EXPECT_FALSE(o.GetSequenceTrigger(7));
 }
 
-TEST(Sequences, TheGamesTablesEndInAHoldOrALoopAndTimeTheirTriggers) {
-    // A bubble burp plays 24, 25, 26, sets its trigger while 26 stays, then
-    // 27, 28, 29 and holds.
-    CommonSimpleObject o;
-    o.InitCustomSequence(seqFpBubbleBurp);
-    const Trace t = Updates(o, 8);
-    EXPECT_EQ(t.frames, std::vector<int>({24, 25, 26, 26, 27, 28, 29, 29}));
-    EXPECT_TRUE(o.IsSequenceDone());
-    EXPECT_TRUE(o.GetSequenceTrigger(0));
-    EXPECT_EQ(seqEelAtttack2[0].duration, 8);
-    EXPECT_EQ(seqIkuzoAtttack2[6].frame, 10);
-    EXPECT_EQ(seqBBBubbleFloat[12].duration, CommonSimpleObject::kSeqRestart);
-    EXPECT_EQ(seqBubbleSpit[4].duration, CommonSimpleObject::kSeqSetTrigger);
+// A table that ends in neither would play whatever memory follows it.
+TEST(Sequences, TheCommonTablesEndInAHoldOrALoop) {
+    typedef CommonSimpleObject::SEQUENCE S;
+    struct Table {
+        const char* name;
+        const S* records;
+        size_t size;
+    };
+#define TABLE(t) \
+    { #t, t, sizeof t / sizeof t[0] }
+    const Table tables[] = {
+        TABLE(seqPow),
+        TABLE(seqSIZE_S),
+        TABLE(seqSIZE_M),
+        TABLE(seqSIZE_L),
+        TABLE(seqSIZE_XL),
+        TABLE(seqSIZE_XXL),
+        TABLE(seqSIZE_XXXL),
+        TABLE(seqShurikenThrown),
+        TABLE(seqShurikenStationary1),
+        TABLE(seqShurikenStationary2),
+        TABLE(seqShurikenStationary3),
+        TABLE(seqShurikenSmoke),
+        TABLE(seqEelAtttack2),
+        TABLE(seqYoushKnockdown),
+        TABLE(seqCarpKOLoop),
+    };
+#undef TABLE
+    for (const Table& t : tables) {
+        const s16 end = t.records[t.size - 1].duration;
+        EXPECT_TRUE(end == CommonSimpleObject::kSeqHold || end == CommonSimpleObject::kSeqRestart) << t.name;
+    }
 }
 
 }  // namespace

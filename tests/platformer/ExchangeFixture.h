@@ -95,4 +95,21 @@ protected:
     std::unique_ptr<WembitObj> hero_;
 };
 
+// The fixtures that fight an enemy or a boss. Fixture is the test class;
+// its public Step(e) runs one update of e through the engine's frame hooks.
+template <class Fixture>
+class FightTest : public ExchangeTest {
+protected:
+    // A landed hit as the hero's test leaves the record: its damage and who
+    // dealt it (the hero unless by says otherwise), the object sent to its
+    // hurt code (or to hurtCode), and the update that resolves it.
+    template <class T>
+    void Hit(T& e, s16 damage, const CommonSimpleObject* by = nullptr, u8 hurtCode = T::kTraits.hurtCode) {
+        e.m_attack.damage = damage;
+        e.m_attack.object = const_cast<CommonSimpleObject*>(by ? by : &HeroObj());
+        e.m_object.ChangeCodeState(hurtCode);
+        static_cast<Fixture&>(*this).Step(e);
+    }
+};
+
 }  // namespace platformertest

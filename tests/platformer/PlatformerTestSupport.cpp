@@ -1,5 +1,6 @@
 #include "PlatformerTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -119,6 +120,11 @@ std::vector<std::string> PlatformerTest::PlayedSounds() const {
         }
     }
     return out;
+}
+
+int PlatformerTest::Count(const std::string& file) const {
+    const std::vector<std::string> played = PlayedSounds();
+    return static_cast<int>(std::count(played.begin(), played.end(), file));
 }
 
 }  // namespace platformertest

@@ -34,6 +34,8 @@ protected:
 
     // The files of the sound plays the audio log holds, in order.
     std::vector<std::string> PlayedSounds() const;
+    // How many times the audio log started file.
+    int Count(const std::string& file) const;
 
     std::string audioLog_;
     std::unique_ptr<VRamBank> objBank_;

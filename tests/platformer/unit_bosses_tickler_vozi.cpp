@@ -23,7 +23,14 @@ namespace {
 
 const char* const kChomp = "A_SX_VoziCerviceChomp_6.ogg";
 
-class ListBosses : public ExchangeTest {
+class ListBosses : public FightTest<ListBosses> {
+public:
+    // One update, through the engine's frame hooks.
+    template <class T>
+    void Step(T& b) {
+        testsupport::RunEngineFrame([&] { b.Update(&camera_, &Hero()); });
+    }
+
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -42,10 +49,6 @@ protected:
         return b;
     }
     template <class T>
-    void Step(T& b) {
-        testsupport::RunEngineFrame([&] { b.Update(&camera_, &Hero()); });
-    }
-    template <class T>
     int StepUntil(T& b, u8 code, int limit = 400) {
         return RunUntilCode(b.m_object, {code}, limit, [&] { Step(b); });
     }
@@ -55,15 +58,6 @@ protected:
         b.m_object.ChangeCodeState(code);
         Step(b);
         ASSERT_EQ(b.m_object.m_codeState, code);
-    }
-    // A landed hit as the hero's test leaves the record, resolved by the
-    // next update.
-    template <class T>
-    void Hit(T& b, s16 damage, const CommonSimpleObject* by) {
-        b.m_attack.damage = damage;
-        b.m_attack.object = const_cast<CommonSimpleObject*>(by);
-        b.m_object.ChangeCodeState(T::kTraits.hurtCode);
-        Step(b);
     }
     // The next draw of Math::Rand(bound), the generator left as it was.
     static u32 NextDraw(u32 bound) {
@@ -83,10 +77,6 @@ protected:
                 out.push_back(j.value("id", -1LL));
         }
         return out;
-    }
-    int Count(const std::string& file) const {
-        const std::vector<std::string> s = PlayedSounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), file));
     }
 
     Vec2D camera_{0, 0};

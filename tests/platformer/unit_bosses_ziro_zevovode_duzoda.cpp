@@ -33,7 +33,17 @@ struct AudioCall {
     unsigned flags;
 };
 
-class Bosses : public ExchangeTest {
+class Bosses : public FightTest<Bosses> {
+public:
+    // One update, through the engine's frame hooks.
+    template <class T>
+    void Step(T& boss) {
+        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero()); });
+    }
+    void Step(DuzodaZiveObj& boss) {
+        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero(), nullptr); });
+    }
+
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -51,13 +61,6 @@ protected:
     std::unique_ptr<DuzodaZiveObj> MakeDuzoda(s16 x, s16 y) {
         return std::unique_ptr<DuzodaZiveObj>(new DuzodaZiveObj(29, "duzoda_zive.anm", x, y, nullptr, &gravity_, 0));
     }
-    template <class T>
-    void Step(T& boss) {
-        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero()); });
-    }
-    void Step(DuzodaZiveObj& boss) {
-        testsupport::RunEngineFrame([&] { boss.Update(&camera_, &Hero(), nullptr); });
-    }
     // Enters code with the next update.
     template <class T>
     void Enter(T& boss, u8 code) {
@@ -67,13 +70,6 @@ protected:
     template <class T>
     int StepUntil(T& boss, u8 code, int limit = 600) {
         return RunUntilCode(boss.m_object, {code}, limit, [&] { Step(boss); });
-    }
-    // A hit as the hero's test leaves the record, resolved by the next update.
-    template <class T>
-    void Hit(T& boss, u8 hurtCode, s16 damage) {
-        boss.m_attack.damage = damage;
-        boss.m_attack.object = &HeroObj();
-        Enter(boss, hurtCode);
     }
     // Fights with the hero's strongest blow: every other update a swing of
     // 100 lands wherever the boss is, the hero never tires. The updates
@@ -149,7 +145,7 @@ TEST_F(Bosses, ZirosPhaseChangesSetSevenAndAStrongHitOnlyEndsThePhase) {
         EXPECT_EQ(ziro->GetHitPoints(), c.hitPoints);
         Step(*ziro);
         u16 score = gGlobalUser.GetScore();
-        Hit(*ziro, ZiroObj::kCodeHurt0, 100);
+        Hit(*ziro, 100, &HeroObj(), ZiroObj::kCodeHurt0);
         EXPECT_EQ(gGlobalUser.GetScore() - score, c.scoreOfHit);
         EXPECT_EQ(ziro->GetHitPoints(), c.hitPoints - 100);
         ASSERT_GT(StepUntil(*ziro, ZiroObj::kCodeSpringAway), 0);
@@ -158,12 +154,12 @@ TEST_F(Bosses, ZirosPhaseChangesSetSevenAndAStrongHitOnlyEndsThePhase) {
         EXPECT_EQ(ziro->m_remove, 0);
 
         // A light hit leaves 6; the change to the third phase sets 7 again.
-        Hit(*ziro, ZiroObj::kCodeHurt1, 1);
+        Hit(*ziro, 1, &HeroObj(), ZiroObj::kCodeHurt1);
         EXPECT_EQ(ziro->GetHitPoints(), 6);
         for (int i = 0; i < 100 && ziro->m_object.m_codeState == ZiroObj::kCodeHurt1; ++i)
             Step(*ziro);
         ziro->m_hitPoints = 1;
-        Hit(*ziro, ZiroObj::kCodeHurt1, 3);
+        Hit(*ziro, 3, &HeroObj(), ZiroObj::kCodeHurt1);
         EXPECT_EQ(ziro->GetHitPoints(), -2);
         ASSERT_GT(StepUntil(*ziro, ZiroObj::kCodeLeap), 0);
         EXPECT_EQ(ziro->m_phase, 2);
@@ -343,15 +339,15 @@ TEST_F(Bosses, BothZevovodePhaseChangesRefillFive) {
         gGlobalUser.SetDifficulty(difficulty);
         auto zevovode = MakeZevovode(kHeroX + 100, kHeroY);
         Step(*zevovode);
-        Hit(*zevovode, ZevovodeObj::kCodeHurt0, 100);
+        Hit(*zevovode, 100, &HeroObj(), ZevovodeObj::kCodeHurt0);
         ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeSwimToEdge), 0);
         EXPECT_EQ(zevovode->m_phase, 1);
         EXPECT_EQ(zevovode->GetHitPoints(), 5);
-        Hit(*zevovode, ZevovodeObj::kCodeHurt1, 2);
+        Hit(*zevovode, 2, &HeroObj(), ZevovodeObj::kCodeHurt1);
         EXPECT_EQ(zevovode->GetHitPoints(), 3);
         for (int i = 0; i < 100 && zevovode->m_object.m_codeState == ZevovodeObj::kCodeHurt1; ++i)
             Step(*zevovode);
-        Hit(*zevovode, ZevovodeObj::kCodeHurt1, 9);
+        Hit(*zevovode, 9, &HeroObj(), ZevovodeObj::kCodeHurt1);
         ASSERT_GT(StepUntil(*zevovode, ZevovodeObj::kCodeInhale), 0);
         EXPECT_EQ(zevovode->m_phase, 2);
         EXPECT_EQ(zevovode->GetHitPoints(), 5);

@@ -22,7 +22,14 @@ using namespace platformertest;
 
 namespace {
 
-class EnemiesB : public ExchangeTest {
+class EnemiesB : public FightTest<EnemiesB> {
+public:
+    // One update, through the engine's frame hooks.
+    template <class T>
+    void Step(T& e) {
+        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
+    }
+
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -59,10 +66,6 @@ protected:
     }
     // Moves the punk onto its waiting point as last measured.
     static void OntoWaitingPoint(AnchovyPunkObj& p) { p.m_object.ChangeXY(p.m_waitOffsetX, p.m_waitOffsetY); }
-    template <class T>
-    void Step(T& e) {
-        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
-    }
     // Updates while the code state stays `code` (at most limit); how many.
     template <class T>
     int StepWhile(T& e, u8 code, int limit = 400) {
@@ -72,17 +75,6 @@ protected:
             ++n;
         }
         return n;
-    }
-    template <class T>
-    void Hit(T& e, s16 damage) {
-        e.m_attack.damage = damage;
-        e.m_attack.object = &HeroObj();
-        e.m_object.ChangeCodeState(T::kTraits.hurtCode);
-        Step(e);
-    }
-    int Count(const std::string& file) const {
-        const std::vector<std::string> s = PlayedSounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), file));
     }
 
     Vec2D camera_{0, 0};

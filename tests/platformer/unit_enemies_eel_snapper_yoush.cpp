@@ -25,7 +25,14 @@ namespace {
 const char* const kGetHit = "A_SX_LargeEnemyGetHit_6.ogg";
 const char* const kKnockedDown = "A_SX_LargeEnemyKnockedDown_6.ogg";
 
-class Enemies : public ExchangeTest {
+class Enemies : public FightTest<Enemies> {
+public:
+    // One update, through the engine's frame hooks.
+    template <class T>
+    void Step(T& e) {
+        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
+    }
+
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -45,27 +52,11 @@ protected:
                                                        : "yoush.anm";
         return std::unique_ptr<T>(new T(T::kTraits.objectID, anim, x, y, nullptr, &gravity_, 0));
     }
-    template <class T>
-    void Step(T& e) {
-        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
-    }
     // Updates until the enemy's code state is code (at most limit); the
     // number of updates, or -1.
     template <class T>
     int StepUntil(T& e, u8 code, int limit = 400) {
         return RunUntilCode(e.m_object, {code}, limit, [&] { Step(e); });
-    }
-    // A hit as the hero's test leaves the record, resolved by the next update.
-    template <class T>
-    void Hit(T& e, s16 damage, const CommonSimpleObject* by) {
-        e.m_attack.damage = damage;
-        e.m_attack.object = const_cast<CommonSimpleObject*>(by);
-        e.m_object.ChangeCodeState(T::kTraits.hurtCode);
-        Step(e);
-    }
-    int Count(const std::string& file) const {
-        const std::vector<std::string> s = PlayedSounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), file));
     }
 
     Vec2D camera_{0, 0};

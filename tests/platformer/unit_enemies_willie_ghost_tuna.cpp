@@ -21,7 +21,14 @@ using namespace platformertest;
 
 namespace {
 
-class FloatersAndTuna : public ExchangeTest {
+class FloatersAndTuna : public FightTest<FloatersAndTuna> {
+public:
+    // One update, through the engine's frame hooks.
+    template <class T>
+    void Step(T& e) {
+        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
+    }
+
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -39,26 +46,11 @@ protected:
         const char* anim = id == 51 ? "willie.anm" : id == 35 ? "jellyfish.anm" : "skeleton_tuna.anm";
         return std::unique_ptr<T>(new T(id, anim, x, y, layer, &gravity_, 0));
     }
-    template <class T>
-    void Step(T& e) {
-        testsupport::RunEngineFrame([&] { e.Update(&camera_, &Hero(), manager_.get(), 0); });
-    }
     // Updates until the code state is one of codes (at most limit); the
     // number of updates, or -1.
     template <class T>
     int StepUntil(T& e, std::vector<u8> codes, int limit = 600) {
         return RunUntilCode(e.m_object, codes, limit, [&] { Step(e); });
-    }
-    template <class T>
-    void Hit(T& e, s16 damage) {
-        e.m_attack.damage = damage;
-        e.m_attack.object = &HeroObj();
-        e.m_object.ChangeCodeState(T::kTraits.hurtCode);
-        Step(e);
-    }
-    int Count(const std::string& file) const {
-        const std::vector<std::string> s = PlayedSounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), file));
     }
     // Updates until the remove flag, at most limit; the number, or -1.
     template <class T>

@@ -116,6 +116,28 @@ protected:
         }
         return playing;
     }
+    // The frames an object shows over updates after start, the update (from
+    // 1) that set trigger 0 (0 for none), and whether it is done by then.
+    struct Played {
+        std::vector<int> frames;
+        int triggerAt = 0;
+        bool done = false;
+    };
+    template <class T, class Start>
+    Played Play(const char* file, int updates, Start start) {
+        std::unique_ptr<T> e(new T(T::kTraits.objectID, file, 200, 150, nullptr, &gravity_, 0));
+        start(*e);
+        CommonSimpleObject& o = e->m_object;
+        Played p;
+        for (int i = 1; i <= updates; ++i) {
+            o.Update(false);
+            p.frames.push_back(o.GetFrameNumber());
+            if (!p.triggerAt && o.GetSequenceTrigger(0))
+                p.triggerAt = i;
+        }
+        p.done = o.IsSequenceDone();
+        return p;
+    }
     template <class T>
     void CheckSequences(const char* file, int frameCount) {
         const int playing = CheckStates<T>(file, frameCount, [](T& e, u8 seq) {
@@ -150,6 +172,41 @@ TEST_F(EnemySequences, EveryBosssSequencesPlayFramesItsAnimationDraws) {
                                                        e.InitCodeState();
                                                    });
     EXPECT_GT(playing, 4) << "the Duzoda Zive's code states that start frames";
+}
+
+// The frame tables whose timing the fights lean on, played on the real
+// object: a record of d ticks shows for max(1, d / 4) updates, a command for
+// one update of its own on the frame before it, and the record after a
+// command for one update. The burp's bubble and the spit's leave on the
+// trigger; the dash punch ends held on its last frame.
+TEST_F(EnemySequences, FrameTablesTimeTheirTriggersAndHoldTheirLastFrame) {
+    auto seq = [](u8 state) {
+        return [state](auto& e) {
+            e.m_object.m_seqState = state;
+            e.StartSeqState();
+        };
+    };
+    const Played burp = Play<DuzodaZiveObj>(anim::duzoda_zive::kFile, 8, [](DuzodaZiveObj& e) {
+        e.m_object.m_codeState = DuzodaZiveObj::kCodeBurp;
+        e.InitCodeState();
+    });
+    const Played spit = Play<ZevovodeObj>(anim::zevovode::kFile, 13, seq(ZevovodeObj::kSeqSpit));
+    const Played dash = Play<IkuzoObj>(anim::ikuzo::kFile, 10, seq(IkuzoObj::kSeqDashPunch));
+    const struct Case {
+        const char* table;
+        const Played& played;
+        std::vector<int> frames;
+        int triggerAt;
+    } cases[] = {
+        {"seqFpBubbleBurp", burp, {24, 25, 26, 26, 27, 28, 29, 29}, 4},
+        {"seqBubbleSpit", spit, {30, 31, 32, 33, 33, 33, 33, 34, 35, 36, 37, 38, 38}, 5},
+        {"seqIkuzoAtttack2", dash, {4, 4, 5, 5, 6, 7, 8, 9, 10, 10}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.played.frames, c.frames) << c.table;
+        EXPECT_EQ(c.played.triggerAt, c.triggerAt) << c.table;
+        EXPECT_TRUE(c.played.done) << c.table << " holds";
+    }
 }
 
 }  // namespace

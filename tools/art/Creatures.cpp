@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Sprites.h"
+#include "platformer/HeroFrames.h"
 
 namespace DataGen {
 namespace Sprite {
@@ -109,30 +110,29 @@ enum class HeroAct {
 
 struct HeroRange {
     HeroAct act;
-    int first, last;            // in the four glove colours' animations
-    int powerFirst, powerLast;  // in the power gloves' one
+    anim::hero::Range frames;  // src/platformer/HeroFrames.h
 };
 
 // clang-format off
 // Knocked down and stagger come before the victory: in the power gloves'
 // animation the victory's range covers their frames too.
 const HeroRange kHeroRanges[] = {
-    {HeroAct::Jab, 0, 3, 0, 3},             {HeroAct::Cross, 4, 8, 4, 8},
-    {HeroAct::Hook, 9, 13, 9, 13},          {HeroAct::Upper, 14, 24, 14, 24},
-    {HeroAct::Block, 25, 30, 25, 30},       {HeroAct::Blast, 31, 48, 31, 48},
-    {HeroAct::Charged, 49, 54, 49, 54},     {HeroAct::Exhale, 55, 57, 55, 57},
-    {HeroAct::Inhale, 58, 71, 58, 70},      {HeroAct::ChargedWalk, 72, 79, 71, 78},
-    {HeroAct::Call, 80, 86, 79, 85},        {HeroAct::Defeated, 87, 92, 86, 91},
-    {HeroAct::Hurt, 93, 96, 92, 95},        {HeroAct::GetUp, 97, 105, 96, 104},
-    {HeroAct::Idle, 106, 111, 105, 110},    {HeroAct::Bounce, 112, 123, 111, 122},
-    {HeroAct::Look, 124, 129, 123, 128},    {HeroAct::Juggle, 130, 152, 129, 151},
-    {HeroAct::Wave, 153, 161, 152, 160},    {HeroAct::Shadowbox, 162, 173, 161, 172},
-    {HeroAct::Jump, 174, 183, 173, 182},    {HeroAct::AbCharged, 184, 187, 183, 186},
-    {HeroAct::AbCharging, 188, 191, 187, 190}, {HeroAct::SmallKick, 192, 195, 191, 194},
-    {HeroAct::BigKick, 196, 201, 195, 200}, {HeroAct::AirKick, 202, 208, 201, 207},
-    {HeroAct::AirHurt, 209, 212, 208, 211}, {HeroAct::Collapse, 213, 225, 212, 224},
-    {HeroAct::KnockedDown, 232, 238, 232, 238}, {HeroAct::Stagger, 226, 229, 226, 229},
-    {HeroAct::Victory, 239, 257, 225, 243}, {HeroAct::Walk, 258, 265, 244, 251},
+    {HeroAct::Jab, anim::hero::kCombo1},              {HeroAct::Cross, anim::hero::kCombo2},
+    {HeroAct::Hook, anim::hero::kCombo3},             {HeroAct::Upper, anim::hero::kCombo4},
+    {HeroAct::Block, anim::hero::kBlock},             {HeroAct::Blast, anim::hero::kBubbleBlast},
+    {HeroAct::Charged, anim::hero::kCharged},         {HeroAct::Exhale, anim::hero::kExhale},
+    {HeroAct::Inhale, anim::hero::kInhale},           {HeroAct::ChargedWalk, anim::hero::kChargedWalk},
+    {HeroAct::Call, anim::hero::kSidekickCall},       {HeroAct::Defeated, anim::hero::kDefeated},
+    {HeroAct::Hurt, anim::hero::kHurt},               {HeroAct::GetUp, anim::hero::kGetUp},
+    {HeroAct::Idle, anim::hero::kIdle},               {HeroAct::Bounce, anim::hero::kIdleVariant1},
+    {HeroAct::Look, anim::hero::kIdleVariant2},       {HeroAct::Juggle, anim::hero::kIdleVariantItem3},
+    {HeroAct::Wave, anim::hero::kIdleVariantItem4},   {HeroAct::Shadowbox, anim::hero::kIdleVariantItem5},
+    {HeroAct::Jump, anim::hero::kJump},               {HeroAct::AbCharged, anim::hero::kChargedAB},
+    {HeroAct::AbCharging, anim::hero::kChargingAB},   {HeroAct::SmallKick, anim::hero::kSmallJumpKick},
+    {HeroAct::BigKick, anim::hero::kBigJumpKick},     {HeroAct::AirKick, anim::hero::kAirKick},
+    {HeroAct::AirHurt, anim::hero::kAirHurt},         {HeroAct::Collapse, anim::hero::kCollapse},
+    {HeroAct::KnockedDown, anim::hero::kKnockedDown}, {HeroAct::Stagger, anim::hero::kStagger},
+    {HeroAct::Victory, anim::hero::kVictory},         {HeroAct::Walk, anim::hero::kWalk},
 };
 // clang-format on
 
@@ -264,8 +264,8 @@ Art DrawHero(Gloves gloves, int frame) {
     const bool power = gloves == Gloves::Power;
     const HeroRange* range = nullptr;
     for (const HeroRange& r : kHeroRanges) {
-        const int first = power ? r.powerFirst : r.first, last = power ? r.powerLast : r.last;
-        if (frame >= first && frame <= last) {
+        const anim::Frames f = power ? r.frames.power : r.frames.gloves;
+        if (frame >= f.first && frame <= f.last) {
             range = &r;
             break;
         }
@@ -278,8 +278,8 @@ Art DrawHero(Gloves gloves, int frame) {
         DrawHeroBody(a, p);
         return a;
     }
-    const int first = power ? range->powerFirst : range->first, last = power ? range->powerLast : range->last;
-    const int t = frame - first, n = last - first + 1;
+    const anim::Frames f = power ? range->frames.power : range->frames.gloves;
+    const int t = frame - f.first, n = f.last - f.first + 1;
     const Moment m{Act::Strike, Blow::Front, t, n, frame};
     const double reach = Reach(m);
     const double bob = Wave(frame, 6);

@@ -15,22 +15,9 @@ const double kTwoPi = 6.283185307179586;
 // The loudest a song's mix may be, as a root mean square.
 const double kLoudness = 0.11;
 
-// The same small generator as the effects': same seed, same song.
-class Rng {
-public:
-    explicit Rng(uint32_t seed) : x_(seed * 2654435761u + 12345u) {}
-    uint32_t NextInt(uint32_t bound) {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<uint32_t>((static_cast<uint64_t>(x_) * bound) >> 32);
-    }
-    float Next() {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<float>(static_cast<int32_t>(x_) / 2147483648.0);
-    }
-
-private:
-    uint32_t x_;
-};
+void AddNote(Score& sc, int bar, int step, int steps, int pitch, Instrument in, float gain) {
+    sc.notes.push_back(ScoreNote{bar, step, steps, pitch, in, gain});
+}
 
 // ---------------------------------------------------------------------------
 // The title's song: sections of eight bars (two seconds each at 120 beats a
@@ -67,9 +54,6 @@ void ComposeTitle(Score& sc) {
     };
     // clang-format on
     const int kFormLength = static_cast<int>(sizeof kForm / sizeof kForm[0]);
-    auto add = [&sc](int b, int step, int steps, int pitch, Instrument in, float gain) {
-        sc.notes.push_back(ScoreNote{b, step, steps, pitch, in, gain});
-    };
     for (int b = 0; b < sc.bars; ++b) {
         const int sectionIndex = (b / 8) % kFormLength;
         const Section& sec = kForm[sectionIndex];
@@ -106,33 +90,33 @@ void ComposeTitle(Score& sc) {
                 degree = degree < 1 ? 1 : degree > 10 ? 10 : degree;
                 semis = kMajor[degree];
             }
-            add(b, k, rhythm[k], key + semis + sec.octave, Instrument::Reed, 0.22f);
+            AddNote(sc, b, k, rhythm[k], key + semis + sec.octave, Instrument::Reed, 0.22f);
         }
         // The bass: the chord's root an octave down, in the section's figure.
         const int bass = key - 12 + (chordRoot > 6 ? chordRoot - 12 : chordRoot);
         if (sec.accompaniment % 2 == 0) {  // half notes, root and fifth
-            add(b, 0, 4, bass, Instrument::Sine, 0.2f);
-            add(b, 4, 4, bass + 7, Instrument::Sine, 0.18f);
+            AddNote(sc, b, 0, 4, bass, Instrument::Sine, 0.2f);
+            AddNote(sc, b, 4, 4, bass + 7, Instrument::Sine, 0.18f);
         } else {  // a walking line of quarter notes
             static const int kWalk[] = {0, 7, 12, 7};
             for (int q = 0; q < 4; ++q)
-                add(b, 2 * q, 2, bass + kWalk[q], Instrument::Sine, 0.18f);
+                AddNote(sc, b, 2 * q, 2, bass + kWalk[q], Instrument::Sine, 0.18f);
         }
         // The accompaniment: none, held chord, or a rising arpeggio.
         const int tones[4] = {chordRoot, third, fifth, chordRoot + 12};
         if (sec.accompaniment == 2) {
             for (int t = 0; t < 3; ++t)
-                add(b, 0, 8, key + tones[t], Instrument::Sine, 0.06f);
+                AddNote(sc, b, 0, 8, key + tones[t], Instrument::Sine, 0.06f);
         } else if (sec.accompaniment == 3) {
             for (int k = 0; k < 8; ++k)
-                add(b, k, 1, key + tones[k % 4], Instrument::Sine, 0.07f);
+                AddNote(sc, b, k, 1, key + tones[k % 4], Instrument::Sine, 0.07f);
         }
         if (sec.ticks)
             for (int k = 1; k < 8; k += 2)
-                add(b, k, 1, 0, Instrument::Tick, 0.12f);
+                AddNote(sc, b, k, 1, 0, Instrument::Tick, 0.12f);
     }
     // The coda's last chord rings out to the end.
-    add(sc.bars, 0, 1, 0, Instrument::Sine, 0.2f);
+    AddNote(sc, sc.bars, 0, 1, 0, Instrument::Sine, 0.2f);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,16 +138,36 @@ enum class Accomp : uint8_t {
     Offbeat,  // short chords between the beats
 };
 
+// A section of a song's form, written by its named parts, a section a line:
+// Part().Chords(1).Key(5).Tune(3).Octave(0).Lead(1).BassLine(B::Walk)...
 struct Section {
-    int progression;  // into the plan's progressions
-    int transpose;    // semitones: a change of key
-    int melodySeed;   // a returning section keeps its rhythms and seeds
-    int octave;       // the melody's octave
-    int lead;         // which of the plan's two lead instruments
-    Bass bass;
-    Accomp accomp;
-    int drums;  // 0 none, 1 the light pattern, 2 the full one
+    int progression = 0;  // into the plan's progressions
+    int transpose = 0;    // semitones: a change of key
+    int melodySeed = 0;   // a returning section keeps its rhythms and seeds
+    int octave = 0;       // the melody's octave, semitones
+    int lead = 0;         // which of the plan's two lead instruments
+    Bass bass = Bass::Half;
+    Accomp accomp = Accomp::None;
+    int drums = 0;  // 0 none, 1 the light pattern, 2 the full one
+
+    Section Chords(int v) const { return With(&Section::progression, v); }
+    Section Key(int v) const { return With(&Section::transpose, v); }
+    Section Tune(int v) const { return With(&Section::melodySeed, v); }
+    Section Octave(int v) const { return With(&Section::octave, v); }
+    Section Lead(int v) const { return With(&Section::lead, v); }
+    Section BassLine(Bass v) const { return With(&Section::bass, v); }
+    Section Backing(Accomp v) const { return With(&Section::accomp, v); }
+    Section Drums(int v) const { return With(&Section::drums, v); }
+
+private:
+    template <class T>
+    Section With(T Section::*field, T v) const {
+        Section s = *this;
+        s.*field = v;
+        return s;
+    }
 };
+Section Part() { return Section(); }
 
 struct Plan {
     const char* name;
@@ -189,82 +193,264 @@ using A = Accomp;
 const Plan kPlans[] = {
     // The swamp: lazy and bouncy, a banjo and a harmonica over a tuba, a wood
     // block croaking on the off-beats; D dorian.
-    {"A_SX_FuzmireSong_6.ogg", 294, 6000, 8, 8, {0, 2, 3, 5, 7, 9, 10}, 7, 0,
-     {I::Pluck, I::Reed}, I::Tuba, I::Marimba, {"K.B.K.Bt", "x.BoK.Bo"},
-     {{0, 3, 0, 6}, {3, 0, 4, 0}, {2, 3, 6, 4}, {0, 6, 3, 0}},
-     {{0, 0, 1, 0, 0, B::Half, A::Offbeat, 1}, {1, 0, 2, 0, 1, B::Walk, A::Held, 2},
-      {2, 5, 3, 0, 0, B::Half, A::Arp, 1}, {3, 0, 4, 0, 1, B::Walk, A::Offbeat, 2},
-      {1, 0, 2, 12, 0, B::Walk, A::Offbeat, 2}}, 11},
+    {
+        "A_SX_FuzmireSong_6.ogg",                                  // file
+        294,                                                       // root, Hz
+        6000,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 3, 5, 7, 9, 10},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        0,                                                         // the tune's place above the root, semitones
+        {I::Pluck, I::Reed},                                       // the two leads
+        I::Tuba,                                                   // bass
+        I::Marimba,                                                // chords
+        {"K.B.K.Bt", "x.BoK.Bo"},                                  // drums: the light pattern, the full one
+        {{0, 3, 0, 6}, {3, 0, 4, 0}, {2, 3, 6, 4}, {0, 6, 3, 0}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Half).Backing(A::Offbeat).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Walk).Backing(A::Held).Drums(2),
+            Part().Chords(2).Key(5).Tune(3).Octave(0).Lead(0).BassLine(B::Half).Backing(A::Arp).Drums(1),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(1).BassLine(B::Walk).Backing(A::Offbeat).Drums(2),
+            Part().Chords(1).Key(0).Tune(2).Octave(12).Lead(0).BassLine(B::Walk).Backing(A::Offbeat).Drums(2),
+        },
+        11,                                                        // seed
+    },
+
     // The pirate ship: a jig in 6/8 on the accordion, a fife for the
     // bridge a fourth up, oom-pah bass; A mixolydian.
-    {"A_SX_PirateShipSong_6.ogg", 220, 3969, 6, 8, {0, 2, 4, 5, 7, 9, 10}, 7, 12,
-     {I::Accordion, I::Flute}, I::Tuba, I::Accordion, {"K..S..", "x.hoh."},
-     {{0, 6, 0, 4}, {3, 0, 6, 0}, {0, 3, 4, 0}, {5, 3, 6, 4}},
-     {{0, 0, 1, 0, 0, B::OomPah, A::Offbeat, 1}, {0, 0, 2, 0, 0, B::OomPah, A::Offbeat, 2},
-      {1, 0, 3, 0, 0, B::OomPah, A::Held, 2},    {1, 0, 4, 12, 0, B::OomPah, A::Offbeat, 2},
-      {2, 5, 5, 0, 1, B::OomPah, A::Held, 1},    {3, 5, 6, 0, 1, B::OomPah, A::Offbeat, 2},
-      {0, 0, 1, 12, 0, B::OomPah, A::Offbeat, 2}, {1, 0, 7, 0, 1, B::OomPah, A::Held, 2}}, 12},
+    {
+        "A_SX_PirateShipSong_6.ogg",                               // file
+        220,                                                       // root, Hz
+        3969,                                                      // an eighth note, samples
+        6,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 4, 5, 7, 9, 10},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Accordion, I::Flute},                                  // the two leads
+        I::Tuba,                                                   // bass
+        I::Accordion,                                              // chords
+        {"K..S..", "x.hoh."},                                      // drums: the light pattern, the full one
+        {{0, 6, 0, 4}, {3, 0, 6, 0}, {0, 3, 4, 0}, {5, 3, 6, 4}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(1),
+            Part().Chords(0).Key(0).Tune(2).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(1).Key(0).Tune(3).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Held).Drums(2),
+            Part().Chords(1).Key(0).Tune(4).Octave(12).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(2).Key(5).Tune(5).Octave(0).Lead(1).BassLine(B::OomPah).Backing(A::Held).Drums(1),
+            Part().Chords(3).Key(5).Tune(6).Octave(0).Lead(1).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(1).Key(0).Tune(7).Octave(0).Lead(1).BassLine(B::OomPah).Backing(A::Held).Drums(2),
+        },
+        12,                                                        // seed
+    },
+
     // The port town: bright and busy, marimba and bells, a calypso bass;
     // E major, up a tone for the bridge.
-    {"A_SX_PortTownSong_6.ogg", 330, 5700, 8, 8, {0, 2, 4, 5, 7, 9, 11}, 7, 0,
-     {I::Marimba, I::Bell}, I::Sine, I::Marimba, {"K.tKt.t.", "x.hxo.h."},
-     {{0, 3, 4, 0}, {5, 1, 4, 0}, {0, 5, 1, 4}, {3, 4, 2, 5}},
-     {{0, 0, 1, 0, 0, B::Calypso, A::Offbeat, 1}, {1, 0, 2, 0, 1, B::Walk, A::Held, 2},
-      {2, 2, 3, 0, 0, B::Calypso, A::Arp, 2}, {1, 0, 2, 12, 1, B::Walk, A::Offbeat, 2}}, 13},
+    {
+        "A_SX_PortTownSong_6.ogg",                                 // file
+        330,                                                       // root, Hz
+        5700,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 4, 5, 7, 9, 11},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        0,                                                         // the tune's place above the root, semitones
+        {I::Marimba, I::Bell},                                     // the two leads
+        I::Sine,                                                   // bass
+        I::Marimba,                                                // chords
+        {"K.tKt.t.", "x.hxo.h."},                                  // drums: the light pattern, the full one
+        {{0, 3, 4, 0}, {5, 1, 4, 0}, {0, 5, 1, 4}, {3, 4, 2, 5}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Calypso).Backing(A::Offbeat).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Walk).Backing(A::Held).Drums(2),
+            Part().Chords(2).Key(2).Tune(3).Octave(0).Lead(0).BassLine(B::Calypso).Backing(A::Arp).Drums(2),
+            Part().Chords(1).Key(0).Tune(2).Octave(12).Lead(1).BassLine(B::Walk).Backing(A::Offbeat).Drums(2),
+        },
+        13,                                                        // seed
+    },
+
     // The kelp forest: slow and floating, a flute and bells over broken
     // chords; B lydian, down a minor third for the middle.
-    {"A_SX_KelpForestSong_6.ogg", 247, 7350, 8, 8, {0, 2, 4, 6, 7, 9, 11}, 7, 0,
-     {I::Flute, I::Bell}, I::Sine, I::Bell, {"t...t...", "K.t.t.t."},
-     {{0, 1, 0, 4}, {5, 1, 3, 0}, {0, 4, 5, 1}, {3, 1, 0, 0}},
-     {{0, 0, 1, 0, 0, B::Drone, A::Arp, 0}, {1, 0, 2, 0, 1, B::Half, A::Held, 1},
-      {2, -3, 3, 0, 0, B::Drone, A::Arp, 1}, {1, 0, 2, 12, 1, B::Half, A::Arp, 2}}, 14},
+    {
+        "A_SX_KelpForestSong_6.ogg",                               // file
+        247,                                                       // root, Hz
+        7350,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 4, 6, 7, 9, 11},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        0,                                                         // the tune's place above the root, semitones
+        {I::Flute, I::Bell},                                       // the two leads
+        I::Sine,                                                   // bass
+        I::Bell,                                                   // chords
+        {"t...t...", "K.t.t.t."},                                  // drums: the light pattern, the full one
+        {{0, 1, 0, 4}, {5, 1, 3, 0}, {0, 4, 5, 1}, {3, 1, 0, 0}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::Arp).Drums(0),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Half).Backing(A::Held).Drums(1),
+            Part().Chords(2).Key(-3).Tune(3).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::Arp).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(12).Lead(1).BassLine(B::Half).Backing(A::Arp).Drums(2),
+        },
+        14,                                                        // seed
+    },
+
     // The ninja castle: a koto and a bamboo flute over taiko drums, in a
     // five-note Japanese mode on G.
-    {"A_SX_NinjaCastleSong_6.ogg", 196, 5250, 8, 8, {0, 1, 5, 7, 8, 0, 0}, 5, 12,
-     {I::Koto, I::Flute}, I::Sine, I::Koto, {"T...B...", "T.BTT.Bt"},
-     {{0, 0, 3, 2}, {3, 2, 0, 4}, {0, 4, 3, 0}, {2, 3, 4, 0}},
-     {{0, 0, 1, 0, 0, B::Drone, A::None, 1}, {1, 0, 2, 0, 1, B::Half, A::Held, 2},
-      {2, 5, 3, 0, 0, B::Drone, A::Arp, 2}, {0, 0, 1, 12, 0, B::Half, A::Arp, 2},
-      {3, 0, 4, 0, 1, B::Drone, A::Held, 1}}, 15},
+    {
+        "A_SX_NinjaCastleSong_6.ogg",                              // file
+        196,                                                       // root, Hz
+        5250,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 1, 5, 7, 8, 0, 0},                                     // the mode, semitones above the root
+        5,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Koto, I::Flute},                                       // the two leads
+        I::Sine,                                                   // bass
+        I::Koto,                                                   // chords
+        {"T...B...", "T.BTT.Bt"},                                  // drums: the light pattern, the full one
+        {{0, 0, 3, 2}, {3, 2, 0, 4}, {0, 4, 3, 0}, {2, 3, 4, 0}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::None).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Half).Backing(A::Held).Drums(2),
+            Part().Chords(2).Key(5).Tune(3).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::Arp).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(0).BassLine(B::Half).Backing(A::Arp).Drums(2),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(1).BassLine(B::Drone).Backing(A::Held).Drums(1),
+        },
+        15,                                                        // seed
+    },
 
     // The boss fights: faster than their stage, in minor modes, low and
     // driving. The Tickler's swamp: D minor.
-    {"A_SX_FuzmireBossBattleSong_6.ogg", 147, 4900, 8, 8, {0, 2, 3, 5, 7, 8, 10}, 7, 12,
-     {I::Buzz, I::Pluck}, I::Tuba, I::Buzz, {"K.hSK.hS", "xhoxxhoh"},
-     {{0, 5, 6, 0}, {0, 3, 4, 0}, {5, 3, 0, 4}, {0, 6, 5, 4}},
-     {{0, 0, 1, 0, 0, B::Drive, A::None, 1}, {1, 0, 2, 0, 1, B::Drive, A::Offbeat, 2},
-      {2, 3, 3, 0, 0, B::Walk, A::Held, 2}, {0, 0, 1, 12, 1, B::Drive, A::Offbeat, 2},
-      {3, 0, 4, 0, 0, B::Drive, A::Held, 2}}, 21},
+    {
+        "A_SX_FuzmireBossBattleSong_6.ogg",                        // file
+        147,                                                       // root, Hz
+        4900,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 3, 5, 7, 8, 10},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Buzz, I::Pluck},                                       // the two leads
+        I::Tuba,                                                   // bass
+        I::Buzz,                                                   // chords
+        {"K.hSK.hS", "xhoxxhoh"},                                  // drums: the light pattern, the full one
+        {{0, 5, 6, 0}, {0, 3, 4, 0}, {5, 3, 0, 4}, {0, 6, 5, 4}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drive).Backing(A::None).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Drive).Backing(A::Offbeat).Drums(2),
+            Part().Chords(2).Key(3).Tune(3).Octave(0).Lead(0).BassLine(B::Walk).Backing(A::Held).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(1).BassLine(B::Drive).Backing(A::Offbeat).Drums(2),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(0).BassLine(B::Drive).Backing(A::Held).Drums(2),
+        },
+        21,                                                        // seed
+    },
+
     // The Vozi Cervice on the ship: a fast jig in E harmonic minor.
-    {"A_SX_PirateBossBattleSong_6.ogg", 165, 3150, 6, 12, {0, 2, 3, 5, 7, 8, 11}, 7, 12,
-     {I::Accordion, I::Buzz}, I::Tuba, I::Buzz, {"K.hS.h", "xhhoxh"},
-     {{0, 5, 4, 0}, {3, 0, 4, 4}, {5, 3, 4, 0}, {0, 6, 5, 4}},
-     {{0, 0, 1, 0, 0, B::OomPah, A::Offbeat, 1}, {1, 0, 2, 0, 1, B::OomPah, A::Offbeat, 2},
-      {2, 5, 3, 0, 0, B::OomPah, A::Held, 2}, {0, 0, 1, 12, 1, B::OomPah, A::Offbeat, 2},
-      {3, 0, 4, 0, 0, B::OomPah, A::Held, 2}, {1, 0, 2, -12, 0, B::OomPah, A::Offbeat, 2}}, 22},
+    {
+        "A_SX_PirateBossBattleSong_6.ogg",                         // file
+        165,                                                       // root, Hz
+        3150,                                                      // an eighth note, samples
+        6,                                                         // eighths a bar: 8, or 6 for two beats of three
+        12,                                                        // bars a section
+        {0, 2, 3, 5, 7, 8, 11},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Accordion, I::Buzz},                                   // the two leads
+        I::Tuba,                                                   // bass
+        I::Buzz,                                                   // chords
+        {"K.hS.h", "xhhoxh"},                                      // drums: the light pattern, the full one
+        {{0, 5, 4, 0}, {3, 0, 4, 4}, {5, 3, 4, 0}, {0, 6, 5, 4}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(2).Key(5).Tune(3).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Held).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(1).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(0).BassLine(B::OomPah).Backing(A::Held).Drums(2),
+            Part().Chords(1).Key(0).Tune(2).Octave(-12).Lead(0).BassLine(B::OomPah).Backing(A::Offbeat).Drums(2),
+        },
+        22,                                                        // seed
+    },
+
     // The Zevovode in the port: F phrygian, hard and quick.
-    {"A_SX_PortTownBossBattleSong_6.ogg", 175, 4410, 8, 8, {0, 1, 3, 5, 7, 8, 10}, 7, 12,
-     {I::Buzz, I::Marimba}, I::Buzz, I::Reed, {"K.hSK.hS", "xhoxxhoh"},
-     {{0, 1, 0, 6}, {0, 6, 5, 1}, {3, 1, 0, 0}, {5, 6, 0, 1}},
-     {{0, 0, 1, 0, 0, B::Drive, A::Offbeat, 1}, {1, 0, 2, 0, 1, B::Drive, A::Held, 2},
-      {2, 2, 3, 0, 0, B::Calypso, A::Arp, 2}, {0, 0, 1, 12, 1, B::Drive, A::Offbeat, 2},
-      {3, 0, 4, 0, 0, B::Drive, A::Held, 2}}, 23},
+    {
+        "A_SX_PortTownBossBattleSong_6.ogg",                       // file
+        175,                                                       // root, Hz
+        4410,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 1, 3, 5, 7, 8, 10},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Buzz, I::Marimba},                                     // the two leads
+        I::Buzz,                                                   // bass
+        I::Reed,                                                   // chords
+        {"K.hSK.hS", "xhoxxhoh"},                                  // drums: the light pattern, the full one
+        {{0, 1, 0, 6}, {0, 6, 5, 1}, {3, 1, 0, 0}, {5, 6, 0, 1}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drive).Backing(A::Offbeat).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Drive).Backing(A::Held).Drums(2),
+            Part().Chords(2).Key(2).Tune(3).Octave(0).Lead(0).BassLine(B::Calypso).Backing(A::Arp).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(1).BassLine(B::Drive).Backing(A::Offbeat).Drums(2),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(0).BassLine(B::Drive).Backing(A::Held).Drums(2),
+        },
+        23,                                                        // seed
+    },
+
     // The Duzoda Zive in the kelp: E-flat harmonic minor, bells over a
     // dark buzz (the credits play it too).
-    {"A_SX_KelpForestBossBattleSong_6.ogg", 156, 5000, 8, 8, {0, 2, 3, 5, 7, 8, 11}, 7, 12,
-     {I::Bell, I::Buzz}, I::Tuba, I::Buzz, {"K.t.S.t.", "xhoxKhoh"},
-     {{0, 5, 4, 0}, {3, 0, 4, 0}, {5, 3, 1, 4}, {0, 6, 5, 4}},
-     {{0, 0, 1, 0, 0, B::Drone, A::Arp, 1}, {1, 0, 2, 0, 1, B::Drive, A::Held, 2},
-      {2, -3, 3, 0, 0, B::Walk, A::Arp, 2}, {1, 0, 2, 12, 0, B::Drive, A::Arp, 2},
-      {3, 0, 4, 0, 1, B::Drive, A::Held, 2}}, 24},
+    {
+        "A_SX_KelpForestBossBattleSong_6.ogg",                     // file
+        156,                                                       // root, Hz
+        5000,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 3, 5, 7, 8, 11},                                    // the mode, semitones above the root
+        7,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Bell, I::Buzz},                                        // the two leads
+        I::Tuba,                                                   // bass
+        I::Buzz,                                                   // chords
+        {"K.t.S.t.", "xhoxKhoh"},                                  // drums: the light pattern, the full one
+        {{0, 5, 4, 0}, {3, 0, 4, 0}, {5, 3, 1, 4}, {0, 6, 5, 4}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::Arp).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Drive).Backing(A::Held).Drums(2),
+            Part().Chords(2).Key(-3).Tune(3).Octave(0).Lead(0).BassLine(B::Walk).Backing(A::Arp).Drums(2),
+            Part().Chords(1).Key(0).Tune(2).Octave(12).Lead(0).BassLine(B::Drive).Backing(A::Arp).Drums(2),
+            Part().Chords(3).Key(0).Tune(4).Octave(0).Lead(1).BassLine(B::Drive).Backing(A::Held).Drums(2),
+        },
+        24,                                                        // seed
+    },
+
     // Ziro, the last fight: its own song, C-sharp in a dark five-note mode,
     // the quickest of all, koto and buzz over taiko and kick.
-    {"A_SX_ZiroBossBattleSong_6.ogg", 139, 4200, 8, 8, {0, 2, 3, 7, 8, 0, 0}, 5, 12,
-     {I::Koto, I::Buzz}, I::Buzz, I::Reed, {"T.hST.hS", "xhoTxToh"},
-     {{0, 3, 4, 0}, {0, 4, 3, 2}, {3, 2, 4, 0}, {4, 3, 2, 1}},
-     {{0, 0, 1, 0, 0, B::Drive, A::None, 1}, {1, 0, 2, 0, 1, B::Drive, A::Offbeat, 2},
-      {2, 1, 3, 0, 0, B::Drone, A::Arp, 2}, {0, 0, 1, 12, 1, B::Drive, A::Held, 2},
-      {3, 3, 4, 0, 0, B::Walk, A::Offbeat, 2}, {1, 0, 2, 12, 0, B::Drive, A::Arp, 2}}, 25},
+    {
+        "A_SX_ZiroBossBattleSong_6.ogg",                           // file
+        139,                                                       // root, Hz
+        4200,                                                      // an eighth note, samples
+        8,                                                         // eighths a bar: 8, or 6 for two beats of three
+        8,                                                         // bars a section
+        {0, 2, 3, 7, 8, 0, 0},                                     // the mode, semitones above the root
+        5,                                                         // notes in the mode
+        12,                                                        // the tune's place above the root, semitones
+        {I::Koto, I::Buzz},                                        // the two leads
+        I::Buzz,                                                   // bass
+        I::Reed,                                                   // chords
+        {"T.hST.hS", "xhoTxToh"},                                  // drums: the light pattern, the full one
+        {{0, 3, 4, 0}, {0, 4, 3, 2}, {3, 2, 4, 0}, {4, 3, 2, 1}},  // chord progressions, degrees of the mode
+        {  // the form, a section a line
+            Part().Chords(0).Key(0).Tune(1).Octave(0).Lead(0).BassLine(B::Drive).Backing(A::None).Drums(1),
+            Part().Chords(1).Key(0).Tune(2).Octave(0).Lead(1).BassLine(B::Drive).Backing(A::Offbeat).Drums(2),
+            Part().Chords(2).Key(1).Tune(3).Octave(0).Lead(0).BassLine(B::Drone).Backing(A::Arp).Drums(2),
+            Part().Chords(0).Key(0).Tune(1).Octave(12).Lead(1).BassLine(B::Drive).Backing(A::Held).Drums(2),
+            Part().Chords(3).Key(3).Tune(4).Octave(0).Lead(0).BassLine(B::Walk).Backing(A::Offbeat).Drums(2),
+            Part().Chords(1).Key(0).Tune(2).Octave(12).Lead(0).BassLine(B::Drive).Backing(A::Arp).Drums(2),
+        },
+        25,                                                        // seed
+    },
 };
 // clang-format on
 
@@ -296,193 +482,255 @@ bool SameTune(const std::vector<ScoreNote>& a, const std::vector<ScoreNote>& b) 
     return true;
 }
 
+// Steps of a beat: two eighths, or three in a bar of two beats.
+int BeatSteps(const Plan& p) { return p.stepsPerBar == 6 ? 3 : 2; }
+
+// One bar of a plan's song: its place in the form, its chord and the
+// chord's tones.
+struct Bar {
+    int index;         // from the song's start
+    int sectionIndex;  // into the plan's form
+    const Section* sec;
+    int inSection;  // the bar's place in its section
+    bool last;      // the section's last bar
+    int chord;      // the degree of the mode the chord stands on
+    int key;        // the section's change of key, semitones
+    int tones[3];   // the chord's root, third and fifth above the song's root
+};
+
+Bar BarAt(const Plan& p, int b) {
+    // Chords change every two bars of four beats, every bar of two.
+    const int chordBars = p.stepsPerBar == 6 ? 1 : 2;
+    Bar bar;
+    bar.index = b;
+    bar.sectionIndex = b / p.sectionBars;
+    bar.sec = &p.form[static_cast<size_t>(bar.sectionIndex)];
+    bar.inSection = b % p.sectionBars;
+    bar.last = bar.inSection == p.sectionBars - 1;
+    bar.chord = p.progressions[bar.sec->progression][(bar.inSection / chordBars) % 4];
+    bar.key = bar.sec->transpose;
+    bar.tones[0] = Degree(p, bar.chord);
+    bar.tones[1] = Degree(p, bar.chord + 2);
+    bar.tones[2] = Degree(p, bar.chord + 4);
+    return bar;
+}
+
+// The bar's rhythm, a note's length at the step it starts: a section keeps
+// two figures of its own (the same when it returns), A B A and a free bar,
+// over and over, so its tune hangs together while its notes move on with
+// the chords; a retried bar and the free one take the figure drawn; a
+// section's last bar comes to rest on one long note.
+void Rhythm(const Plan& p, const Bar& bar, uint32_t salt, Rng& phrase, int steps[8]) {
+    const Section& sec = *bar.sec;
+    const uint32_t pick = phrase.NextInt(8);
+    const uint32_t figureA = (p.seed * 5 + static_cast<uint32_t>(sec.melodySeed) * 3) % 8,
+                   figureB = (p.seed * 3 + static_cast<uint32_t>(sec.melodySeed) * 7 + 5) % 8;
+    const uint32_t figure = bar.inSection % 4 == 1 ? figureB : bar.inSection % 4 == 3 || salt ? pick : figureA;
+    if (bar.last) {
+        steps[0] = p.stepsPerBar;
+        return;
+    }
+    const int* r = p.stepsPerBar == 6 ? kRhythms6[figure] : kRhythms8[figure];
+    for (int k = 0; k < p.stepsPerBar; ++k)
+        steps[k] = r[k];
+}
+
+// On a beat, a tone of the chord near the last note (the nearest or the
+// next nearest), so the tune moves by small steps and leaps only now and
+// then.
+int BeatDegree(const Plan& p, int chord, int degree, Rng& phrase) {
+    const int n = p.scaleLength;
+    int best = -1, second = -1;
+    for (int o = 0; o <= 2; ++o)
+        for (int j = 0; j < 3; ++j) {
+            const int c = chord + 2 * j + n * o;
+            if (c < 2 || c > 2 * n + 2)
+                continue;
+            if (best < 0 || std::abs(c - degree) < std::abs(best - degree)) {
+                second = best;
+                best = c;
+            } else if (second < 0 || std::abs(c - degree) < std::abs(second - degree)) {
+                second = c;
+            }
+        }
+    return phrase.NextInt(3) == 0 && second >= 0 ? second : best;
+}
+
+// One try at the bar's tune, going on from degree, which it leaves at the
+// tune's last note: the section's own seed for each bar (a section's last
+// two bars from its place in the form, so a returning section ends another
+// way, and salt for a retried bar), chord tones on the beats and steps of
+// the mode between.
+std::vector<ScoreNote> TryTune(const Plan& p, const Bar& bar, uint32_t salt, int& degree) {
+    const Section& sec = *bar.sec;
+    const int n = p.scaleLength;
+    const int beat = BeatSteps(p);
+    const int lead = bar.key + p.melodyOctave + sec.octave;
+    const Instrument leadIn = p.lead[sec.lead];
+    Rng phrase(uint32_t(p.seed * 131 + sec.melodySeed * 977 + bar.inSection * 31 +
+                        (bar.inSection >= p.sectionBars - 2 ? bar.sectionIndex * 7919 : 0) + salt * 104729));
+    int steps[8] = {};
+    Rhythm(p, bar, salt, phrase, steps);
+    std::vector<ScoreNote> tune;
+    for (int k = 0; k < p.stepsPerBar; ++k) {
+        if (!steps[k])
+            continue;
+        if (k % beat == 0)
+            degree = BeatDegree(p, bar.chord, degree, phrase);
+        else
+            degree += static_cast<int>(phrase.NextInt(3)) - 1;
+        degree = degree < 2 ? 2 : degree > 2 * n + 2 ? 2 * n + 2 : degree;
+        tune.push_back(ScoreNote{bar.index, k, steps[k], lead + Degree(p, degree), leadIn, 0.22f});
+    }
+    return tune;
+}
+
+// The bar's tune, made again with another salt while it comes out as one of
+// the recent bars' tunes (those within half a minute); lastDegree moves on
+// to its last note.
+std::vector<ScoreNote> ComposeTune(const Plan& p, const Bar& bar, const std::vector<std::vector<ScoreNote>>& tunes,
+                                   int recent, int& lastDegree) {
+    const int b = bar.index;
+    std::vector<ScoreNote> tune;
+    for (uint32_t salt = 0; salt < 16; ++salt) {
+        int degree = lastDegree;
+        tune = TryTune(p, bar, salt, degree);
+        bool heard = false;
+        for (int e = b - 1; e >= 0 && e >= b - recent && !heard; --e)
+            heard = SameTune(tunes[static_cast<size_t>(e)], tune);
+        if (!heard) {
+            lastDegree = degree;
+            break;
+        }
+    }
+    return tune;
+}
+
+// The bass, an octave below the chord's root, in the section's figure.
+void AddBass(const Plan& p, const Bar& bar, Score& sc) {
+    int root = Degree(p, bar.chord);
+    if (root > 6)
+        root -= 12;
+    const int b = bar.index;
+    const int bass = bar.key - 12 + root;
+    const int fifth = bass + bar.tones[2] - bar.tones[0];
+    const int steps = p.stepsPerBar;
+    switch (bar.sec->bass) {
+    case Bass::Half:
+        AddNote(sc, b, 0, steps / 2, bass, p.bass, 0.22f);
+        AddNote(sc, b, steps / 2, steps / 2, fifth, p.bass, 0.2f);
+        break;
+    case Bass::Walk: {
+        const int walk[4] = {bass, fifth, bass + 12, fifth};
+        for (int q = 0; q < steps / 2; ++q)
+            AddNote(sc, b, 2 * q, 2, walk[q % 4], p.bass, 0.2f);
+        break;
+    }
+    case Bass::OomPah:
+        AddNote(sc, b, 0, 2, bass, p.bass, 0.24f);
+        AddNote(sc, b, 3, 2, fifth, p.bass, 0.2f);
+        break;
+    case Bass::Calypso:
+        AddNote(sc, b, 0, 3, bass, p.bass, 0.22f);
+        AddNote(sc, b, 3, 3, bass, p.bass, 0.2f);
+        AddNote(sc, b, 6, 2, fifth, p.bass, 0.2f);
+        break;
+    case Bass::Drive:
+        for (int k = 0; k < steps; ++k)
+            AddNote(sc, b, k, 1, k % 2 ? bass + 12 : bass, p.bass, 0.18f);
+        break;
+    case Bass::Drone:
+        AddNote(sc, b, 0, steps, bass, p.bass, 0.18f);
+        AddNote(sc, b, 0, steps, fifth, p.bass, 0.12f);
+        break;
+    }
+}
+
+// The accompaniment, around the root.
+void AddBacking(const Plan& p, const Bar& bar, Score& sc) {
+    const int b = bar.index, key = bar.key, steps = p.stepsPerBar, beat = BeatSteps(p);
+    const int* tones = bar.tones;
+    switch (bar.sec->accomp) {
+    case Accomp::None:
+        break;
+    case Accomp::Held:
+        for (int t = 0; t < 3; ++t)
+            AddNote(sc, b, 0, steps, key + tones[t], p.chords, 0.05f);
+        break;
+    case Accomp::Arp:
+        for (int k = 0; k < steps; ++k)
+            AddNote(sc, b, k, 1, key + (k % 4 == 3 ? tones[0] + 12 : tones[k % 4]), p.chords, 0.07f);
+        break;
+    case Accomp::Offbeat:
+        // Between the beats: the "pah" of a 6/8 bar, or every off-beat eighth.
+        for (int at = beat - 1; at < steps; at += beat)
+            for (int t = 0; t < 3; ++t)
+                AddNote(sc, b, at, 1, key + tones[t], p.chords, 0.05f);
+        break;
+    }
+}
+
+// The drums; a section's last bar takes the full pattern as a fill.
+void AddDrums(const Plan& p, const Bar& bar, Score& sc) {
+    const Section& sec = *bar.sec;
+    if (!sec.drums)
+        return;
+    const int b = bar.index;
+    const char* pattern = p.drums[sec.drums == 2 || bar.last ? 1 : 0];
+    for (int k = 0; k < p.stepsPerBar && pattern[k]; ++k) {
+        switch (pattern[k]) {
+        case 'K':
+            AddNote(sc, b, k, 1, 0, I::Kick, 0.4f);
+            break;
+        case 'S':
+            AddNote(sc, b, k, 1, 0, I::Snare, 0.2f);
+            break;
+        case 'h':
+            AddNote(sc, b, k, 1, 0, I::Hat, 0.1f);
+            break;
+        case 't':
+            AddNote(sc, b, k, 1, 0, I::Tick, 0.12f);
+            break;
+        case 'T':
+            AddNote(sc, b, k, 1, 0, I::Taiko, 0.45f);
+            break;
+        case 'B':
+            AddNote(sc, b, k, 1, 0, I::Block, 0.14f);
+            break;
+        case 'x':
+            AddNote(sc, b, k, 1, 0, I::Kick, 0.4f);
+            AddNote(sc, b, k, 1, 0, I::Hat, 0.1f);
+            break;
+        case 'o':
+            AddNote(sc, b, k, 1, 0, I::Snare, 0.2f);
+            AddNote(sc, b, k, 1, 0, I::Hat, 0.1f);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A plan's song, bar by bar: the tune, the bass, the accompaniment and the
+// drums.
 void ComposePlan(const Plan& p, Score& sc) {
     sc.rootHz = p.rootHz;
     sc.stepSamples = p.stepSamples;
     sc.stepsPerBar = p.stepsPerBar;
     sc.bars = static_cast<int>(p.form.size()) * p.sectionBars;
     sc.totalSamples = static_cast<long>(sc.bars) * p.stepsPerBar * p.stepSamples;
-    const int n = p.scaleLength;
-    const int beat = p.stepsPerBar == 6 ? 3 : 2;
-    // Chords change every two bars of four beats, every bar of two.
-    const int chordBars = p.stepsPerBar == 6 ? 1 : 2;
-    auto add = [&sc](int b, int step, int steps, int pitch, Instrument in, float gain) {
-        sc.notes.push_back(ScoreNote{b, step, steps, pitch, in, gain});
-    };
     // Bars within half a minute, and each bar's tune so far.
     const double barSeconds = static_cast<double>(p.stepsPerBar * p.stepSamples) / kSoundRate;
     const int recent = static_cast<int>(std::ceil(30.0 / barSeconds));
     std::vector<std::vector<ScoreNote>> tunes;
-    int lastDegree = n + n / 2;
+    int lastDegree = p.scaleLength + p.scaleLength / 2;
     for (int b = 0; b < sc.bars; ++b) {
-        const int sectionIndex = b / p.sectionBars;
-        const Section& sec = p.form[sectionIndex];
-        const int inSection = b % p.sectionBars;
-        const bool last = inSection == p.sectionBars - 1;
-        const int chord = p.progressions[sec.progression][(inSection / chordBars) % 4];
-        const int key = sec.transpose;
-        const int tones[3] = {Degree(p, chord), Degree(p, chord + 2), Degree(p, chord + 4)};
-
-        // The melody: the section's own seed for each bar, chord tones on
-        // the beats and steps of the mode between, going on from the last
-        // bar's note; a section's last two bars come from its place in the
-        // form, so a returning section ends another way. A bar's tune is
-        // made again with another seed when it came out as one heard less
-        // than half a minute before.
-        const int lead = key + p.melodyOctave + sec.octave;
-        const Instrument leadIn = p.lead[sec.lead];
-        std::vector<ScoreNote> tune;
-        for (uint32_t salt = 0; salt < 16; ++salt) {
-            tune.clear();
-            int degree = lastDegree;
-            Rng phrase(uint32_t(p.seed * 131 + sec.melodySeed * 977 + inSection * 31 +
-                                (inSection >= p.sectionBars - 2 ? sectionIndex * 7919 : 0) + salt * 104729));
-            // The rhythm: a section keeps two figures of its own (the same
-            // when it returns), A B A and a free bar, over and over, so its
-            // tune hangs together while its notes move on with the chords.
-            int steps[8] = {};
-            const uint32_t pick = phrase.NextInt(8);
-            const uint32_t figureA = (p.seed * 5 + static_cast<uint32_t>(sec.melodySeed) * 3) % 8,
-                           figureB = (p.seed * 3 + static_cast<uint32_t>(sec.melodySeed) * 7 + 5) % 8;
-            const uint32_t figure = inSection % 4 == 1 ? figureB : inSection % 4 == 3 || salt ? pick : figureA;
-            if (last) {
-                steps[0] = p.stepsPerBar;  // the phrase comes to rest
-            } else {
-                const int* r = p.stepsPerBar == 6 ? kRhythms6[figure] : kRhythms8[figure];
-                for (int k = 0; k < p.stepsPerBar; ++k)
-                    steps[k] = r[k];
-            }
-            for (int k = 0; k < p.stepsPerBar; ++k) {
-                if (!steps[k])
-                    continue;
-                if (k % beat == 0) {
-                    // On a beat, a tone of the chord near the last note (the
-                    // nearest or the next nearest), so the tune moves by
-                    // small steps and leaps only now and then.
-                    int best = -1, second = -1;
-                    for (int o = 0; o <= 2; ++o)
-                        for (int j = 0; j < 3; ++j) {
-                            const int c = chord + 2 * j + n * o;
-                            if (c < 2 || c > 2 * n + 2)
-                                continue;
-                            if (best < 0 || std::abs(c - degree) < std::abs(best - degree)) {
-                                second = best;
-                                best = c;
-                            } else if (second < 0 || std::abs(c - degree) < std::abs(second - degree)) {
-                                second = c;
-                            }
-                        }
-                    degree = phrase.NextInt(3) == 0 && second >= 0 ? second : best;
-                } else {
-                    degree += static_cast<int>(phrase.NextInt(3)) - 1;
-                }
-                degree = degree < 2 ? 2 : degree > 2 * n + 2 ? 2 * n + 2 : degree;
-                tune.push_back(ScoreNote{b, k, steps[k], lead + Degree(p, degree), leadIn, 0.22f});
-            }
-            bool heard = false;
-            for (int e = b - 1; e >= 0 && e >= b - recent && !heard; --e)
-                heard = SameTune(tunes[static_cast<size_t>(e)], tune);
-            if (!heard) {
-                lastDegree = degree;
-                break;
-            }
-        }
-        tunes.push_back(tune);
-        sc.notes.insert(sc.notes.end(), tune.begin(), tune.end());
-
-        // The bass, an octave below the chord's root.
-        int root = Degree(p, chord);
-        if (root > 6)
-            root -= 12;
-        const int bass = key - 12 + root;
-        const int fifth = bass + tones[2] - tones[0];
-        const int bar = p.stepsPerBar;
-        switch (sec.bass) {
-        case Bass::Half:
-            add(b, 0, bar / 2, bass, p.bass, 0.22f);
-            add(b, bar / 2, bar / 2, fifth, p.bass, 0.2f);
-            break;
-        case Bass::Walk: {
-            const int walk[4] = {bass, fifth, bass + 12, fifth};
-            for (int q = 0; q < bar / 2; ++q)
-                add(b, 2 * q, 2, walk[q % 4], p.bass, 0.2f);
-            break;
-        }
-        case Bass::OomPah:
-            add(b, 0, 2, bass, p.bass, 0.24f);
-            add(b, 3, 2, fifth, p.bass, 0.2f);
-            break;
-        case Bass::Calypso:
-            add(b, 0, 3, bass, p.bass, 0.22f);
-            add(b, 3, 3, bass, p.bass, 0.2f);
-            add(b, 6, 2, fifth, p.bass, 0.2f);
-            break;
-        case Bass::Drive:
-            for (int k = 0; k < bar; ++k)
-                add(b, k, 1, k % 2 ? bass + 12 : bass, p.bass, 0.18f);
-            break;
-        case Bass::Drone:
-            add(b, 0, bar, bass, p.bass, 0.18f);
-            add(b, 0, bar, fifth, p.bass, 0.12f);
-            break;
-        }
-
-        // The accompaniment, around the root.
-        switch (sec.accomp) {
-        case Accomp::None:
-            break;
-        case Accomp::Held:
-            for (int t = 0; t < 3; ++t)
-                add(b, 0, bar, key + tones[t], p.chords, 0.05f);
-            break;
-        case Accomp::Arp:
-            for (int k = 0; k < bar; ++k)
-                add(b, k, 1, key + (k % 4 == 3 ? tones[0] + 12 : tones[k % 4]), p.chords, 0.07f);
-            break;
-        case Accomp::Offbeat:
-            // Between the beats: the "pah" of a 6/8 bar, or every off-beat eighth.
-            for (int at = beat - 1; at < bar; at += beat)
-                for (int t = 0; t < 3; ++t)
-                    add(b, at, 1, key + tones[t], p.chords, 0.05f);
-            break;
-        }
-
-        // The drums; a section's last bar takes the full pattern as a fill.
-        if (sec.drums) {
-            const char* pattern = p.drums[sec.drums == 2 || last ? 1 : 0];
-            for (int k = 0; k < bar && pattern[k]; ++k) {
-                switch (pattern[k]) {
-                case 'K':
-                    add(b, k, 1, 0, I::Kick, 0.4f);
-                    break;
-                case 'S':
-                    add(b, k, 1, 0, I::Snare, 0.2f);
-                    break;
-                case 'h':
-                    add(b, k, 1, 0, I::Hat, 0.1f);
-                    break;
-                case 't':
-                    add(b, k, 1, 0, I::Tick, 0.12f);
-                    break;
-                case 'T':
-                    add(b, k, 1, 0, I::Taiko, 0.45f);
-                    break;
-                case 'B':
-                    add(b, k, 1, 0, I::Block, 0.14f);
-                    break;
-                case 'x':
-                    add(b, k, 1, 0, I::Kick, 0.4f);
-                    add(b, k, 1, 0, I::Hat, 0.1f);
-                    break;
-                case 'o':
-                    add(b, k, 1, 0, I::Snare, 0.2f);
-                    add(b, k, 1, 0, I::Hat, 0.1f);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        const Bar bar = BarAt(p, b);
+        tunes.push_back(ComposeTune(p, bar, tunes, recent, lastDegree));
+        sc.notes.insert(sc.notes.end(), tunes.back().begin(), tunes.back().end());
+        AddBass(p, bar, sc);
+        AddBacking(p, bar, sc);
+        AddDrums(p, bar, sc);
     }
 }
 

@@ -8,23 +8,6 @@ namespace {
 
 const double kTwoPi = 6.283185307179586;
 
-// A 32-bit linear congruential generator: same seed, same noise.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : x_(seed * 2654435761u + 12345u) {}
-    float Next() {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<float>(static_cast<int32_t>(x_) / 2147483648.0);
-    }
-    uint32_t NextInt(uint32_t bound) {
-        x_ = x_ * 1664525u + 1013904223u;
-        return static_cast<uint32_t>((static_cast<uint64_t>(x_) * bound) >> 32);
-    }
-
-private:
-    uint32_t x_;
-};
-
 // One-pole low-pass filter; k near 1 passes everything, near 0 very little.
 class LowPass {
 public:
@@ -94,7 +77,7 @@ void MakeFanfare(std::vector<float>& s, int root) {
 std::vector<float> Synthesise(Voice voice, long samples, int pitch, uint32_t seed) {
     std::vector<float> s(static_cast<size_t>(samples), 0.0f);
     const double len = static_cast<double>(samples) / kSoundRate;
-    Noise noise(seed);
+    Rng noise(seed);
     LowPass lp, lp2;
     double phase = 0.0;
     for (long i = 0; i < samples; ++i) {

@@ -9,6 +9,26 @@ namespace DataGen {
 
 const long kSoundRate = 22050;
 
+// A 32-bit linear congruential generator, for the effects' noise and the
+// songs' tunes and drums: same seed, same sound.
+class Rng {
+public:
+    explicit Rng(uint32_t seed) : x_(seed * 2654435761u + 12345u) {}
+    // Evenly from -1 to 1.
+    float Next() {
+        x_ = x_ * 1664525u + 1013904223u;
+        return static_cast<float>(static_cast<int32_t>(x_) / 2147483648.0);
+    }
+    // From 0 to bound - 1.
+    uint32_t NextInt(uint32_t bound) {
+        x_ = x_ * 1664525u + 1013904223u;
+        return static_cast<uint32_t>((static_cast<uint64_t>(x_) * bound) >> 32);
+    }
+
+private:
+    uint32_t x_;
+};
+
 // The kinds of sound the generator can make.
 enum class Voice {
     Beep,     // short sine blip (clicks, menu moves)
