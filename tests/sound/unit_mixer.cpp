@@ -8,7 +8,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +23,7 @@
 
 #include "AudioInternal.h"
 #include "LevelTable.h"
+#include "OggClip.h"
 #include "RunConsole.h"
 
 namespace {
@@ -42,25 +42,12 @@ struct Clip {
 Clip Decode(const std::string& name) {
     Clip c;
     c.name = name;
-    OggVorbis_File vf;
-    if (ov_fopen((kTitleAudio + name).c_str(), &vf) != 0)
-        return c;
-    c.rate = ov_info(&vf, -1)->rate;
+    c.pcm = testsupport::OggSamples(kTitleAudio + name, c.rate);
     double sum = 0;
-    for (;;) {
-        float** pcm;
-        int section;
-        const long n = ov_read_float(&vf, &pcm, 4096, &section);
-        if (n <= 0)
-            break;
-        for (long i = 0; i < n; ++i) {
-            const float v = pcm[0][i];
-            c.pcm.push_back(v);
-            c.peak = std::max(c.peak, std::fabs(static_cast<double>(v)));
-            sum += static_cast<double>(v) * v;
-        }
+    for (float v : c.pcm) {
+        c.peak = std::max(c.peak, std::fabs(static_cast<double>(v)));
+        sum += static_cast<double>(v) * v;
     }
-    ov_clear(&vf);
     c.rms = c.pcm.empty() ? 0 : std::sqrt(sum / static_cast<double>(c.pcm.size()));
     return c;
 }
