@@ -15,7 +15,7 @@ namespace Corvane {
 namespace Tessel {
 
 typedef U32 tAudioID;
-typedef U8 tAudioVolume;    // 0 silent to 100 full; larger values play at full volume
+typedef U8 tAudioVolume;    // 0 silent to 255 full (the file as it is), in proportion
 typedef U8 tAudioPriority;  // Kept: for the caller's bookkeeping only; every sound plays
 typedef S8 tAudioPan;       // -128 full left, 0 centre, 127 full right
 typedef U32 tAudioPayload;  // handed back in the completion message

@@ -8,7 +8,8 @@ namespace AudioOut {
 // Starts the file on a free mixer voice; the mixer and SDL's audio are opened
 // on first use, on SDL's dummy driver when there is no sound device. Returns
 // the voice, or -1 when nothing could be played (the caller's sound then goes
-// on silently). chunk receives what Stop must release.
+// on silently). chunk receives what Stop must release. volume runs from 0
+// (silent) to 255 (the file as it is), pan from -128 (left) to 127 (right).
 int Play(const std::string& path, bool looped, int volume, int pan, void*& chunk);
 void Stop(int voice, void* chunk);
 void Pause(int voice);

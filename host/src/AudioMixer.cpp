@@ -1,10 +1,21 @@
 // Window runs: the sounds really play, through SDL2_mixer. Timing and
 // completion stay with the audio service's clock, so a window run behaves like
 // a headless one; this unit only makes the sound heard.
+//
+// The mix never clips. SDL_mixer sums its voices in float here, each voice
+// brought down by kHeadroom on the way in (with its volume and pan), so that
+// no stage of the sum can saturate; the mixed stream is then brought back up
+// and passed through a look-ahead peak limiter that holds it below full
+// scale. A song alone never reaches the limiter's ceiling and plays exactly
+// as loud as its file; when effects land on top of it, the whole mix is
+// turned down for a moment, smoothly, instead of being cut off at full scale.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 #include "AudioInternal.h"
 #include "RegularFile.h"
@@ -21,16 +32,132 @@ bool s_sdlAudio = false;
 // handed to a newer sound is never stopped on behalf of an older one.
 std::vector<Mix_Chunk*> s_voiceChunk;
 
+const int kRate = 44100;
+const int kChannels = 2;  // the mixer is opened with exactly this, never another count
+// Each voice enters the sum at an eighth of its level: eight sounds at full
+// scale add up to no more than full scale, so that no stage of SDL's may
+// saturate the sum before the limiter sees it. A power of two, so that taking
+// it off again in the limiter is exact.
+const float kHeadroom = 0.125f;
+// The limiter's ceiling, 1 dB below full scale: the mix never reaches a
+// full-scale sample, whatever converts it for the sound device after us.
+const float kCeiling = 0.891f;
+// How far the limiter looks ahead (its gain falls over this time, so it
+// never has to cut a peak off) and how quickly the gain comes back after.
+const double kLookAheadSeconds = 0.002;
+const double kReleaseSeconds = 0.1;
+
+// A voice's gain, left and right: its volume and pan, and the headroom.
+struct VoiceGain {
+    float left = 0;
+    float right = 0;
+};
+// One a voice; each is allocated once and never moves, since the mixer's
+// thread reads it through the pointer it was registered with.
+std::vector<std::unique_ptr<VoiceGain>> s_voiceGain;
+
+void ApplyVoiceGain(int, void* stream, int len, void* udata) {
+    const VoiceGain& g = *static_cast<const VoiceGain*>(udata);
+    float* s = static_cast<float*>(stream);
+    const int n = len / static_cast<int>(sizeof(float));
+    for (int i = 0; i + 1 < n; i += kChannels) {
+        s[i] *= g.left;
+        s[i + 1] *= g.right;
+    }
+}
+
+// The peak limiter on the mixed stream. Every frame gets the gain that keeps
+// it under the ceiling (1 when it is under already); the gain the output
+// gets is that need, held falling at once and rising again over the release,
+// then the least of it over the look-ahead window averaged over the same
+// window. Every value in that average is at most the need of the frame
+// leaving the delay line, so the frame leaves under the ceiling, and the
+// gain changes smoothly over the look-ahead rather than at a sample.
+class Limiter {
+public:
+    void Reset(int rate) {
+        size_ = static_cast<size_t>(std::max(1.0, std::round(kLookAheadSeconds * rate)));
+        delay_.assign(size_ * kChannels, 0.0f);
+        held_.assign(size_, 1.0f);
+        least_.assign(size_, 1.0f);
+        pos_ = 0;
+        envelope_ = 1.0f;
+        release_ = static_cast<float>(std::exp(-1.0 / (kReleaseSeconds * rate)));
+    }
+
+    void Process(float* s, int frames) {
+        const float makeUp = 1.0f / kHeadroom;
+        for (int f = 0; f < frames; ++f) {
+            float* frame = s + static_cast<size_t>(f) * kChannels;
+            float peak = 0;
+            for (int c = 0; c < kChannels; ++c)
+                peak = std::max(peak, std::fabs(frame[c] * makeUp));
+            const float need = peak > kCeiling ? kCeiling / peak : 1.0f;
+            envelope_ = std::min(need, 1.0f - (1.0f - envelope_) * release_);
+            held_[pos_] = envelope_;
+            least_[pos_] = *std::min_element(held_.begin(), held_.end());
+            float sum = 0;
+            for (float v : least_)
+                sum += v;
+            const float gain = sum / static_cast<float>(size_);
+            for (int c = 0; c < kChannels; ++c)
+                delay_[pos_ * kChannels + c] = frame[c] * makeUp;
+            pos_ = (pos_ + 1) % size_;
+            for (int c = 0; c < kChannels; ++c) {
+                // The clamp only catches rounding: the gain already brought
+                // the frame under the ceiling.
+                frame[c] = std::max(-kCeiling, std::min(kCeiling, delay_[pos_ * kChannels + c] * gain));
+            }
+        }
+    }
+
+private:
+    size_t size_ = 1;
+    std::vector<float> delay_;  // the frames of the look-ahead, oldest at pos_ + 1
+    std::vector<float> held_;   // the need of each, after the release
+    std::vector<float> least_;  // the least held need over the window ending at each
+    size_t pos_ = 0;
+    float envelope_ = 1.0f;
+    float release_ = 0.0f;
+};
+Limiter s_limiter;
+
+void LimitMix(void*, Uint8* stream, int len) {
+    s_limiter.Process(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float) * kChannels));
+}
+
 bool TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     s_sdlAudio = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float samples, and no other rate or channel count than asked for: SDL
+    // converts for the device where it needs to, after the limiter.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, 1024, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s_sdlAudio = false;
         return false;
     }
     return true;
+}
+
+// Keeps one gain a voice; returns the voice count.
+size_t AllocateVoices(int count) {
+    const size_t voices = static_cast<size_t>(std::max(0, Mix_AllocateChannels(count)));
+    s_voiceChunk.resize(voices, nullptr);
+    while (s_voiceGain.size() < voices)
+        s_voiceGain.push_back(std::make_unique<VoiceGain>());
+    return voices;
+}
+
+// The first voice with nothing playing (a paused voice is playing), or -1.
+int FreeVoice() {
+    for (size_t i = 0; i < s_voiceChunk.size(); ++i) {
+        if (!Mix_Playing(static_cast<int>(i)))
+            return static_cast<int>(i);
+    }
+    // Every voice busy: make room rather than drop the sound.
+    const size_t before = s_voiceChunk.size();
+    return AllocateVoices(static_cast<int>(std::max<size_t>(before * 2, 1))) > before ? static_cast<int>(before) : -1;
 }
 
 bool EnsureOpen() {
@@ -49,7 +176,10 @@ bool EnsureOpen() {
         s_state = MixerState::Failed;
         return false;
     }
-    s_voiceChunk.assign(static_cast<size_t>(Mix_AllocateChannels(32)), nullptr);
+    s_voiceChunk.clear();
+    AllocateVoices(32);
+    s_limiter.Reset(kRate);
+    Mix_SetPostMix(LimitMix, nullptr);
     s_state = MixerState::Open;
     return true;
 }
@@ -79,31 +209,34 @@ int Play(const std::string& path, bool looped, int volume, int pan, void*& chunk
         fprintf(stderr, "console: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
         return -1;
     }
-    int voice = Mix_PlayChannel(-1, chunk, looped ? -1 : 0);
+    const int voice = FreeVoice();
     if (voice < 0) {
-        // Every voice busy: make room rather than drop the sound.
-        int more = static_cast<int>(s_voiceChunk.size()) * 2;
-        s_voiceChunk.resize(static_cast<size_t>(Mix_AllocateChannels(more)), nullptr);
-        voice = Mix_PlayChannel(-1, chunk, looped ? -1 : 0);
-    }
-    if (voice < 0 || voice >= static_cast<int>(s_voiceChunk.size())) {
-        if (voice >= 0)
-            Mix_HaltChannel(voice);
         Mix_FreeChunk(chunk);
         return -1;
     }
-    if (volume < 0)
-        volume = 0;
-    if (volume > 100)
-        volume = 100;
-    Mix_Volume(voice, volume * MIX_MAX_VOLUME / 100);
+    // The voice's gain is in place before it plays its first sample. The
+    // game's volumes run from 0 (silent) to 255 (the file as it is), in
+    // proportion, so that each step of the sound page is heard.
+    volume = std::max(0, std::min(255, volume));
     // pan -128..127: the far side fades out as the sound moves over.
     int left = 255, right = 255;
     if (pan > 0)
         left = 255 - pan * 2;
     else if (pan < 0)
         right = 255 + (pan < -127 ? -127 : pan) * 2;
-    Mix_SetPanning(voice, static_cast<Uint8>(left), static_cast<Uint8>(right));
+    VoiceGain& gain = *s_voiceGain[static_cast<size_t>(voice)];
+    const float level = static_cast<float>(volume) / 255.0f * kHeadroom;
+    gain.left = level * static_cast<float>(left) / 255.0f;
+    gain.right = level * static_cast<float>(right) / 255.0f;
+    // A voice freed with its chunk keeps the gain it had: never two at once.
+    Mix_UnregisterAllEffects(voice);
+    Mix_Volume(voice, MIX_MAX_VOLUME);
+    if (!Mix_RegisterEffect(voice, ApplyVoiceGain, nullptr, &gain) ||
+        Mix_PlayChannel(voice, chunk, looped ? -1 : 0) != voice) {
+        Mix_UnregisterAllEffects(voice);
+        Mix_FreeChunk(chunk);
+        return -1;
+    }
     s_voiceChunk[static_cast<size_t>(voice)] = chunk;
     chunkOut = chunk;
     return voice;
@@ -137,6 +270,7 @@ void Close() {
             c = nullptr;
         Mix_CloseAudio();
     }
+    s_voiceGain.clear();
     if (s_sdlAudio) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s_sdlAudio = false;

@@ -1,7 +1,11 @@
 // A generated clip's length from its Ogg stream, for tests that hold a run's
-// ticks against how long a sound plays.
+// ticks against how long a sound plays; and its samples, decoded by libvorbis
+// (a binary that decodes links PkgConfig::VORBIS).
 #pragma once
+#include <vorbis/vorbisfile.h>
+
 #include <string>
+#include <vector>
 
 #include "RunConsole.h"
 
@@ -21,6 +25,27 @@ inline double OggSeconds(const std::string& path) {
     for (int i = 7; i >= 0; --i)
         granule = granule << 8 | byte(last + 6 + size_t(i));
     return rate ? static_cast<double>(granule) / static_cast<double>(rate) : 0;
+}
+
+// The first channel's samples as the file holds them, and the rate; empty
+// when the file cannot be decoded.
+inline std::vector<float> OggSamples(const std::string& path, long& rate) {
+    std::vector<float> out;
+    rate = 0;
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0)
+        return out;
+    rate = ov_info(&vf, -1)->rate;
+    for (;;) {
+        float** pcm;
+        int section;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n <= 0)
+            break;
+        out.insert(out.end(), pcm[0], pcm[0] + n);
+    }
+    ov_clear(&vf);
+    return out;
 }
 
 }  // namespace testsupport
