@@ -222,6 +222,7 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
     std::string why;
     tAudioID id = kNoAudioID;
     if (ReadLength(path, length, why)) {
+        FaultCleared(path);
         id = s_nextId++;
         if (s_nextId == kNoAudioID)
             s_nextId = 1;  // four billion sounds later; unreachable in practice
@@ -234,7 +235,6 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
         if (!UsesVirtualClock())
             s.voice = AudioOut::Play(path, s.looped, volume, pan, s.chunk);
         s_sounds[id] = s;
-        FaultCleared(path);
     } else if (TellFault(path, why)) {
         // Once while it lasts: a title may ask for its song again at every
         // tick the song is not playing.

@@ -368,6 +368,10 @@ bool Init(const Options& options) {
     s_initialised = true;
     s_initFailure = 1;
     ForgetFaults();
+    // A file that may not grow any more (ulimit -f) is a write that fails,
+    // said by whoever wrote, not a signal that ends the run with a save
+    // half-made.
+    signal(SIGXFSZ, SIG_IGN);
     ClockReset();
     {
         std::string error;
@@ -405,10 +409,6 @@ bool Init(const Options& options) {
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = OnSigterm;
     sigaction(SIGTERM, &sa, nullptr);
-    // A file that may not grow any more (ulimit -f) is a write that fails,
-    // said by whoever wrote, not a signal that ends the run with a save
-    // half-made.
-    signal(SIGXFSZ, SIG_IGN);
     return true;
 }
 

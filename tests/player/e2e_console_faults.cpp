@@ -66,6 +66,15 @@ std::string TitleWithDamagedSong() {
 
 size_t LogRecords(const std::string& dir) { return ReadLines(dir + "/log.jsonl").size(); }
 
+// The log copy (--log) shows the records the game wrote, more than one, and
+// the player's log, which took none of them, was said to fail once, why.
+void ExpectLogFailureSaidOnce(const ConsoleRun& run, const std::string& dir, const std::string& path,
+                              const std::string& why) {
+    EXPECT_GT(LogRecords(dir), 2u) << "records the player's log could not take";
+    EXPECT_EQ(Occurrences(run.output, "console: cannot write the learning log " + path + ": " + why + "\n"), 1u)
+        << run.output;
+}
+
 }  // namespace
 
 // The Gadget's song damaged and the player's learning log a folder: the game
@@ -83,14 +92,10 @@ TEST(ConsoleFaults, ADamagedSongAndAnUnwritableLogAreEachToldOnce) {
     size_t asked = 0;
     for (const std::string& line : ReadLines(dir + "/audio.jsonl"))
         asked += line.find(kSong) != std::string::npos && line.find("\"result\":\"unreadable\"") != std::string::npos;
-    EXPECT_GT(asked, 100u) << "the level asks for its song again and again";
+    EXPECT_GT(asked, 100u) << "the Gadget asks for its song again and again";
     EXPECT_EQ(Occurrences(run.output, "console: cannot play " + title + "audio/" + kSong + " (unreadable)\n"), 1u)
         << run.output;
-    EXPECT_GT(LogRecords(dir), 2u) << "records the player's log could not take";
-    EXPECT_EQ(Occurrences(run.output, "console: cannot write the learning log " + profiles +
-                                          "/player1/learning.log: not a regular file\n"),
-              1u)
-        << run.output;
+    ExpectLogFailureSaidOnce(run, dir, profiles + "/player1/learning.log", "not a regular file");
 }
 
 namespace {
@@ -141,9 +146,5 @@ TEST(ConsoleFaults, WritesToAFullDiskAreEachToldOnce) {
                                           "/player1/profile.json: No space left on device\n"),
               1u)
         << run.output;
-    EXPECT_GT(LogRecords(dir), 2u) << "records the player's log could not take";
-    EXPECT_EQ(Occurrences(run.output, "console: cannot write the learning log " + profiles +
-                                          "/player1/learning.log: No space left on device\n"),
-              1u)
-        << run.output;
+    ExpectLogFailureSaidOnce(run, dir, profiles + "/player1/learning.log", "No space left on device");
 }
