@@ -267,8 +267,10 @@ void AmbrelBaseGlue::KeepBadQRNData(u32 size, const char* path) {
         free(buffer);
     }
     fclose(f);
-    std::string kept = std::string(path) + ".bad";
-    if (rename(path, kept.c_str()) == 0) {
+    // A copy kept aside by an earlier run stays (it may hold the real
+    // progress): this one takes the next free name.
+    std::string kept;
+    if (KeepFileAside(path, kept) == 0) {
         printf("Save file %s refused (%s): kept as %s\n", path, why, kept.c_str());
     } else {
         // The damaged bytes are the only copy there is: they stay where they

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
     if (!Host::Init(options))
-        return 1;
+        return Host::InitFailureStatus();
     int status = Host::RunTitle();
     Host::Shutdown();
     return status;

@@ -42,6 +42,11 @@ const char* UsageText();
 // Sets up the platform for a run (window or headless); the application
 // manager's main calls it, and so do in-process tests.
 bool Init(const Options& options);
+// Why the last Init failed, as the console's exit status: kNoReaderExitStatus
+// when an output it was given (--audio-log, --input-ack) is a FIFO that no
+// program opened for reading within a second, else 1.
+const int kNoReaderExitStatus = 2;
+int InitFailureStatus();
 void Shutdown();
 bool IsInitialised();
 const Options& GetOptions();

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "ServicesInternal.h"
 
 namespace {
 
@@ -97,6 +98,14 @@ FILE* fopenAtomic(const char* path, const char* mode) {
     if (mode[0] == 'r' && !update)
         return fopen(path, mode);  // reading replaces nothing
 
+    // Nothing is written into a profile folder that is not the one the run
+    // started on (said once there): it may be the empty mount point of a
+    // disk taken away, whose files the disk would hide again when it comes
+    // back.
+    if (Host::Services::ProfileFolderGone(path)) {
+        errno = ENOENT;
+        return nullptr;
+    }
     std::string target = path;
     struct stat old;
     bool hadOld = stat(path, &old) == 0;
@@ -172,4 +181,34 @@ int fcloseAtomic(FILE* file) {
     unlink(p.temp.c_str());
     errno = saved ? saved : EIO;
     return EOF;
+}
+
+int KeepFileAside(const char* path, std::string& kept) {
+    // More than a player could ever make; past it something is wrong, and
+    // the file stays where it is.
+    const int kMaxKept = 1000;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        kept = std::string(path) + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (renameat2(AT_FDCWD, path, AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return -1;
+        // A file system that cannot rename without replacing: a second name,
+        // which is never made over an existing one either, then the first
+        // one gone.
+        if (link(path, kept.c_str()) == 0) {
+            if (unlink(path) == 0)
+                return 0;
+            const int error = errno;
+            unlink(kept.c_str());
+            errno = error;
+            return -1;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }

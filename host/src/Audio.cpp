@@ -50,9 +50,6 @@ tAudioID s_nextId = 1;
 std::string s_resourcePath;
 bool s_hooked = false;
 
-FILE* s_log = nullptr;
-bool s_logTried = false;
-
 const U64 kMaxLengthUs = 1000000ull * 60 * 60 * 24 * 365;  // a year: treats a corrupt header as long, not as overflow
 
 U64 Played(const Sound& s, U64 now) {
@@ -121,13 +118,6 @@ void OnListenerGone(const IEventListener* listener) {
     }
 }
 
-void CloseLog() {
-    if (s_log)
-        fclose(s_log);
-    s_log = nullptr;
-    s_logTried = false;
-}
-
 // The run is over: nothing keeps playing and nothing is delivered later.
 void OnShutdown() {
     for (auto& e : s_sounds)
@@ -135,7 +125,6 @@ void OnShutdown() {
     s_sounds.clear();
     s_pending.clear();
     AudioOut::Close();
-    CloseLog();
 }
 
 void EnsureHooks() {
@@ -147,24 +136,15 @@ void EnsureHooks() {
     AddForgetListenerHook(OnListenerGone);
 }
 
+// The audio log's file is one of the run's outputs (RunOutput.cpp), opened
+// with the run.
 void Log(nlohmann::json entry) {
-    if (!s_logTried) {
-        s_logTried = true;
-        const std::string& path = GetOptions().audioLogPath;
-        if (IsInitialised() && !path.empty()) {
-            s_log = fopen(path.c_str(), "w");
-            if (!s_log)
-                fprintf(stderr, "console: cannot write the audio log %s\n", path.c_str());
-        }
-    }
-    if (!s_log)
+    if (!AudioLogOpen())
         return;
     nlohmann::json line = {{"tick", CurrentTick()}};
     line.update(entry);
     // File names are not always valid UTF-8; the log must never throw.
-    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    fprintf(s_log, "%s\n", text.c_str());
-    fflush(s_log);
+    WriteAudioLog(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 Sound* Find(tAudioID id) {
@@ -242,6 +222,7 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
     std::string why;
     tAudioID id = kNoAudioID;
     if (ReadLength(path, length, why)) {
+        FaultCleared(path);
         id = s_nextId++;
         if (s_nextId == kNoAudioID)
             s_nextId = 1;  // four billion sounds later; unreachable in practice
@@ -254,7 +235,9 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
         if (!UsesVirtualClock())
             s.voice = AudioOut::Play(path, s.looped, volume, pan, s.chunk);
         s_sounds[id] = s;
-    } else {
+    } else if (TellFault(path, why)) {
+        // Once while it lasts: a title may ask for its song again at every
+        // tick the song is not playing.
         fprintf(stderr, "console: cannot play %s (%s)\n", path.c_str(), why.c_str());
     }
     Log({{"call", "StartAudio"},

@@ -46,6 +46,26 @@ bool LoadInputScript(const std::string& path, std::string& error);
 void ApplyInputScript(long tick);  // with input from a pipe, first waits for tick's lines
 void CloseInputScript();
 
+// The outputs a program may read as the run goes (RunOutput.cpp): the audio
+// log and the input acknowledgements the options name. OpenRunOutputs opens
+// them (a FIFO waits up to a second for its reader) and returns 0, or the
+// console's exit status with error: kNoReaderExitStatus for a FIFO nobody
+// reads, 1 when the acknowledgements cannot be written. A write that fails
+// is said once on standard error and ends that output.
+int OpenRunOutputs(std::string& error);
+void CloseRunOutputs();
+bool AudioLogOpen();
+void WriteAudioLog(const std::string& line);  // one line, without its end
+void WriteInputAck(long tick);
+
+// Faults said once (ToldOnce.cpp). TellFault is true the first time a fault
+// of one kind (why) on one file is met and false while it lasts;
+// FaultCleared(file), once the file worked again, lets its next fault be
+// told again. Init forgets every fault.
+bool TellFault(const std::string& file, const std::string& why);
+void FaultCleared(const std::string& file);
+void ForgetFaults();
+
 // Clock (Kernel.cpp).
 void ClockReset();
 void ClockStartTick(long tick);

@@ -10,7 +10,6 @@
 // can then choose each input from what the run has done so far. Tick N runs
 // only once a line for tick N or later has arrived, or the input has ended.
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -41,8 +40,7 @@ bool s_pipeEnded = false;
 long s_lastTick = -1;  // the highest tick a line has named so far
 int s_lineNo = 0;
 std::string s_pending;  // bytes read past the last whole line
-FILE* s_ack = nullptr;  // where the tick waited for is announced (--input-ack)
-long s_acked = -1;      // the tick last announced: once a tick, however the lines come
+long s_acked = -1;      // the tick last announced (--input-ack): once a tick, however the lines come
 
 const char kPipeName[] = "<standard input>";
 const size_t kMaxLineBytes = 4096;
@@ -176,10 +174,8 @@ void WaitForPipeLines(long tick) {
         const bool waiting = s_lastTick < tick;
         if (!waiting && s_pending.empty() && !InputWaiting())
             return;
-        if (waiting && s_ack && s_acked != tick && (fprintf(s_ack, "%ld\n", tick) < 0 || fflush(s_ack) != 0)) {
-            fclose(s_ack);  // nobody listens any more; the input still decides
-            s_ack = nullptr;
-        }
+        if (waiting && s_acked != tick)
+            WriteInputAck(tick);
         if (waiting)
             s_acked = tick;
         ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
@@ -205,15 +201,9 @@ bool LoadInputScript(const std::string& path, std::string& error) {
     s_lineNo = 0;
     s_acked = -1;
     if (path == "-") {
+        // Where the ticks waited for are announced is opened with the run's
+        // other outputs (RunOutput.cpp).
         s_fromPipe = true;
-        const std::string& ack = GetOptions().inputAck;
-        if (!ack.empty()) {
-            if (!(s_ack = fopen(ack.c_str(), "w"))) {
-                error = "cannot write the input acknowledgements to " + ack;
-                return false;
-            }
-            signal(SIGPIPE, SIG_IGN);  // a listener that went away is not a reason to stop
-        }
         return true;
     }
     struct stat st;
@@ -252,10 +242,6 @@ bool LoadInputScript(const std::string& path, std::string& error) {
 }
 
 void CloseInputScript() {
-    if (s_ack) {
-        fclose(s_ack);
-        s_ack = nullptr;
-    }
     s_script.clear();
     s_fromPipe = false;
     s_pending.clear();

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include "AppManager.h"
-#include "HostRuntime.h"
+#include "HostInternal.h"
 #include "LogData.h"
 #include "QRN.h"
 #include "RegularFile.h"
@@ -78,6 +78,13 @@ std::string RecordLine(const CLogData& record) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
+// A log that cannot be written fails at every record: said once while it
+// lasts, and not at all when the profile folder has gone (said already).
+void TellLogFault(const std::string& path, const std::string& why) {
+    if (!Host::Services::ProfileFolderGone(path) && Host::TellFault(path, why))
+        fprintf(stderr, "console: cannot write the learning log %s: %s\n", path.c_str(), why.c_str());
+}
+
 }  // namespace
 
 bool CLogFile::IsProfileSet() const {
@@ -99,17 +106,23 @@ bool CLogFile::Append(CLogData& record) {
         // The log opens the player's profile: this run's --grade and --locale
         // are stored with it even when nothing else asks for them.
         Host::Services::LoadPlayer(player);
-        std::string why = "cannot make its folder";
-        if (!Host::Services::MakeFolders(dir) || !AppendLine(path, line, why)) {
-            fprintf(stderr, "console: cannot write the learning log %s: %s\n", path.c_str(), why.c_str());
+        std::string why;
+        if (!Host::Services::MakeFolders(dir))
+            why = std::string("cannot make its folder: ") + strerror(errno);
+        if (!why.empty() || !AppendLine(path, line, why)) {
+            TellLogFault(path, why);
             ok = false;
+        } else {
+            Host::FaultCleared(path);
         }
     }
     const std::string& extra = Host::GetOptions().logPath;
     std::string why;
     if (!extra.empty() && !AppendLine(extra, line, why)) {
-        fprintf(stderr, "console: cannot write the learning log %s: %s\n", extra.c_str(), why.c_str());
+        TellLogFault(extra, why);
         ok = false;
+    } else if (!extra.empty()) {
+        Host::FaultCleared(extra);
     }
     return ok;
 }

@@ -81,6 +81,11 @@ bool ReadMetaText(const std::string& path, std::string& text, std::string& why) 
         why = path + " is more than " + std::to_string(kMaxBytes) + " bytes, not a title's metadata";
         return false;
     }
+    // An editor may start the file with a UTF-8 byte-order mark; it is no
+    // part of the first key.
+    const char kByteOrderMark[] = "\xEF\xBB\xBF";
+    if (text.compare(0, 3, kByteOrderMark) == 0)
+        text.erase(0, 3);
     return true;
 }
 

@@ -4,11 +4,13 @@
 // than the change being made.
 #include <dirent.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include "AtomicFile.h"
-#include "HostRuntime.h"
+#include "HostInternal.h"
 #include "JSonFile.h"
 #include "Milestones.h"
 #include "QRN.h"
@@ -49,10 +51,15 @@ PlayerRecord ReadStored(U32 player) {
         return r;
     QRN::CJSonFile file(path);
     if (!file.Load() || !file.GetRoot().isObject()) {
-        std::string aside = path + ".bad";
-        fprintf(stderr, "console: the profile %s is unreadable; it is kept as %s and player %u starts afresh\n",
-                path.c_str(), aside.c_str(), player);
-        rename(path.c_str(), aside.c_str());
+        // A copy kept by an earlier damage stays: this one takes a new name.
+        std::string aside;
+        if (KeepFileAside(path.c_str(), aside) == 0)
+            fprintf(stderr, "console: the profile %s is unreadable; it is kept as %s and player %u starts afresh\n",
+                    path.c_str(), aside.c_str(), player);
+        else
+            fprintf(stderr,
+                    "console: the profile %s is unreadable and cannot be kept aside (%s); player %u starts afresh\n",
+                    path.c_str(), strerror(errno), player);
         return r;
     }
     const QRN::Value& root = file.GetRoot();
@@ -95,28 +102,51 @@ bool Store(const PlayerRecord& r) {
     j["locale"] = r.locale;
     j["badges"] = r.badges;
     j["milestones"] = r.milestones;
+    // A profile that cannot be stored is tried again at every change, and
+    // every look at it with this run's settings: each failure is said once
+    // while it lasts, and not at all when the profile folder has gone (said
+    // already).
     std::string dir = PlayerDir(r.id);
+    const std::string path = ProfilePath(r.id);
     if (!MakeFolders(dir)) {
-        fprintf(stderr, "console: cannot create the player folder %s\n", dir.c_str());
+        const std::string why = strerror(errno);
+        if (!ProfileFolderGone(dir) && Host::TellFault(dir, why))
+            fprintf(stderr, "console: cannot create the player folder %s: %s\n", dir.c_str(), why.c_str());
         return false;
     }
+    Host::FaultCleared(dir);
     // Names come from outside (a hand-edited file); never let a bad byte throw.
     std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!WriteFileAtomic(ProfilePath(r.id), text)) {
-        fprintf(stderr, "console: cannot write the profile %s\n", ProfilePath(r.id).c_str());
+    std::string why;
+    if (!WriteFileAtomic(path, text, why)) {
+        if (!ProfileFolderGone(path) && Host::TellFault(path, why))
+            fprintf(stderr, "console: cannot write the profile %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
+    Host::FaultCleared(path);
     return true;
 }
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::string& text) {
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string& why) {
     FILE* f = fopenAtomic(path.c_str(), "wb");
-    if (!f)
+    if (!f) {
+        why = strerror(errno);
         return false;
-    bool wrote = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return fcloseAtomic(f) == 0 && wrote;
+    }
+    errno = 0;
+    const bool wrote = fwrite(text.data(), 1, text.size(), f) == text.size();
+    const int writeError = errno;
+    if (fcloseAtomic(f) != 0) {
+        why = strerror(errno ? errno : EIO);
+        return false;
+    }
+    if (!wrote) {
+        why = strerror(writeError ? writeError : EIO);
+        return false;
+    }
+    return true;
 }
 
 PlayerRecord LoadPlayer(U32 player) {

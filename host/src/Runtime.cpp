@@ -20,6 +20,7 @@ namespace {
 
 Options s_options;
 bool s_initialised = false;
+int s_initFailure = 1;
 long s_tick = -1;
 long s_endAfterTick = -1;
 bool s_runOver = false;
@@ -365,7 +366,23 @@ bool Init(const Options& options) {
     s_sigterm = 0;
     s_fatalLoop = false;
     s_initialised = true;
+    s_initFailure = 1;
+    ForgetFaults();
+    // A file that may not grow any more (ulimit -f) is a write that fails,
+    // said by whoever wrote, not a signal that ends the run with a save
+    // half-made.
+    signal(SIGXFSZ, SIG_IGN);
     ClockReset();
+    {
+        std::string error;
+        const int status = OpenRunOutputs(error);
+        if (status != 0) {
+            fprintf(stderr, "console: %s\n", error.c_str());
+            s_initFailure = status;
+            Shutdown();
+            return false;
+        }
+    }
     if (!s_options.headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fprintf(stderr, "console: no display for a window (%s); use --headless\n", SDL_GetError());
@@ -403,6 +420,7 @@ void Shutdown() {
     Services::ReleaseProfileFolder();
     ClearEventQueue();
     CloseInputScript();
+    CloseRunOutputs();
     DisplayCancelCapture();
     DisplayReleaseAll();
     if (s_sdlVideo) {
@@ -414,6 +432,7 @@ void Shutdown() {
 }
 
 bool IsInitialised() { return s_initialised; }
+int InitFailureStatus() { return s_initFailure; }
 bool InFatalLoop() { return s_fatalLoop; }
 const Options& GetOptions() { return s_options; }
 bool IsHeadless() { return !s_initialised || s_options.headless; }

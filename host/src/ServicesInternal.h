@@ -23,25 +23,33 @@ bool ReadTitleProductId(const std::string& folder, U32& id, std::string& error);
 
 // Creates path and every missing parent with mode 0775; true when it is a
 // folder afterwards. Once the run has claimed its profile folder, a path in
-// it is not made while the profile folder itself has gone: that would make
-// it again under the mount point of a disk taken away.
+// it is not made while the profile folder itself has gone (errno ENOENT):
+// that would make it again under the mount point of a disk taken away.
 bool MakeFolders(const std::string& path);
+// The folder above folder, ending in "/"; empty for a name without one.
+std::string ParentFolder(const std::string& folder);
 
-// Creates the profile folder and takes its lock for the run (ProfileLock.cpp),
-// then removes the temporary files of atomic writes that a stopped console
-// left there. False, with error, when another console holds the lock; a
-// folder that cannot be made or locked is said on standard error, and the
-// run goes on.
+// Makes the profile folder when it is missing (on its own when --profile-dir
+// names it, whose parent must be there, and said; with its parents by
+// default), takes its lock for the run (ProfileLock.cpp), then removes the
+// temporary files of the console's own atomic writes that a stopped console
+// left there. False, with error, when any of that fails (another console
+// holds the lock, a lock file that is not a file of its own, a folder that
+// cannot be made or a file system without locks): the console then does not
+// start, so a folder is never used unlocked.
 bool ClaimProfileFolder(std::string& error);
 void ReleaseProfileFolder();
 // True (said once on standard error) when path lies in the claimed profile
-// folder and that folder is no longer there.
+// folder and that folder's path no longer leads to the folder the run
+// started on: it has gone, or another folder (another disk's mount point)
+// has its name. Nothing is written there then.
 bool ProfileFolderGone(const std::string& path);
 bool IsFolder(const std::string& path);
 bool IsFile(const std::string& path);
 
-// Writes text in place of path at once (fopenAtomic / fcloseAtomic).
-bool WriteFileAtomic(const std::string& path, const std::string& text);
+// Writes text in place of path at once (fopenAtomic / fcloseAtomic); false
+// with why when the file that was there stays.
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string& why);
 
 struct PlayerRecord {
     U32 id = 0;

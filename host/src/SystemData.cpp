@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include "HostRuntime.h"
+#include <cstring>
+#include "HostInternal.h"
 #include "QRN.h"
 #include "ServicesInternal.h"
 
@@ -23,7 +24,9 @@ std::string WithSlash(std::string path) {
     return path;
 }
 
-std::string ParentOf(const std::string& folder) {
+}  // namespace
+
+std::string ParentFolder(const std::string& folder) {
     std::string p = folder;
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
@@ -32,8 +35,6 @@ std::string ParentOf(const std::string& folder) {
         return "";
     return p.substr(0, slash + 1);
 }
-
-}  // namespace
 
 bool IsFolder(const std::string& path) {
     struct stat st;
@@ -98,7 +99,7 @@ std::string PlatformDir() {
         std::string lib = info.dli_fname;
         size_t slash = lib.find_last_of('/');
         std::string libDir = slash == std::string::npos ? "./" : lib.substr(0, slash + 1);
-        std::string parent = ParentOf(libDir);
+        std::string parent = ParentFolder(libDir);
         return (parent.empty() ? std::string("./") : parent) + "platform/";
     }
     return "./platform/";
@@ -131,10 +132,17 @@ using namespace Host::Services;
 namespace {
 
 // The folder, created with its parents; it is handed out whether or not that
-// worked, since callers treat a failed save as not fatal.
+// worked, since callers treat a failed save as not fatal. A failure is said
+// once while it lasts (the path is asked for at every save), and not at all
+// when the profile folder has gone, which is said already.
 Glib::ustring Folder(const std::string& path) {
-    if (!MakeFolders(path))
-        fprintf(stderr, "console: cannot create the folder %s\n", path.c_str());
+    if (MakeFolders(path)) {
+        Host::FaultCleared(path);
+    } else {
+        const std::string why = strerror(errno);
+        if (!ProfileFolderGone(path) && Host::TellFault(path, why))
+            fprintf(stderr, "console: cannot create the folder %s: %s\n", path.c_str(), why.c_str());
+    }
     return path;
 }
 

@@ -109,18 +109,22 @@ TEST(ConsoleTitleChecks, AProductIdIsHexadecimalAfter0xElseDecimal) {
         const char* id;
         unsigned number;
         const char* folder;
+        const char* start;  // before the first key: an editor's UTF-8 byte-order mark is no part of it
     };
+    // clang-format off
     const Case cases[] = {
-        {"04370177", 4370177u, "0x0042AF01"},  // not octal 04370177, 0x0011F07F
-        {"4372225", 4372225u, "0x0042B701"},
-        {"0x0042B701", 0x0042B701u, "0x0042B701"},
-        {"0X0042b701", 0x0042B701u, "0x0042B701"},
+        {"04370177", 4370177u, "0x0042AF01", ""},  // not octal 04370177, 0x0011F07F
+        {"4372225", 4372225u, "0x0042B701", ""},
+        {"0x0042B701", 0x0042B701u, "0x0042B701", ""},
+        {"0X0042b701", 0x0042B701u, "0x0042B701", ""},
+        {"0x0042B701", 0x0042B701u, "0x0042B701", "\xEF\xBB\xBF"},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.id) + (*c.start ? " after a byte-order mark" : ""));
         std::string title = TitleCopy({"meta.inf"});
         WriteFile(title + "meta.inf",
-                  std::string("ProductId=") + c.id + "\nPartNumber=152-11701\nPackageVersion=1.0.0.1\n");
+                  std::string(c.start) + "ProductId=" + c.id + "\nPartNumber=152-11701\nPackageVersion=1.0.0.1\n");
         TitleRun r = RunOn(title, {"--frames", "60", "--player", "1"});
         ASSERT_EQ(r.run.exitStatus, 0) << r.run.output;
         std::vector<std::string> folders;

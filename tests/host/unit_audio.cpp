@@ -254,6 +254,49 @@ TEST_F(AudioTest, MissingOrUnreadableFilesGiveMinusOneAndPlayNothing) {
     EXPECT_TRUE(rec.ids.empty());
 }
 
+// A sound that cannot be played is said on standard error once, however
+// often the game asks for it (a level starts its song again at every tick it
+// is not playing), and again once it has played and then fails anew, or fails
+// another way.
+TEST_F(AudioTest, ASoundThatCannotBePlayedIsToldOnceAndAgainAfterItPlayed) {
+    const std::string song = dir_ + "/song.ogg";
+    const std::string good = testsupport::ReadFile(oneSecond_);
+    const std::string unreadable = "console: cannot play " + song + " (unreadable)\n";
+    const std::string missing = "console: cannot play " + song + " (missing)\n";
+    struct Step {
+        const std::string* file;  // the song's bytes; null: no file
+        const std::string* told;  // what standard error says at this start; null: nothing
+    };
+    const std::string damaged = "not a sound at all\n";
+    // clang-format off
+    const Step steps[] = {
+        {&damaged, &unreadable},
+        {&damaged, nullptr},
+        {&damaged, nullptr},
+        {&good, nullptr},
+        {&damaged, &unreadable},
+        {&damaged, nullptr},
+        {nullptr, &missing},
+        {nullptr, nullptr},
+    };
+    // clang-format on
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        SCOPED_TRACE(i);
+        const Step& s = steps[i];
+        if (s.file)
+            testsupport::WriteFile(song, *s.file);
+        else
+            std::remove(song.c_str());
+        testing::internal::CaptureStderr();
+        const tAudioID id = audio_.StartAudio(song, 100, 0, 0, nullptr, 0, 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(id != kNoAudioID, s.file == &good);
+        EXPECT_EQ(told, s.told ? *s.told : std::string());
+        if (id != kNoAudioID)
+            audio_.StopAudio(id, true);
+    }
+}
+
 TEST_F(AudioTest, UnknownIdsDoNothingAndAreNotPlaying) {
     tAudioID live = audio_.StartAudio(oneSecond_, 100, 0, 0, nullptr, 0, kAudioOptionsLooped);
     tAudioID done = audio_.StartAudio(oneSecond_, 100, 0, 0, nullptr, 0, 0);

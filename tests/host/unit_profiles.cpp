@@ -287,8 +287,17 @@ TEST(Profiles, AnUnreadableProfileIsKeptAsideAndThePlayerGoesOn) {
         EXPECT_TRUE(me.AddBadge(4));
     }
     EXPECT_EQ(ReadFile(profiles + "/player1/profile.json.bad"), "{\"name\": \"Ada\", \"badges\": [1,");
+    {
+        PlatformRun run(profiles, 1);
+        EXPECT_EQ(QRN::CPlayerProfile(1).GetBadges(), std::vector<U32>{4});
+    }
+    // Damaged again: the copy kept the first time stays, the new one takes
+    // the next name.
+    WriteFile(profiles + "/player1/profile.json", "{\"name\": \"Bo\"");
     PlatformRun run(profiles, 1);
-    EXPECT_EQ(QRN::CPlayerProfile(1).GetBadges(), std::vector<U32>{4});
+    EXPECT_EQ(QRN::CPlayerProfile(1).GetName().raw(), "Player 1");
+    EXPECT_EQ(ReadFile(profiles + "/player1/profile.json.bad"), "{\"name\": \"Ada\", \"badges\": [1,");
+    EXPECT_EQ(ReadFile(profiles + "/player1/profile.json.bad.2"), "{\"name\": \"Bo\"");
 }
 
 TEST(Profiles, WrongTypesInAHandEditedProfileKeepTheirDefaults) {

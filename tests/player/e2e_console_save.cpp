@@ -243,8 +243,9 @@ std::string CheckValueReason(const Bytes& file) {
 }  // namespace
 
 // A save that fails its checks still gives way to a first save, but its bytes
-// are moved aside first, to "<save>.bad" (an older one is replaced), and the
-// output names the kept file and why the save was refused.
+// are moved aside first, to "<save>.bad", and the output names the kept file
+// and why the save was refused. Whatever already has that name (the damaged
+// save of an earlier run, even a folder) stays: the bytes go to "<save>.bad.2".
 TEST(ConsoleSave, ADamagedSaveIsKeptBesideTheFirstSaveThatReplacesIt) {
     const Bytes golden = WithCheckValue(GoldenBlock());
     auto flipped = [&](size_t at, uint8_t bit) {
@@ -259,33 +260,43 @@ TEST(ConsoleSave, ADamagedSaveIsKeptBesideTheFirstSaveThatReplacesIt) {
         const char* name;
         Bytes file;
         std::string reason;
-        bool olderBad;  // a .bad of an earlier run lies there already
+        enum { kNone, kFile, kFolder } olderBad;  // what lies at "<save>.bad" already
     };
     // clang-format off
     const Case cases[] = {
-        {"empty", Bytes(), "0 bytes, not 176", false},
-        {"one byte", Bytes(1, 0x5A), "1 bytes, not 176", false},
-        {"175 bytes", cut, "175 bytes, not 176", false},
-        {"177 bytes: a good save and a stray byte", stray, "177 bytes, not 176", true},
-        {"100 KB", Bytes(100 * 1024, 0x11), "102400 bytes, not 176", false},
-        {"a bit of the check value", flipped(173, 0x10), CheckValueReason(flipped(173, 0x10)), false},
-        {"a bit of the payload", flipped(40, 0x04), CheckValueReason(flipped(40, 0x04)), true},
-        {"all 0xFF", Bytes(176, 0xFF), CheckValueReason(Bytes(176, 0xFF)), false},
+        {"empty", Bytes(), "0 bytes, not 176", Case::kNone},
+        {"one byte", Bytes(1, 0x5A), "1 bytes, not 176", Case::kNone},
+        {"175 bytes", cut, "175 bytes, not 176", Case::kNone},
+        {"177 bytes: a good save and a stray byte", stray, "177 bytes, not 176", Case::kFile},
+        {"100 KB", Bytes(100 * 1024, 0x11), "102400 bytes, not 176", Case::kNone},
+        {"a bit of the check value", flipped(173, 0x10), CheckValueReason(flipped(173, 0x10)), Case::kNone},
+        {"a bit of the payload", flipped(40, 0x04), CheckValueReason(flipped(40, 0x04)), Case::kFile},
+        {"a folder named like the kept copy", flipped(40, 0x04), CheckValueReason(flipped(40, 0x04)), Case::kFolder},
+        {"all 0xFF", Bytes(176, 0xFF), CheckValueReason(Bytes(176, 0xFF)), Case::kNone},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {
             Write(SavePath(profiles, 1), c.file);
-            if (c.olderBad)
+            if (c.olderBad == Case::kFile)
                 Write(SavePath(profiles, 1) + ".bad", Bytes(9, 0x42));
+            else if (c.olderBad == Case::kFolder)
+                std::filesystem::create_directories(SavePath(profiles, 1) + ".bad/something");
         });
         ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
         const std::string path = SavePath(r.profiles, 1);
         EXPECT_EQ(Read(path), FirstSave(2, 0x00)) << "the first save is written as before";
-        ASSERT_TRUE(std::filesystem::exists(path + ".bad"));
-        EXPECT_TRUE(Read(path + ".bad") == c.file) << "kept byte for byte";
-        const std::string line = "Save file " + path + " refused (" + c.reason + "): kept as " + path + ".bad";
+        const std::string kept = path + (c.olderBad == Case::kNone ? ".bad" : ".bad.2");
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        EXPECT_TRUE(Read(kept) == c.file) << "kept byte for byte";
+        if (c.olderBad == Case::kFile) {
+            EXPECT_EQ(Read(path + ".bad"), Bytes(9, 0x42)) << "the older copy stays";
+        }
+        if (c.olderBad == Case::kFolder) {
+            EXPECT_TRUE(std::filesystem::is_directory(path + ".bad/something"));
+        }
+        const std::string line = "Save file " + path + " refused (" + c.reason + "): kept as " + kept + "\n";
         EXPECT_NE(r.result.output.find(line), std::string::npos) << r.result.output;
     }
 
@@ -326,45 +337,32 @@ TEST(ConsoleSave, ASaveThatIsNotAFileCountsAsNoSaveAndTheFailedWriteIsReported) 
 
 // A disk that takes no more bytes: the save cannot be put in place, standard
 // error says where and why, the good file that was there stays as it was,
-// and the run ends as usual.
+// and the run ends as usual. No file may grow (ulimit -f 0): whether the
+// signal a process gets for that is ignored or not, each write fails with
+// "File too large", and each file's failure is said once.
 TEST(ConsoleSave, ASaveThatCannotBeWrittenIsReportedAndTheOldFileStays) {
     const Bytes golden = WithCheckValue(GoldenBlock());
-    std::string dir = MakeTempDir("save-full");
-    std::string profiles = dir + "/profiles";
-    WriteGoodSave(profiles, 1);
-    std::filesystem::create_directories(dir + "/platform");
-    // No file may grow (the signal a process gets for it is ignored, so the
-    // writes fail with "File too large" instead).
-    ConsoleRun run = RunShell("trap '' XFSZ; ulimit -f 0; exec '" CONSOLE_PATH
-                              "' --headless --frames 200 --player 1 "
-                              "--profile-dir '" +
-                              profiles + "' --platform-dir '" + dir + "/platform' '" + BRINEHOLD_TITLE_DIR + "'");
-    ASSERT_EQ(run.exitStatus, 0) << run.output;
-    const std::string path = SavePath(profiles, 1);
-    EXPECT_NE(run.output.find("Cannot put the save file " + path + " in place: File too large; the old file stays"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(Read(path), golden);
-}
-
-// A damaged save whose bytes cannot be moved aside (a folder named like the
-// kept copy is in the way) is the only copy there is: it stays where it is,
-// the output says so, and the run writes no first save over it.
-TEST(ConsoleSave, ADamagedSaveThatCannotBeKeptAsideStaysAsItIs) {
-    Bytes damaged = WithCheckValue(GoldenBlock());
-    damaged[40] ^= 0x04;
-    SaveRun r = RunConsoleFor(1, 2, [&](const std::string& profiles) {
-        Write(SavePath(profiles, 1), damaged);
-        std::filesystem::create_directories(SavePath(profiles, 1) + ".bad/something");
-    });
-    ASSERT_EQ(r.result.exitStatus, 0) << r.result.output;
-    const std::string path = SavePath(r.profiles, 1);
-    EXPECT_EQ(Read(path), damaged) << "byte for byte";
-    EXPECT_TRUE(std::filesystem::is_directory(path + ".bad/something"));
-    const std::string line = "Save file " + path + " refused (" + CheckValueReason(damaged) + "): cannot keep it as " +
-                             path + ".bad: Is a directory; it stays as it is, and this run saves nothing for player 1";
-    EXPECT_NE(r.result.output.find(line), std::string::npos) << r.result.output;
-    EXPECT_NE(r.result.output.find("Check for Bonzels"), std::string::npos) << "the game went on";
+    const std::pair<const char*, const char*> cases[] = {{"the signal ignored", "trap '' XFSZ; "},
+                                                         {"the signal as it comes", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::string dir = MakeTempDir("save-full");
+        std::string profiles = dir + "/profiles";
+        WriteGoodSave(profiles, 1);
+        std::filesystem::create_directories(dir + "/platform");
+        ConsoleRun run =
+            RunShell(std::string(c.second) +
+                     "ulimit -f 0; exec '" CONSOLE_PATH "' --headless --frames 200 --player 1 --profile-dir '" +
+                     profiles + "' --platform-dir '" + dir + "/platform' '" + BRINEHOLD_TITLE_DIR + "'");
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        const std::string path = SavePath(profiles, 1);
+        const std::string line = "Cannot put the save file " + path + " in place: File too large; the old file stays";
+        EXPECT_EQ(Occurrences(run.output, line), 1u) << run.output;
+        const std::string log =
+            "console: cannot write the learning log " + profiles + "/player1/learning.log: File too large";
+        EXPECT_EQ(Occurrences(run.output, log), 1u) << run.output;
+        EXPECT_EQ(Read(path), golden);
+    }
 }
 
 namespace {
@@ -408,6 +406,43 @@ void ChownTree(const std::string& path, uid_t uid, gid_t gid) {
 }
 
 }  // namespace
+
+// A damaged save whose bytes cannot be moved aside (its folder is closed to
+// the console: another user's folder, as after a run under sudo) is the only
+// copy there is: it stays where it is, the output says so, and the run writes
+// no first save over it.
+TEST(ConsoleSave, ADamagedSaveThatCannotBeKeptAsideStaysAsItIs) {
+    std::string why;
+    const std::string prefix = AsAnotherUser(&why);
+    if (prefix.empty())
+        GTEST_SKIP() << why;
+    Bytes damaged = WithCheckValue(GoldenBlock());
+    damaged[40] ^= 0x04;
+    const std::string dir = MakeTempDir("save-closed");
+    const std::string profiles = dir + "/profiles";
+    const std::string path = SavePath(profiles, 1);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    Write(path, damaged);
+    std::filesystem::create_directories(dir + "/platform");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(std::filesystem::path(dir).parent_path().c_str(), 0711), 0);
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+        ChownTree(profiles, 65534, 65534);
+        ASSERT_EQ(lchown(folder.c_str(), 0, 0), 0);
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    ConsoleRun run =
+        RunShell(prefix + "'" CONSOLE_PATH "' --headless --frames 200 --player 1 --grade 2 --profile-dir '" + profiles +
+                 "' --platform-dir '" + dir + "/platform' '" + BRINEHOLD_TITLE_DIR + "'");
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(Read(path), damaged) << "byte for byte";
+    const std::string line = "Save file " + path + " refused (" + CheckValueReason(damaged) + "): cannot keep it as " +
+                             path +
+                             ".bad: Permission denied; it stays as it is, and this run saves nothing for player 1";
+    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Check for Bonzels"), std::string::npos) << "the game went on";
+}
 
 // A save the console may not read (mode 000, or another user's file of mode
 // 600) is there all the same: it is not "no save". The run goes on with a
@@ -602,9 +637,11 @@ TEST(ConsoleSave, ASecondConsoleOnAProfileFolderInUseDoesNotStart) {
 
 // The kernel drops a console's lock when it dies, so one killed (SIGKILL,
 // no clean-up at all) never blocks the next start. The next console then
-// owns the folder, and the temporary files of atomic writes lying there
-// belong to no live console: it removes them and says so. Names that only
-// look like them stay.
+// owns the folder, and the temporary files of its own atomic writes lying
+// there (the profile's and the save's, each in its own folder) belong to no
+// live console: it removes them and says so. Names that only look like them
+// stay, and so do temporary names of other files or in other folders: they
+// may be another program's.
 TEST(ConsoleSave, AKilledConsolesLockAndTemporaryFilesDoNotStay) {
     const std::string dir = MakeTempDir("killed-console");
     const std::string profiles = dir + "/profiles";
@@ -615,10 +652,17 @@ TEST(ConsoleSave, AKilledConsolesLockAndTemporaryFilesDoNotStay) {
         killed.Kill();
     }
     const std::string gameData = std::filesystem::path(SavePath(profiles, 1)).parent_path().string() + "/";
-    const std::vector<std::string> stale = {gameData + ".WMG_USERD_1.tmp-Ab3dE9",
+    const std::vector<std::string> stale = {gameData + ".WMG_USERD_1.tmp-Ab3dE9", gameData + ".WMG_USERD_1.tmp-abc123",
                                             profiles + "/player1/.profile.json.tmp-x0Y1z2"};
-    const std::vector<std::string> kept = {gameData + ".WMG_USERD_1.tmp-abc", gameData + "WMG_USERD_1.tmp-Ab3dE9",
-                                           gameData + ".WMG_USERD_1.tmp-Ab3dE9x"};
+    const std::vector<std::string> kept = {gameData + ".WMG_USERD_1.tmp-abc",
+                                           gameData + "WMG_USERD_1.tmp-Ab3dE9",
+                                           gameData + ".WMG_USERD_1.tmp-Ab3dE9x",
+                                           profiles + "/.foo.tmp-zzzzzz",
+                                           gameData + ".foo.tmp-zzzzzz",
+                                           gameData + ".WMG_USERD_2.tmp-abc123",
+                                           gameData + "deeper/.WMG_USERD_1.tmp-abc123",
+                                           profiles + "/player1/GameData/.profile.json.tmp-x0Y1z2"};
+    std::filesystem::create_directories(gameData + "deeper");
     for (const std::string& f : stale)
         WriteFile(f, "half a save");
     for (const std::string& f : kept)
@@ -658,4 +702,233 @@ TEST(ConsoleSave, AProfileFolderThatGoesAwayIsNotMadeAgain) {
     EXPECT_NE(out.find("Cannot write the save file " + SavePath(profiles, 1) + ": No such file or directory"),
               std::string::npos)
         << out;
+}
+
+namespace {
+
+// The player's profile (grade 2) and learning log as an earlier run left
+// them, beside the good save.
+const char kProfile[] =
+    "{\"id\": 1, \"name\": \"Player 1\", \"grade\": 2, \"locale\": \"en-us\", \"badges\": [], \"milestones\": []}\n";
+const char kLogLine[] = "{\"tick\":0,\"type\":\"CTitleStart\",\"productId\":1}\n";
+
+void WritePlayer(const std::string& profiles) {
+    WriteGoodSave(profiles, 1);
+    WriteFile(profiles + "/player1/profile.json", kProfile);
+    WriteFile(profiles + "/player1/learning.log", kLogLine);
+}
+
+// Nothing the player had is lost: the save byte for byte, the grade, and the
+// log's old lines (a run may add to them).
+void ExpectPlayerKept(const std::string& profiles) {
+    EXPECT_EQ(Read(SavePath(profiles, 1)), WithCheckValue(GoldenBlock()));
+    EXPECT_EQ(ProfileGrade(profiles), 2);
+    EXPECT_EQ(ReadFile(profiles + "/player1/learning.log").compare(0, sizeof kLogLine - 1, kLogLine), 0);
+}
+
+}  // namespace
+
+// A lock file that cannot be opened for reading and writing (a folder or a
+// symbolic link in its place, a read-only file, another user's file as one
+// left by a run under sudo) never lets a console run unlocked. Two consoles
+// start on the folder, the second with another grade, as another user where
+// the file is closed to it: at most one runs, each refused one says why, and
+// no save, profile or log loses a byte. A folder or a link refuses both; a
+// file the second console may only read still takes its lock, so the second
+// is told the folder is in use.
+TEST(ConsoleSave, ALockFileThatCannotBeWrittenNeverLetsTwoConsolesRun) {
+    std::string why;
+    const std::string asOther = AsAnotherUser(&why);
+    const bool root = geteuid() == 0;
+    enum Kind { kFolder, kSymlink, kReadOnly, kOtherUsers };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* refusal;  // what a refused console says after the lock file's path; empty: in use
+    };
+    const Case cases[] = {{"a folder", kFolder, " is a folder, not a file"},
+                          {"a symbolic link", kSymlink, " is a symbolic link"},
+                          {"a read-only file", kReadOnly, ""},
+                          {"another user's file", kOtherUsers, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool closed = c.kind == kReadOnly || c.kind == kOtherUsers;  // the second console as another user
+        if (closed && asOther.empty()) {
+            printf("skipped the case \"%s\": %s\n", c.name, why.c_str());
+            continue;
+        }
+        if (c.kind == kOtherUsers && !root) {
+            printf("skipped the case \"%s\": only root can give a file to another user\n", c.name);
+            continue;
+        }
+        const std::string dir = MakeTempDir("odd-lock");
+        const std::string profiles = dir + "/profiles";
+        const std::string lock = profiles + "/.console.lock";
+        WritePlayer(profiles);
+        WriteFile(dir + "/elsewhere", "not a lock\n");
+        switch (c.kind) {
+        case kFolder:
+            std::filesystem::create_directories(lock + "/inside");
+            break;
+        case kSymlink:
+            std::filesystem::create_symlink(dir + "/elsewhere", lock);
+            break;
+        case kReadOnly:
+        case kOtherUsers:
+            WriteFile(lock, "");
+            break;
+        }
+        std::string prefix;
+        if (closed && root) {
+            ASSERT_EQ(chmod(std::filesystem::path(dir).parent_path().c_str(), 0711), 0);
+            ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+            ChownTree(profiles, 65534, 65534);
+            if (c.kind == kOtherUsers) {
+                ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
+            }
+            prefix = asOther;
+        }
+        if (closed) {
+            ASSERT_EQ(chmod(lock.c_str(), c.kind == kReadOnly ? 0444 : 0644), 0);
+        }
+
+        HeldConsole first(RunArgs(dir, "300", 2));
+        const bool firstRan = first.RunTo(100);
+        std::vector<std::string> args = RunArgs(dir, "200", 3);
+        std::string command = prefix + "'" CONSOLE_PATH "'";
+        for (const std::string& a : args)
+            command += " '" + a + "'";
+        ConsoleRun second = RunShell(command);
+        const int firstStatus = first.Finish();
+        const std::string firstOut = first.Output();
+        const bool secondRan = second.exitStatus == 0;
+        EXPECT_LE(int(firstRan) + int(secondRan), 1) << firstOut << "\n---\n" << second.output;
+        const std::pair<bool, std::string> runs[] = {{firstRan, firstOut}, {secondRan, second.output}};
+        const std::string refusal =
+            *c.refusal ? "console: cannot lock the profile folder " + profiles + "/: its lock file " + lock + c.refusal
+                       : "console: the profile folder " + profiles + "/ is in use by another console (process ";
+        for (const auto& r : runs) {
+            if (r.first)
+                continue;
+            EXPECT_NE(r.second.find(refusal), std::string::npos) << r.second;
+            EXPECT_NE(r.second.find("does not start"), std::string::npos) << r.second;
+            EXPECT_EQ(r.second.find("Check for Bonzels"), std::string::npos) << "its title never started";
+        }
+        if (firstRan) {
+            EXPECT_EQ(firstStatus, 0) << firstOut;
+        }
+        if (closed) {
+            EXPECT_TRUE(firstRan) << "the file it may write takes the lock: " << firstOut;
+        }
+        ExpectPlayerKept(profiles);
+        EXPECT_EQ(ReadFile(dir + "/elsewhere"), "not a lock\n");
+    }
+}
+
+// A lock file that is another name of the save (a hard link) is never
+// written: the console says so and does not start, and the save keeps every
+// byte.
+TEST(ConsoleSave, ALockFileLinkedToTheSaveLeavesTheSaveAsItIs) {
+    const std::string dir = MakeTempDir("linked-lock");
+    const std::string profiles = dir + "/profiles";
+    WritePlayer(profiles);
+    const std::string lock = profiles + "/.console.lock";
+    ASSERT_EQ(link(SavePath(profiles, 1).c_str(), lock.c_str()), 0);
+    ConsoleRun run = RunConsole(RunArgs(dir, "200", 3), {}, 60);
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    EXPECT_NE(run.output.find("console: cannot lock the profile folder " + profiles + "/: its lock file " + lock +
+                              " has 2 names"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Check for Bonzels"), std::string::npos) << run.output;
+    ExpectPlayerKept(profiles);
+}
+
+// A save damaged, kept aside and replaced by a first save, and that one
+// damaged too: the second damaged copy takes a new name, the first stays.
+TEST(ConsoleSave, TwoDamagedSavesInARowAreBothKept) {
+    const std::string dir = MakeTempDir("two-damages");
+    const std::string profiles = dir + "/profiles";
+    const std::string path = SavePath(profiles, 1);
+    Bytes first = WithCheckValue(GoldenBlock());
+    first[40] ^= 0x04;
+    Write(path, first);
+    ConsoleRun one = RunConsole(RunArgs(dir, "200", 2), {}, 60);
+    ASSERT_EQ(one.exitStatus, 0) << one.output;
+    Bytes second = Read(path);
+    ASSERT_EQ(second, FirstSave(2, 0x00));
+    second[0] ^= 0x01;
+    Write(path, second);
+    ConsoleRun two = RunConsole(RunArgs(dir, "200", 2), {}, 60);
+    ASSERT_EQ(two.exitStatus, 0) << two.output;
+    EXPECT_EQ(Read(path + ".bad"), first);
+    EXPECT_EQ(Read(path + ".bad.2"), second);
+    EXPECT_EQ(Read(path), FirstSave(2, 0x00));
+    EXPECT_NE(two.output.find("Save file " + path + " refused (" + CheckValueReason(second) + "): kept as " + path +
+                              ".bad.2\n"),
+              std::string::npos)
+        << two.output;
+}
+
+// The profile folder's path leads somewhere else in the middle of the run
+// (the folder moved away and another of the same name made, as when a disk
+// is taken away and its empty mount point is left): the console says so
+// once and writes nothing into the new folder.
+TEST(ConsoleSave, AProfileFolderReplacedByAnotherIsNotWrittenInto) {
+    const std::string dir = MakeTempDir("replaced");
+    const std::string profiles = dir + "/profiles";
+    WritePlayer(profiles);
+    std::filesystem::create_directories(dir + "/platform");
+    HeldConsole console({"--headless", "--frames", "300", "--player", "1", "--grade", "3", "--profile-dir", profiles,
+                         "--platform-dir", dir + "/platform", BRINEHOLD_TITLE_DIR});
+    ASSERT_TRUE(console.RunTo(100)) << console.Output();
+    std::filesystem::rename(profiles, dir + "/moved");
+    std::filesystem::create_directories(profiles);
+    EXPECT_EQ(console.Finish(), 0) << console.Output();
+    const std::string out = console.Output();
+    EXPECT_TRUE(std::filesystem::is_empty(profiles)) << out;
+    EXPECT_EQ(Occurrences(out, "console: the profile folder " + profiles + "/ "), 1u) << out;
+    EXPECT_NE(out.find("console: the profile folder " + profiles + "/ is not the folder this run started on"),
+              std::string::npos)
+        << out;
+}
+
+// A --profile-dir that does not exist yet is made, and said once; one whose
+// parent folder does not exist (a mistyped path) is not made at all, and the
+// console does not start. Without --profile-dir the default folder is made
+// with its parents, as on a first run.
+TEST(ConsoleSave, ANewProfileFolderIsToldAndOneWithoutItsParentRefused) {
+    const std::string dir = MakeTempDir("new-profiles");
+    std::filesystem::create_directories(dir + "/platform");
+    auto run = [&](const std::string& profiles, const std::map<std::string, std::string>& env = {}) {
+        std::vector<std::string> args = {"--headless", "--frames", "60", "--platform-dir", dir + "/platform"};
+        if (!profiles.empty())
+            args.insert(args.end(), {"--profile-dir", profiles});
+        args.push_back(BRINEHOLD_TITLE_DIR);
+        return RunConsole(args, env, 60);
+    };
+    const std::string fresh = dir + "/fresh";
+    ConsoleRun made = run(fresh);
+    EXPECT_EQ(made.exitStatus, 0) << made.output;
+    EXPECT_EQ(Occurrences(made.output, "console: new profile folder " + fresh + "/\n"), 1u) << made.output;
+    EXPECT_TRUE(std::filesystem::is_directory(fresh + "/player1"));
+
+    ConsoleRun again = run(fresh);
+    EXPECT_EQ(again.exitStatus, 0) << again.output;
+    EXPECT_EQ(again.output.find("new profile folder"), std::string::npos) << again.output;
+
+    const std::string mistyped = dir + "/no-such-folder/profiles";
+    ConsoleRun refused = run(mistyped);
+    EXPECT_EQ(refused.exitStatus, 1) << refused.output;
+    EXPECT_NE(refused.output.find("console: the profile folder " + mistyped + "/ (--profile-dir) is not made: " + dir +
+                                  "/no-such-folder/ does not exist"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.output.find("Check for Bonzels"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/no-such-folder"));
+
+    const std::string home = dir + "/home/a/b";
+    ConsoleRun byDefault = run("", {{"XDG_DATA_HOME", home}});
+    EXPECT_EQ(byDefault.exitStatus, 0) << byDefault.output;
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/brinehold-console/profiles/player1")) << byDefault.output;
 }

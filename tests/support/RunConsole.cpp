@@ -58,6 +58,13 @@ ConsoleRun RunShell(const std::string& command) {
     return run;
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); !part.empty() && at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 namespace {
 
 // Every folder a test program makes lies inside one root folder, made as the

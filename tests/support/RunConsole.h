@@ -22,6 +22,10 @@ ConsoleRun RunConsole(const std::vector<std::string>& args, const std::map<std::
 // Runs a shell command line, its standard error joined to its output.
 ConsoleRun RunShell(const std::string& command);
 
+// How often part stands in text (a console's output): a message said once
+// stands once.
+size_t Occurrences(const std::string& text, const std::string& part);
+
 // A fresh empty folder under the test's temporary directory.
 std::string MakeTempDir(const std::string& tag);
 
