@@ -194,8 +194,8 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
         for (int i = 0; i < p.count; ++i) {
             if (p.kind == Prim::Ticks) {
                 const double off = (i - (p.count - 1) / 2.0) * 6;
-                const P c0 = {m.x + u.x * off - n.x * 7, m.y + u.y * off - n.y * 7};
-                const P c1 = {m.x + u.x * off + n.x * 7, m.y + u.y * off + n.y * 7};
+                const P c0 = {m.x + u.x * off - n.x * 5, m.y + u.y * off - n.y * 5};
+                const P c1 = {m.x + u.x * off + n.x * 5, m.y + u.y * off + n.y * 5};
                 Line(img, c0, c1, 1, kInk);
             } else {
                 const double off = (i - (p.count - 1) / 2.0) * 8;
@@ -998,8 +998,8 @@ Model ShapeModel(bool) {
     return FlatOverSolid(
         {Regular(3, {28, 38}, 24), Box(62, 16, 38, 38), Regular(6, {132, 35}, 22, 30), Regular(8, {182, 35}, 22, 22.5)},
         {"a triangle", "a square", "a hexagon", "an octagon"}, {"equilateral", "square", "regular 6", "regular 8"},
-        {Drawn(BoxSolid(6, 114, 26, 26, 26)), SphereModel({70, 116}, 20), ConeModel({112, 84}, 19, 52),
-         CylinderModel({152, 94}, 17, 40), Drawn(TriangularPrism(176, 104, 24, 26, 14))},
+        {Drawn(BoxSolid(6, 114, 24, 24, 24)), SphereModel({68, 118}, 17), ConeModel({108, 84}, 17, 52),
+         CylinderModel({148, 94}, 16, 40), Drawn(TriangularPrism(172, 100, 28, 30, 16))},
         {"a cube", "a sphere", "a cone", "a cylinder", "a triangular prism"});
 }
 Model FlatAndSolidModel(bool) {
@@ -1007,8 +1007,8 @@ Model FlatAndSolidModel(bool) {
                           Regular(3, {186, 40}, 22)},
                          {"a circle", "a rectangle", "a hexagon", "a triangle"},
                          {"circle", "rectangle", "regular 6", "equilateral"},
-                         {ConeModel({30, 84}, 20, 50), Drawn(TriangularPrism(62, 96, 36, 32, 22)),
-                          Drawn(RegularPrism(6, {140, 112}, 20, 14, -9)), Drawn(BoxSolid(176, 108, 22, 22, 22))},
+                         {ConeModel({28, 84}, 19, 50), Drawn(TriangularPrism(56, 102, 36, 32, 18)),
+                          Drawn(RegularPrism(6, {132, 116}, 18, 12, -8)), Drawn(BoxSolid(172, 108, 24, 24, 24))},
                          {"a cone", "a triangular prism", "a hexagonal prism", "a cube"});
 }
 std::string BoxWord(bool uk) { return uk ? "cuboid" : "rectangular prism"; }
@@ -1162,6 +1162,8 @@ Model PyramidBaseModel(bool) {
     sides.parts.assign(m.groups[0].parts.begin() + 1, m.groups[0].parts.end());
     m.groups[0].heading = "the square base";
     m.groups[0].parts.resize(1);
+    const std::vector<Prim> base = BaseFace(PyramidSolid());
+    m.groups[0].parts[0].insert(m.groups[0].parts[0].end(), base.begin(), base.end());
     m.groups.insert(m.groups.begin() + 1, sides);
     Model edges = SolidModel(PyramidSolid(), false, true, true);
     for (const Group& g : edges.groups)
