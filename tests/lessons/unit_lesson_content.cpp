@@ -248,6 +248,17 @@ std::vector<FileFrame> LessonFile(const std::string& folder) {
     return out;
 }
 
+// A picture of a generated lesson, decoded; empty (no width) when it cannot
+// be read.
+DataGen::RgbaImage LessonPicture(const std::string& folder, const std::string& name) {
+    DataGen::Bytes png;
+    DataGen::RgbaImage img;
+    if (!DataGen::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + name, png) ||
+        !DataGen::DecodePng(png, img).empty())
+        return DataGen::RgbaImage();
+    return img;
+}
+
 // The words of a sentence, lower case, split at anything but letters and
 // hyphens.
 std::vector<std::string> Words(const std::string& text) {
@@ -344,10 +355,8 @@ TEST_F(LessonContent, EveryNamedFlatShapeIsWhatItsNameSaysAndIsDrawn) {
     std::set<std::string> kinds;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        DataGen::RgbaImage base;
-        DataGen::Bytes png;
-        ASSERT_TRUE(DataGen::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/base.png", png));
-        ASSERT_EQ(DataGen::DecodePng(png, base), "");
+        const DataGen::RgbaImage base = LessonPicture(folder, "base.png");
+        ASSERT_GT(base.width, 0) << folder;
         for (const json& s : l["shapes"]) {
             const std::string kind = s["kind"];
             const Poly p = PolyOf(s["points"]);
@@ -554,12 +563,8 @@ TEST_F(LessonContent, FacesCountedOnANetAreLitOnTheirSolidToo) {
             const std::string label = pic["label"];
             if (label.size() < 5 || label.compare(label.size() - 5, 5, "faces") != 0)
                 continue;
-            DataGen::Bytes png;
-            DataGen::RgbaImage img;
-            ASSERT_TRUE(DataGen::ReadFile(
-                std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + pic["url"].get<std::string>(),
-                png));
-            ASSERT_EQ(DataGen::DecodePng(png, img), "");
+            const DataGen::RgbaImage img = LessonPicture(folder, pic["url"]);
+            ASSERT_GT(img.width, 0) << folder << " " << pic["url"];
             int away = 0;
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x)
@@ -915,12 +920,8 @@ TEST_F(LessonContent, ACylindersLitCurvedSurfaceLeavesItsTopCircleAlone) {
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
         const auto load = [&](const json& picture) {
-            DataGen::Bytes png;
-            DataGen::RgbaImage img;
-            EXPECT_TRUE(DataGen::ReadFile(
-                std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + picture["url"].get<std::string>(),
-                png));
-            EXPECT_EQ(DataGen::DecodePng(png, img), "");
+            const DataGen::RgbaImage img = LessonPicture(folder, picture["url"]);
+            EXPECT_GT(img.width, 0) << folder << " " << picture["url"];
             return img;
         };
         const auto orange = [](const DataGen::RgbaImage& img, int x, int y) {
@@ -1112,12 +1113,9 @@ TEST_F(LessonContent, EqualSideTicksAndParallelArrowsAreWideAndStayInk) {
         }
         if (listed.empty())
             continue;
-        const std::string art = std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/";
         const auto load = [&](const std::string& name) {
-            DataGen::Bytes png;
-            DataGen::RgbaImage img;
-            EXPECT_TRUE(DataGen::ReadFile(art + name, png)) << art + name;
-            EXPECT_EQ(DataGen::DecodePng(png, img), "");
+            const DataGen::RgbaImage img = LessonPicture(folder, name);
+            EXPECT_GT(img.width, 0) << folder << " " << name;
             return img;
         };
         const DataGen::RgbaImage base = load("base.png");
@@ -1173,15 +1171,12 @@ TEST_F(LessonContent, EqualSideTicksAndParallelArrowsAreWideAndStayInk) {
 TEST_F(LessonContent, NothingIsDrawnWithinTwoPixelsOfThePicturesEdge) {
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        const std::string art = std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/";
         std::vector<std::string> names = {"base.png"};
         for (const json& p : l["pictures"])
             names.push_back(p["url"]);
         for (const std::string& name : names) {
-            DataGen::Bytes png;
-            DataGen::RgbaImage img;
-            ASSERT_TRUE(DataGen::ReadFile(art + name, png)) << art + name;
-            ASSERT_EQ(DataGen::DecodePng(png, img), "");
+            const DataGen::RgbaImage img = LessonPicture(folder, name);
+            ASSERT_GT(img.width, 0) << folder << " " << name;
             int near = 0;
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x) {

@@ -292,6 +292,12 @@ void AddShown(Model& m, const Model& other, const std::string& label) {
     m.solids.insert(m.solids.end(), other.solids.begin(), other.solids.end());
 }
 
+// Draws another shape in a lesson without any of its groups.
+void AddDrawing(Model& m, Model other) {
+    other.groups.clear();
+    Add(m, other);
+}
+
 P Unit(P from, P to) {
     const double len = std::hypot(to.x - from.x, to.y - from.y);
     return {(to.x - from.x) / len, (to.y - from.y) / len};
@@ -384,12 +390,6 @@ struct Solid {
     std::vector<std::vector<P>> sight;  // every face in sight, as drawn
     std::vector<P> base;                // the face it stands on, as drawn (in sight or not)
 };
-
-// Draws another shape in a lesson without any of its groups.
-void AddDrawing(Model& m, Model other) {
-    other.groups.clear();
-    Add(m, other);
-}
 
 // Pictures made of one solid's parts, each lit whole: a sentence that names
 // several kinds of part lights one kind a frame, never faces together with
@@ -507,9 +507,8 @@ Solid BoxSolid(double x, double y, double w, double h, double d, double netX = 0
 // The base is drawn with its depth going up and right, far enough that the
 // hidden back edge to the apex stays clear of the front one; the apex stands
 // right over the base's centre, so the drawn height from that centre to the
-// apex is the true one.
-// A small pyramid is drawn with a deeper base (tilt), so that its base
-// shows as more than a line.
+// apex is the true one. A small pyramid's base is drawn deeper (tilt), so
+// that it shows as more than a line.
 Solid SquarePyramid(double x, double y, double w, double h, double netX = 0, double netY = 0, double netS = 0,
                     double tilt = 0.2) {
     Solid s;
@@ -818,16 +817,13 @@ Model ParallelogramModel(bool) {
     MarkEqualSides(m, rhombus, {1, 1, 1, 1});
     MarkKite(m, kite);
     RightAngles(m, rect);
-    std::vector<Prim> squareCorners = CornerDots(rect);
-    for (size_t i = 0; i < 4; ++i)
-        squareCorners.push_back(RightAngleAt(rect, i));
     m.groups = {ParallelSides(q),
                 {"a rhombus", {{Area(rhombus), Outline(rhombus)}}, true, "rhombus"},
                 {"a rectangle", {{Area(rect), Outline(rect)}}, true, "rectangle"},
                 {"a kite, not a parallelogram", {{Area(kite), Outline(kite)}}, true, "kite"},
                 Whole("parallelogram", q),
                 Shown("rhombus sides", SideSegs(rhombus)),
-                Shown("rectangle corners", squareCorners),
+                Shown("rectangle corners", Joined(Corners(rect, true).parts)),
                 Shown("kite sides", SideSegs(kite))};
     m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"rectangle", rect}, {"kite", kite}};
     return m;
