@@ -248,6 +248,15 @@ std::vector<FileFrame> LessonFile(const std::string& folder) {
     return out;
 }
 
+// A lesson folder's id and name, the British copy's as its plain one's:
+// "1.2.1-Faces".
+std::string LessonKey(const std::string& folder) {
+    std::string key = folder.substr(folder.find("GEO.") + 4);
+    if (key.size() > 3 && key.compare(key.size() - 3, 3, "_UK") == 0)
+        key.resize(key.size() - 3);
+    return key;
+}
+
 // A picture of a generated lesson, decoded; empty (no width) when it cannot
 // be read.
 DataGen::RgbaImage LessonPicture(const std::string& folder, const std::string& name) {
@@ -1011,10 +1020,7 @@ TEST_F(LessonContent, EveryShapeAnOpeningQuestionAsksToPickIsLitAlone) {
     size_t seen = 0;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        std::string key = folder.substr(folder.find("GEO.") + 4);
-        if (key.size() > 3 && key.compare(key.size() - 3, 3, "_UK") == 0)
-            key.resize(key.size() - 3);
-        const auto it = picks.find(key);
+        const auto it = picks.find(LessonKey(folder));
         if (it == picks.end())
             continue;
         ++seen;
@@ -1339,10 +1345,7 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
     size_t seen = 0;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        const size_t dot = folder.find("GEO.");
-        std::string key = folder.substr(dot + 4);
-        if (key.size() > 3 && key.compare(key.size() - 3, 3, "_UK") == 0)
-            key.resize(key.size() - 3);
+        const std::string key = LessonKey(folder);
         const auto it = terms.find(key);
         if (it == terms.end())
             continue;
