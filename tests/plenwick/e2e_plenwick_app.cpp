@@ -367,7 +367,7 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
         {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 118, 80, 184, 146, 4, "sides_corners_square_four.png", {}},
         // The prism's third face, its right side: lit on the prism and on its
         // net, nowhere else.
-        {"G.3.2.3", "3.2.3-Faces_Corners", "TUT_GEO.3.2.3-Faces_Corners_04.ogg", 46, 70, 201, 140, 3, "faces_corners_prism_faces_three.png", {{76, 105}, {187, 99}}},
+        {"G.3.2.3", "3.2.3-Faces_Corners", "TUT_GEO.3.2.3-Faces_Corners_04.ogg", 46, 70, 197, 140, 3, "faces_corners_prism_faces_three.png", {{76, 105}, {183, 99}}},
         // The kite, lit apart from the parallelograms.
         {"G.2.1.3", "2.1.3-Parallelogram", "TUT_GEO.2.1.3-Parallelogram_05.ogg", 156, 140, 208, 204, 1, "parallelogram_kite.png", {{182, 165}, {0, 0}}},
         // clang-format on

@@ -1056,19 +1056,20 @@ Model CubeFacesModel(bool uk) {
     m.groups.push_back(Shown("five-sided prism faces", FacesInSight(five)));
     return m;
 }
-// A triangular prism and its net, its parts counted; below them a
-// rectangular prism, a pentagonal prism with its hidden edges dashed, a
-// hexagonal prism and a cylinder, each lit by the parts a sentence names.
+// A triangular prism and its net, its parts counted, and a cylinder; below
+// them a rectangular prism, a pentagonal and a hexagonal prism with their
+// hidden edges dashed, whose corners and edges are said, each lit by the
+// parts a sentence names.
 Model FacesCornersModel(bool) {
-    const Solid prism = TriangularPrism(6, 26, 60, 52, 44, 110, 4, 0.45);
+    const Solid prism = TriangularPrism(6, 26, 60, 52, 44, 106, 4, 0.45);
     Model m;
     Add(m, SolidModel(prism, true, true, true), "prism ");
     const std::vector<std::vector<Prim>> faces = m.groups[0].parts;
     m.groups.push_back(Shown("triangular prism", Drawn(prism).base));
     m.groups.push_back(Shown("prism end faces", Joined({faces[3], faces[4]})));
     m.groups.push_back(Shown("prism side faces", Joined({faces[0], faces[1], faces[2]})));
-    const Solid box = BoxSolid(6, 108, 44, 28, 22), five = RegularPrism(5, {90, 118}, 18, 12, -8, true),
-                six = RegularPrism(6, {146, 118}, 18, 12, -8);
+    const Solid box = BoxSolid(6, 108, 44, 28, 22), five = RegularPrism(5, {94, 118}, 22, 14, -9, true),
+                six = RegularPrism(6, {158, 116}, 24, 16, -10, true);
     Add(m, Drawn(box));
     Add(m, Drawn(five));
     Add(m, Drawn(six));
@@ -1077,7 +1078,7 @@ Model FacesCornersModel(bool) {
     m.groups.push_back(Shown("pentagonal prism vertices", CornerDots(five)));
     m.groups.push_back(Shown("hexagonal prism faces", FacesInSight(six)));
     m.groups.push_back(Shown("hexagonal prism edges", EdgeLines(six)));
-    const Model cylinder = CylinderModel({194, 98}, 12, 36);
+    const Model cylinder = CylinderModel({202, 12}, 9, 40);
     AddDrawing(m, cylinder);
     m.groups.push_back(Shown("cylinder faces", FlatCircles(cylinder)));
     return m;
