@@ -9,6 +9,9 @@
 //                                                    numbered (for tests only)
 //   datagen --sheet DIR [TITLE_DIR]                   contact sheets of the
 //       animations of TITLE_DIR, or of freshly drawn ones written to DIR/.sprites/
+//   datagen --lesson-sheets DIR TITLE_DIR [PART]      one contact sheet a lesson
+//       of TITLE_DIR: its frames as the player shows them (PART: only the
+//       lessons whose folder names hold it)
 //
 // The platform folder defaults to "platform/" beside the title folder, where
 // the console looks for it when it runs from the build.
@@ -61,12 +64,14 @@ const Unit kUnits[] = {
 const char kUsage[] =
     "usage: datagen [--check | --tagged] [--platform-dir DIR] TITLE_DIR\n"
     "       datagen --sheet DIR [TITLE_DIR]\n"
+    "       datagen --lesson-sheets DIR TITLE_DIR [PART]\n"
     "       datagen --lesson-facts\n"
     "       datagen --song-facts\n"
     "  writes the sample data into TITLE_DIR (and the platform's sounds into DIR,\n"
     "  by default TITLE_DIR/../platform/); with --check, validates them instead;\n"
     "  with --tagged, writes them with every sprite frame numbered, for tests;\n"
-    "  with --sheet, writes a contact sheet of every animation into DIR\n";
+    "  with --sheet, writes a contact sheet of every animation into DIR;\n"
+    "  with --lesson-sheets, one of every lesson's frames into DIR\n";
 
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/')
@@ -93,6 +98,9 @@ int main(int argc, char** argv) {
             tagged = true;
         } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
             sheetDir = WithSlash(argv[++i]);
+        } else if (std::strcmp(argv[i], "--lesson-sheets") == 0 && i + 2 < argc) {
+            const std::string only = i + 3 < argc ? argv[i + 3] : "";
+            return DataGen::WriteLessonSheets(WithSlash(argv[i + 2]), WithSlash(argv[i + 1]), only);
         } else if (std::strcmp(argv[i], "--platform-dir") == 0 && i + 1 < argc) {
             platformDir = argv[++i];
         } else if (std::strcmp(argv[i], "--lesson-facts") == 0) {

@@ -248,6 +248,26 @@ std::vector<FileFrame> LessonFile(const std::string& folder) {
     return out;
 }
 
+// A lesson folder's id and name, the British copy's as its plain one's:
+// "1.2.1-Faces".
+std::string LessonKey(const std::string& folder) {
+    std::string key = folder.substr(folder.find("GEO.") + 4);
+    if (key.size() > 3 && key.compare(key.size() - 3, 3, "_UK") == 0)
+        key.resize(key.size() - 3);
+    return key;
+}
+
+// A picture of a generated lesson, decoded; empty (no width) when it cannot
+// be read.
+DataGen::RgbaImage LessonPicture(const std::string& folder, const std::string& name) {
+    DataGen::Bytes png;
+    DataGen::RgbaImage img;
+    if (!DataGen::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + name, png) ||
+        !DataGen::DecodePng(png, img).empty())
+        return DataGen::RgbaImage();
+    return img;
+}
+
 // The words of a sentence, lower case, split at anything but letters and
 // hyphens.
 std::vector<std::string> Words(const std::string& text) {
@@ -279,6 +299,24 @@ bool Names(const std::string& sentence, const std::string& label) {
             return false;
     }
     return true;
+}
+
+// The whole sentence a frame's clip belongs to: a clip that ends at a comma
+// goes on in the next one.
+std::string SentenceOf(const json& frames, size_t i) {
+    const auto goesOn = [&](size_t k) {
+        const std::string w = frames[k]["words"];
+        return !w.empty() && w.back() == ',';
+    };
+    size_t first = i, last = i;
+    while (first > 1 && frames[first - 1]["section"] == frames[i]["section"] && goesOn(first - 1))
+        --first;
+    while (last + 1 < frames.size() && goesOn(last))
+        ++last;
+    std::string out;
+    for (size_t k = first; k <= last; ++k)
+        out += (out.empty() ? "" : " ") + frames[k]["words"].get<std::string>();
+    return out;
 }
 
 const char* const kNumberWords[] = {"zero",  "one",   "two",  "three", "four",   "five",  "six",
@@ -326,10 +364,8 @@ TEST_F(LessonContent, EveryNamedFlatShapeIsWhatItsNameSaysAndIsDrawn) {
     std::set<std::string> kinds;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        DataGen::RgbaImage base;
-        DataGen::Bytes png;
-        ASSERT_TRUE(DataGen::ReadFile(std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/base.png", png));
-        ASSERT_EQ(DataGen::DecodePng(png, base), "");
+        const DataGen::RgbaImage base = LessonPicture(folder, "base.png");
+        ASSERT_GT(base.width, 0) << folder;
         for (const json& s : l["shapes"]) {
             const std::string kind = s["kind"];
             const Poly p = PolyOf(s["points"]);
@@ -470,7 +506,7 @@ TEST_F(LessonContent, EveryCubeIsTrueAndItsNetSixEqualSquares) {
                     << folder << ": a cube of " << w << " x " << h << " x " << d;
             } else if (solid == "cuboid") {
                 EXPECT_TRUE(all.find("rectangular prism") != std::string::npos ||
-                            all.find("cuboid") != std::string::npos)
+                            all.find("cuboid") != std::string::npos || all.find("box") != std::string::npos)
                     << folder << ": a " << w << " x " << h << " x " << d << " box that the lesson never calls a cuboid";
             }
             if (solid != "cube" || !b.contains("faces"))
@@ -536,12 +572,8 @@ TEST_F(LessonContent, FacesCountedOnANetAreLitOnTheirSolidToo) {
             const std::string label = pic["label"];
             if (label.size() < 5 || label.compare(label.size() - 5, 5, "faces") != 0)
                 continue;
-            DataGen::Bytes png;
-            DataGen::RgbaImage img;
-            ASSERT_TRUE(DataGen::ReadFile(
-                std::string(BRINEHOLD_TITLE_DIR) + "Tutorials/Art/" + folder + "/" + pic["url"].get<std::string>(),
-                png));
-            ASSERT_EQ(DataGen::DecodePng(png, img), "");
+            const DataGen::RgbaImage img = LessonPicture(folder, pic["url"]);
+            ASSERT_GT(img.width, 0) << folder << " " << pic["url"];
             int away = 0;
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x)
@@ -600,13 +632,567 @@ TEST_F(LessonContent, EachFrameLightsWhatItsSentenceNames) {
                     EXPECT_TRUE(Names(heading, n)) << where << ": \"" << heading << "\" does not name " << n;
             } else {
                 EXPECT_EQ(tally, 0u) << where << ": a tally outside a count";
+                // A phrase of a broken sentence may name what the sentence
+                // spoke of before it ("A cube has six faces, | twelve edges").
+                const std::string sentence = SentenceOf(l["frames"], i);
                 for (const std::string& n : names)
-                    EXPECT_TRUE(Names(words, n)) << where << ": \"" << words << "\" does not name " << n;
+                    EXPECT_TRUE(Names(sentence, n)) << where << ": \"" << sentence << "\" does not name " << n;
             }
             ++checked;
         }
     }
     EXPECT_GT(checked, 500);
+}
+
+// ---- What a frame names and lights -----------------------------------------------------
+
+// The names this file reads shapes, solids and their parts by. A solid
+// called two ways is read under one name; a part phrase or word gives its
+// kind: faces (flat faces, bases, flat circles), the curved surface, edges
+// (and a flat shape's sides), corners (vertices, points, angles) or a net.
+// clang-format off
+const std::pair<const char*, const char*> kSolidNames[] = {
+    {"square-based pyramid", "pyramid"}, {"rectangular prism", "rectangular prism"}, {"cuboid", "rectangular prism"},
+    {"box", "rectangular prism"}, {"triangular prism", "triangular prism"}, {"pentagonal prism", "pentagonal prism"},
+    {"five-sided prism", "pentagonal prism"}, {"hexagonal prism", "hexagonal prism"}, {"six-sided prism", "hexagonal prism"},
+    {"triangular pyramid", "triangular pyramid"}, {"triangle pyramid", "triangular pyramid"}, {"tetrahedron", "triangular pyramid"},
+    {"prism", "prism"}, {"pyramid", "pyramid"}, {"cube", "cube"}, {"cylinder", "cylinder"}, {"cone", "cone"}, {"sphere", "sphere"},
+};
+const char* const kShapeNames[] = {
+    "right-angled triangle", "triangle", "square", "rectangle", "circle", "oval", "pentagon", "hexagon", "heptagon",
+    "octagon", "parallelogram", "rhombus", "kite", "quadrilateral", "polygon",
+};
+const std::pair<const char*, const char*> kPartPhrases[] = {
+    {"curved surface", "curved surface"}, {"curved line", "edges"}, {"flat circle", "faces"}, {"flat face", "faces"},
+    {"end face", "faces"}, {"side face", "faces"}, {"right angle", "corners"}, {"square corner", "corners"},
+};
+const std::pair<const char*, const char*> kPartWords[] = {
+    {"face", "faces"}, {"base", "faces"}, {"end", "faces"}, {"surface", "curved surface"}, {"edge", "edges"},
+    {"side", "edges"}, {"line", "edges"}, {"corner", "corners"}, {"vertex", "corners"}, {"point", "corners"},
+    {"angle", "corners"}, {"net", "net"},
+};
+// clang-format on
+
+std::string Singular(const std::string& w) {
+    if (w == "vertices")
+        return "vertex";
+    if (w.size() > 4 && w.compare(w.size() - 4, 4, "uses") == 0)
+        return w.substr(0, w.size() - 2);  // rhombuses
+    if (w.size() > 3 && w.back() == 's' && w[w.size() - 2] != 's' && w[w.size() - 2] != 'u')
+        return w.substr(0, w.size() - 1);
+    return w;
+}
+
+// The words of a text, lower case, with a possessive "'s" as a word of its own.
+std::vector<std::string> Tokens(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))) : ' ';
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '-') {
+            cur += c;
+            continue;
+        }
+        if (!cur.empty())
+            out.push_back(cur);
+        cur.clear();
+        if (c == '\'' && i + 1 < text.size() && text[i + 1] == 's') {
+            out.push_back("'s");
+            ++i;
+        }
+    }
+    return out;
+}
+
+struct Term {
+    enum Kind { Shape, Solid, Part } kind;
+    std::string name;  // a solid's one name, a shape's, a part's word
+    std::string part;  // a part's kind
+    size_t at, words;  // where it stands among the text's tokens
+};
+
+std::vector<Term> TermsOf(const std::vector<std::string>& tokens) {
+    std::vector<std::string> one;
+    for (const std::string& t : tokens)
+        one.push_back(Singular(t));
+    const auto singular = [](const std::string& phrase) {
+        std::string out;
+        for (const std::string& w : Tokens(phrase))
+            out += (out.empty() ? "" : " ") + Singular(w);
+        return out;
+    };
+    std::vector<Term> out;
+    for (size_t i = 0; i < tokens.size();) {
+        bool found = false;
+        for (size_t len = 3; len >= 1 && !found; --len) {
+            if (i + len > tokens.size())
+                continue;
+            std::string phrase;
+            for (size_t k = i; k < i + len; ++k)
+                phrase += (k > i ? " " : "") + one[k];
+            for (const auto& s : kSolidNames)
+                if (!found && phrase == singular(s.first))
+                    out.push_back({Term::Solid, s.second, "", i, len}), found = true;
+            for (const char* s : kShapeNames)
+                if (!found && phrase == singular(s))
+                    out.push_back({Term::Shape, s, "", i, len}), found = true;
+            for (const auto& p : kPartPhrases)
+                if (!found && phrase == p.first)
+                    out.push_back({Term::Part, p.first, p.second, i, len}), found = true;
+            for (const auto& p : kPartWords)
+                if (!found && len == 1 && phrase == p.first)
+                    out.push_back({Term::Part, p.first, p.second, i, len}), found = true;
+            if (found)
+                i += len;
+        }
+        if (!found)
+            ++i;
+    }
+    return out;
+}
+
+// What a frame's words name that its pictures must show: every shape, solid
+// and part said, but a flat shape's sides (said in definitions, "a closed
+// shape with straight sides"), what is said not to be there ("no edges",
+// "not a circle", "neither is"), another name ("or cuboid"), a likeness
+// ("like a shoe box"), whose part it is ("the cylinder's base", "the side of
+// an end") and what a shape already named is called ("a rhombus is a
+// parallelogram").
+std::vector<Term> MustShow(const std::string& words) {
+    const std::vector<std::string> t = Tokens(words);
+    const std::vector<Term> terms = TermsOf(t);
+    std::vector<Term> out;
+    for (size_t n = 0; n < terms.size(); ++n) {
+        const Term& term = terms[n];
+        const std::vector<std::string> before(t.begin() + static_cast<long>(term.at < 3 ? 0 : term.at - 3),
+                                              t.begin() + static_cast<long>(term.at));
+        const auto has = [&](const char* w) { return std::find(before.begin(), before.end(), w) != before.end(); };
+        const std::string last = before.empty() ? "" : before.back();
+        const std::string second = before.size() < 2 ? "" : before[before.size() - 2];
+        const bool negated = has("no") || has("not") || has("neither") || has("none") || has("nothing");
+        const bool otherName = last == "or" || has("like") || (second == "of" && (last == "a" || last == "an"));
+        const bool owner = term.at + term.words < t.size() && t[term.at + term.words] == "'s";
+        const bool called = n > 0 && (last == "is" || last == "are" ||
+                                      ((second == "is" || second == "are") && (last == "a" || last == "an")));
+        if ((term.kind == Term::Part && term.name == "side") || negated || otherName || owner || called)
+            continue;
+        out.push_back(term);
+    }
+    return out;
+}
+
+// The kind of part a picture's label names, or "whole" for a shape or solid.
+std::string KindOf(const std::string& label) {
+    std::string kind = "whole";
+    for (const Term& t : TermsOf(Tokens(label)))
+        if (t.kind == Term::Part)
+            kind = t.part;
+    return kind;
+}
+
+// Whether the lit pictures show a term: a part by its word (corners, vertices,
+// points and angles for each other), a shape or solid by its name, or a
+// lesson's own parts, named by no shape, the shape of its title.
+bool Shows(const Term& term, const std::set<std::string>& lit, const std::string& title) {
+    const std::set<std::string> corner = {"corner", "vertex", "point", "angle"};
+    const std::string head = Tokens(term.name).back();
+    for (const std::string& label : lit) {
+        const std::vector<std::string> tokens = Tokens(label);
+        const std::vector<Term> terms = TermsOf(tokens);
+        if (term.kind == Term::Part) {
+            for (const std::string& w : tokens)
+                if (Singular(w) == head || (corner.count(head) && corner.count(Singular(w))))
+                    return true;
+            continue;
+        }
+        std::vector<std::string> names;
+        bool part = false;
+        for (const Term& t : terms) {
+            if (t.kind == Term::Part)
+                part = true;
+            else
+                names.push_back(t.name);
+        }
+        if (names.empty() && part)
+            for (const Term& t : TermsOf(Tokens(title)))
+                if (t.kind != Term::Part)
+                    names.push_back(t.name);
+        for (const std::string& n : names)
+            if (n.find(term.name) != std::string::npos)
+                return true;
+    }
+    return false;
+}
+
+std::set<std::string> LitLabels(const json& lesson, const json& frame) {
+    std::map<std::string, std::string> labelOf;
+    for (const json& p : lesson["pictures"])
+        labelOf[p["url"]] = p["label"];
+    std::set<std::string> lit;
+    for (const json& u : frame["lit"])
+        lit.insert(labelOf[u.get<std::string>()]);
+    return lit;
+}
+
+// The reading itself, on sentences whose lighting a teacher would and would
+// not sign.
+TEST(LessonReading, TellsWhatAFrameMustShow) {
+    const struct {
+        const char* title;
+        const char* words;
+        std::vector<std::string> lit;
+        bool shown;
+    } cases[] = {
+        {"Cone", "This is a cone.", {}, false},
+        {"Cone", "This is a cone.", {"cone"}, true},
+        {"Cone", "A cone has one flat circle,", {"flat circle"}, true},
+        {"Cone", "The point is called its vertex.", {"point"}, true},
+        {"Faces", "A cylinder has two flat faces, and its base is a circle.", {"cylinder"}, false},
+        {"Faces", "The cylinder's base is a circle.", {"circle base"}, true},
+        {"Prism", "Two are triangles and three are rectangles.", {}, false},
+        {"Prism", "Two are triangles,", {"triangles"}, true},
+        {"Faces, edges, corners", "Every prism has two end faces,", {"end faces"}, false},
+        {"Faces, edges, corners", "Every prism has two end faces,", {"prism end faces"}, true},
+        {"Sphere", "It has no flat faces, no edges and no vertices.", {}, true},
+        {"Parallelogram", "A rhombus is a parallelogram,", {"rhombus"}, true},
+        {"Parallelogram", "A kite is not a parallelogram.", {"kite"}, true},
+        {"Cuboid", "It looks like a shoe box.", {}, true},
+        {"Polygons", "A polygon is a closed shape with straight sides.", {"polygon"}, true},
+        {"Quadrilaterals", "A shape with three or five sides is not a quadrilateral.", {"three or five sides"}, true},
+        {"Quadrilaterals", "so neither is a quadrilateral.", {"triangle", "pentagon"}, true},
+        {"Pyramid", "A tetrahedron is a triangular pyramid,", {"triangular pyramid"}, true},
+        {"Pyramid", "A tetrahedron is a triangular pyramid,", {"pyramid"}, false},
+        {"Pyramid", "A tetrahedron is a triangular pyramid,", {"cube"}, false},
+    };
+    for (const auto& c : cases) {
+        const std::set<std::string> lit(c.lit.begin(), c.lit.end());
+        bool shown = true;
+        for (const Term& t : MustShow(c.words))
+            shown &= Shows(t, lit, c.title);
+        EXPECT_EQ(shown, c.shown) << c.words;
+    }
+    EXPECT_EQ(KindOf("prism end faces"), "faces");
+    EXPECT_EQ(KindOf("cone point"), "corners");
+    EXPECT_EQ(KindOf("curved surface"), "curved surface");
+    EXPECT_EQ(KindOf("a kite, not a parallelogram"), "whole");
+}
+
+// Lit together, faces hide the edges and corners on them and a lit edge
+// hides its corner dots: a frame lights one kind of part, whosever parts they
+// are, or whole shapes, never both.
+TEST_F(LessonContent, NoFrameLightsTwoKindsOfPart) {
+    int checked = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        for (size_t i = 0; i < l["frames"].size(); ++i) {
+            const std::set<std::string> lit = LitLabels(l, l["frames"][i]);
+            std::map<std::string, std::string> kinds;
+            for (const std::string& label : lit)
+                kinds[KindOf(label)] = label;
+            checked += !lit.empty();
+            if (kinds.size() > 1)
+                ADD_FAILURE() << folder << " frame " << i << " \"" << l["frames"][i]["words"].get<std::string>()
+                              << "\" lights " << kinds.begin()->second << " with " << kinds.rbegin()->second;
+        }
+    }
+    EXPECT_GT(checked, 400);
+}
+
+// While a sentence is said, every shape, solid and part it names is lit:
+// "This is a cone." lights the cone, "its base is a square" the base.
+TEST_F(LessonContent, EachFrameLightsEverythingItsWordsName) {
+    int terms = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"], title = l["title"];
+        for (size_t i = 0; i < l["frames"].size(); ++i) {
+            const json& fr = l["frames"][i];
+            // A count's numbers name nothing; its heading does.
+            if (fr["section"] == "parts" && fr["tally"] != 1)
+                continue;
+            const std::set<std::string> lit = LitLabels(l, fr);
+            for (const Term& t : MustShow(fr["words"])) {
+                ++terms;
+                EXPECT_TRUE(Shows(t, lit, title)) << folder << " frame " << i << " \"" << fr["words"].get<std::string>()
+                                                  << "\": the " << t.name << " is not lit";
+            }
+        }
+    }
+    EXPECT_GT(terms, 300);
+}
+
+// A cylinder's curved surface in sight runs from the front of its bottom
+// circle to the front of its top one: lit, it covers nothing inside the top
+// circle, the upper of the two its "flat circles" light (a pixel whose
+// neighbours within 3 px that circle lights too, clear of its outline).
+TEST_F(LessonContent, ACylindersLitCurvedSurfaceLeavesItsTopCircleAlone) {
+    int cylinders = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        const auto load = [&](const json& picture) {
+            const DataGen::RgbaImage img = LessonPicture(folder, picture["url"]);
+            EXPECT_GT(img.width, 0) << folder << " " << picture["url"];
+            return img;
+        };
+        const auto orange = [](const DataGen::RgbaImage& img, int x, int y) {
+            return x >= 0 && y >= 0 && x < img.width && y < img.height && img.Get(x, y) == 0xFF8000FF;
+        };
+        DataGen::RgbaImage top;
+        double topY = 1e9;
+        std::vector<json> surfaces;
+        for (const json& p : l["pictures"]) {
+            if (p["label"] == "curved surface")
+                surfaces.push_back(p);
+            if (p["label"] != "flat circles")
+                continue;
+            const DataGen::RgbaImage img = load(p);
+            double sumY = 0, n = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    if (orange(img, x, y))
+                        sumY += y, ++n;
+            if (n > 0 && sumY / n < topY)
+                topY = sumY / n, top = img;
+        }
+        if (top.width == 0)
+            continue;
+        ++cylinders;
+        for (const json& p : surfaces) {
+            const DataGen::RgbaImage img = load(p);
+            int inside = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x) {
+                    bool deep = true;
+                    for (int dy = -3; dy <= 3; ++dy)
+                        for (int dx = -3; dx <= 3; ++dx)
+                            deep &= orange(top, x + dx, y + dy);
+                    inside += deep && orange(img, x, y);
+                }
+            EXPECT_EQ(inside, 0) << folder << ": the curved surface (" << p["url"].get<std::string>() << ") lights "
+                                 << inside << " pixels inside the cylinder's top";
+        }
+    }
+    EXPECT_GE(cylinders, 2);
+}
+
+// The shape a question asks the child to pick (its right answer, when that
+// is a picture) is named and lit alone in some frame of the lesson the
+// question opens: every picture that frame lights is called by the shape's
+// name. The questions that open each lesson, by the lessons' bands.
+TEST_F(LessonContent, EveryShapeAnOpeningQuestionAsksToPickIsLitAlone) {
+    // clang-format off
+    const std::map<std::string, std::vector<std::string>> picks = {
+        {"1.1.1-Sides_Corners", {"pentagon", "triangle", "kite"}},                      // 2-1 [4], [8], [11]
+        {"1.1.2-Circle", {"circle", "oval"}},                                           // 1-1 [8]-[14], 2-1 [13]-[19]
+        {"1.1.3-Square", {"square", "cube"}},                                           // 1-1 [16]-[22]
+        {"1.1.4-Rectangle", {"rectangle"}},                                             // 1-1 [24]-[31]
+        {"1.1.5-Triangle", {"triangle"}},                                               // 1-1 [32]-[39], 2-1 [20]-[24]
+        {"1.2.1-Faces", {"circle", "cylinder", "triangle", "sphere", "square"}},        // 1-2 [2]-[7], 2-2 [11], [13], [15]
+        {"1.2.2-Sphere", {"sphere", "cylinder"}},                                       // 1-2 [8]-[17]
+        {"1.2.3-Cube", {"cube", "square"}},                                             // 1-2 [18]-[28]
+        {"1.2.4-Rec_Prism", {"rectangular prism"}},                                     // 1-2 [29]-[38]
+        {"2.1.1-Square", {"square"}},                                                   // 2-1 [25]-[32]
+        {"2.1.2-Rectangle", {"rectangle", "rectangular prism"}},                        // 2-1 [33]-[39]
+        {"2.1.3-Parallelogram", {"parallelogram", "rhombus", "kite"}},                  // 2-1 [40]-[46]
+        {"2.1.4-Pentagon", {"pentagon"}},                                               // 2-1 [47]-[53]
+        {"2.1.5-Hexagon", {"hexagon", "octagon"}},                                      // 2-1 [54]-[61]
+        {"2.2.1-Shape", {"cone", "sphere", "triangular prism"}},                        // 2-2 [7]-[10]
+        {"2.2.2-Cube", {"cube"}},                                                       // 2-2 [17]-[23]
+        {"2.2.3-Rec_Prism", {"rectangle"}},                                             // 2-2 [26], [29]
+        {"2.2.4-Cone", {"cone", "circle"}},                                             // 2-2 [30]-[35]
+        {"2.2.5-Pyramid", {"pyramid", "triangular pyramid", "square", "triangle"}},     // 2-2 [36]-[44]
+        {"2.2.6-Cylinder", {"circle", "cylinder"}},                                     // 2-2 [47], [48]
+        {"3.1.1-Polygon", {"pentagon", "octagon", "circle", "hexagon"}},                // 3-1 [0]-[6]
+        {"3.1.2-Equ_Triangle", {"triangle"}},                                           // 3-1 [7]-[11]
+        {"3.1.3-Iso_Triangle", {"triangle"}},                                           // 3-1 [12]-[15]
+        {"3.1.4-Sca_Triangle", {"triangle", "right-angled triangle"}},                  // 3-1 [17]-[20]
+        {"3.1.5-Quadrilateral", {"one pair", "kite", "square", "pentagon", "rectangle", "rhombus", "triangle"}},  // 3-1 [22]-[31]
+        {"3.1.6-Parallelogram", {"parallelogram", "rhombus", "rectangle", "square", "one pair"}},                 // 3-1 [32]-[41]
+        {"3.2.1-2D_3D", {"hexagon", "triangular prism", "circle", "cone", "rectangle", "hexagonal prism"}},      // 3-2 [0]-[5]
+        {"3.2.2-Shape", {"triangle"}},                                                  // 3-2 [9]
+        {"3.2.4-Sphere", {"sphere", "circle"}},                                         // 3-2 [21]-[28]
+        {"3.2.5-Cube", {"cube"}},                                                       // 3-2 [29]-[34]
+        {"3.2.6-Prism", {"triangular prism", "rectangular prism", "hexagonal prism", "pentagonal prism"}},       // 3-2 [35]-[45]
+        {"3.2.7-Cone", {"cone", "cylinder"}},                                           // 3-2 [47]-[52]
+        {"3.2.8-Pyramid", {"pyramid", "triangular pyramid"}},                           // 3-2 [53]-[59]
+        {"3.2.9-Cylinder", {"cylinder"}},                                               // 3-2 [61]-[65]
+    };
+    // clang-format on
+    size_t seen = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        const auto it = picks.find(LessonKey(folder));
+        if (it == picks.end())
+            continue;
+        ++seen;
+        for (std::string shape : it->second) {
+            // A box is a rectangular prism, a cuboid in the British lessons.
+            std::vector<std::string> names = {shape};
+            if (shape == "rectangular prism")
+                names = {"rectangular prism", "cuboid", "box"};
+            bool alone = false;
+            for (const json& fr : l["frames"]) {
+                const std::set<std::string> lit = LitLabels(l, fr);
+                alone |= !lit.empty() && std::all_of(lit.begin(), lit.end(), [&](const std::string& label) {
+                    return std::any_of(names.begin(), names.end(),
+                                       [&](const std::string& n) { return label.find(n) != std::string::npos; });
+                });
+            }
+            EXPECT_TRUE(alone) << folder << " never lights the " << shape << " alone";
+        }
+    }
+    EXPECT_GE(seen, picks.size());
+}
+
+// The grade-one questions that open G.1.2.1 (1-2 [0]-[7]) ask how many flat
+// faces a cube, a cylinder, a cone and a sphere have, and which shapes are
+// flat and which not. The lesson says all of it in its first 25 s, before it
+// names a prism or a pyramid (for the second grade's questions), and lasts
+// at most 35 s.
+TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
+    const char* const facts[] = {
+        "cube has six flat faces",         "cylinder has two flat faces",    "cone has one",
+        "sphere has (none|no flat faces)", "circle and a triangle are flat", "cylinder and a sphere are not",
+    };
+    int lessons = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        if (folder.find("GEO.1.2.1-") == std::string::npos)
+            continue;
+        ++lessons;
+        std::map<std::string, std::string> wordsOf;
+        for (const json& c : l["clips"])
+            wordsOf[c["file"]] = Lower(c["words"]);
+        // The words said by each moment: a clip's words count once it ends.
+        std::vector<std::pair<unsigned, std::string>> saidBy;
+        unsigned ms = 0, total = 0, firstSolidMs = 0;
+        std::string said;
+        for (const FileFrame& f : LessonFile(folder)) {
+            total += f.ms;
+            const std::string words = wordsOf[f.clip];
+            if (!firstSolidMs && std::regex_search(words, std::regex("\\b(prisms?|pyramids?)\\b")))
+                firstSolidMs = ms;
+            ms += f.ms;
+            said += " " + words;
+            saidBy.push_back({ms, said});
+        }
+        ASSERT_GT(firstSolidMs, 0u) << folder << " names no prism or pyramid";
+        for (const char* fact : facts) {
+            unsigned by = 0;
+            for (const auto& s : saidBy)
+                if (!by && std::regex_search(s.second, std::regex(fact)))
+                    by = s.first;
+            EXPECT_GT(by, 0u) << folder << " never says \"" << fact << "\"";
+            EXPECT_LE(by, 25000u) << folder << " says \"" << fact << "\" only by " << by << " ms";
+            EXPECT_LE(by, firstSolidMs) << folder << " names a prism or a pyramid before \"" << fact << "\"";
+        }
+        EXPECT_LE(total, 35000u) << folder << " lasts " << total << " ms";
+    }
+    EXPECT_EQ(lessons, 2);
+}
+
+// Equal sides carry ticks and parallel sides arrowheads, which a sentence
+// relies on: each kite carries ticks on its four sides, every mark has a
+// stroke at least 3 px wide off its side, in the outline's ink, and no
+// picture lit over it turns it orange.
+TEST_F(LessonContent, EqualSideTicksAndParallelArrowsAreWideAndStayInk) {
+    const uint32_t kInk = 0x202040FF;
+    int kites = 0, marks = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        const json none = json::array();
+        const json& listed = l.contains("marks") ? l["marks"] : none;
+        const auto markOn = [&](Pt a, Pt b) {
+            return std::any_of(listed.begin(), listed.end(), [&](const json& m) {
+                const Poly s = PolyOf(m["side"]);
+                return m["kind"] == "ticks" &&
+                       ((Dist(s[0], a) < 1 && Dist(s[1], b) < 1) || (Dist(s[0], b) < 1 && Dist(s[1], a) < 1));
+            });
+        };
+        for (const json& s : l["shapes"]) {
+            if (s["kind"] != "kite")
+                continue;
+            ++kites;
+            const Poly k = PolyOf(s["points"]);
+            for (size_t i = 0; i < k.size(); ++i)
+                EXPECT_TRUE(markOn(k[i], k[(i + 1) % k.size()]))
+                    << folder << ": the kite's side " << i << " has no ticks";
+        }
+        if (listed.empty())
+            continue;
+        const auto load = [&](const std::string& name) {
+            const DataGen::RgbaImage img = LessonPicture(folder, name);
+            EXPECT_GT(img.width, 0) << folder << " " << name;
+            return img;
+        };
+        const DataGen::RgbaImage base = load("base.png");
+        std::vector<DataGen::RgbaImage> parts;
+        for (const json& p : l["pictures"])
+            parts.push_back(load(p["url"]));
+        for (const json& m : listed) {
+            ++marks;
+            const Poly side = PolyOf(m["side"]);
+            const Pt mid = {(side[0].x + side[1].x) / 2, (side[0].y + side[1].y) / 2};
+            const double len = Dist(side[0], side[1]);
+            const Pt u = {(side[1].x - side[0].x) / len, (side[1].y - side[0].y) / len};
+            // The mark's ink within 9 px of the side's middle, off the side's
+            // own line (the outline is 3 px wide, 5 px lit).
+            const auto offLine = [&](int x, int y) {
+                const double dx = x + 0.5 - mid.x, dy = y + 0.5 - mid.y;
+                const double along = std::fabs(dx * u.x + dy * u.y), across = std::fabs(-dx * u.y + dy * u.x);
+                return along <= 9 && across > 2.5 && across <= 9;
+            };
+            // Away from the lit side's own 5 px stroke.
+            const auto farOff = [&](int x, int y) {
+                return std::fabs(-(x + 0.5 - mid.x) * u.y + (y + 0.5 - mid.y) * u.x) > 3.5;
+            };
+            bool wide = false;
+            for (int y = 1; y + 1 < base.height; ++y)
+                for (int x = 1; x + 1 < base.width; ++x) {
+                    bool block = true;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            block &= offLine(x + dx, y + dy) && base.Get(x + dx, y + dy) == kInk;
+                    wide |= block;
+                }
+            EXPECT_TRUE(wide) << folder << ": the " << m["kind"].get<std::string>() << " on " << m["side"].dump()
+                              << " is thinner than 3 px";
+            for (size_t p = 0; p < parts.size(); ++p) {
+                int orange = 0;
+                for (int y = 0; y < base.height; ++y)
+                    for (int x = 0; x < base.width; ++x)
+                        orange +=
+                            offLine(x, y) && farOff(x, y) && base.Get(x, y) == kInk && parts[p].Get(x, y) == 0xFF8000FF;
+                EXPECT_EQ(orange, 0) << folder << ": " << l["pictures"][p]["url"].get<std::string>() << " turns "
+                                     << orange << " pixels of the " << m["kind"].get<std::string>() << " on "
+                                     << m["side"].dump() << " orange";
+            }
+        }
+    }
+    EXPECT_GE(kites, 4);
+    EXPECT_GE(marks, 30);
+}
+
+// Nothing a lesson draws, lit or not, comes within 2 px of its picture's
+// edge, where it would look cut off.
+TEST_F(LessonContent, NothingIsDrawnWithinTwoPixelsOfThePicturesEdge) {
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        std::vector<std::string> names = {"base.png"};
+        for (const json& p : l["pictures"])
+            names.push_back(p["url"]);
+        for (const std::string& name : names) {
+            const DataGen::RgbaImage img = LessonPicture(folder, name);
+            ASSERT_GT(img.width, 0) << folder << " " << name;
+            int near = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x) {
+                    const bool edge = x < 2 || y < 2 || x >= img.width - 2 || y >= img.height - 2;
+                    const uint32_t c = img.Get(x, y);
+                    near += edge && (name == "base.png" ? c != 0xFFFFFFFF : (c & 0xFF) != 0);
+                }
+            EXPECT_EQ(near, 0) << folder << "/" << name << ": " << near << " pixels within 2 px of the edge";
+        }
+    }
 }
 
 // ---- Words ---------------------------------------------------------------------------
@@ -718,22 +1304,23 @@ TEST_F(LessonContent, LessonsWithoutABritishVersionUseWordsRightInBoth) {
 TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
     // clang-format off
     const std::map<std::string, std::vector<std::string>> terms = {
-        {"1.1.2-Circle", {"no corners", "oval has no straight sides"}},
-        {"1.1.3-Square", {"flat", "turned"}},
-        {"1.2.1-Faces", {"cube has six flat faces", "cylinder has two flat faces", "cone has one flat face",
-                         "sphere has no flat faces", "pyramid has five flat faces", "base is a square",
-                         "prism has five flat faces", "base is a triangle", "base is a circle",
-                         "rectangular prism has six flat faces", "triangle for its base has four flat faces",
-                         "six-sided base has eight flat faces", "five-sided base has seven",
-                         "circle and a triangle are flat", "cylinder and a sphere are not flat"}},
+        {"1.1.2-Circle", {"no corners", "oval has no straight sides", "round"}},
+        {"1.1.3-Square", {"flat", "turned", "not flat"}},
+        {"1.2.1-Faces", {"cube has six flat faces", "cylinder has two flat faces", "a cone has one",
+                         "a sphere has none", "pyramid and the prism have five flat faces each",
+                         "bases are a square", "and a triangle", "base is a circle",
+                         "rectangular prism has six flat faces", "triangle pyramid has four flat faces",
+                         "six-sided prism has eight", "five-sided prism has seven",
+                         "circle and a triangle are flat", "cylinder and a sphere are not"}},
         {"1.2.2-Sphere", {"roll", "no flat faces", "cylinder can roll"}},
         {"1.2.4-Rec_Prism", {"shoe box"}},
+        {"2.1.2-Rectangle", {"not flat"}},
         {"2.1.3-Parallelogram", {"rhombus", "parallel", "kite is not a parallelogram"}},
         {"2.1.5-Hexagon", {"octagon"}},
         {"2.2.1-Shape", {"solid", "flat", "a cube", "a sphere", "a cone", "a cylinder"}},
         {"2.2.2-Cube", {"edges", "vertices"}},
-        {"2.2.3-Rec_Prism", {"edges", "vertices"}},
-        {"2.2.4-Cone", {"roll", "curved surface"}},
+        {"2.2.3-Rec_Prism", {"edges", "vertices", "base"}},
+        {"2.2.4-Cone", {"roll", "curved surface", "base"}},
         {"2.2.5-Pyramid", {"square base", "triangle for its base", "five flat faces", "eight edges", "five corners", "vertices"}},
         {"2.2.6-Cylinder", {"roll", "flat circles", "a cone"}},
         {"3.1.1-Polygon", {"not a polygon"}},
@@ -743,22 +1330,22 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         {"3.1.6-Parallelogram", {"rhombus", "rectangles", "squares", "one pair of parallel sides"}},
         {"3.2.1-2D_3D", {"two-dimensional", "three-dimensional"}},
         {"3.2.2-Shape", {"solid", "a hexagon", "an octagon", "a cone", "a cylinder", "a cube"}},
-        {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices", "pentagonal prism has seven faces and ten vertices",
-                                 "hexagonal prism has eight faces and eighteen edges", "cylinder has two flat faces"}},
-        {"3.2.4-Sphere", {"no edges", "any direction", "circle is flat"}},
+        {"3.2.3-Faces_Corners", {"triangular prism", "nine edges", "end faces", "vertices", "pentagonal prism has seven faces",
+                                 "ten vertices", "hexagonal prism has eight faces", "eighteen edges", "cylinder has two flat faces",
+                                 "rectangular prism", "cuboid"}},
+        {"3.2.4-Sphere", {"no edges", "any direction", "circle is flat", "vertices"}},
         {"3.2.6-Prism", {"five faces", "both ends", "rectangular prism is a prism", "twelve edges", "eight vertices", "hexagonal prism has eight faces"}},
         {"3.2.7-Cone", {"vertex", "flat circle", "stacks", "cylinder can roll, and it can stack"}},
         {"3.2.8-Pyramid", {"triangular pyramid", "vertices"}},
         {"3.2.9-Cylinder", {"two flat circles", "stack"}},
     };
     // clang-format on
+    // 1-1 [22] and 2-1 [36].
+    const std::set<std::string> notFlatOnASolid = {"1.1.3-Square", "2.1.2-Rectangle"};
     size_t seen = 0;
     for (const json& l : Facts()) {
         const std::string folder = l["folder"];
-        const size_t dot = folder.find("GEO.");
-        std::string key = folder.substr(dot + 4);
-        if (key.size() > 3 && key.compare(key.size() - 3, 3, "_UK") == 0)
-            key.resize(key.size() - 3);
+        const std::string key = LessonKey(folder);
         const auto it = terms.find(key);
         if (it == terms.end())
             continue;
@@ -775,6 +1362,21 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
         // The British questions call the triangular pyramid a tetrahedron.
         if (key == "3.2.8-Pyramid" && l["uk"].get<bool>()) {
             EXPECT_NE(all.find("tetrahedron"), std::string::npos) << folder;
+        }
+        // "Which shape is not flat?" is answered with a solid: the lesson
+        // says "not flat" while it lights one.
+        if (notFlatOnASolid.count(key)) {
+            bool shown = false;
+            for (const json& fr : l["frames"]) {
+                const std::set<std::string> lit = LitLabels(l, fr);
+                shown |=
+                    Lower(fr["words"]).find("not flat") != std::string::npos &&
+                    std::any_of(lit.begin(), lit.end(), [](const std::string& label) {
+                        const std::vector<Term> t = TermsOf(Tokens(label));
+                        return std::any_of(t.begin(), t.end(), [](const Term& x) { return x.kind == Term::Solid; });
+                    });
+            }
+            EXPECT_TRUE(shown) << folder << " never says \"not flat\" with a solid lit";
         }
     }
     EXPECT_GE(seen, terms.size());

@@ -363,13 +363,13 @@ TEST_F(PlenwickApp, ACountedPartShowsInOrangeOnItsShapeWithItsTally) {
     } cases[] = {
         // clang-format off
         {"G.3.1.5", "3.1.5-Quadrilateral", "TUT_GEO.3.1.5-Quadrilateral_03.ogg", 170, 94, 221, 124, 1, "quadrilateral_rhombus.png", {}},
-        {"G.3.1.4", "3.1.4-Sca_Triangle", "TUT_GEO.3.1.4-Sca_Triangle_03.ogg", 30, 109, 195, 202, 3, "scalene_sides.png", {}},
-        {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 130, 96, 210, 176, 4, "sides_corners_square_four.png", {}},
-        // The cube's third face, its front: lit on the cube and on its net,
-        // nowhere else.
-        {"G.3.2.3", "3.2.3-Faces_Corners", "TUT_GEO.3.2.3-Faces_Corners_04.ogg", 14, 68, 140, 120, 3, "faces_corners_cube_faces_three.png", {{30, 104}, {100, 94}}},
+        {"G.3.1.4", "3.1.4-Sca_Triangle", "TUT_GEO.3.1.4-Sca_Triangle_03.ogg", 30, 103, 195, 196, 3, "scalene_sides.png", {}},
+        {"G.1.1.1", "1.1.1-Sides_Corners", "TUT_GEO.1.1.1-Sides_Corners_10.ogg", 118, 80, 184, 146, 4, "sides_corners_square_four.png", {}},
+        // The prism's third face, its right side: lit on the prism and on its
+        // net, nowhere else.
+        {"G.3.2.3", "3.2.3-Faces_Corners", "TUT_GEO.3.2.3-Faces_Corners_04.ogg", 46, 70, 197, 140, 3, "faces_corners_prism_faces_three.png", {{76, 105}, {183, 99}}},
         // The kite, lit apart from the parallelograms.
-        {"G.2.1.3", "2.1.3-Parallelogram", "TUT_GEO.2.1.3-Parallelogram_05.ogg", 156, 142, 208, 206, 1, "parallelogram_kite.png", {{182, 167}, {0, 0}}},
+        {"G.2.1.3", "2.1.3-Parallelogram", "TUT_GEO.2.1.3-Parallelogram_05.ogg", 156, 140, 208, 204, 1, "parallelogram_kite.png", {{182, 165}, {0, 0}}},
         // clang-format on
     };
     StartPlatform();

@@ -183,6 +183,8 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
                     img.Set(static_cast<int>(std::lround(p.pts[0].x)) + dx,
                             static_cast<int>(std::lround(p.pts[0].y)) + dy, c);
         break;
+    // The marks a sentence relies on are drawn in the outline's ink and
+    // stroke, lit or not, so that they stay in sight on an orange side.
     case Prim::Ticks:
     case Prim::Arrows: {
         const P a = p.pts[0], b = p.pts[1];
@@ -190,15 +192,16 @@ void Draw(RgbaImage& img, const Prim& p, bool part) {
         const P u = {(b.x - a.x) / len, (b.y - a.y) / len}, n = {-u.y, u.x};
         const P m = {(a.x + b.x) / 2, (a.y + b.y) / 2};
         for (int i = 0; i < p.count; ++i) {
-            const double off = (i - (p.count - 1) / 2.0) * 5;
             if (p.kind == Prim::Ticks) {
-                const P c0 = {m.x + u.x * off - n.x * 6, m.y + u.y * off - n.y * 6};
-                const P c1 = {m.x + u.x * off + n.x * 6, m.y + u.y * off + n.y * 6};
-                Line(img, c0, c1, 0, kInk);
+                const double off = (i - (p.count - 1) / 2.0) * 6;
+                const P c0 = {m.x + u.x * off - n.x * 5, m.y + u.y * off - n.y * 5};
+                const P c1 = {m.x + u.x * off + n.x * 5, m.y + u.y * off + n.y * 5};
+                Line(img, c0, c1, 1, kInk);
             } else {
-                const P tip = {m.x + u.x * (off + 3), m.y + u.y * (off + 3)};
-                Line(img, tip, {tip.x - u.x * 5 + n.x * 4, tip.y - u.y * 5 + n.y * 4}, 0, c);
-                Line(img, tip, {tip.x - u.x * 5 - n.x * 4, tip.y - u.y * 5 - n.y * 4}, 0, c);
+                const double off = (i - (p.count - 1) / 2.0) * 8;
+                const P tip = {m.x + u.x * (off + 4), m.y + u.y * (off + 4)};
+                Line(img, tip, {tip.x - u.x * 7 + n.x * 6, tip.y - u.y * 7 + n.y * 6}, 1, kInk);
+                Line(img, tip, {tip.x - u.x * 7 - n.x * 6, tip.y - u.y * 7 - n.y * 6}, 1, kInk);
             }
         }
         break;
@@ -289,6 +292,12 @@ void AddShown(Model& m, const Model& other, const std::string& label) {
     m.solids.insert(m.solids.end(), other.solids.begin(), other.solids.end());
 }
 
+// Draws another shape in a lesson without any of its groups.
+void AddDrawing(Model& m, Model other) {
+    other.groups.clear();
+    Add(m, other);
+}
+
 P Unit(P from, P to) {
     const double len = std::hypot(to.x - from.x, to.y - from.y);
     return {(to.x - from.x) / len, (to.y - from.y) / len};
@@ -377,9 +386,67 @@ struct Solid {
     std::vector<std::pair<int, int>> edges;
     std::vector<bool> hidden;
     std::vector<std::vector<P>> net;
-    std::vector<std::vector<P>> seen;  // for each net face, the drawn face; empty: out of sight
+    std::vector<std::vector<P>> seen;   // for each net face, the drawn face; empty: out of sight
+    std::vector<std::vector<P>> sight;  // every face in sight, as drawn
+    std::vector<P> base;                // the face it stands on, as drawn (in sight or not)
 };
 
+// Pictures made of one solid's parts, each lit whole: a sentence that names
+// several kinds of part lights one kind a frame, never faces together with
+// edges or corners.
+std::vector<Prim> FacesInSight(const Solid& s) {
+    std::vector<Prim> out;
+    for (const std::vector<P>& f : s.sight) {
+        out.push_back(Area(f));
+        out.push_back(Edges(f));
+    }
+    return out;
+}
+std::vector<Prim> EdgeLines(const Solid& s) {
+    std::vector<Prim> out;
+    for (const auto& e : s.edges)
+        out.push_back(Seg(s.corners[e.first], s.corners[e.second]));
+    return out;
+}
+std::vector<Prim> CornerDots(const Solid& s) {
+    std::vector<Prim> out;
+    for (const P& p : s.corners)
+        out.push_back(Dot(p));
+    return out;
+}
+// The face a solid stands on, lit where it lies in the drawing, in front of
+// what hides it.
+std::vector<Prim> BaseFace(const Solid& s) { return {Area(s.base), Edges(s.base)}; }
+// The parts of several pictures as one picture.
+std::vector<Prim> Joined(const std::vector<std::vector<Prim>>& parts) {
+    std::vector<Prim> out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// Each net face with the drawn face it folds into, where that is in sight.
+std::vector<std::vector<Prim>> NetFaces(const Solid& s) {
+    std::vector<std::vector<Prim>> out;
+    for (size_t i = 0; i < s.net.size(); ++i) {
+        std::vector<Prim> part = {Area(s.net[i]), Edges(s.net[i])};
+        if (i < s.seen.size() && !s.seen[i].empty()) {
+            part.push_back(Area(s.seen[i]));
+            part.push_back(Edges(s.seen[i]));
+        }
+        out.push_back(part);
+    }
+    return out;
+}
+std::vector<Prim> NetOutline(const Solid& s) {
+    std::vector<Prim> out;
+    for (const std::vector<P>& f : s.net)
+        out.push_back(Outline(f));
+    return out;
+}
+
+// A solid with its net: its faces, edges and corners counted as asked, the
+// net lit whole.
 Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
     Model m;
     Group f{"faces", {}}, e{"edges", {}}, c{"corners", {}};
@@ -389,22 +456,14 @@ Model SolidModel(const Solid& s, bool faces, bool edges, bool corners) {
         e.parts.push_back({Seg(a, b)});
     }
     if (faces) {
-        Group net{"net", {{}}, false, "net"};
-        for (size_t i = 0; i < s.net.size(); ++i) {
-            m.base.push_back(Outline(s.net[i]));
-            std::vector<Prim> part = {Area(s.net[i]), Edges(s.net[i])};
-            if (i < s.seen.size() && !s.seen[i].empty()) {
-                part.push_back(Area(s.seen[i]));
-                part.push_back(Edges(s.seen[i]));
-            }
-            f.parts.push_back(part);
-            net.parts[0].push_back(Outline(s.net[i]));
-        }
+        for (const std::vector<P>& face : s.net)
+            m.base.push_back(Outline(face));
+        f.parts = NetFaces(s);
         m.groups.push_back(f);
         NetFact fact = s.fact;
         fact.faces = s.net;
         m.nets.push_back(fact);
-        m.groups.push_back(net);
+        m.groups.push_back(Shown("net", NetOutline(s)));
     }
     for (const P& p : s.corners)
         c.parts.push_back({Dot(p)});
@@ -440,16 +499,20 @@ Solid BoxSolid(double x, double y, double w, double h, double d, double netX = 0
              Box(netX + c, netY + c + b, a, c)};
     const std::vector<P>& k = s.corners;
     s.seen = {{k[0], k[1], k[5], k[4]}, {}, {k[0], k[1], k[2], k[3]}, {k[1], k[5], k[6], k[2]}, {}, {}};
+    s.sight = {s.seen[0], s.seen[2], s.seen[3]};
+    s.base = {k[3], k[2], k[6], k[7]};
     return s;
 }
 
 // The base is drawn with its depth going up and right, far enough that the
 // hidden back edge to the apex stays clear of the front one; the apex stands
 // right over the base's centre, so the drawn height from that centre to the
-// apex is the true one.
-Solid SquarePyramid(double x, double y, double w, double h, double netX = 0, double netY = 0, double netS = 0) {
+// apex is the true one. A small pyramid's base is drawn deeper (tilt), so
+// that it shows as more than a line.
+Solid SquarePyramid(double x, double y, double w, double h, double netX = 0, double netY = 0, double netS = 0,
+                    double tilt = 0.2) {
     Solid s;
-    const double dx = 0.45 * w, dy = -0.2 * w;
+    const double dx = 0.45 * w, dy = -tilt * w;
     const double height = h + dy / 2;
     s.fact = {"square pyramid", w, height, w, netS, {}};
     s.corners = {{x, y + h}, {x + w, y + h}, {x + w + dx, y + h + dy}, {x + dx, y + h + dy}, {x + w / 2 + dx / 2, y}};
@@ -467,6 +530,8 @@ Solid SquarePyramid(double x, double y, double w, double h, double netX = 0, dou
     const std::vector<P>& k = s.corners;
     // In sight: the front face and the right one (the net's bottom and right triangles).
     s.seen = {{}, {}, {k[1], k[2], k[4]}, {k[0], k[1], k[4]}, {}};
+    s.sight = {s.seen[2], s.seen[3]};
+    s.base = {k[0], k[1], k[2], k[3]};
     return s;
 }
 
@@ -478,6 +543,9 @@ Solid TriangularPyramid(double x, double y, double w, double h) {
     s.corners = {{x, y + h}, {x + w, y + h}, {x + w * 0.7, y + h - w * 0.35}, {x + w * 0.56, y}};
     s.edges = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
     s.hidden = {false, false, true, false, false, false};
+    const std::vector<P>& k = s.corners;
+    s.sight = {{k[0], k[1], k[3]}, {k[1], k[2], k[3]}};
+    s.base = {k[0], k[1], k[2]};
     return s;
 }
 
@@ -505,13 +573,17 @@ Solid TriangularPrism(double x, double y, double w, double h, double d, double n
              {{x1, top + len}, {x2, top + len}, {x1 + base / 2, top + len + tall}}};
     const std::vector<P>& k = s.corners;
     s.seen = {{}, {}, {k[1], k[4], k[5], k[2]}, {k[0], k[1], k[2]}, {}};
+    s.sight = {s.seen[2], s.seen[3]};
+    // It stands on an end, as a prism is named by its ends.
+    s.base = {k[0], k[1], k[2]};
     return s;
 }
 
 // A prism whose ends are regular n-gons, the front end facing us and the
 // back one offset by (dx, dy): a side face is in sight when it leans out
-// towards the offset.
-Solid RegularPrism(int n, P c, double r, double dx, double dy) {
+// towards the offset. Drawn small, its hidden edges are left out; drawn
+// to have its corners counted, they are dashed.
+Solid RegularPrism(int n, P c, double r, double dx, double dy, bool dashHidden = false) {
     Solid s;
     s.fact = {"prism", 0, 0, 0, 0, {}};
     const std::vector<P> front = Regular(n, c, r, n % 2 ? 0 : 180.0 / n);
@@ -526,15 +598,23 @@ Solid RegularPrism(int n, P c, double r, double dx, double dy) {
             normal = {-normal.x, -normal.y};
         faceSeen.push_back(normal.x * dx + normal.y * dy > 0);
     }
-    // Drawn small, so its hidden edges are left out rather than dashed.
+    s.sight = {front};
     for (int i = 0; i < n; ++i) {
-        s.edges.push_back({i, (i + 1) % n});
-        if (faceSeen[i])
+        const bool back = faceSeen[i], side = faceSeen[i] || faceSeen[(i + n - 1) % n];
+        if (back || dashHidden) {
             s.edges.push_back({n + i, n + (i + 1) % n});
-        if (faceSeen[i] || faceSeen[(i + n - 1) % n])
+            s.hidden.push_back(!back);
+        }
+        s.edges.push_back({i, (i + 1) % n});
+        s.hidden.push_back(false);
+        if (side || dashHidden) {
             s.edges.push_back({i, n + i});
+            s.hidden.push_back(!side);
+        }
+        if (faceSeen[i])
+            s.sight.push_back({s.corners[i], s.corners[(i + 1) % n], s.corners[n + (i + 1) % n], s.corners[n + i]});
     }
-    s.hidden.assign(s.edges.size(), false);
+    s.base = front;
     return s;
 }
 
@@ -554,6 +634,10 @@ Model SphereModel(P c, double r) {
     return m;
 }
 
+// A cylinder standing on its base: the flat circles counted, top then
+// bottom (its base), and the curved surface in sight, which runs from the
+// front of the bottom circle up to the front of the top one and covers
+// nothing of the top.
 Model CylinderModel(P top, double rx, double h) {
     const double ry = rx * 0.35;
     const P bottom = {top.x, top.y + h};
@@ -562,14 +646,18 @@ Model CylinderModel(P top, double rx, double h) {
               HiddenCurve(EllipsePoints(bottom, rx, ry, 180, 360)), Seg({top.x - rx, top.y}, {bottom.x - rx, bottom.y}),
               Seg({top.x + rx, top.y}, {bottom.x + rx, bottom.y})};
     std::vector<P> side = EllipsePoints(bottom, rx, ry, 0, 180);
-    side.push_back({top.x - rx, top.y});
-    side.push_back({top.x + rx, top.y});
+    const std::vector<P> topFront = EllipsePoints(top, rx, ry, 0, 180);
+    side.insert(side.end(), topFront.rbegin(), topFront.rend());
     m.groups = {{"flat circles",
                  {{Area(EllipsePoints(top, rx, ry)), Curve(EllipsePoints(top, rx, ry))},
                   {Area(EllipsePoints(bottom, rx, ry)), Curve(EllipsePoints(bottom, rx, ry))}}},
-                {"curved surface", {{Area(side)}}}};
+                {"curved surface", {{Area(side), Edges(side)}}}};
     return m;
 }
+// What a round solid's groups hold: its flat circles, top first, and its
+// base, the circle it stands on.
+std::vector<Prim> FlatCircles(const Model& round) { return Joined(round.groups[0].parts); }
+std::vector<Prim> RoundBase(const Model& round) { return round.groups[0].parts.back(); }
 
 Model ConeModel(P apex, double rx, double h) {
     const double ry = rx * 0.35;
@@ -603,11 +691,42 @@ struct Lesson {
 
 const P kMid = {108, 74};
 
+// Equal sides carry the same number of ticks, which stay in sight when the
+// side is lit.
+void MarkEqualSides(Model& m, const std::vector<P>& pts, const std::vector<int>& ticks) {
+    for (size_t i = 0; i < pts.size(); ++i)
+        m.base.push_back(TickMarks(pts[i], pts[(i + 1) % pts.size()], ticks[i]));
+}
+// A kite's two pairs of equal sides: one tick on the pair from its first
+// corner, two on the other.
+void MarkKite(Model& m, const std::vector<P>& kite) { MarkEqualSides(m, kite, {1, 2, 2, 1}); }
+std::vector<Prim> SideSegs(const std::vector<P>& pts) {
+    std::vector<Prim> out;
+    for (size_t i = 0; i < pts.size(); ++i)
+        out.push_back(Seg(pts[i], pts[(i + 1) % pts.size()]));
+    return out;
+}
+std::vector<Prim> CornerDots(const std::vector<P>& pts) {
+    std::vector<Prim> out;
+    for (const P& p : pts)
+        out.push_back(Dot(p));
+    return out;
+}
+
+// The triangle's and the square's sides and corners counted, then a
+// pentagon and a kite, whose sides the rule names.
 Model SidesCornersModel(bool) {
     Model m;
-    // Each shape counted on its own: the triangle's sides and corners, then the square's.
-    Add(m, Flat(Regular(3, {55, 82}, 50), "equilateral"), "triangle ");
-    Add(m, Flat(Box(120, 34, 80, 80), "square"), "square ");
+    Add(m, Flat(Regular(3, {50, 62}, 46), "equilateral"), "triangle ");
+    Add(m, Flat(Box(108, 18, 66, 66), "square"), "square ");
+    const std::vector<P> pent = Regular(5, {60, 118}, 24), kite = {{150, 92}, {168, 108}, {150, 140}, {132, 108}};
+    m.base.push_back(Outline(pent));
+    m.base.push_back(Outline(kite));
+    MarkKite(m, kite);
+    m.groups.push_back(Shown("pentagon sides", SideSegs(pent)));
+    m.groups.push_back(Shown("kite sides", SideSegs(kite)));
+    m.shapes.push_back({"regular 5", pent});
+    m.shapes.push_back({"kite", kite});
     return m;
 }
 // A circle and, beside it, an oval: longer one way.
@@ -620,23 +739,24 @@ Model CircleLesson(bool) {
         Shown("oval", {Area(EllipsePoints({168, 74}, 42, 24)), Curve(EllipsePoints({168, 74}, 42, 24))}));
     return m;
 }
-// A square standing on a side and the same shape turned onto a corner, each
-// corner marked as a right angle.
+// A square standing on a side, the same shape turned onto a corner, each
+// corner marked as a right angle, and a cube, which is not flat.
 Model SquareModel(bool) {
-    const std::vector<P> sq = Box(16, 28, 92, 92);
-    const std::vector<P> turned = {{168, 32}, {210, 74}, {168, 116}, {126, 74}};
+    const std::vector<P> sq = Box(12, 26, 78, 78);
+    const std::vector<P> turned = {{138, 24}, {174, 60}, {138, 96}, {102, 60}};
     Model m{{Outline(sq)}, {Sides(sq), Corners(sq, true)}, {{"square", sq}, {"square", turned}}, {}, {}};
-    for (size_t i = 0; i < 4; ++i)
-        m.base.push_back(TickMarks(sq[i], sq[(i + 1) % 4], 1));
+    MarkEqualSides(m, sq, {1, 1, 1, 1});
     RightAngles(m, sq);
     m.base.push_back(Outline(turned));
     RightAngles(m, turned);
     m.groups.push_back(Whole("square", sq));
     m.groups.push_back(Whole("turned square", turned));
+    AddShown(m, Drawn(BoxSolid(168, 106, 26, 26, 26)), "cube");
     return m;
 }
+// A rectangle, and a box, which is not flat.
 Model RectangleModel(bool) {
-    const std::vector<P> r = Box(28, 34, 160, 80);
+    const std::vector<P> r = Box(12, 16, 140, 70);
     Model m;
     m.base = {Outline(r)};
     RightAngles(m, r);
@@ -645,6 +765,7 @@ Model RectangleModel(bool) {
                 Corners(r, true),
                 Whole("rectangle", r)};
     m.shapes = {{"rectangle", r}};
+    AddShown(m, Drawn(BoxSolid(136, 112, 50, 26, 22)), "box");
     return m;
 }
 Model TriangleModel(bool) {
@@ -666,6 +787,7 @@ Model HexagonModel(bool) {
     m.groups.push_back(Whole("hexagon", hex));
     m.base.push_back(Outline(oct));
     m.groups.push_back(Whole("octagon", oct));
+    m.groups.push_back(Shown("octagon corners", CornerDots(oct)));
     m.shapes.push_back({"regular 8", oct});
     return m;
 }
@@ -678,9 +800,7 @@ void MarkParallel(Model& m, const std::vector<P>& q) {
     m.base.push_back(ParallelMarks(q[2], q[1], 2));
 }
 Group ParallelSides(const std::vector<P>& q) {
-    return {"parallel sides",
-            {{Seg(q[0], q[1]), Seg(q[2], q[3]), ParallelMarks(q[0], q[1], 1), ParallelMarks(q[3], q[2], 1)},
-             {Seg(q[1], q[2]), Seg(q[3], q[0]), ParallelMarks(q[3], q[0], 2), ParallelMarks(q[2], q[1], 2)}}};
+    return {"parallel sides", {{Seg(q[0], q[1]), Seg(q[2], q[3])}, {Seg(q[1], q[2]), Seg(q[3], q[0])}}};
 }
 // A long parallelogram with its parallel sides counted, beside a rhombus
 // (four equal sides), a rectangle (square corners) and, apart from them, a
@@ -690,18 +810,21 @@ Model ParallelogramModel(bool) {
     const double h = 23 * std::sqrt(3.0);
     const std::vector<P> rhombus = {{142, 62}, {188, 62}, {211, 62 - h}, {165, 62 - h}};
     const std::vector<P> rect = Box(14, 88, 84, 48);
-    const std::vector<P> kite = {{172, 80}, {198, 100}, {172, 144}, {146, 100}};
+    const std::vector<P> kite = {{172, 78}, {198, 98}, {172, 142}, {146, 98}};
     Model m;
     m.base = {Outline(q), Outline(rhombus), Outline(rect), Outline(kite)};
     MarkParallel(m, q);
-    for (size_t i = 0; i < 4; ++i)
-        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    MarkEqualSides(m, rhombus, {1, 1, 1, 1});
+    MarkKite(m, kite);
     RightAngles(m, rect);
     m.groups = {ParallelSides(q),
                 {"a rhombus", {{Area(rhombus), Outline(rhombus)}}, true, "rhombus"},
                 {"a rectangle", {{Area(rect), Outline(rect)}}, true, "rectangle"},
                 {"a kite, not a parallelogram", {{Area(kite), Outline(kite)}}, true, "kite"},
-                Whole("parallelogram", q)};
+                Whole("parallelogram", q),
+                Shown("rhombus sides", SideSegs(rhombus)),
+                Shown("rectangle corners", Joined(Corners(rect, true).parts)),
+                Shown("kite sides", SideSegs(kite))};
     m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"rectangle", rect}, {"kite", kite}};
     return m;
 }
@@ -719,8 +842,8 @@ Model ParallelogramsModel(bool) {
     Model m;
     m.base = {Outline(q), Outline(rhombus), Outline(square), Outline(rect), Outline(kite), Outline(trap)};
     MarkParallel(m, q);
-    for (size_t i = 0; i < 4; ++i)
-        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    MarkEqualSides(m, rhombus, {1, 1, 1, 1});
+    MarkKite(m, kite);
     RightAngles(m, square);
     RightAngles(m, rect);
     m.base.push_back(ParallelMarks(trap[0], trap[1], 1));
@@ -731,21 +854,22 @@ Model ParallelogramsModel(bool) {
                 Shown("rectangle", {Area(rect), Outline(rect)}),
                 Shown("square", {Area(square), Outline(square)}),
                 Whole("kite", kite),
-                Whole("one pair", trap)};
+                Whole("one pair of parallel sides", trap)};
     m.shapes = {{"parallelogram", q}, {"rhombus", rhombus}, {"square", square},
                 {"rectangle", rect},  {"kite", kite},       {"trapezoid", trap}};
     return m;
 }
-// Three to six sides along the top, seven and eight larger below, every
+// Three to eight sides, each shape named with the number of its sides, every
 // corner dotted so that it can be counted, and a circle.
 Model PolygonModel(bool) {
     std::vector<std::vector<P>> shapes;
     std::vector<std::string> words, kinds;
+    const char* const names[] = {"a triangle", "a square", "a pentagon", "a hexagon", "a heptagon", "an octagon"};
     const char* counts[] = {"three", "four", "five", "six", "seven", "eight"};
     for (int n = 3; n <= 8; ++n) {
-        const P c = n <= 6 ? P{28 + 54.0 * (n - 3), 34} : P{40 + 80.0 * (n - 7), 106};
+        const P c = n <= 6 ? P{28 + 52.0 * (n - 3), 34} : P{40 + 80.0 * (n - 7), 106};
         shapes.push_back(Regular(n, c, n <= 6 ? 24 : 34, n % 2 ? 0 : 180.0 / n));
-        words.push_back(std::string(counts[n - 3]) + " sides");
+        words.push_back(std::string(names[n - 3]) + ", " + counts[n - 3] + " sides");
         kinds.push_back("regular " + std::to_string(n));
     }
     Model m = Sorted(shapes, words, kinds, true);
@@ -753,9 +877,9 @@ Model PolygonModel(bool) {
     for (const auto& shape : shapes)
         all.parts[0].push_back(Outline(shape));
     m.groups.push_back(all);
-    m.base.push_back(Curve(EllipsePoints({188, 106}, 24, 24)));
+    m.base.push_back(Curve(EllipsePoints({184, 106}, 24, 24)));
     m.groups.push_back(
-        Shown("circle", {Area(EllipsePoints({188, 106}, 24, 24)), Curve(EllipsePoints({188, 106}, 24, 24))}));
+        Shown("circle", {Area(EllipsePoints({184, 106}, 24, 24)), Curve(EllipsePoints({184, 106}, 24, 24))}));
     return m;
 }
 // The shape with one pair of parallel sides has different names in American
@@ -774,16 +898,17 @@ Model QuadrilateralModel(bool) {
     for (const auto& shape : {square, rect, rhombus, trap, kite})
         all.parts[0].push_back(Outline(shape));
     m.groups.push_back(all);
-    const std::vector<P> tri = Regular(3, {194, 94}, 18), pent = Regular(5, {194, 130}, 16);
+    const std::vector<P> tri = Regular(3, {194, 94}, 18), pent = Regular(5, {194, 128}, 16);
     m.base.push_back(Outline(tri));
     m.base.push_back(Outline(pent));
-    m.groups.push_back(Shown("three or five sides", {Area(tri), Outline(tri), Area(pent), Outline(pent)}));
+    m.groups.push_back(Whole("triangle", tri));
+    m.groups.push_back(Whole("pentagon", pent));
     m.shapes.push_back({"equilateral", tri});
     m.shapes.push_back({"regular 5", pent});
     RightAngles(m, square);
     RightAngles(m, rect);
-    for (size_t i = 0; i < 4; ++i)
-        m.base.push_back(TickMarks(rhombus[i], rhombus[(i + 1) % 4], 1));
+    MarkEqualSides(m, rhombus, {1, 1, 1, 1});
+    MarkKite(m, kite);
     m.base.push_back(ParallelMarks(trap[0], trap[1], 1));
     m.base.push_back(ParallelMarks(trap[3], trap[2], 1));
     return m;
@@ -820,16 +945,16 @@ Model IsoscelesModel(bool) {
     return m;
 }
 // Sides of about 110, 140 and 165 pixels, marked with one, two and three
-// ticks; beside it a right-angled triangle with its square corner marked.
+// ticks; beside it a right-angled triangle, named before its square corner.
 Model ScaleneModel(bool) {
-    const std::vector<P> tri = {{20, 140}, {185, 140}, {79.8, 47.7}};
+    const std::vector<P> tri = {{20, 134}, {185, 134}, {79.8, 41.7}};
     Model m = MarkedTriangle(tri, {3, 2, 1}, "scalene");
     const std::vector<P> right = {{150, 54}, {206, 54}, {150, 14}};
     const Prim mark = RightAngleMark(right[0], {1, 0}, {0, -1});
     m.base.push_back(Outline(right));
     m.base.push_back(mark);
-    m.groups.push_back({"a right angle", {{mark, Dot(right[0])}}, true, "right angle"});
     m.groups.push_back(Whole("right-angled triangle", right));
+    m.groups.push_back(Shown("right angle", {mark, Dot(right[0])}));
     m.shapes.push_back({"right triangle", right});
     return m;
 }
@@ -838,25 +963,25 @@ void FlatAndSolidGroups(Model& m, const std::vector<Prim>& flat, const std::vect
     m.groups.push_back(Shown("flat shapes", flat));
     m.groups.push_back(Shown("solid shapes", solid));
 }
-// Flat shapes along the top, solid shapes along the bottom, each named.
-Model ShapeModel(bool) {
+// Flat shapes along the top and solid shapes along the bottom, each named
+// in turn, lit alone.
+Model FlatOverSolid(const std::vector<std::vector<P>>& flat, const std::vector<std::string>& flatWords,
+                    const std::vector<std::string>& flatKinds, const std::vector<Model>& solid,
+                    const std::vector<std::string>& solidWords) {
     Model m;
-    const std::vector<std::vector<P>> flat = {Regular(3, {30, 36}, 26), Box(64, 14, 40, 40),
-                                              Regular(6, {140, 34}, 24, 30), Regular(8, {192, 34}, 23, 22.5)};
-    const char* const flatWords[] = {"a triangle", "a square", "a hexagon", "an octagon"};
-    const char* const flatKinds[] = {"equilateral", "square", "regular 6", "regular 8"};
     std::vector<Prim> flatAll, solidAll;
     for (size_t i = 0; i < flat.size(); ++i) {
-        m.base.push_back(Outline(flat[i]));
-        m.groups.push_back({flatWords[i], {{Area(flat[i]), Outline(flat[i])}}});
-        m.shapes.push_back({flatKinds[i], flat[i]});
-        flatAll.push_back(Area(flat[i]));
-        flatAll.push_back(Outline(flat[i]));
+        const std::vector<Prim> drawn =
+            flatKinds[i] == "circle" ? std::vector<Prim>{Curve(flat[i])} : std::vector<Prim>{Outline(flat[i])};
+        m.base.insert(m.base.end(), drawn.begin(), drawn.end());
+        std::vector<Prim> lit = drawn;
+        lit.insert(lit.begin(), Area(flat[i]));
+        m.groups.push_back({flatWords[i], {lit}});
+        if (flatKinds[i] != "circle")
+            m.shapes.push_back({flatKinds[i], flat[i]});
+        flatAll.insert(flatAll.end(), lit.begin(), lit.end());
     }
-    const Model solid[] = {Drawn(BoxSolid(6, 112, 30, 30, 30)), SphereModel({82, 114}, 23),
-                           ConeModel({136, 78}, 23, 56), CylinderModel({188, 86}, 22, 48)};
-    const char* const solidWords[] = {"a cube", "a sphere", "a cone", "a cylinder"};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < solid.size(); ++i) {
         m.base.insert(m.base.end(), solid[i].base.begin(), solid[i].base.end());
         m.groups.push_back({solidWords[i], {solid[i].base}});
         m.solids.insert(m.solids.end(), solid[i].solids.begin(), solid[i].solids.end());
@@ -865,72 +990,97 @@ Model ShapeModel(bool) {
     FlatAndSolidGroups(m, flatAll, solidAll);
     return m;
 }
+Model ShapeModel(bool) {
+    return FlatOverSolid(
+        {Regular(3, {28, 38}, 24), Box(62, 16, 38, 38), Regular(6, {132, 35}, 22, 30), Regular(8, {182, 35}, 22, 22.5)},
+        {"a triangle", "a square", "a hexagon", "an octagon"}, {"equilateral", "square", "regular 6", "regular 8"},
+        {Drawn(BoxSolid(6, 114, 24, 24, 24)), SphereModel({68, 118}, 17), ConeModel({108, 84}, 17, 52),
+         CylinderModel({148, 94}, 16, 40), Drawn(TriangularPrism(172, 100, 28, 30, 16))},
+        {"a cube", "a sphere", "a cone", "a cylinder", "a triangular prism"});
+}
 Model FlatAndSolidModel(bool) {
-    const Model flat[] = {Flat(Box(10, 8, 36, 36), "square", false), CircleModel({28, 74}, 18),
-                          Flat(Regular(3, {28, 124}, 20), "equilateral", false)};
-    const Model solid[] = {Drawn(BoxSolid(70, 20, 28, 28, 28)), SphereModel({98, 74}, 20),
-                           Drawn(SquarePyramid(72, 104, 36, 38))};
-    const char* const said[] = {"square and cube", "circle and sphere", "triangle and pyramid"};
-    Model m;
-    std::vector<Prim> flatAll, solidAll;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<Prim> both = flat[i].base;
-        both.insert(both.end(), solid[i].base.begin(), solid[i].base.end());
-        m.base.insert(m.base.end(), both.begin(), both.end());
-        m.groups.push_back({said[i], {both}});
-        m.shapes.insert(m.shapes.end(), flat[i].shapes.begin(), flat[i].shapes.end());
-        m.solids.insert(m.solids.end(), solid[i].solids.begin(), solid[i].solids.end());
-        flatAll.insert(flatAll.end(), flat[i].base.begin(), flat[i].base.end());
-        solidAll.insert(solidAll.end(), solid[i].base.begin(), solid[i].base.end());
-    }
-    FlatAndSolidGroups(m, flatAll, solidAll);
-    return m;
+    return FlatOverSolid({EllipsePoints({28, 36}, 20, 20), Box(58, 18, 50, 34), Regular(6, {134, 36}, 20, 30),
+                          Regular(3, {186, 40}, 22)},
+                         {"a circle", "a rectangle", "a hexagon", "a triangle"},
+                         {"circle", "rectangle", "regular 6", "equilateral"},
+                         {ConeModel({28, 84}, 19, 50), Drawn(TriangularPrism(56, 102, 36, 32, 18)),
+                          Drawn(RegularPrism(6, {132, 116}, 18, 12, -8)), Drawn(BoxSolid(172, 108, 24, 24, 24))},
+                         {"a cone", "a triangular prism", "a hexagonal prism", "a cube"});
 }
 std::string BoxWord(bool uk) { return uk ? "cuboid" : "rectangular prism"; }
 
 // A cube and its net along the top, with a flat circle and triangle; below
-// them every solid whose flat faces the lesson names.
+// them every solid whose flat faces the lesson names, each lit by its faces
+// in sight, its base, or whole.
 Model CubeFacesModel(bool uk) {
-    const Solid s = BoxSolid(4, 24, 32, 32, 32, 62, 6, 0.5);
-    Model m = SolidModel(s, true, false, false);
-    m.groups.push_back(Shown("cube", Drawn(s).base));
+    const Solid cube = BoxSolid(4, 24, 32, 32, 32, 62, 6, 0.5);
+    Model m = Drawn(cube);
+    for (const std::vector<P>& face : cube.net)
+        m.base.push_back(Outline(face));
+    NetFact fact = cube.fact;
+    fact.faces = cube.net;
+    m.nets.push_back(fact);
+    m.groups.push_back(Shown("cube faces", Joined(NetFaces(cube))));
+    // The one part shown under its own heading: the net, lit whole.
+    m.groups.push_back({"its net, the cube opened out flat", {NetOutline(cube)}, true, "cube net"});
     const std::vector<P> tri = Regular(3, {190, 32}, 17);
     m.base.push_back(Curve(EllipsePoints({150, 30}, 13, 13)));
     m.base.push_back(Outline(tri));
     m.groups.push_back(
         Shown("circle", {Area(EllipsePoints({150, 30}, 13, 13)), Curve(EllipsePoints({150, 30}, 13, 13))}));
-    m.groups.push_back(Whole("triangle", tri));
+    m.groups.push_back(Whole("flat triangle", tri));
     m.shapes.push_back({"equilateral", tri});
-    AddShown(m, CylinderModel({28, 68}, 16, 30), "cylinder");
-    AddShown(m, ConeModel({80, 64}, 16, 34), "cone");
+    const Model cylinder = CylinderModel({28, 68}, 16, 30), cone = ConeModel({80, 64}, 16, 34);
+    AddShown(m, cylinder, "cylinder");
+    m.groups.push_back(Shown("cylinder faces", FlatCircles(cylinder)));
+    m.groups.push_back(Shown("circle base", RoundBase(cylinder)));
+    AddDrawing(m, cone);
+    m.groups.push_back(Shown("cone face", cone.groups[0].parts[0]));
     AddShown(m, SphereModel({130, 84}, 19), "sphere");
-    AddShown(m, Drawn(SquarePyramid(166, 66, 32, 36)), "pyramid");
-    AddShown(m, Drawn(TriangularPrism(4, 118, 26, 24, 16)), "prism");
-    AddShown(m, Drawn(BoxSolid(50, 124, 28, 16, 14)), BoxWord(uk));
-    AddShown(m, Drawn(TriangularPyramid(94, 112, 32, 30)), "triangle pyramid");
-    AddShown(m, Drawn(RegularPrism(6, {150, 128}, 14, 10, -6)), "six-sided prism");
-    AddShown(m, Drawn(RegularPrism(5, {190, 128}, 14, 10, -6)), "five-sided prism");
+    const Solid pyramid = SquarePyramid(164, 66, 32, 36, 0, 0, 0, 0.35), prism = TriangularPrism(4, 118, 26, 24, 16),
+                box = BoxSolid(50, 124, 28, 16, 14), triangular = TriangularPyramid(94, 112, 32, 30),
+                six = RegularPrism(6, {146, 128}, 14, 10, -6), five = RegularPrism(5, {184, 128}, 14, 10, -6);
+    Add(m, Drawn(pyramid));
+    Add(m, Drawn(prism));
+    Add(m, Drawn(box));
+    Add(m, Drawn(triangular));
+    Add(m, Drawn(six));
+    Add(m, Drawn(five));
+    m.groups.push_back(Shown(BoxWord(uk) + " faces", FacesInSight(box)));
+    m.groups.push_back(Shown("pyramid faces", FacesInSight(pyramid)));
+    m.groups.push_back(Shown("prism faces", FacesInSight(prism)));
+    m.groups.push_back(Shown("square base", BaseFace(pyramid)));
+    m.groups.push_back(Shown("triangle base", BaseFace(prism)));
+    m.groups.push_back(Shown("triangle pyramid faces", FacesInSight(triangular)));
+    m.groups.push_back(Shown("six-sided prism faces", FacesInSight(six)));
+    m.groups.push_back(Shown("five-sided prism faces", FacesInSight(five)));
     return m;
 }
-// A cube and its net, a triangular prism and its net; below them a
-// pentagonal prism, a hexagonal prism and a cylinder.
+// A triangular prism and its net, its parts counted, and a cylinder; below
+// them a rectangular prism, a pentagonal and a hexagonal prism with their
+// hidden edges dashed, whose corners and edges are said, each lit by the
+// parts a sentence names.
 Model FacesCornersModel(bool) {
+    const Solid prism = TriangularPrism(6, 26, 60, 52, 44, 106, 4, 0.45);
     Model m;
-    Add(m, SolidModel(BoxSolid(4, 26, 32, 32, 32, 66, 8, 0.5), true, true, true), "cube ");
-    Model prism = SolidModel(TriangularPrism(140, 20, 44, 38, 30, 150, 92, 0.4), true, true, true);
-    // The prism's faces are counted; its edges and corners light at once,
-    // with the sentence that says how many.
-    for (Group& g : prism.groups)
-        if (g.heading == "edges" || g.heading == "corners") {
-            std::vector<Prim> all;
-            for (const auto& part : g.parts)
-                all.insert(all.end(), part.begin(), part.end());
-            g = Shown(g.heading, all);
-        }
-    Add(m, prism, "prism ");
-    AddShown(m, Drawn(RegularPrism(5, {24, 114}, 20, 16, -10)), "pentagonal prism");
-    AddShown(m, Drawn(RegularPrism(6, {82, 114}, 20, 16, -10)), "hexagonal prism");
-    AddShown(m, CylinderModel({134, 96}, 12, 38), "cylinder");
+    Add(m, SolidModel(prism, true, true, true), "prism ");
+    const std::vector<std::vector<Prim>> faces = m.groups[0].parts;
+    m.groups.push_back(Shown("triangular prism", Drawn(prism).base));
+    m.groups.push_back(Shown("prism end faces", Joined({faces[3], faces[4]})));
+    m.groups.push_back(Shown("prism side faces", Joined({faces[0], faces[1], faces[2]})));
+    const Solid box = BoxSolid(6, 108, 44, 28, 22), five = RegularPrism(5, {94, 118}, 22, 14, -9, true),
+                six = RegularPrism(6, {158, 116}, 24, 16, -10, true);
+    Add(m, Drawn(box));
+    Add(m, Drawn(five));
+    Add(m, Drawn(six));
+    m.groups.push_back(Shown("rectangular prism faces", FacesInSight(box)));
+    m.groups.push_back(Shown("pentagonal prism faces", FacesInSight(five)));
+    m.groups.push_back(Shown("pentagonal prism vertices", CornerDots(five)));
+    m.groups.push_back(Shown("hexagonal prism faces", FacesInSight(six)));
+    m.groups.push_back(Shown("hexagonal prism edges", EdgeLines(six)));
+    const Model cylinder = CylinderModel({202, 12}, 9, 40);
+    AddDrawing(m, cylinder);
+    m.groups.push_back(Shown("cylinder faces", FlatCircles(cylinder)));
     return m;
 }
 // A shaded sphere, a flat circle beside it and a cylinder, which rolls too.
@@ -943,33 +1093,51 @@ Model SphereLesson(bool) {
     AddShown(m, CylinderModel({172, 86}, 20, 44), "cylinder");
     return m;
 }
+// The cube's faces, edges and corners counted; every face lit again as the
+// square it is.
 Model CubeModel(bool) {
     const Solid s = BoxSolid(14, 56, 60, 60, 60, 118, 30, 0.35);
     Model m = SolidModel(s, true, true, true);
     m.groups.push_back(Shown("cube", Drawn(s).base));
+    m.groups.push_back(Shown("square face", Joined(m.groups[0].parts)));
     return m;
 }
 Model CuboidModel(bool uk, bool all) {
     const Solid s = BoxSolid(8, 66, 80, 44, 40, 118, 40, 0.33);
     Model m = SolidModel(s, true, all, all);
     m.groups.push_back(Shown(BoxWord(uk), Drawn(s).base));
+    if (all)
+        m.groups.push_back(Shown("rectangle base", Joined({m.groups[0].parts[5], BaseFace(s)})));
     return m;
 }
 Model CuboidFacesModel(bool uk) { return CuboidModel(uk, false); }
 Model CuboidAllModel(bool uk) { return CuboidModel(uk, true); }
-// A triangular prism and its net; a rectangular prism and a hexagonal prism
-// below, prisms too.
+// A triangular prism and its net; a rectangular prism, a pentagonal prism
+// and a hexagonal prism below, prisms too.
 Model PrismModel(bool uk) {
     const Solid s = TriangularPrism(8, 40, 56, 50, 40, 124, 8, 0.4);
     Model m = SolidModel(s, true, false, false);
+    const std::vector<std::vector<Prim>> faces = m.groups[0].parts;
     m.groups.push_back(Shown("triangular prism", Drawn(s).base));
-    AddShown(m, Drawn(BoxSolid(104, 106, 40, 26, 22)), BoxWord(uk));
-    AddShown(m, Drawn(RegularPrism(6, {180, 122}, 18, 14, -9)), "hexagonal prism");
+    m.groups.push_back(Shown("triangles", Joined({faces[3], faces[4]})));
+    m.groups.push_back(Shown("rectangles", Joined({faces[0], faces[1], faces[2]})));
+    m.groups.push_back(Shown("ends", Joined({faces[3], faces[4]})));
+    const Solid box = BoxSolid(8, 112, 40, 24, 20), five = RegularPrism(5, {90, 120}, 18, 14, -9),
+                six = RegularPrism(6, {150, 120}, 18, 14, -9);
+    AddShown(m, Drawn(box), BoxWord(uk));
+    m.groups.push_back(Shown(BoxWord(uk) + " edges", EdgeLines(box)));
+    m.groups.push_back(Shown(BoxWord(uk) + " vertices", CornerDots(box)));
+    Add(m, Drawn(five));
+    Add(m, Drawn(six));
+    m.groups.push_back(Shown("pentagonal prism faces", FacesInSight(five)));
+    m.groups.push_back(Shown("hexagonal prism faces", FacesInSight(six)));
     return m;
 }
 // The cone with a cylinder beside it: the cylinder rolls and stacks.
 Model ConeLesson(bool) {
     Model m = ConeModel({70, 16}, 50, 104);
+    m.groups.push_back(Shown("cone", m.base));
+    m.groups.push_back(Shown("circle base", m.groups[0].parts[0]));
     AddShown(m, CylinderModel({176, 60}, 26, 56), "cylinder");
     return m;
 }
@@ -978,30 +1146,37 @@ Solid PyramidSolid() { return SquarePyramid(8, 14, 60, 72, 108, 18, 0.42); }
 Model PyramidWithTriangular(bool all) {
     Model m = SolidModel(PyramidSolid(), true, all, all);
     m.groups.push_back(Shown("pyramid", Drawn(PyramidSolid()).base));
-    AddShown(m, Drawn(TriangularPyramid(14, 96, 56, 48)), "triangular pyramid");
+    const Solid triangular = TriangularPyramid(14, 92, 56, 48);
+    AddShown(m, Drawn(triangular), "triangular pyramid");
+    m.groups.push_back(Shown("triangle base", BaseFace(triangular)));
+    m.groups.push_back(Shown("triangular pyramid faces", FacesInSight(triangular)));
+    m.groups.push_back(Shown("triangular pyramid corners", CornerDots(triangular)));
     return m;
 }
 Model PyramidBaseModel(bool) {
     Model m = PyramidWithTriangular(false);
     Group sides{"triangular faces", {}};
     sides.parts.assign(m.groups[0].parts.begin() + 1, m.groups[0].parts.end());
-    m.groups[0].heading = "the base";
+    m.groups[0].heading = "the square base";
     m.groups[0].parts.resize(1);
+    const std::vector<Prim> base = BaseFace(PyramidSolid());
+    m.groups[0].parts[0].insert(m.groups[0].parts[0].end(), base.begin(), base.end());
     m.groups.insert(m.groups.begin() + 1, sides);
     Model edges = SolidModel(PyramidSolid(), false, true, true);
-    for (Group& g : edges.groups) {
-        std::vector<Prim> all;
-        for (const auto& part : g.parts)
-            all.insert(all.end(), part.begin(), part.end());
-        m.groups.push_back(Shown(g.heading, all));
-    }
+    for (const Group& g : edges.groups)
+        m.groups.push_back(Shown(g.heading, Joined(g.parts)));
     return m;
 }
 Model PyramidModel(bool) { return PyramidWithTriangular(true); }
 // The cylinder with a cone beside it, named so that it is told apart.
 Model CylinderLesson(bool) {
     Model m = CylinderModel({70, 22}, 48, 100);
-    AddShown(m, ConeModel({176, 44}, 26, 64), "cone");
+    m.groups.push_back(Shown("cylinder", m.base));
+    m.groups.push_back(Shown("circle base", RoundBase(m)));
+    const Model cone = ConeModel({176, 44}, 26, 64);
+    AddShown(m, cone, "cone");
+    m.groups.push_back(Shown("cone flat circle", cone.groups[0].parts[0]));
+    m.groups.push_back(Shown("cone point", cone.groups[2].parts[0]));
     return m;
 }
 
@@ -1009,7 +1184,9 @@ Model CylinderLesson(bool) {
 // for (0: every level), its words, the UK words where they differ (null: the
 // same), and what it shows. Intro and rule are spoken a sentence a clip; a
 // "|" marks where a long sentence may break between two phrases. A sentence
-// may open with "{label,...}": the groups it names, lit while it is said.
+// or a phrase may open with "{label,...}": the groups it names, lit while it
+// is said. A sentence that names several kinds of part lights one kind a
+// phrase.
 struct LessonDef {
     const char* name;
     int level;
@@ -1023,33 +1200,36 @@ struct LessonDef {
 };
 // clang-format off
 const LessonDef kLessonDefs[] = {
-    {"Sides_Corners", 0, "Sides and corners", "Let us count sides and corners.", "{triangle sides,triangle corners}A triangle has three sides and three corners. {square sides,square corners}A square has four sides and four corners. Count the sides of any shape the same way.", nullptr, nullptr, nullptr, SidesCornersModel},
-    {"Circle", 0, "Circle", "{circle}This is a circle.", "{curved line}A circle has one curved line. {circle}A circle has no sides and no corners. {oval}An oval is longer one way, so it is not a circle. {oval}An oval has no straight sides and no corners either.", nullptr, nullptr, nullptr, CircleLesson},
-    {"Square", 0, "Square", "{square}This is a square. It is a flat shape.", "{sides,corners}A square has four equal sides and four corners. {corners}All its corners are square corners. {turned square}A square turned onto a corner is still a square.", nullptr, nullptr, nullptr, SquareModel},
-    {"Rectangle", 0, "Rectangle", "{rectangle}This is a rectangle. It is a flat shape.", "{long sides,short sides,corners}A rectangle has two long sides, two short sides and four corners. {corners}All its corners are square corners.", nullptr, nullptr, nullptr, RectangleModel},
-    {"Triangle", 0, "Triangle", "{triangle}This is a triangle.", "{sides,corners}A triangle has three sides and three corners. {triangle}Every flat shape with three straight sides is a triangle.", nullptr, nullptr, nullptr, TriangleModel},
-    {"Pentagon", 0, "Pentagon", "{pentagon}This is a pentagon.", "{sides,corners}A pentagon has five sides and five corners.", nullptr, nullptr, nullptr, PentagonModel},
-    {"Hexagon", 0, "Hexagon", "{hexagon}This is a hexagon.", "{sides,corners}A hexagon has six sides and six corners. {octagon}An octagon has eight sides and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
-    {"Parallelogram", 2, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus}A rhombus is a parallelogram with four equal sides. {rectangle}A rectangle is a parallelogram with square corners. {kite}A kite has two pairs of equal sides next to each other. {kite}A kite is not a parallelogram.", nullptr, nullptr, nullptr, ParallelogramModel},
-    {"Parallelogram", 3, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides point the same way and never meet, like train tracks. {rhombus,rectangle,square}Rhombuses, rectangles and squares are parallelograms too. {kite}A kite is not a parallelogram. {one pair}A shape with only one pair of parallel sides is not a parallelogram either.", nullptr, nullptr, nullptr, ParallelogramsModel},
+    {"Sides_Corners", 0, "Sides and corners", "Let us count together.", "{triangle sides}A triangle has three sides, |{triangle corners}and three corners. {square sides}A square has four sides, |{square corners}and four corners. {pentagon sides}A pentagon has five sides. {kite sides}A kite has four sides. Count the sides of any shape the same way.", nullptr, nullptr, nullptr, SidesCornersModel},
+    {"Circle", 0, "Circle", "{circle}This is a circle.", "{curved line}A circle has one curved line. {circle}A circle is round. {circle}A circle has no sides and no corners. {oval}An oval is longer one way, so it is not a circle. {oval}An oval has no straight sides and no corners either.", nullptr, nullptr, nullptr, CircleLesson},
+    {"Square", 0, "Square", "{square}This is a square. It is a flat shape.", "{sides}A square has four equal sides, |{corners}and four corners. {corners}All its corners are square corners. {turned square}A turned square is still a square. {cube}A cube is not flat.", nullptr, nullptr, nullptr, SquareModel},
+    {"Rectangle", 0, "Rectangle", "{rectangle}This is a rectangle. It is a flat shape.", "{long sides}A rectangle has two long sides, |{short sides}two short sides, |{corners}and four corners. {corners}All its corners are square corners. {box}A box is not flat.", nullptr, nullptr, nullptr, RectangleModel},
+    {"Triangle", 0, "Triangle", "{triangle}This is a triangle.", "{sides}A triangle has three sides, |{corners}and three corners. {triangle}Every flat shape with three straight sides is a triangle.", nullptr, nullptr, nullptr, TriangleModel},
+    {"Pentagon", 0, "Pentagon", "{pentagon}This is a pentagon.", "{sides}A pentagon has five sides, |{corners}and five corners.", nullptr, nullptr, nullptr, PentagonModel},
+    {"Hexagon", 0, "Hexagon", "{hexagon}This is a hexagon.", "{sides}A hexagon has six sides, |{corners}and six corners. {octagon}An octagon has eight sides, |{octagon corners}and eight corners.", nullptr, nullptr, nullptr, HexagonModel},
+    {"Parallelogram", 2, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides go the same way and never meet, like train tracks. {rhombus}A rhombus is a parallelogram, |{rhombus sides}with four equal sides. {rectangle}A rectangle is a parallelogram, |{rectangle corners}with square corners. {kite sides}A kite has two pairs of equal sides next to each other. {kite}A kite is not a parallelogram.", nullptr, nullptr, nullptr, ParallelogramModel},
+    {"Parallelogram", 3, "Parallelogram", "{parallelogram}This is a parallelogram.", "{parallel sides}A parallelogram has two pairs of parallel sides. {parallel sides}Parallel sides go the same way and never meet, like train tracks. {rhombus}Rhombuses are parallelograms, |{rectangle}rectangles are too, |{square}and so are squares. {kite}A kite is not a parallelogram. {one pair of parallel sides}A shape with only one pair of parallel sides is not a parallelogram either.", nullptr, nullptr, nullptr, ParallelogramsModel},
     {"Polygon", 0, "Polygons", "{polygon}These are polygons.", "{polygon}A polygon is a closed shape with straight sides. {circle}A circle is not a polygon.", nullptr, nullptr, nullptr, PolygonModel},
-    {"Quadrilateral", 0, "Quadrilaterals", "{quadrilateral}These are quadrilaterals.", "{quadrilateral}A quadrilateral is a closed shape with four straight sides. {three or five sides}A shape with three or five sides is not a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
+    {"Quadrilateral", 0, "Quadrilaterals", "{quadrilateral}These are quadrilaterals.", "{quadrilateral}A quadrilateral is a closed shape with four straight sides. {triangle}A triangle has three sides, |{pentagon}a pentagon has five, |{triangle,pentagon}so neither is a quadrilateral.", nullptr, nullptr, nullptr, QuadrilateralModel},
     {"Equ_Triangle", 0, "Equilateral triangle", "{triangle}This is an equilateral triangle.", "{sides}An equilateral triangle has three equal sides. {angles}Its three angles are equal too.", nullptr, nullptr, nullptr, EquilateralModel},
     {"Iso_Triangle", 0, "Isosceles triangle", "{triangle}This is an isosceles triangle.", "{equal sides}An isosceles triangle has two equal sides. {corners}It has three corners.", nullptr, nullptr, nullptr, IsoscelesModel},
-    {"Sca_Triangle", 0, "Scalene triangle", "{triangle}This is a scalene triangle.", "{sides}A scalene triangle has three sides of different lengths. {sides}No two of its sides are equal. {right-angled triangle}A right-angled triangle has one square corner. {right angle}That corner is called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
+    {"Sca_Triangle", 0, "Scalene triangle", "{triangle}This is a scalene triangle.", "{sides}A scalene triangle has three sides of different lengths. {sides}No two of its sides are equal. {right-angled triangle}Beside it is a right-angled triangle. {right angle}Its square corner is called a right angle.", nullptr, nullptr, nullptr, ScaleneModel},
     {"Shape", 0, "Flat and solid shapes", "{flat shapes}Flat shapes are at the top. {solid shapes}Solid shapes are at the bottom.", "{flat shapes}Flat shapes lie flat on the page. {solid shapes}Solid shapes are not flat: you can hold them in your hand.", nullptr, nullptr, nullptr, ShapeModel},
-    {"2D_3D", 0, "Flat and solid", "{flat shapes,solid shapes}Here are flat shapes and solid shapes.", "{flat shapes}Flat shapes are two-dimensional. {solid shapes}Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
-    {"Faces", 0, "Faces of a cube", "{cube}A cube has flat faces. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six flat faces, and each face is a square. {rectangular prism}A rectangular prism has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", nullptr, nullptr, "{faces}A cube has six flat faces, and each face is a square. {cuboid}A cuboid has six flat faces too. {cylinder}A cylinder has two flat faces, and its base is a circle. {cone}A cone has one flat face. {sphere}A sphere has no flat faces. {pyramid}This pyramid has five flat faces, and its base is a square. {prism}This prism has five flat faces, and its base is a triangle. {triangle pyramid}A pyramid with a triangle for its base has four flat faces. {six-sided prism}A prism with a six-sided base has eight flat faces. {five-sided prism}A prism with a five-sided base has seven flat faces. {circle,triangle}A circle and a triangle are flat. {cylinder,sphere}A cylinder and a sphere are not flat.", CubeFacesModel},
-    {"Faces_Corners", 0, "Faces, edges, corners", "Let us count the faces, edges and corners. {cube net,prism net}Beside the cube and the prism are their nets, each solid opened out flat.", "{cube faces,cube edges,cube corners}A cube has six faces, twelve edges and eight corners. {prism faces,prism edges,prism corners}A triangular prism has five faces, nine edges and six corners. Every prism has two end faces, and one more face for each side of an end. {pentagonal prism}A pentagonal prism has seven faces and ten vertices. {hexagonal prism}A hexagonal prism has eight faces and eighteen edges. {cylinder}A cylinder has two flat faces.", nullptr, nullptr, nullptr, FacesCornersModel},
-    {"Sphere", 0, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle,sphere}A circle is flat, but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
-    {"Cube", 0, "Cube", "{cube}This is a cube. {net}Beside it is its net, the cube opened out flat.", "{faces,edges,corners}A cube has six faces, twelve edges and eight corners. {faces}Each face is a square. {corners}Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
+    {"2D_3D", 0, "Flat and solid", "{flat shapes}Here are flat shapes, |{solid shapes}and solid shapes.", "{flat shapes}Flat shapes are two-dimensional. {solid shapes}Solid shapes are three-dimensional.", nullptr, nullptr, nullptr, FlatAndSolidModel},
+    // The grade-one facts come first and whole; the prism and pyramid facts
+    // the second grade's questions ask follow them.
+    {"Faces", 0, "Flat faces", "{cube faces}A cube has six flat faces.", "{cylinder faces}A cylinder has two flat faces, |{cone face}a cone has one, |{sphere}and a sphere has none. {circle,flat triangle}A circle and a triangle are flat, |{cylinder,sphere}a cylinder and a sphere are not. {rectangular prism faces}A rectangular prism has six flat faces. {pyramid faces,prism faces}The pyramid and the prism have five flat faces each. {square base}Their bases are a square, |{triangle base}and a triangle. {circle base}The cylinder's base is a circle. {triangle pyramid faces}A triangle pyramid has four flat faces, |{six-sided prism faces}a six-sided prism has eight, |{five-sided prism faces}and a five-sided prism has seven.", nullptr, nullptr, "{cylinder faces}A cylinder has two flat faces, |{cone face}a cone has one, |{sphere}and a sphere has none. {circle,flat triangle}A circle and a triangle are flat, |{cylinder,sphere}a cylinder and a sphere are not. {cuboid faces}A cuboid has six flat faces. {pyramid faces,prism faces}The pyramid and the prism have five flat faces each. {square base}Their bases are a square, |{triangle base}and a triangle. {circle base}The cylinder's base is a circle. {triangle pyramid faces}A triangle pyramid has four flat faces, |{six-sided prism faces}a six-sided prism has eight, |{five-sided prism faces}and a five-sided prism has seven.", CubeFacesModel},
+    {"Faces_Corners", 0, "Faces, edges, corners", "{triangular prism}Let us count the parts of this triangular prism. {prism net}Beside it is its net, the prism opened out flat.", "{prism faces}This prism has five faces, |{prism edges}nine edges, |{prism corners}and six corners. {prism corners}A prism's corners are also called vertices. {prism end faces}Every prism has two end faces, |{prism side faces}and one more face for each side of an end. {rectangular prism faces}A rectangular prism, or cuboid, has six faces. {pentagonal prism faces}A pentagonal prism has seven faces, |{pentagonal prism vertices}and ten vertices. {hexagonal prism faces}A hexagonal prism has eight faces, |{hexagonal prism edges}and eighteen edges. {cylinder faces}A cylinder has two flat faces.", nullptr, nullptr, nullptr, FacesCornersModel},
+    {"Sphere", 1, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no corners. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle}A circle is flat, |{sphere}but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
+    {"Sphere", 3, "Sphere", "{sphere}This is a sphere.", "{curved surface}A sphere has one curved surface. It has no flat faces, no edges and no vertices. It can roll in any direction. {cylinder}A cylinder can roll too, but only one way. {circle}A circle is flat, |{sphere}but a sphere is solid.", nullptr, nullptr, nullptr, SphereLesson},
+    {"Cube", 0, "Cube", "{cube}This is a cube. {net}Beside it is its net, the cube opened out flat.", "{faces}A cube has six faces, |{edges}twelve edges, |{corners}and eight corners. {square face}Each face is a square. {corners}Corners are also called vertices.", nullptr, nullptr, nullptr, CubeModel},
     {"Rec_Prism", 1, "Rectangular prism", "{rectangular prism}This is a rectangular prism. It looks like a shoe box. {net}Beside it is its net, the prism opened out flat.", "{faces}A rectangular prism has six rectangular faces.", "Cuboid", "{cuboid}This is a cuboid. It looks like a shoe box. {net}Beside it is its net, the cuboid opened out flat.", "{faces}A cuboid has six rectangular faces.", CuboidFacesModel},
-    {"Rec_Prism", 2, "Rectangular prism", "{rectangular prism}This is a rectangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A rectangular prism has six rectangular faces. {edges,corners}It has twelve edges and eight corners. {corners}Corners are also called vertices.", "Cuboid", "{cuboid}This is a cuboid. {net}Beside it is its net, the cuboid opened out flat.", "{faces}A cuboid has six rectangular faces. {edges,corners}It has twelve edges and eight corners. {corners}Corners are also called vertices.", CuboidAllModel},
-    {"Prism", 0, "Triangular prism", "{triangular prism}This is a triangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. {rectangular prism}A rectangular prism is a prism too, with twelve edges and eight vertices. {hexagonal prism}A hexagonal prism has eight faces.", nullptr, nullptr, "{faces}A triangular prism has five faces. Two are triangles and three are rectangles. A prism has the same flat shape at both ends. {cuboid}A cuboid is a prism too, with twelve edges and eight vertices. {hexagonal prism}A hexagonal prism has eight faces.", PrismModel},
-    {"Cone", 0, "Cone", "This is a cone.", "{flat circle,curved surface,point}A cone has one flat circle, one curved surface and one point. {point}The point is called its vertex. A cone can roll, but nothing stacks on its point. {cylinder}A cylinder can roll, and it can stack.", nullptr, nullptr, nullptr, ConeLesson},
-    {"Pyramid", 2, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{the base,triangular faces}This pyramid has a square base and four triangular faces: five flat faces in all. {edges,corners}It has eight edges and five corners, called vertices. {triangular pyramid}A triangular pyramid has a triangle for its base.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", nullptr, PyramidBaseModel},
-    {"Pyramid", 3, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces,edges,corners}It has five faces, eight edges and five corners. {triangular pyramid}A triangular pyramid has four faces and four corners. {corners}Corners are also called vertices.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces,edges,corners}It has five faces, eight edges and five corners. {triangular pyramid}A tetrahedron is a triangular pyramid: it has four faces and four corners. {corners}Corners are also called vertices.", PyramidModel},
-    {"Cylinder", 0, "Cylinder", "This is a cylinder.", "{flat circles,curved surface}A cylinder has two flat circles and one curved surface. It can roll, and it can stack. {cone}Beside it is a cone, with one flat circle and one point.", nullptr, nullptr, nullptr, CylinderLesson},
+    {"Rec_Prism", 2, "Rectangular prism", "{rectangular prism}This is a rectangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A rectangular prism has six rectangular faces. {rectangle base}Its base is a rectangle. {edges}It has twelve edges, |{corners}and eight corners. {corners}Corners are also called vertices.", "Cuboid", "{cuboid}This is a cuboid. {net}Beside it is its net, the cuboid opened out flat.", "{faces}A cuboid has six rectangular faces. {rectangle base}Its base is a rectangle. {edges}It has twelve edges, |{corners}and eight corners. {corners}Corners are also called vertices.", CuboidAllModel},
+    {"Prism", 0, "Triangular prism", "{triangular prism}This is a triangular prism. {net}Beside it is its net, the prism opened out flat.", "{faces}A triangular prism has five faces. {triangles}Two are triangles, |{rectangles}and three are rectangles. {ends}A prism has the same flat shape at both ends. {rectangular prism}A rectangular prism is a prism too, |{rectangular prism edges}with twelve edges, |{rectangular prism vertices}and eight vertices. {pentagonal prism faces}A pentagonal prism has seven faces. {hexagonal prism faces}A hexagonal prism has eight faces.", nullptr, nullptr, "{faces}A triangular prism has five faces. {triangles}Two are triangles, |{rectangles}and three are rectangles. {ends}A prism has the same flat shape at both ends. {cuboid}A cuboid is a prism too, |{cuboid edges}with twelve edges, |{cuboid vertices}and eight vertices. {pentagonal prism faces}A pentagonal prism has seven faces. {hexagonal prism faces}A hexagonal prism has eight faces.", PrismModel},
+    {"Cone", 0, "Cone", "{cone}This is a cone.", "{flat circle}A cone has one flat circle, |{curved surface}one curved surface, |{point}and one point. {circle base}The flat circle is its base. {point}The point is called its vertex. {cone}A cone can roll, |{point}but nothing stacks on its point. {cylinder}A cylinder can roll, and it can stack.", nullptr, nullptr, nullptr, ConeLesson},
+    {"Pyramid", 2, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{the square base,triangular faces}This pyramid has a square base and four triangular faces: five flat faces in all. {edges}It has eight edges, |{corners}and five corners, called vertices. {triangular pyramid}This is a triangular pyramid, |{triangle base}with a triangle for its base.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", nullptr, PyramidBaseModel},
+    {"Pyramid", 3, "Pyramid", "{pyramid}This is a pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces}It has five faces, |{edges}eight edges, |{corners}and five corners. {triangular pyramid faces}A triangular pyramid has four faces, |{triangular pyramid corners}and four corners. {corners}Corners are also called vertices.", "Square-based pyramid", "{pyramid}This is a square-based pyramid. {net}Beside it is its net, the pyramid opened out flat.", "{faces}It has five faces, |{edges}eight edges, |{corners}and five corners. {triangular pyramid}A tetrahedron is a triangular pyramid, |{triangular pyramid faces}with four faces, |{triangular pyramid corners}and four corners. {corners}Corners are also called vertices.", PyramidModel},
+    {"Cylinder", 0, "Cylinder", "{cylinder}This is a cylinder.", "{flat circles}A cylinder has two flat circles, |{curved surface}and one curved surface. {circle base}Its base is a flat circle. It can roll, and it can stack. {cone}Beside it is a cone, |{cone flat circle}with one flat circle, |{cone point}and one point.", nullptr, nullptr, nullptr, CylinderLesson},
 };
 // clang-format on
 
@@ -1290,11 +1470,24 @@ Pictures Draw(const Lesson& l, FT_Library ft, Report& report) {
     p.base = RgbaImage(kPictureW, kPictureH, kPaper);
     for (const Prim& prim : l.model.base)
         Draw(p.base, prim, false);
+    // A lit part covers the marks under it with orange; they are drawn
+    // again on it, in ink, wherever it covers them.
+    std::vector<RgbaImage> marks;
+    for (const Prim& prim : l.model.base)
+        if (prim.kind == Prim::Ticks || prim.kind == Prim::Arrows) {
+            marks.emplace_back(kPictureW, kPictureH, kClear);
+            Draw(marks.back(), prim, false);
+        }
     for (const Group& g : l.model.groups)
         for (const auto& part : g.parts) {
             RgbaImage img(kPictureW, kPictureH, kClear);
             for (const Prim& prim : part)
                 Draw(img, prim, true);
+            for (const RgbaImage& mark : marks)
+                for (int y = 0; y < img.height; ++y)
+                    for (int x = 0; x < img.width; ++x)
+                        if ((mark.Get(x, y) & 0xFF) && (img.Get(x, y) & 0xFF))
+                            img.Set(x, y, kInk);
             p.parts.push_back(img);
         }
     p.caption = RgbaImage(kCaptionW, kCaptionH, kCaptionPaper);
@@ -1570,6 +1763,17 @@ std::string LessonFacts() {
             out << "{\"solid\": " << Quoted(net.solid) << ", \"w\": " << net.w << ", \"h\": " << net.h
                 << ", \"d\": " << net.d;
         };
+        // The marks sides carry: ticks on equal sides, arrowheads on
+        // parallel ones, each on the side from "from" to "to".
+        out << "],\n  \"marks\": [";
+        bool firstMark = true;
+        for (const Prim& p : l.model.base) {
+            if (p.kind != Prim::Ticks && p.kind != Prim::Arrows)
+                continue;
+            out << (firstMark ? "" : ",") << "\n   {\"kind\": \"" << (p.kind == Prim::Ticks ? "ticks" : "arrows")
+                << "\", \"count\": " << p.count << ", \"side\": " << Points(p.pts) << "}";
+            firstMark = false;
+        }
         out << "],\n  \"solids\": [";
         for (size_t i = 0; i < l.model.solids.size(); ++i) {
             out << (i ? ", " : "");
@@ -1643,6 +1847,123 @@ void WriteLessons(const Layout& layout, Report& report) {
         WriteFile(folder + FolderOf(l) + ".json", Bytes(json.begin(), json.end()), report);
     }
     FT_Done_FreeType(ft);
+}
+
+// ---- Contact sheets ----------------------------------------------------------------
+
+namespace {
+
+// Where a lesson file's child lands on the screen, top-left corner.
+void Compose(RgbaImage& screen, const RgbaImage& img, int left, int top) {
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint32_t c = img.Get(x, y);
+            const double a = (c & 0xFF) / 255.0;
+            const int sx = left + x, sy = top + y;
+            if (a == 0 || sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
+                continue;
+            screen.Set(sx, sy, Mix(screen.Get(sx, sy), c | 0xFF, a));
+        }
+}
+
+// Words broken into lines of at most width pixels.
+std::vector<std::string> Wrapped(Font& font, const std::string& text, int width) {
+    std::vector<std::string> lines(1);
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        const std::string longer = lines.back().empty() ? w : lines.back() + " " + w;
+        if (font.Width(longer) > width && !lines.back().empty())
+            lines.push_back(w);
+        else
+            lines.back() = longer;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int WriteLessonSheets(const std::string& titleDir, const std::string& outDir, const std::string& only) {
+    // Each frame shows the lesson's side of the screen, left of the buttons,
+    // with its number, its time and its words under it.
+    const int cellW = kPictureX + kPictureW + 8, screenH = 240, textH = 44, pad = 6, columns = 5;
+    FT_Library ft = nullptr;
+    if (FT_Init_FreeType(&ft) != 0) {
+        std::fprintf(stderr, "datagen: FreeType cannot start\n");
+        return 1;
+    }
+    int failures = 0;
+    {
+        Font font(ft, kSans, 10);
+        if (!font.Ok() || !MakeDirs(outDir)) {
+            std::fprintf(stderr, "datagen: %s cannot be written\n", outDir.c_str());
+            FT_Done_FreeType(ft);
+            return 1;
+        }
+        for (const Lesson& l : AllLessons()) {
+            const std::string folder = FolderOf(l);
+            if (!only.empty() && folder.find(only) == std::string::npos)
+                continue;
+            const std::string dir = titleDir + kArtFolder + folder + "/";
+            Bytes text;
+            LessonFile f;
+            if (!ReadFile(dir + folder + ".json", text) || !ReadLessonJson(text, f).empty()) {
+                std::fprintf(stderr, "datagen: %s%s.json cannot be read\n", dir.c_str(), folder.c_str());
+                ++failures;
+                continue;
+            }
+            std::map<std::string, std::string> wordsOf;
+            for (const Clip& c : ClipsOf(ScriptOf(l)))
+                wordsOf[c.file.substr(0, c.file.size() - 4)] = c.words;
+            const int rows = (static_cast<int>(f.frames.size()) + columns - 1) / columns;
+            RgbaImage sheet(columns * (cellW + pad) + pad, rows * (screenH + textH + pad) + pad, 0xD0D4DCFF);
+            std::map<int, LessonChild> pool;
+            std::map<std::string, RgbaImage> pictures;
+            unsigned ms = 0;
+            for (size_t i = 0; i < f.frames.size(); ++i) {
+                const LessonFrame& fr = f.frames[i];
+                RgbaImage screen(cellW, screenH, 0xF4F4F4FF);
+                for (const LessonChild& c : fr.children) {
+                    if (!c.url.empty())
+                        pool[c.id] = c;
+                    const LessonChild& placed = pool[c.id];
+                    auto it = pictures.find(placed.url);
+                    if (it == pictures.end()) {
+                        Bytes png;
+                        RgbaImage img;
+                        if (!ReadFile(dir + placed.url, png) || !DecodePng(png, img).empty())
+                            ++failures;
+                        it = pictures.emplace(placed.url, img).first;
+                    }
+                    Compose(screen, it->second, f.originX + placed.posX - placed.regX,
+                            f.originY - (placed.height + placed.posY) + placed.regY);
+                }
+                const int x0 = pad + static_cast<int>(i % columns) * (cellW + pad);
+                const int y0 = pad + static_cast<int>(i / columns) * (screenH + textH + pad);
+                Compose(sheet, screen, x0, y0);
+                std::string words;
+                for (const LessonOperation& op : fr.operations)
+                    for (const std::string& clip : op.clips)
+                        words += wordsOf[clip];
+                char head[48];
+                std::snprintf(head, sizeof head, "%zu  %.1f s:", i, ms / 1000.0);
+                int line = 0;
+                for (const std::string& s : Wrapped(font, std::string(head) + " " + words, cellW - 4))
+                    if (line < 4)
+                        font.Write(sheet, s, x0 + 2, y0 + screenH + 11 + 11 * line++, kInk);
+                ms += fr.duration;
+            }
+            Bytes png;
+            Report report;
+            if (!EncodePng(sheet, png)) {
+                ++failures;
+                continue;
+            }
+            WriteFile(outDir + folder.substr(folder.find("GEO.") + 4) + ".png", png, report);
+            failures += report.Ok() ? 0 : 1;
+        }
+    }
+    FT_Done_FreeType(ft);
+    return failures ? 1 : 0;
 }
 
 void CheckLessons(const Layout& layout, Report& report) {

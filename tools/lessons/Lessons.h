@@ -18,4 +18,10 @@ void CheckLessons(const Layout& layout, Report& report);
 // against the shapes' definitions; the lesson files carry none of it.
 std::string LessonFacts();
 
+// Writes one contact sheet a lesson into outDir (<id>-<name>.png): every frame
+// of the lesson file in titleDir composed as the player shows it, with its
+// number, its start and its words. only: a part of the folder names to
+// write, or empty for all. Returns the exit status.
+int WriteLessonSheets(const std::string& titleDir, const std::string& outDir, const std::string& only);
+
 }  // namespace DataGen
