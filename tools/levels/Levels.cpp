@@ -8,6 +8,7 @@
 #include "Levels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "formats/FmtTileset.h"
 #include "formats/FmtTypeSet.h"
 #include "platformer/AutoStartTypes.h"
+#include "platformer/LevelPreloads.h"
 #include "platformer/MainGameFiles.h"
 
 namespace DataGen {
@@ -133,6 +135,12 @@ const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, k
                                 kTypeSkeletonTuna, kTypeWillie, kTypeYoush};
 const uint16_t kBossTypes[] = {kTypeDuzodaZive, kTypeVozi, kTypeZevovode, kTypeTickler, kTypeZiro};
 // clang-format on
+bool IsEnemyType(uint16_t t) {
+    return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes);
+}
+bool IsBossType(uint16_t t) {
+    return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes);
+}
 
 unsigned AnimOf(uint16_t type) {
     for (const TypeAnim& t : kTypeAnims)
@@ -502,53 +510,44 @@ const RegularLevel* RegularLevelOf(int id) {
     return nullptr;
 }
 
-// Each level's enemy kinds (those the level preloads), its boss, and
-// whether it has hooks.
-struct LevelCast {
-    int id;
-    uint16_t enemies[4];
-    uint16_t boss;
-    bool hooks;
-};
-// clang-format off
-const LevelCast kCasts[] = {
-    {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, false},
-    {16, {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, false},
-    {7,  {kTypeAnchovy, kTypeYoush}, 0, false},
-    {8,  {kTypeAnchovy, kTypeYoush}, 0, false},
-    {9,  {}, kTypeTickler, false},
-    {11, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, false},
-    {12, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, 0, false},
-    {13, {kTypeAnchovy, kTypeYoush, kTypeJellyfish}, 0, false},
-    {14, {}, kTypeVozi, false},
-    {17, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, false},
-    {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, 0, false},
-    {19, {}, kTypeZevovode, false},
-    {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, 0, false},
-    {23, {kTypeAnchovy, kTypeYoush}, 0, true},
-    {24, {}, kTypeDuzodaZive, false},
-    {26, {kTypeIkuzo, kTypeWillie}, 0, false},
-    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, false},
-    {28, {kTypeCarp, kTypeRedSnapper}, 0, false},
-    {30, {}, kTypeZiro, false},
-};
-// clang-format on
-// Every other level: an anchovy and a yoush.
-const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, false};
+// ---- What each level preloads, read from the game's own rows
 
-const LevelCast& CastOf(int id) {
-    for (const LevelCast& c : kCasts)
-        if (c.id == id)
-            return c;
-    return kDefaultCast;
+// A preloaded file's autostart type, by the animation its records name (the
+// hook's, the first of its two); 0 for a file no record places (a boss's
+// bubbles). The rows name their files as the game's layer asks for them.
+uint16_t TypeOfPreload(const char* file) {
+    const auto same = [](const char* a, const char* b) {
+        for (; *a && *b; ++a, ++b)
+            if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+                return false;
+        return *a == *b;
+    };
+    for (const TypeAnim& t : kTypeAnims)
+        if (same(t.anim, file))
+            return t.type;
+    return 0;
 }
-bool Preloads(int id, uint16_t kind) {
-    const LevelCast& c = CastOf(id);
-    return std::find(std::begin(c.enemies), std::end(c.enemies), kind) != std::end(c.enemies) ||
-           (c.hooks && (kind == kTypeHook || kind == kTypeHook2));
+// The types a level preloads, in its row's order.
+std::vector<uint16_t> PreloadedTypes(int id) {
+    std::vector<uint16_t> out;
+    if (const PlatformerGame::LevelPreloads* row = PlatformerGame::PreloadsOf(id))
+        for (const char* file : row->anims)
+            if (file && TypeOfPreload(file))
+                out.push_back(TypeOfPreload(file));
+    return out;
 }
-uint16_t BossOf(int id) { return CastOf(id).boss; }
+bool Preloads(int id, uint16_t type) {
+    const std::vector<uint16_t> types = PreloadedTypes(id);
+    const uint16_t t = type == kTypeHook2 ? uint16_t(kTypeHook) : type;  // both hooks play one file
+    return std::find(types.begin(), types.end(), t) != types.end();
+}
+// The boss a boss level preloads, or 0.
+uint16_t BossOf(int id) {
+    for (uint16_t t : PreloadedTypes(id))
+        if (IsBossType(t))
+            return t;
+    return 0;
+}
 
 // A level whose camera has no left wall (IsLevelWithoutLeftWall) never moves
 // the carps' room: they keep to the level's first 320 px wherever the view is
@@ -846,10 +845,13 @@ void AddLevelCast(const std::string& file, int id, int room, std::vector<AutoSta
     if (id == kLevelEnemyZoo) {
         AddZoo(out);
     } else if (IsBossLevel(id) && room == 1) {
-        if (const BossLevel* boss = BossLevelOf(id))
-            AddBoss(*boss, out);
-        else
+        const BossLevel* boss = BossLevelOf(id);
+        if (!boss)
             report.Problem(file, "no boss level record for level " + std::to_string(id));
+        else if (!BossOf(id))
+            report.Problem(file, "level " + std::to_string(id) + " preloads no boss");
+        else
+            AddBoss(*boss, out);
     } else if (room == 0) {
         if (const RegularLevel* level = RegularLevelOf(id))
             AddRegular(*level, out);
@@ -990,12 +992,6 @@ struct RoomUse {
 std::string Named(const char* what, int i) { return std::string(what) + " " + std::to_string(i); }
 
 bool Is(const AutoStart& a, uint16_t from, uint16_t to) { return a.objectType >= from && a.objectType <= to; }
-bool IsEnemyType(uint16_t t) {
-    return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes);
-}
-bool IsBossType(uint16_t t) {
-    return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes);
-}
 bool IsLevelEnd(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 1 && a.param2 == 1; }
 bool IsArenaLock(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 0 && a.param2 == 0; }
 
