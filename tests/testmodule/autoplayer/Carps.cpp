@@ -72,7 +72,7 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
     } else if (want && !(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && h.GetY() == m_lastY) {
         // A plank stops him going up or down: along it a while, away
         // from the carp.
-        if (++m_stuck >= 8) {
+        if (++m_stuck >= 8 + hand.SelfLag()) {
             m_stuck = 0;
             m_around = 20;
             m_aroundMask = want | (fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT));

@@ -71,14 +71,23 @@ bool EveryoneRules::Answer(Hand& hand, const Seen* threat, bool dodge, const Her
         m_dodgeDir = hf >= tf ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP);
         if (m_dodgeDir == m_stuckDir)
             m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
-        m_dodgeFromY = h.GetY();
+        m_dodgeLook = hand.SelfLag() + 1;
+        m_dodgeCheck = hand.SelfLag() + 4;
     }
+    // Whether the step moved him shows three updates into it, once the eyes
+    // have seen that far; stopped by the edge of the floor, he steps the
+    // other way (the next step too, when it is seen after this one).
+    if (m_dodgeLook > 0 && --m_dodgeLook == 0)
+        m_dodgeFromY = h.GetY();
+    const bool stuck = m_dodgeCheck > 0 && --m_dodgeCheck == 0 && h.GetY() == m_dodgeFromY;
+    if (stuck)
+        m_stuckDir = m_dodgeDir;
     if (m_dodging) {
         --m_dodging;
-        if (m_dodging == 6 && h.GetY() == m_dodgeFromY) {
-            m_stuckDir = m_dodgeDir;
+        if (stuck) {
             m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
             m_dodging = 10;
+            m_dodgeCheck = hand.SelfLag() + 4;
         }
         mask = m_dodgeDir;
         return true;
@@ -93,7 +102,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
     const bool facingLeft = h.GetFlipH();
     if (m_health > 0)
         --m_health;
-    if (gGlobalUser.GetLife() >= gGlobalUser.GetMaxLife() || m_health >= 300)
+    if (h.hp >= gGlobalUser.GetMaxLife() || m_health >= 300)
         return false;
     for (const Seen& o : e.pickups) {
         if (o.GetX() < left + 8 || o.GetX() > left + 312)

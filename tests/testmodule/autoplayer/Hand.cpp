@@ -62,7 +62,7 @@ u64 Hand::ChildRandom() {
 // A guard comes from L held from fully let go: L pressed again the update
 // after it was let go guards and drops the guard by turns, so it is let go
 // once more first (and when the guard drops while L is held).
-u32 Hand::GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode) {
+u32 Hand::GuardFrom(int dx, const Seen& h, u8 heroCode) {
     const bool facing = Faces(h, dx);
     m_taps = 0;
     const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : Toward(dx);
@@ -75,7 +75,7 @@ u32 Hand::GuardPress(u8 heroCode) const {
     return PAD_BUTTON_L;
 }
 
-bool Hand::GuardUnlessOpen(bool open, int dx, const CommonSimpleObject& h, u32& mask) {
+bool Hand::GuardUnlessOpen(bool open, int dx, const Seen& h, u32& mask) {
     if (open || !Raises())
         return false;
     mask = GuardFrom(dx, h, h.m_codeState);

@@ -50,7 +50,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
         // and leave him standing where the drop lands.
         if (hand.Child()) {
             m_paceStill = hf == m_paceFeet ? m_paceStill + 1 : 0;
-            const bool stuck = m_paceStill >= kPaceStuck;
+            const bool stuck = m_paceStill >= kPaceStuck + hand.SelfLag();
             if (hf <= kFloorTop + 4 || (stuck && m_pace == PAD_KEY_UP)) {
                 if (m_pace != PAD_KEY_DOWN)
                     m_paceStill = 0;
