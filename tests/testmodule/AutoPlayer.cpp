@@ -29,7 +29,8 @@
 // or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
 // starts, so a run is reproducible and five seeds are five different fights.
-// It writes "AutoPlay:" lines: the start, every 30th update, a defeat, the
+// It writes "AutoPlay:" lines: the start, every 30th update, a defeat, a
+// standstill (the blind players' judge's rule, playerkit::Standstill), the
 // level's completion with the life left.
 #include <cstdio>
 
@@ -125,6 +126,11 @@ private:
             m_complete = true;
             printf("AutoPlay: complete frame %ld life %d\n", m_frame, life);
         }
+        // Standstills by the blind players' judge's rule, with what waits.
+        const Vec2D scroll = world.GetScroll();
+        if (!m_complete &&
+            m_standstill.Update(m_frame, life, gGlobalUser.GetScore(), scroll, h.m_codeState == Hero::kCodeDefeated))
+            playerkit::PrintStill("AutoPlay:", m_frame, m_standstill.Since(), h, life, scroll, *world.GetEnemies());
         if (life < m_lastLife)
             printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
                    unsigned(h.m_codeState), m_aim.info / 10000, m_aim.info / 100 % 100, unsigned(m_pad.Last()));
@@ -188,6 +194,7 @@ private:
     playerkit::Pad m_pad;
     Hand m_hand{m_child, EnvNumber("AUTOPLAY_CHILD_MISS", 4), m_selfLate ? m_delay : 0, m_pad};
     Aim m_aim;
+    playerkit::Standstill m_standstill;
     EveryoneRules m_everyone;
     CarpRules m_carps;
     TicklerRules m_tickler;

@@ -76,6 +76,53 @@ inline void ListRegularEnemies(const PlatformerGame::PlatformerEnemies& e) {
     List(e.m_skeletonTunas, "tuna");
 }
 
+// A standstill as the judge rules it: 3000 updates with no hurt, no blow
+// that scored (on an enemy or a prop), no scroll of the view and no defeat.
+class Standstill {
+public:
+    static const long kUpdates = 3000;
+    // Fed once an update with what the screen shows; true on the update the
+    // standstill is reached (again once 3000 more pass after the next event).
+    bool Update(long frame, int life, u32 score, Vec2D scroll, bool defeated) {
+        const bool event = life < m_lastLife || score > m_lastScore || scroll.x != m_lastScroll.x ||
+                           scroll.y != m_lastScroll.y || defeated;
+        m_lastLife = life;
+        m_lastScore = score;
+        m_lastScroll = scroll;
+        if (event)
+            m_lastEvent = frame;
+        return frame - m_lastEvent == kUpdates;
+    }
+    // The update of the last event.
+    long Since() const { return m_lastEvent; }
+
+private:
+    long m_lastEvent = 0;
+    int m_lastLife = 1000;
+    u32 m_lastScore = 0;
+    Vec2D m_lastScroll = {0, 0};
+};
+
+// Every object of the standstill's line: the regular enemies, the Tickler
+// and the Vozi Cervice, the locks, and the count of locks.
+inline void ListStillObjects(const PlatformerGame::PlatformerEnemies& e) {
+    ListRegularEnemies(e);
+    List(e.m_ticklers, "tickler");
+    List(e.m_vozis, "vozi");
+    List(e.m_locks, "lock");
+    printf(" locks %u", unsigned(e.GetLockCount()));
+}
+
+// A standstill's line: where the hero and every object stand (the objects
+// as ListStillObjects gives them).
+inline void PrintStill(const char* who, long frame, long since, const CommonSimpleObject& h, int life, Vec2D scroll,
+                       const PlatformerGame::PlatformerEnemies& e) {
+    printf("%s still frame %ld since %ld hero %d %d code %u life %d scroll %d", who, frame, since, int(h.GetX()),
+           int(h.GetY()), unsigned(h.m_codeState), life, int(scroll.x));
+    ListStillObjects(e);
+    printf("\n");
+}
+
 // Made when the console loads the module: the platformer screen (game state
 // 7) is then played by State, on the level the environment setting
 // `levelSetting` names when it is set (the enemy test level, which no menu
