@@ -7,7 +7,8 @@
 //     phase of the taps (seeds 1-5 start them a fifth of N apart);
 //   - child: walks right, punches in bursts, now and then a jump, a block,
 //     a step up or down, a moment of standing;
-//   - turner: the child, who also turns round and walks left a while.
+//   - turner: the child, who also turns round and walks left a while;
+//   - idle: presses nothing (the judge's lines read back by the tests).
 // Any press after a defeat replays the level (the game's own rule), and
 // every player presses often.
 //
@@ -15,8 +16,9 @@
 // the view's scroll) and writes "Blind:" lines: the start, a defeat, the
 // level's completion, a standstill (3000 updates with no hurt, no blow that
 // scored on an enemy or a prop, and no scroll of the view: the rule of
-// playerkit::Standstill), a hero standing with no life left, and every
-// 300th update where the hero stands. Thirty
+// playerkit::Standstill), with a "waiting" line for each enemy standing
+// then, a hero standing with no life left, and every 300th update where the
+// hero stands. Thirty
 // updates after the completion it ends the console's run (SIGTERM, the
 // platform's power-off) unless BLIND_STOP_AT_END=0.
 #include <csignal>
@@ -57,7 +59,7 @@ uint64_t Mix(uint64_t a, uint64_t b) {
     return z ^ (z >> 31);
 }
 
-enum class Kind { Mash, Child, Turner };
+enum class Kind { Mash, Child, Turner, Idle };
 
 struct Player {
     Kind kind = Kind::Mash;
@@ -74,6 +76,8 @@ Player ParsePlayer() {
         p.kind = Kind::Child;
     } else if (name == "turner") {
         p.kind = Kind::Turner;
+    } else if (name == "idle") {
+        p.kind = Kind::Idle;
     } else {
         p.kind = Kind::Mash;
         p.every = name.size() > 4 ? std::strtol(name.c_str() + 4, nullptr, 10) : 14;
@@ -121,6 +125,8 @@ u32 ChildPad(const Player& p, long t) {
 }
 
 u32 PadFor(const Player& p, long t) {
+    if (p.kind == Kind::Idle)
+        return 0;
     if (p.kind == Kind::Mash) {
         const long phase = MashPhase(p);
         const bool tap = t >= phase && (t - phase) % p.every == 0;

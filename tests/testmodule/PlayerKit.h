@@ -10,6 +10,11 @@
 #include "GlobalUser.h"
 #include "Input.h"
 #include "Math.h"
+#include "enemies/DuzodaZiveObj.h"
+#include "enemies/TicklerObj.h"
+#include "enemies/VoziObj.h"
+#include "enemies/ZevovodeObj.h"
+#include "enemies/ZiroObj.h"
 #include "platformer/PlatformerEnemies.h"
 #include "platformer/WembitObj.h"
 
@@ -113,14 +118,48 @@ inline void ListStillObjects(const PlatformerGame::PlatformerEnemies& e) {
     printf(" locks %u", unsigned(e.GetLockCount()));
 }
 
-// A standstill's line: where the hero and every object stand (the objects
-// as ListStillObjects gives them).
+// One line for an enemy or boss still standing: where it is, its code, its
+// body's left and right edges (rect 1) and its feet (the bottom of rect 0),
+// for a reader to tell whether a child sees it and can get to it.
+inline void Waiting(const char* who, const char* kind, const EnemyObj* e) {
+    if (!e || e->GetHitPoints() <= 0)
+        return;
+    const CommonSimpleObject& o = *e->GetObjectPtr();
+    if (o.m_codeState == 0)  // not in play yet
+        return;
+    printf("%s waiting %s %d %d code %u body %d %d feet %d\n", who, kind, int(o.GetX()), int(o.GetY()),
+           unsigned(o.m_codeState), int(o.GetCollisionRectLeft(1)), int(o.GetCollisionRectRight(1)),
+           int(o.GetCollisionRectBottom(0)));
+}
+template <class T>
+void Waiting(const char* who, const PlatformerGame::EnemyList<T>& list, const char* kind) {
+    for (const T* e = list.head; e; e = e->m_next)
+        Waiting(who, kind, e);
+}
+
+// A standstill's lines: where the hero and every object stand (the
+// objects as ListStillObjects gives them), then a "waiting" line for each
+// enemy and boss still standing.
 inline void PrintStill(const char* who, long frame, long since, const CommonSimpleObject& h, int life, Vec2D scroll,
                        const PlatformerGame::PlatformerEnemies& e) {
     printf("%s still frame %ld since %ld hero %d %d code %u life %d scroll %d", who, frame, since, int(h.GetX()),
            int(h.GetY()), unsigned(h.m_codeState), life, int(scroll.x));
     ListStillObjects(e);
     printf("\n");
+    Waiting(who, e.m_anchovies, "punk");
+    Waiting(who, e.m_ikuzos, "ikuzo");
+    Waiting(who, e.m_youshes, "yoush");
+    Waiting(who, e.m_willies, "willie");
+    Waiting(who, e.m_carps, "carp");
+    Waiting(who, e.m_eels, "eel");
+    Waiting(who, e.m_jellyfish, "jelly");
+    Waiting(who, e.m_redSnappers, "snapper");
+    Waiting(who, e.m_skeletonTunas, "tuna");
+    Waiting(who, e.m_ticklers, "tickler");
+    Waiting(who, e.m_vozis, "vozi");
+    Waiting(who, "zevovode", e.m_zevovode);
+    Waiting(who, "duzoda", e.m_duzodaZive);
+    Waiting(who, "ziro", e.m_ziro);
 }
 
 // Made when the console loads the module: the platformer screen (game state
