@@ -3,6 +3,7 @@
 // measures of the hero the rules go by (Hand.cpp).
 #pragma once
 #include <cstdlib>
+#include <deque>
 
 #include "../PlayerKit.h"
 #include "Sight.h"
@@ -57,7 +58,7 @@ public:
     // The child's numbers from this seed on.
     void Seed(u64 seed) { m_childRand = seed; }
     // The update the rules answer now.
-    void At(long frame) { m_frame = frame; }
+    void At(long frame);
 
     bool Child() const { return m_child; }
     long Frame() const { return m_frame; }
@@ -65,6 +66,15 @@ public:
     // for the child who sees himself late. A rule that judges its press by
     // whether the hero moved waits that much longer.
     long SelfLag() const { return m_selfLag; }
+
+    // The keys that walk the hero seen at (hx, feet hf) towards (x, feet),
+    // within slack px along; for the child who sees himself late, from
+    // where the hand reckons he is by now, the walk its presses since have
+    // made, so that he stops where he was going rather than where the eyes
+    // see him arrive.
+    u32 WalkTo(int hx, int hf, int x, int feet, int slack) const;
+    // Up or down to the lane of `feet`, the same way.
+    u32 WalkToLane(int hf, int feet) const;
 
     // Taps B through the four blows of the combo (the child: a random one
     // to four), then lets the hero stand a moment.
@@ -85,13 +95,18 @@ public:
 
 private:
     u64 ChildRandom();
+    // Moves (hx, hf) by the walk of the presses the eyes have not seen yet.
+    void Reckon(int& hx, int& hf) const;
     static const int kGuardGap = 6;
+    // How far the hero walks an update, either way.
+    static const int kStep = 3;
 
     bool m_child;
     long m_missOneIn, m_selfLag;
     const playerkit::Pad& m_pad;
     u64 m_childRand = 0;
     long m_frame = 0;
+    std::deque<u32> m_unseen;  // the presses of the last SelfLag() updates
     int m_comboLength = 4, m_taps = 0, m_rest = 0;
     long m_guardSeen = -100;  // the last update a guard was wanted
     bool m_guardMissed = false;
