@@ -259,25 +259,35 @@ const std::vector<Prop> kPropsOnTheStartLine = {
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
                                  {kTypeHook2, kStartX + 470, kStartLine + 25}};
 
-// What a level's walk leaves out of the blocks on the band's top line and
-// the one-way platforms every walk otherwise has (flags).
+// What a level's walk leaves out of the blocks and one-way platforms every
+// walk otherwise has (flags): four blocks two cells wide on the band's top
+// line (from columns 20, 52, 88 and 124, a few cells further by the
+// layer's seed: near x 320, 832, 1408 and 1984) and three platforms four
+// cells long on the line below (from columns 36, 100 and 140).
 enum LeftOut : unsigned {
     kKeepsEveryBlock = 0,
+    kNoBlock1 = 1,
+    kNoBlock2 = 2,
+    kNoBlock3 = 4,
+    kNoBlock4 = 8,
+    kNoPlatform1 = 16,
+    kNoPlatform2 = 32,
+    kNoPlatform3 = 64,
     // No block on the top line: a child who wanders up there walks into one
     // and pushes against it for minutes (one near the start stopped him in
     // the first screen), and an enemy going round the hero over the top line
     // sticks behind one inside an arena.
-    kNoTopLineBlocks = 1,
+    kNoTopLineBlocks = kNoBlock1 | kNoBlock2 | kNoBlock3 | kNoBlock4,
     // No block on the back line of the first screen: a child walking right
     // up there was stopped by it for good, the view not moving, before any
     // enemy came.
-    kNoFirstBlock = 2,
+    kNoFirstBlock = kNoBlock1,
     // No block or platform in the arenas' views: an enemy going round the
     // hero that runs into a block there, or a floating one that rises onto a
     // platform, never comes back to the hero's line, and the arena never
     // opens; over a one-way platform a willie is pushed up as fast as it
     // sinks toward a hero below, and hovers there.
-    kClearArenas = 4,
+    kClearArenas = 128,
 };
 
 // A regular level's layout, one record a level, written field by field:
@@ -748,16 +758,15 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return false;
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
-    const bool firstBlock = !(plan.leftOut & kNoFirstBlock);
-    const bool blocks = !(plan.leftOut & kNoTopLineBlocks);
-    for (int c : kBlockCols)
-        if (row == 8 && blocks && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
-            (firstBlock || c != kBlockCols[0]))
+    for (int i = 0; i < 4; ++i) {
+        const int c = kBlockCols[i] + seed % 4;
+        if (row == 8 && !(plan.leftOut & (kNoBlock1 << i)) && (col == c || col == c + 1) && !inArena(c, 2))
             return {CellKind::Block, kSolid};
+    }
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
         const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
-        if (inArena(start, length))
+        if (inArena(start, length) || (plan.leftOut & (kNoPlatform1 << i)))
             continue;
         if (row == 9 && col >= start && col < start + length)
             return {col == start                ? CellKind::PlatformLeft
