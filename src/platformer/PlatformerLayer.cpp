@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CommonSimpleObject.h"
+#include "LevelPreloads.h"
 #include "LevelTable.h"
 #include "Panic.h"
 #include "PlatformerEnemies.h"
@@ -36,31 +37,8 @@ s16 BackdropOffset(s32 factor, s16 scroll, u16 playfieldEdge, u16 backdropEdge) 
     return S16(-(static_cast<s32>(backdropEdge) + S16(static_cast<s32>(f * past))));
 }
 
-struct LevelPreloads {
-    u8 ids[2];
-    const char* anims[4];
-    bool props;
-};
-// clang-format off
-const LevelPreloads kLevelPreloads[] = {
-    {{6, 16},  {"ANCHOVY_PUNK.ANM", "IKUZO.ANM", "YOUSH.ANM", nullptr}, true},
-    {{7, 8},   {"ANCHOVY_PUNK.ANM", "YOUSH.ANM", nullptr, nullptr}, true},
-    {{9, 9},   {"TICKLER.ANM", nullptr, nullptr, nullptr}, false},
-    {{11, 12}, {"ANCHOVY_PUNK.ANM", "JELLYFISH.ANM", "SKELETON_TUNA.ANM", "YOUSH.ANM"}, true},
-    {{13, 13}, {"ANCHOVY_PUNK.ANM", "YOUSH.ANM", "JELLYFISH.ANM", nullptr}, true},
-    {{14, 14}, {"VOZI.ANM", nullptr, nullptr, nullptr}, false},
-    {{17, 18}, {"ANCHOVY_PUNK.ANM", "EEL.ANM", "YOUSH.ANM", nullptr}, true},
-    {{19, 19}, {"ZEVOVODE.ANM", "lf_bubble.anm", nullptr, nullptr}, false},
-    {{21, 21}, {"ANCHOVY_PUNK.ANM", "CARP.ANM", "JELLYFISH.ANM", nullptr}, true},
-    {{22, 22}, {"CARP.ANM", "JELLYFISH.ANM", nullptr, nullptr}, true},
-    {{23, 23}, {"ANCHOVY_PUNK.ANM", "FISHHOOK.ANM", "YOUSH.ANM", nullptr}, true},
-    {{24, 24}, {"DUZODA_ZIVE.ANM", "fp_bubble.anm", nullptr, nullptr}, false},
-    {{26, 26}, {"IKUZO.ANM", "WILLIE.ANM", nullptr, nullptr}, true},
-    {{27, 27}, {"CARP.ANM", "RED_SNAPPER.ANM", "WILLIE.ANM", nullptr}, true},
-    {{28, 28}, {"CARP.ANM", "RED_SNAPPER.ANM", nullptr, nullptr}, true},
-    {{30, 30}, {"ZIRO.ANM", nullptr, nullptr, nullptr}, false},
-};
 // Which slot each preloaded file takes.
+// clang-format off
 const struct {
     const char* name;
     PlatformerLayer::Preload slot;
@@ -154,21 +132,18 @@ void PlatformerLayer::PreloadCollectables() {
 
 void PlatformerLayer::Load() {
     LoadAnimation(m_preloads[kPreloadStopSign], "STOP.AN8");
-    const u8 id = m_level->id;
-    for (const LevelPreloads& l : kLevelPreloads) {
-        if (l.ids[0] != id && l.ids[1] != id)
-            continue;
-        for (const char* name : l.anims) {
-            if (!name)
-                break;
-            for (const auto& s : kPreloadSlots)
-                if (std::strcmp(s.name, name) == 0)
-                    LoadAnimation(m_preloads[s.slot], name);
-        }
-        if (l.props)
-            PreloadCollectables();
+    const LevelPreloads* l = PreloadsOf(m_level->id);
+    if (!l)
         return;
+    for (const char* name : l->anims) {
+        if (!name)
+            break;
+        for (const auto& s : kPreloadSlots)
+            if (std::strcmp(s.name, name) == 0)
+                LoadAnimation(m_preloads[s.slot], name);
     }
+    if (l->props)
+        PreloadCollectables();
 }
 
 bool PlatformerLayer::hasScrollRestrictions() const { return !IsLevelWithoutLeftWall(m_level->id); }

@@ -22,11 +22,15 @@
 // (AUTOPLAY_CHILD_DELAY), so nothing is answered on the update it starts;
 // one guard in 4 (AUTOPLAY_CHILD_MISS) is not raised and each combo stops
 // after a random 1-4 blows, drawn from the child's own seeded numbers.
+// With AUTOPLAY_CHILD_SELF_LATE=1 the child sees its own hero as late as
+// the rest, as a child sees himself on the screen; the hand still presses
+// on the update it is in.
 // Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
 // or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
 // starts, so a run is reproducible and five seeds are five different fights.
-// It writes "AutoPlay:" lines: the start, every 30th update, a defeat, the
+// It writes "AutoPlay:" lines: the start, every 30th update, a defeat, a
+// standstill (the blind players' judge's rule, playerkit::Standstill), the
 // level's completion with the life left.
 #include <cstdio>
 
@@ -78,9 +82,7 @@ private:
     // The pad word of this update: the masher's and the cheat walk's, or the
     // rules' in turn, each boss's own first, then the rules for everyone.
     u32 Decide(const PlatformerGame::PlatformerWorld& world) {
-        const HeroObject& h = *world.GetHero()->GetHeroObject();
-        const u8 code = h.m_codeState;
-        if (code == Hero::kCodeDefeated)
+        if (world.GetHero()->GetHeroObject()->m_codeState == Hero::kCodeDefeated)
             return (m_frame & 1) ? 0u : u32(PAD_BUTTON_A);
         if (m_mash > 0)
             return PAD_KEY_RIGHT | (m_frame % m_mash == 0 ? u32(PAD_BUTTON_B) : 0u);
@@ -88,9 +90,11 @@ private:
             return PAD_KEY_RIGHT | PAD_KEY_UP | PAD_KEY_DOWN;
 
         // What the player goes by: the screen as it stood the child's delay
-        // ago (the hero's own place and state as they are: the hand knows
-        // where it steers him).
+        // ago, and the hero's own place and state as they are (the hand
+        // knows where it steers him), or for the child who sees himself on
+        // the screen, as late as the rest.
         const Sight& e = m_eyes.See(world);
+        const HeroObject& h = m_selfLate ? e.hero : m_eyes.Now().hero;
         m_hand.At(m_frame);
         u32 mask = 0;
         if (m_duzoda.Move(m_hand, m_aim, e, h, mask) || m_tickler.Move(m_hand, e, h, mask) ||
@@ -122,6 +126,11 @@ private:
             m_complete = true;
             printf("AutoPlay: complete frame %ld life %d\n", m_frame, life);
         }
+        // Standstills by the blind players' judge's rule, with what waits.
+        const Vec2D scroll = world.GetScroll();
+        if (!m_complete &&
+            m_standstill.Update(m_frame, life, gGlobalUser.GetScore(), scroll, h.m_codeState == Hero::kCodeDefeated))
+            playerkit::PrintStill("AutoPlay:", m_frame, m_standstill.Since(), h, life, scroll, *world.GetEnemies());
         if (life < m_lastLife)
             printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
                    unsigned(h.m_codeState), m_aim.info / 10000, m_aim.info / 100 % 100, unsigned(m_pad.Last()));
@@ -177,11 +186,15 @@ private:
     // The child: what it reads is AUTOPLAY_CHILD_DELAY updates old, one guard in
     // AUTOPLAY_CHILD_MISS is not raised, a combo is cut after a random 1-4
     // blows; its own random numbers, never the engine's.
+    // With AUTOPLAY_CHILD_SELF_LATE it sees its own hero that late too.
     bool m_child = EnvNumber("AUTOPLAY_CHILD", 0) != 0;
-    Eyes m_eyes{m_child ? EnvNumber("AUTOPLAY_CHILD_DELAY", 12) : 0};
+    long m_delay = m_child ? EnvNumber("AUTOPLAY_CHILD_DELAY", 12) : 0;
+    bool m_selfLate = m_child && EnvNumber("AUTOPLAY_CHILD_SELF_LATE", 0) != 0;
+    Eyes m_eyes{m_delay};
     playerkit::Pad m_pad;
-    Hand m_hand{m_child, EnvNumber("AUTOPLAY_CHILD_MISS", 4), m_pad};
+    Hand m_hand{m_child, EnvNumber("AUTOPLAY_CHILD_MISS", 4), m_selfLate ? m_delay : 0, m_pad};
     Aim m_aim;
+    playerkit::Standstill m_standstill;
     EveryoneRules m_everyone;
     CarpRules m_carps;
     TicklerRules m_tickler;

@@ -7,15 +7,18 @@
 //     phase of the taps (seeds 1-5 start them a fifth of N apart);
 //   - child: walks right, punches in bursts, now and then a jump, a block,
 //     a step up or down, a moment of standing;
-//   - turner: the child, who also turns round and walks left a while.
+//   - turner: the child, who also turns round and walks left a while;
+//   - idle: presses nothing (the judge's lines read back by the tests).
 // Any press after a defeat replays the level (the game's own rule), and
 // every player presses often.
 //
 // A judge beside them reads the game (the hero's code and life, the score,
 // the view's scroll) and writes "Blind:" lines: the start, a defeat, the
 // level's completion, a standstill (3000 updates with no hurt, no blow that
-// scored on an enemy or a prop, and no scroll of the view), a hero standing
-// with no life left, and every 300th update where the hero stands. Thirty
+// scored on an enemy or a prop, and no scroll of the view: the rule of
+// playerkit::Standstill), with a "waiting" line for each enemy standing
+// then, a hero standing with no life left, and every 300th update where the
+// hero stands. Thirty
 // updates after the completion it ends the console's run (SIGTERM, the
 // platform's power-off) unless BLIND_STOP_AT_END=0.
 #include <csignal>
@@ -45,7 +48,6 @@ namespace {
 using playerkit::EnvNumber;
 using playerkit::Hero;
 
-const long kStillUpdates = 3000;
 // A hero with no life who is neither falling nor down this long stands.
 const long kNoLifeUpdates = 200;
 
@@ -57,7 +59,7 @@ uint64_t Mix(uint64_t a, uint64_t b) {
     return z ^ (z >> 31);
 }
 
-enum class Kind { Mash, Child, Turner };
+enum class Kind { Mash, Child, Turner, Idle };
 
 struct Player {
     Kind kind = Kind::Mash;
@@ -74,6 +76,8 @@ Player ParsePlayer() {
         p.kind = Kind::Child;
     } else if (name == "turner") {
         p.kind = Kind::Turner;
+    } else if (name == "idle") {
+        p.kind = Kind::Idle;
     } else {
         p.kind = Kind::Mash;
         p.every = name.size() > 4 ? std::strtol(name.c_str() + 4, nullptr, 10) : 14;
@@ -121,6 +125,8 @@ u32 ChildPad(const Player& p, long t) {
 }
 
 u32 PadFor(const Player& p, long t) {
+    if (p.kind == Kind::Idle)
+        return 0;
     if (p.kind == Kind::Mash) {
         const long phase = MashPhase(p);
         const bool tap = t >= phase && (t - phase) % p.every == 0;
@@ -180,19 +186,8 @@ private:
             printf("Blind: defeated frame %ld\n", m_frame);
         m_lastCode = code;
 
-        const bool event = life < m_lastLife || score > m_lastScore || scroll.x != m_lastScroll.x ||
-                           scroll.y != m_lastScroll.y || code == Hero::kCodeDefeated;
-        m_lastLife = life;
-        m_lastScore = score;
-        m_lastScroll = scroll;
-        if (event)
-            m_lastEvent = m_frame;
-        if (m_frame - m_lastEvent == kStillUpdates) {
-            printf("Blind: still frame %ld since %ld hero %d %d code %u life %d scroll %d", m_frame, m_lastEvent,
-                   int(h.GetX()), int(h.GetY()), unsigned(code), life, int(scroll.x));
-            Objects(*world.GetEnemies());
-            printf("\n");
-        }
+        if (m_standstill.Update(m_frame, life, score, scroll, code == Hero::kCodeDefeated))
+            playerkit::PrintStill("Blind:", m_frame, m_standstill.Since(), h, life, scroll, *world.GetEnemies());
 
         // Falling, down, or a reaction still under way that ends in the fall.
         const bool falls = code == Hero::kCodeCollapse || code == Hero::kCodeDefeated || code == Hero::kCodeHurt ||
@@ -205,29 +200,18 @@ private:
         if (m_frame % 300 == 0) {
             printf("Blind: frame %ld hero %d %d code %u life %d scroll %d", m_frame, int(h.GetX()), int(h.GetY()),
                    unsigned(code), life, int(scroll.x));
-            Objects(*world.GetEnemies());
+            playerkit::ListStillObjects(*world.GetEnemies());
             printf("\n");
         }
     }
 
-    static void Objects(const PlatformerGame::PlatformerEnemies& e) {
-        using playerkit::List;
-        playerkit::ListRegularEnemies(e);
-        List(e.m_ticklers, "tickler");
-        List(e.m_vozis, "vozi");
-        List(e.m_locks, "lock");
-        printf(" locks %u", unsigned(e.GetLockCount()));
-    }
-
     Player m_player;
-    long m_frame = 0, m_lastEvent = 0, m_noLife = 0, m_completeAt = 0;
+    long m_frame = 0, m_noLife = 0, m_completeAt = 0;
     bool m_stopAtEnd = EnvNumber("BLIND_STOP_AT_END", 1) != 0;
     bool m_started = false, m_complete = false;
     playerkit::Pad m_pad;
-    u32 m_lastScore = 0;
-    int m_lastLife = 1000;
+    playerkit::Standstill m_standstill;
     u8 m_lastCode = 0;
-    Vec2D m_lastScroll = {0, 0};
 };
 
 // BLIND_LEVEL plays that level in place of the one the menus chose.

@@ -2,8 +2,9 @@
 # The blind players' table: every regular level and boss, each player, five
 # seeds, six runs at a time (one gtest process a level and player). Prints
 # one line a level and player: each seed's verdict and the tick the level
-# ended on (W won, D defeated first, L not ended; then s for a standstill, z
-# for a hero standing with no life left).
+# ended on (W won, D defeated first, L not ended; then s for a standstill, h
+# when one of them left an enemy waiting where a child cannot see it or get
+# to it, z for a hero standing with no life left).
 #   tests/world/blind_table.sh [BUILD] [OUT]
 # BLIND_LEVELS, BLIND_PLAYERS, BLIND_SEEDS and BLIND_JOBS narrow or widen it.
 set -eu
@@ -38,7 +39,8 @@ for l in $levels; do
         line=$(awk '{
             r = ($7 == "won") ? "W" : (($13 > 0) ? "D" : "L");
             if ($15 > 0) r = r "s";
-            if ($17 > 0) r = r "z";
+            if ($17 != 0) r = r "h";
+            if ($19 > 0) r = r "z";
             printf "%s/%s ", r, $11
         }' "$f")
         echo "level $l $p: $line"

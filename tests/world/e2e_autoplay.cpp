@@ -32,6 +32,7 @@ struct Outcome {
     long ticks = -1;  // from the level's first update to its completion
     int defeats = 0;
     int lifeLost = 0;  // every defeat as the whole gauge, then what the last try lost
+    int still = 0;     // standstills by the blind judge's rule, every try's
     MenuRun run;
 };
 
@@ -73,6 +74,8 @@ Outcome Play(int level, bool superHero, long seed, long mash, long frames, std::
             o.life = life = n;
         } else if (line.rfind("AutoPlay: defeated", 0) == 0 && !complete) {
             ++o.defeats;
+        } else if (line.rfind("AutoPlay: still", 0) == 0) {
+            ++o.still;
         } else if (const char* m = std::strstr(text, " max "); m && line.rfind("AutoPlay: start", 0) == 0) {
             maxLife = life = std::atoi(m + 5);
         } else if (const char* l = std::strstr(text, " life "); l && !complete && line.rfind("AutoPlay: ", 0) == 0) {
@@ -160,7 +163,8 @@ std::vector<long> Numbers(const char* name, const char* fallback) {
 // AUTOPLAY_MASH="0" (0: the autoplayer, N: the masher tapping B every N
 // updates), AUTOPLAY_FRAMES=6000, AUTOPLAY_TRIES=1 (the defeats that lose
 // the run), AUTOPLAY_CHILD=1 (the child in place of the autoplayer): one
-// line a run, with the life it lost (a defeat counting as the whole gauge).
+// line a run, with the life it lost (a defeat counting as the whole gauge)
+// and its standstills (the blind players' judge's rule).
 TEST(AutoPlayTable, DISABLED_Runs) {
     const bool superHero = std::getenv("AUTOPLAY_SUPER") && std::atoi(std::getenv("AUTOPLAY_SUPER")) != 0;
     const long frames = Numbers("AUTOPLAY_FRAMES", "6000")[0];
@@ -171,9 +175,9 @@ TEST(AutoPlayTable, DISABLED_Runs) {
             for (long seed : Numbers("AUTOPLAY_SEEDS", "1 2 3 4 5")) {
                 const Outcome o = Play(int(level), superHero, seed, mash, frames, {}, tries);
                 const std::string who = mash ? "mash" + std::to_string(mash) : child ? "child" : "auto";
-                std::printf("ROW level %ld %s %s seed %ld: %s life %d ticks %ld defeats %d lost %d\n", level,
+                std::printf("ROW level %ld %s %s seed %ld: %s life %d ticks %ld defeats %d lost %d still %d\n", level,
                             superHero ? "superhero" : "hero", who.c_str(), seed, o.won ? "won" : "lost", o.life,
-                            o.ticks, o.defeats, o.lifeLost);
+                            o.ticks, o.defeats, o.lifeLost, o.still);
                 std::fflush(stdout);
                 if (const char* dir = std::getenv("AUTOPLAY_OUT"))
                     testsupport::WriteFile(std::string(dir) + "/level" + std::to_string(level) +

@@ -11,6 +11,9 @@
 #include <sstream>
 
 #include "../menus/MenuTestSupport.h"
+#include "GeneratedLayer.h"
+#include "LevelTable.h"
+#include "StillLines.h"
 
 using namespace menutest;
 
@@ -28,6 +31,8 @@ struct Verdict {
     int life = -1;
     int defeats = 0;
     int still = 0;   // standstills of 3000 updates
+    int hidden = 0;  // of those, with an enemy waiting where a child cannot see it or get to it
+    std::vector<stilllines::Still> stills;
     int noLife = 0;  // a hero standing with no life left
     std::string lines;
     int exitStatus = -1;
@@ -77,6 +82,19 @@ Verdict Play(int level, const std::string& player, long seed, long frames) {
         }
     }
     v.won = complete && v.defeats == 0;
+    v.stills = stilllines::Read(run.console.output, "Blind:");
+    testsupport::GeneratedLayer layer;
+    const ZadaduLevelRecord* record = nullptr;
+    for (const ZadaduLevelRecord& r : Zadadu_Level_List)
+        if (!record && r.id == level)
+            record = &r;
+    if (record && layer.Read(std::string(BLIND_TITLE_DIR) + "data/" + record->layer0)) {
+        const auto types = [&layer](int x, int y) { return layer.TypeAt(x, y); };
+        for (const stilllines::Still& s : v.stills)
+            v.hidden += stilllines::Hidden(s, types) ? 1 : 0;
+    } else {
+        v.hidden = -1;  // the level's play-field could not be read
+    }
     return v;
 }
 
@@ -94,6 +112,25 @@ TEST(BlindPlayers, TheMasherAtBEvery17EndsLevelSixInEveryPhase) {
         EXPECT_EQ(v.still, 0) << v.lines;
         EXPECT_EQ(v.noLife, 0) << v.lines;
     }
+}
+
+// A player who presses nothing stands still at the start of level 6: the
+// judge's standstill comes 3000 updates after the view settles, where the
+// hero starts, in the first view, and the reader of its lines finds it
+// there with nobody waiting.
+TEST(BlindPlayers, AStandstillIsReadBackWhereTheHeroStands) {
+    const Verdict v = Play(6, "idle", 1, 3100);
+    ASSERT_EQ(v.exitStatus, 0);
+    ASSERT_EQ(v.still, 1) << v.lines;
+    ASSERT_EQ(v.stills.size(), 1u) << v.lines;
+    const stilllines::Still& s = v.stills[0];
+    EXPECT_EQ(s.frame - s.since, 3000);
+    EXPECT_LT(s.since, 30);
+    EXPECT_EQ(s.viewLeft, 0);
+    EXPECT_GE(s.heroX, 32);
+    EXPECT_LE(s.heroX, 95);
+    EXPECT_TRUE(s.waiting.empty()) << v.lines;
+    EXPECT_EQ(v.hidden, 0);
 }
 
 std::vector<std::string> Words(const char* name, const char* fallback) {
@@ -117,9 +154,10 @@ TEST(BlindTable, DISABLED_Runs) {
         for (const std::string& player : Words("BLIND_PLAYERS", "mash6 mash9 mash14 mash17 child turner"))
             for (const std::string& seed : Words("BLIND_SEEDS", "1 2 3 4 5")) {
                 const Verdict v = Play(std::stoi(level), player, std::stol(seed), player == "mash6" ? frames6 : frames);
-                std::printf("ROW level %s %s seed %s: %s life %d ticks %ld defeats %d still %d nolife %d exit %d\n",
-                            level.c_str(), player.c_str(), seed.c_str(), v.won ? "won" : "lost", v.life, v.ticks,
-                            v.defeats, v.still, v.noLife, v.exitStatus);
+                std::printf(
+                    "ROW level %s %s seed %s: %s life %d ticks %ld defeats %d still %d hidden %d nolife %d exit %d\n",
+                    level.c_str(), player.c_str(), seed.c_str(), v.won ? "won" : "lost", v.life, v.ticks, v.defeats,
+                    v.still, v.hidden, v.noLife, v.exitStatus);
                 std::fflush(stdout);
                 if (const char* dir = std::getenv("BLIND_OUT"))
                     testsupport::WriteFile(std::string(dir) + "/level" + level + "-" + player + "-s" + seed + ".txt",

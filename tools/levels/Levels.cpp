@@ -8,6 +8,7 @@
 #include "Levels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "formats/FmtTileset.h"
 #include "formats/FmtTypeSet.h"
 #include "platformer/AutoStartTypes.h"
+#include "platformer/LevelPreloads.h"
 #include "platformer/MainGameFiles.h"
 
 namespace DataGen {
@@ -79,13 +81,12 @@ enum class RoomKind { Plain, Boss, Gadget };
 // ---- What each level's play-field brings to life ------------------------------
 //
 // Autostart records in the level's start room, in x order. A regular level:
-// a wooden crate hiding small health on the start line just right of the
-// start, then the first arena (its lock and the enemies that wait for it),
-// props hiding the other pickups, a standing prop and one free enemy of each
-// of the level's kinds, the second arena, and the level end at the room's
-// far end. Boss levels hold their boss and the level end (the last boss's
-// arena a crate hiding large health too). Object types and
-// animation names are the spawner's.
+// the props of its record (a wooden crate hiding small health on the start
+// line just right of the start; between the arenas props hiding the other
+// pickups and a standing prop), its hooks, two arenas (a lock and the
+// enemies that wait for it), its free enemies, and the level end at the
+// room's far end. Boss levels hold their boss, the props of their record and
+// the level end. Object types and animation names are the spawner's.
 
 // The spawner's own numbers for its object types.
 enum : uint16_t {
@@ -110,8 +111,12 @@ enum : uint16_t {
     kTypeWillie = AutoStartType::kWillie,
     kTypeYoush = AutoStartType::kYoush,
 };
+// What a prop hides (its parameter 1).
+const uint8_t kHidesNothing = 0;
 const uint8_t kHidesSmallHealth = 1;
 const uint8_t kHidesLargeHealth = 2;
+const uint8_t kHidesSpecialEnergy = 3;
+const uint8_t kHidesPowerGloves = 4;
 const uint8_t kArenaEnemy = 1;
 
 struct TypeAnim {
@@ -129,62 +134,12 @@ const TypeAnim kTypeAnims[] = {
 const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, kTypeJellyfish, kTypeRedSnapper,
                                 kTypeSkeletonTuna, kTypeWillie, kTypeYoush};
 const uint16_t kBossTypes[] = {kTypeDuzodaZive, kTypeVozi, kTypeZevovode, kTypeTickler, kTypeZiro};
-
-// Each level's cast: its enemy kinds (those the level preloads), the kind
-// the first arena must hold, its boss, and whether it has hooks.
-struct LevelCast {
-    int id;
-    uint16_t enemies[4];
-    uint16_t firstArena;
-    uint16_t boss;
-    bool hooks;
-};
-const LevelCast kCasts[] = {
-    {6,  {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
-    {16, {kTypeAnchovy, kTypeIkuzo, kTypeYoush}, 0, 0, false},
-    {7,  {kTypeAnchovy, kTypeYoush}, 0, 0, false},
-    {8,  {kTypeAnchovy, kTypeYoush}, 0, 0, false},
-    {9,  {}, 0, kTypeTickler, false},
-    {11, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, kTypeJellyfish, 0, false},
-    {12, {kTypeAnchovy, kTypeJellyfish, kTypeSkeletonTuna, kTypeYoush}, kTypeJellyfish, 0, false},
-    {13, {kTypeAnchovy, kTypeYoush, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {14, {}, 0, kTypeVozi, false},
-    {17, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
-    {18, {kTypeAnchovy, kTypeEel, kTypeYoush}, kTypeEel, 0, false},
-    {19, {}, 0, kTypeZevovode, false},
-    {21, {kTypeAnchovy, kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {22, {kTypeCarp, kTypeJellyfish}, kTypeJellyfish, 0, false},
-    {23, {kTypeAnchovy, kTypeYoush}, 0, 0, true},
-    {24, {}, 0, kTypeDuzodaZive, false},
-    {26, {kTypeIkuzo, kTypeWillie}, 0, 0, false},
-    {27, {kTypeCarp, kTypeRedSnapper, kTypeWillie}, 0, 0, false},
-    {28, {kTypeCarp, kTypeRedSnapper}, 0, 0, false},
-    {30, {}, 0, kTypeZiro, false},
-};
 // clang-format on
-// Every other regular level: an anchovy and a yoush.
-const LevelCast kDefaultCast{0, {kTypeAnchovy, kTypeYoush}, 0, 0, false};
-
-// A level whose camera has no left wall (IsLevelWithoutLeftWall) never moves
-// the carps' room: they keep to the level's first 320 px wherever the view is
-// (a carp further right is pulled back into them at its first step right).
-// Its carp waits in the first screen and its arenas hold the other kinds (the
-// first arena only the kind it must hold).
-bool CarpsFirstScreen(const LevelCast& c) {
-    return IsLevelWithoutLeftWall(c.id) && std::find(c.enemies, c.enemies + 4, kTypeCarp) != c.enemies + 4;
+bool IsEnemyType(uint16_t t) {
+    return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes);
 }
-
-const LevelCast& CastOf(int id) {
-    for (const LevelCast& c : kCasts)
-        if (c.id == id)
-            return c;
-    return kDefaultCast;
-}
-int EnemyKinds(const LevelCast& c) {
-    int n = 0;
-    while (n < 4 && c.enemies[n])
-        ++n;
-    return n;
+bool IsBossType(uint16_t t) {
+    return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes);
 }
 
 unsigned AnimOf(uint16_t type) {
@@ -215,122 +170,198 @@ AutoStart Lock(int x, int y, bool levelEnd) {
     return l;
 }
 
+// ---- Where things stand in a regular level's walk
+
+// The depth lines the layouts place enemies and props on (feet), besides
+// the start line the hero starts on.
+const int kUpperLine = 150, kFrontLine = 190, kMiddleLine = 170;
+const int kDepths[3] = {kUpperLine, kFrontLine, kMiddleLine};
+
 // Where the arenas' locks stand, right of the start point; each arena's
 // enemies wait in the 320 pixels that end 32 pixels left of its lock.
 const int kArenaLocks[2] = {kStartX + 850, kStartX + 1650};
 const int kArenaWidth = 320, kArenaGap = 32;
-const int kDepths[3] = {150, 190, 170};
+// The left of the view arena a's lock holds.
+int ArenaLeft(int a) { return kArenaLocks[a] - kArenaGap - kArenaWidth; }
 
-// The first arena's two enemies: the kind the level asks for and another.
-void ArenaCast(const LevelCast& cast, int arena, uint16_t out[2]) {
-    const int n = EnemyKinds(cast);
-    if (arena == 0 && cast.firstArena) {
-        out[0] = cast.firstArena;
-        out[1] = cast.enemies[0] != cast.firstArena ? cast.enemies[0] : cast.enemies[1 % n];
-        return;
-    }
-    out[0] = cast.enemies[arena == 0 ? 0 : n - 1];
-    out[1] = cast.enemies[arena == 0 ? 1 % n : 0];
-}
+// One enemy (or hazard) of a level and where it stands: x from the left of
+// its arena's view for an arena's enemy, in the room for any other; y its
+// depth line.
+struct Foe {
+    uint16_t kind;
+    int x, y;
+};
 
-// The kind standing in for a carp outside the first screen.
-uint16_t OutsideFirstScreen(const LevelCast& cast, uint16_t kind) {
-    if (!CarpsFirstScreen(cast) || kind != kTypeCarp)
-        return kind;
-    for (int i = 0; i < EnemyKinds(cast); ++i)
-        if (cast.enemies[i] != kTypeCarp)
-            return cast.enemies[i];
-    return kind;
-}
-// Where a level that keeps its carps in the first screen has its carp: on
-// the middle depth line, 220 px right of the start, beyond the crate.
-const int kFirstScreenCarpX = 220;
+// An arena's three places across its view, from its left: a third enemy
+// waits in view at the right, in front of a hero coming in.
+Foe Spot1(uint16_t kind) { return {kind, 150, kUpperLine}; }
+Foe Spot2(uint16_t kind) { return {kind, 230, kFrontLine}; }
+Foe Spot3(uint16_t kind) { return {kind, 290, kMiddleLine}; }
 // The first level of each stage is a child's first go at its enemies:
 // every enemy meets a hero walking right in front of him. An arena holds
 // one enemy in view that waits for him on his way (one that keeps to the
 // side he faces), and one that walks in from past the arena's right edge
 // once the lock holds (an enemy coming from there takes the free side in
-// front of him); the free enemies come one at a time; the props hiding
-// large health and the power gloves stand on the start line, where a
-// player who only walks right and presses B breaks them.
-struct GentleArena {
-    uint16_t waiting;
-    uint16_t walkingIn;  // 0: the waiting enemy alone
-};
-// Where the waiting enemy stands, from the arena's left: near the view's
-// right edge, where a willie backing off from the hero stays in front of him.
-const int kWaitingAt = 250;
-struct GentleLevel {
-    int id;
-    GentleArena arenas[2];
-    int freeAt[4];  // each free enemy's x, in the order of the level's kinds; 0: none of that kind
-};
-// Free enemies two between the arenas and the others after the second,
-// about a screen apart; a floater that follows the hero waits after the
-// second arena, so it does not join that arena's fight from behind.
+// front of him); the free enemies come one at a time.
+// The waiting enemy stands near the view's right edge, where a willie
+// backing off from the hero stays in front of him.
+Foe Waiting(uint16_t kind) { return {kind, 250, kStartLine}; }
+// The view a lock holds ends 32 px left of its record; an enemy 18 px past
+// that edge is out of view when the lock comes, and in view a few steps
+// later.
+Foe WalkingIn(uint16_t kind) { return {kind, kArenaWidth + 18, kFrontLine}; }
+
+// Free enemies: two places between the arenas and two after the second,
+// about a screen apart (a floater that follows the hero waits after the
+// second arena, so it does not join that arena's fight from behind), and a
+// row of places 60 px apart from 100 px past the first arena's lock.
 const int kFreeA = kArenaLocks[0] + 100, kFreeB = kArenaLocks[0] + 400, kFreeC = kArenaLocks[1] + 100,
           kFreeD = kArenaLocks[1] + 400;
+int AfterFirstArena(int i) { return kArenaLocks[0] + 100 + 60 * i; }
+// A free enemy standing in arena a's view, at its right: it comes in ahead
+// of the hero and is at him some 40 updates before the lock closes. Running
+// before the arena's own enemies, it takes the first attack slot, the one
+// on the hero's far side; a red snapper asking after it gets the side he
+// faces.
+Foe InArenaView(int a, uint16_t kind) { return {kind, ArenaLeft(a) + 290, kStartLine}; }
+
+// A prop, where it stands and what it hides.
+struct Prop {
+    uint16_t type;
+    int x, y;
+    uint8_t hides;
+};
+// Every regular level's props: the crate hiding small health on the start
+// line just right of the start, then between the arenas the props hiding
+// large health, special energy and the power gloves, and a standing prop.
+const Prop kStartCrate{kTypeCrate, kStartX + 80, kStartLine, kHidesSmallHealth};
+const Prop kBarrier{kTypeBarrier, kArenaLocks[0] + 420, 140, kHidesNothing};
 // clang-format off
-const GentleLevel kGentleLevels[] = {
-    // No enemy that goes round the hero (the ikuzo, the yoush, the tuna)
-    // takes part in these: a hero who walks right stands at a locked view's
-    // right edge or at the room's end, where one going round him, or coming
-    // to stand in front of him, finds no room inside the screen and sticks
-    // at its edge for good; one met free was walked past and came along to
-    // the next such edge. Their kinds stay preloaded. Their arenas hold one
-    // enemy each: of two attackers one takes the side behind the hero, and
-    // an anchovy there beats a player who only faces right every time.
-    {6,  {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    // Level 11 has no free ghost: one floating after the hero to the room's
-    // end zapped a masher from behind, who lost 2 of 5 runs.
-    {11, {{kTypeJellyfish, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0, 0}},
-    {16, {{kTypeAnchovy, 0}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    // No carp: a free one is kept inside the view, comes along behind a
-    // hero who walked past it, and waits at the locked view's left edge
-    // while he stands at its right (it only comes on to a hero within about
-    // 135 px), holding the lock for good. One ghost, in the first arena (its
-    // zaps cost a child most of what this level cost him), the second arena
-    // an anchovy waiting in view alone.
-    {21, {{kTypeJellyfish, kTypeAnchovy}, {kTypeAnchovy, 0}}, {kFreeA, 0, 0}},
-    // Its willies are met in the arenas only, one an arena: a free one,
-    // which floats after the hero, came at his back from behind, and of two
-    // in an arena one beat a masher from behind. As in level 6 no ikuzo.
-    {26, {{kTypeWillie, 0}, {kTypeWillie, 0}}, {0, 0}},
+const std::vector<Prop> kPropsOnTheLines = {
+    kStartCrate,
+    {kTypeBarrel,     kArenaLocks[0] + 320, kUpperLine,  kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine,  kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves},
+    kBarrier,
+};
+// A stage's first level: the props hiding large health and the power gloves
+// stand on the start line, where a player who only walks right and presses
+// B breaks them.
+const std::vector<Prop> kPropsOnTheStartLine = {
+    kStartCrate,
+    {kTypeBarrel,     kArenaLocks[0] + 320, kStartLine, kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
+    kBarrier,
 };
 // clang-format on
-const GentleLevel* GentleOf(int id) {
-    for (const GentleLevel& g : kGentleLevels)
-        if (g.id == id)
-            return &g;
-    return nullptr;
-}
-// The view a lock holds ends 32 px left of its record; an enemy this far
-// past that edge is out of view when the lock comes, and in view a few
-// steps later.
-const int kWalkInPast = 18;
+// The two fish hooks, hanging 25 px below the start line.
+const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
+                                 {kTypeHook2, kStartX + 470, kStartLine + 25}};
 
-// Levels whose arenas hold other kinds, or a third enemy, than ArenaCast
-// gives, or whose free enemies wait apart: a stage's later levels a little
-// harder than its first, each stage a little harder than the one before, as
-// measured by a child who reacts late and misses guards. A third enemy
-// waits in view at the right, in front of a hero coming in; a first arena
-// that must hold a kind holds two.
-struct ArenaKinds {
-    int id;
-    uint16_t kinds[2][3];       // 0: none
-    int freeAt[4] = {};         // each free enemy's x as for a stage's first level; all 0: side by side
-    uint16_t moreFree[2] = {};  // free enemies beside the level's one of each kind
-    uint16_t notFree[2] = {};   // preloaded kinds never met as a free enemy between the arenas
-    uint16_t inArena = 0;       // a free enemy standing in each arena, at its right (below)
+// What a level's walk leaves out of the blocks and one-way platforms every
+// walk otherwise has (flags): four blocks two cells wide on the band's top
+// line (from columns 20, 52, 88 and 124, a few cells further by the
+// layer's seed: near x 320, 832, 1408 and 1984) and three platforms four
+// cells long on the line below (from columns 36, 100 and 140).
+enum LeftOut : unsigned {
+    kKeepsEveryBlock = 0,
+    kNoBlock1 = 1,
+    kNoBlock2 = 2,
+    kNoBlock3 = 4,
+    kNoBlock4 = 8,
+    kNoPlatform1 = 16,
+    kNoPlatform2 = 32,
+    kNoPlatform3 = 64,
+    // No block on the top line: a child who wanders up there walks into one
+    // and pushes against it for minutes (one near the start stopped him in
+    // the first screen), and an enemy going round the hero over the top line
+    // sticks behind one inside an arena.
+    kNoTopLineBlocks = kNoBlock1 | kNoBlock2 | kNoBlock3 | kNoBlock4,
+    // No block on the back line of the first screen: a child walking right
+    // up there was stopped by it for good, the view not moving, before any
+    // enemy came.
+    kNoFirstBlock = kNoBlock1,
+    // No block or platform in the arenas' views: an enemy going round the
+    // hero that runs into a block there, or a floating one that rises onto a
+    // platform, never comes back to the hero's line, and the arena never
+    // opens; over a one-way platform a willie is pushed up as fast as it
+    // sinks toward a hero below, and hovers there.
+    kClearArenas = 128,
 };
-// Where an arena's free enemy stands, from the arena's left: at the right of
-// the view that the lock will hold, where it comes in ahead of the hero and
-// is at him some 40 updates before the lock closes. Running before the
-// arena's own enemies, it takes the first attack slot, the one on the
-// hero's far side; a red snapper asking after it gets the side he faces.
-const int kInArenaAt = 290;
+
+// A regular level's layout, one record a level, written field by field:
+//   FirstArena, SecondArena  the enemies each arena's lock holds the view for
+//                            (x from the arena's left);
+//   Free                     the enemies that wait for no lock, anywhere on
+//                            the walk (x in the room), in an arena's view too;
+//   Props                    the props and the health and other pickups they
+//                            hide;
+//   Hooks                    the hazards over the walk (a level's hooks must
+//                            be preloaded by it);
+//   LeaveOut                 the blocks and platforms its walk leaves out.
+// Every enemy kind a level places must be one its preload row loads.
+struct RegularLevel {
+    LevelId id;
+    std::vector<Foe> arenas[2];
+    std::vector<Foe> free;
+    std::vector<Prop> props = kPropsOnTheLines;
+    std::vector<Foe> hooks;
+    unsigned leftOut = kKeepsEveryBlock;
+
+    RegularLevel& FirstArena(std::vector<Foe> f) { return Set(arenas[0], std::move(f)); }
+    RegularLevel& SecondArena(std::vector<Foe> f) { return Set(arenas[1], std::move(f)); }
+    RegularLevel& Free(std::vector<Foe> f) { return Set(free, std::move(f)); }
+    RegularLevel& Props(std::vector<Prop> p) { return Set(props, std::move(p)); }
+    RegularLevel& Hooks(std::vector<Foe> h) { return Set(hooks, std::move(h)); }
+    RegularLevel& LeaveOut(unsigned flags) {
+        leftOut = flags;
+        return *this;
+    }
+
+private:
+    template <class T>
+    RegularLevel& Set(std::vector<T>& field, std::vector<T> value) {
+        field = std::move(value);
+        return *this;
+    }
+};
+RegularLevel Level(LevelId id) {
+    RegularLevel r;
+    r.id = id;
+    return r;
+}
+
 // clang-format off
-const ArenaKinds kArenaKinds[] = {
+const RegularLevel kRegularLevels[] = {
+    // The new game's record: the course goes on from it to the story, so no
+    // one plays its walk, and its level preloads nothing; written as a
+    // level's all the same.
+    Level(kLevelNewGame)
+        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush)})
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, AfterFirstArena(0), kUpperLine}, {kTypeYoush, AfterFirstArena(1), kFrontLine}}),
+
+    // ---- The swamp
+
+    // A stage's first level (6, 11, 16, 21, 26): no enemy that goes round
+    // the hero (the ikuzo, the yoush, the tuna) takes part in these: a hero
+    // who walks right stands at a locked view's right edge or at the room's
+    // end, where one going round him, or coming to stand in front of him,
+    // finds no room inside the screen and sticks at its edge for good; one
+    // met free was walked past and came along to the next such edge. Their
+    // kinds stay preloaded. Their arenas hold one enemy each: of two
+    // attackers one takes the side behind the hero, and an anchovy there
+    // beats a player who only faces right every time.
+    Level(kLevelFuzmire1)
+        .FirstArena({Waiting(kTypeAnchovy)})
+        .SecondArena({Waiting(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .Props(kPropsOnTheStartLine)
+        .LeaveOut(kNoTopLineBlocks | kClearArenas),
+    // The later levels of each stage a little harder than its first, and
+    // each stage a little harder than the one before, as measured by a
+    // child who reacts late and misses guards.
     // Stages 1 and 2 meet no yoush and no tuna, though they preload them: a
     // hero who walks right stands at a locked view's right edge (an arena's,
     // or the room's end under the level-end lock), and one of them granted
@@ -343,12 +374,49 @@ const ArenaKinds kArenaKinds[] = {
     // attack slot there, and a child who turned back for it left the
     // arena's enemy with no slot out of the view, where it stands for good
     // once the lock lets go.
-    {7,  {{kTypeAnchovy, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0}, {}, {kTypeYoush}},
-    {8,  {{kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}, {kTypeAnchovy, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0}, {}, {kTypeYoush}},
-    // Level 12's second arena holds two: a third, refused a slot, stood at
-    // the right while a child who backed off drew the fight out of the view.
-    {12, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeAnchovy, kTypeJellyfish, 0}}, {kFreeC, kFreeD}, {}, {kTypeSkeletonTuna, kTypeYoush}},
-    {13, {{kTypeJellyfish, kTypeAnchovy, 0}, {kTypeJellyfish, kTypeAnchovy, kTypeAnchovy}}, {kFreeC, 0, kFreeD}, {}, {kTypeYoush}},
+    Level(kLevelFuzmire2)
+        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy)})
+        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
+        .LeaveOut(kNoTopLineBlocks),
+    Level(kLevelFuzmire3)
+        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
+        .LeaveOut(kNoTopLineBlocks),
+
+    // ---- The pirate ship
+
+    // No free ghost: one floating after the hero to the room's end zapped a
+    // masher from behind, who lost 2 of 5 runs.
+    Level(kLevelPirateShip1)
+        .FirstArena({Waiting(kTypeJellyfish)})
+        .SecondArena({Waiting(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .Props(kPropsOnTheStartLine)
+        .LeaveOut(kNoTopLineBlocks | kClearArenas),
+    // The second arena holds two: a third, refused a slot, stood at the
+    // right while a child who backed off drew the fight out of the view.
+    Level(kLevelPirateShip2)
+        .FirstArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy)})
+        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeJellyfish)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}, {kTypeJellyfish, kFreeD, kFrontLine}})
+        .LeaveOut(kNoTopLineBlocks),
+    Level(kLevelPirateShip3)
+        .FirstArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy)})
+        .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}, {kTypeJellyfish, kFreeD, kMiddleLine}})
+        .LeaveOut(kNoTopLineBlocks),
+
+    // ---- The port town
+
+    // As in level 6.
+    Level(kLevelPortTown1)
+        .FirstArena({Waiting(kTypeAnchovy)})
+        .SecondArena({Waiting(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .Props(kPropsOnTheStartLine)
+        .LeaveOut(kNoFirstBlock | kClearArenas),
     // An eel met beside two others cost a child most of the gauge: the free
     // enemies one at a time, and the first arena's eel beside a yoush at the
     // far side (with an anchovy there a child was beaten in one seed in five).
@@ -356,17 +424,60 @@ const ArenaKinds kArenaKinds[] = {
     // more (and a defeat in one seed in five), so neither level meets one
     // free: 17 meets its eel in the first arena alone, 18 another in its
     // second arena, between a yoush and an anchovy, after the health is used.
-    {17, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeAnchovy, 0}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
-    {18, {{kTypeEel, 0, kTypeYoush}, {kTypeYoush, kTypeEel, kTypeAnchovy}}, {kFreeA, kFreeB, kFreeC}, {}, {kTypeEel}},
-    {23, {{kTypeAnchovy, kTypeYoush, kTypeAnchovy}, {kTypeYoush, kTypeAnchovy, kTypeYoush}}, {},
-         {kTypeYoush, kTypeAnchovy}},
+    Level(kLevelPortTown2)
+        .FirstArena({Spot1(kTypeEel), Spot3(kTypeYoush)})
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}})
+        .LeaveOut(kNoFirstBlock),
+    Level(kLevelPortTown3)
+        .FirstArena({Spot1(kTypeEel), Spot3(kTypeYoush)})
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeEel), Spot3(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}})
+        .LeaveOut(kNoFirstBlock),
+
+    // ---- The kelp forest
+
+    // No carp: a free one is kept inside the view, comes along behind a
+    // hero who walked past it, and waits at the locked view's left edge
+    // while he stands at its right (it only comes on to a hero within about
+    // 135 px), holding the lock for good. One ghost, in the first arena (its
+    // zaps cost a child most of what this level cost him), the second arena
+    // an anchovy waiting in view alone.
+    Level(kLevelKelpForest1)
+        .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
+        .SecondArena({Waiting(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .Props(kPropsOnTheStartLine)
+        .LeaveOut(kNoFirstBlock | kClearArenas),
     // No carp: a free one is kept inside the view and comes along behind a
     // hero who walked past it (it only comes on within about 135 px, and in
     // this level, whose camera has no left wall, it never steps out of the
     // first 320 px), then holds the next lock for good. Ghosts instead: one
     // in the first arena (a second there zaps a hero the first holds), three
     // in the second (the third waits for an attack slot) and two free.
-    {22, {{kTypeJellyfish, 0, 0}, {kTypeJellyfish, kTypeJellyfish, kTypeJellyfish}}, {}, {kTypeJellyfish}, {kTypeCarp}},
+    Level(kLevelKelpForest2)
+        .FirstArena({Spot1(kTypeJellyfish)})
+        .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeJellyfish), Spot3(kTypeJellyfish)})
+        .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine}})
+        .LeaveOut(kNoFirstBlock),
+    Level(kLevelKelpForest3)
+        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush), Spot3(kTypeAnchovy)})
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
+        .Free({{kTypeAnchovy, AfterFirstArena(0), kUpperLine}, {kTypeYoush, AfterFirstArena(1), kFrontLine},
+               {kTypeYoush, AfterFirstArena(2), kMiddleLine}, {kTypeAnchovy, AfterFirstArena(3), kUpperLine}})
+        .Hooks(kHooks)
+        .LeaveOut(kNoFirstBlock),
+
+    // ---- The ninja castle
+
+    // Its willies are met in the arenas only, one an arena: a free one,
+    // which floats after the hero, came at his back from behind, and of two
+    // in an arena one beat a masher from behind. As in level 6 no ikuzo.
+    Level(kLevelNinjaCastle1)
+        .FirstArena({Waiting(kTypeWillie)})
+        .SecondArena({Waiting(kTypeWillie)})
+        .Props(kPropsOnTheStartLine)
+        .LeaveOut(kNoFirstBlock | kClearArenas),
     // A red snapper keeps to the hero's far side when it gets the first
     // attack slot, backs off 120 px after its blows and then waits while he
     // stands more than 149 px away on its line: behind a hero who only walks
@@ -389,82 +500,93 @@ const ArenaKinds kArenaKinds[] = {
     // edges; a snapper's back-off from a hero at the right edge can end past
     // the 149 px at which it waits. Carps alone (one an arena, where the lock
     // closes or at its right) stood still as often.
-    {27, {{kTypeWillie, 0, 0}, {kTypeWillie, 0, 0}}, {0, 0, kFreeC}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeWillie},
-    {28, {{kTypeRedSnapper, 0, 0}, {kTypeRedSnapper, 0, 0}}, {}, {}, {kTypeCarp, kTypeRedSnapper}, kTypeCarp},
+    Level(kLevelNinjaCastle2)
+        .FirstArena({Spot1(kTypeWillie)})
+        .SecondArena({Spot1(kTypeWillie)})
+        .Free({InArenaView(0, kTypeWillie), InArenaView(1, kTypeWillie), {kTypeWillie, kFreeC, kMiddleLine}})
+        .LeaveOut(kNoFirstBlock | kClearArenas),
+    Level(kLevelNinjaCastle3)
+        .FirstArena({Spot1(kTypeRedSnapper)})
+        .SecondArena({Spot1(kTypeRedSnapper)})
+        .Free({InArenaView(0, kTypeCarp), InArenaView(1, kTypeCarp)})
+        .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on
-const ArenaKinds* ArenaKindsOf(int id) {
-    for (const ArenaKinds& a : kArenaKinds)
-        if (a.id == id)
-            return &a;
+
+const RegularLevel* RegularLevelOf(int id) {
+    for (const RegularLevel& l : kRegularLevels)
+        if (l.id == id)
+            return &l;
     return nullptr;
 }
-const int kArenaSpots[3] = {150, 230, 290};  // from the arena's left
-bool NotFree(const ArenaKinds& k, uint16_t kind) { return kind && (k.notFree[0] == kind || k.notFree[1] == kind); }
 
-void AddRegular(const LevelCast& cast, std::vector<AutoStart>& out) {
-    const GentleLevel* gentle = GentleOf(cast.id);
-    const ArenaKinds* table = ArenaKindsOf(cast.id);
-    AutoStart crate = Record(kTypeCrate, kStartX + 80, kStartLine);
-    crate.param1 = kHidesSmallHealth;
-    out.push_back(crate);
-    if (cast.hooks) {
-        out.push_back(Record(kTypeHook, kStartX + 400, kStartLine + 25));
-        out.push_back(Record(kTypeHook2, kStartX + 470, kStartLine + 25));
-    }
+// ---- What each level preloads, read from the game's own rows
+
+// A preloaded file's autostart type, by the animation its records name (the
+// hook's, the first of its two); 0 for a file no record places (a boss's
+// bubbles). The rows name their files as the game's layer asks for them.
+uint16_t TypeOfPreload(const char* file) {
+    const auto same = [](const char* a, const char* b) {
+        for (; *a && *b; ++a, ++b)
+            if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+                return false;
+        return *a == *b;
+    };
+    for (const TypeAnim& t : kTypeAnims)
+        if (same(t.anim, file))
+            return t.type;
+    return 0;
+}
+// The types a level preloads, in its row's order.
+std::vector<uint16_t> PreloadedTypes(int id) {
+    std::vector<uint16_t> out;
+    if (const PlatformerGame::LevelPreloads* row = PlatformerGame::PreloadsOf(id))
+        for (const char* file : row->anims)
+            if (file && TypeOfPreload(file))
+                out.push_back(TypeOfPreload(file));
+    return out;
+}
+bool Preloads(int id, uint16_t type) {
+    const std::vector<uint16_t> types = PreloadedTypes(id);
+    const uint16_t t = type == kTypeHook2 ? uint16_t(kTypeHook) : type;  // both hooks play one file
+    return std::find(types.begin(), types.end(), t) != types.end();
+}
+// The boss a boss level preloads, or 0.
+uint16_t BossOf(int id) {
+    for (uint16_t t : PreloadedTypes(id))
+        if (IsBossType(t))
+            return t;
+    return 0;
+}
+
+// A level whose camera has no left wall (IsLevelWithoutLeftWall) never moves
+// the carps' room: they keep to the level's first 320 px wherever the view is
+// (a carp further right is pulled back into them at its first step right).
+// Such a level keeps its carps in the first screen (a carp there waited on
+// the middle line 220 px right of the start, beyond the crate), and its
+// first arena holds one enemy: a second ghost there zaps a hero held by the
+// first.
+bool CarpsFirstScreen(int id) { return IsLevelWithoutLeftWall(id) && Preloads(id, kTypeCarp); }
+
+// A prop's record, `left` px right of where its x counts from.
+AutoStart PropRecord(const Prop& p, int left) {
+    AutoStart prop = Record(p.type, left + p.x, p.y);
+    prop.param1 = p.hides;
+    return prop;
+}
+
+void AddRegular(const RegularLevel& level, std::vector<AutoStart>& out) {
+    for (const Prop& p : level.props)
+        out.push_back(PropRecord(p, 0));
+    for (const Foe& h : level.hooks)
+        out.push_back(Record(h.kind, h.x, h.y));
     for (int a = 0; a < 2; ++a) {
-        const int from = kArenaLocks[a] - kArenaGap - kArenaWidth;
-        if (gentle) {
-            out.push_back(Enemy(gentle->arenas[a].waiting, from + kWaitingAt, kStartLine, kArenaEnemy));
-            if (gentle->arenas[a].walkingIn)
-                out.push_back(Enemy(gentle->arenas[a].walkingIn, kArenaLocks[a] - kArenaGap + kWalkInPast, kDepths[1],
-                                    kArenaEnemy));
-        } else if (table) {
-            for (int i = 0; i < 3; ++i)
-                if (table->kinds[a][i])
-                    out.push_back(Enemy(table->kinds[a][i], from + kArenaSpots[i], kDepths[i], kArenaEnemy));
-        } else {
-            uint16_t kinds[2];
-            ArenaCast(cast, a, kinds);
-            out.push_back(Enemy(OutsideFirstScreen(cast, kinds[0]), from + 150, kDepths[0], kArenaEnemy));
-            // The first arena of a level whose carp waits in the first screen
-            // holds its own kind alone: a second ghost there would zap a hero
-            // held by the first.
-            if (!(a == 0 && CarpsFirstScreen(cast) && kinds[1] == kTypeCarp))
-                out.push_back(Enemy(OutsideFirstScreen(cast, kinds[1]), from + 230, kDepths[1], kArenaEnemy));
-        }
-        if (table && table->inArena)
-            out.push_back(Enemy(table->inArena, from + kInArenaAt, kStartLine, 0));
+        for (const Foe& e : level.arenas[a])
+            out.push_back(Enemy(e.kind, ArenaLeft(a) + e.x, e.y, kArenaEnemy));
         out.push_back(Lock(kArenaLocks[a], kRooms[0].top, false));
     }
-    // Between the arenas: props hiding the other three pickups, a standing
-    // prop, and one free enemy of each kind.
-    for (int i = 0; i < EnemyKinds(cast); ++i) {
-        if (gentle && !gentle->freeAt[i])
-            continue;
-        if (table && NotFree(*table, cast.enemies[i]))
-            continue;
-        if (CarpsFirstScreen(cast) && cast.enemies[i] == kTypeCarp)
-            out.push_back(Enemy(kTypeCarp, kStartX + kFirstScreenCarpX, kDepths[2], 0));
-        else if (table && table->freeAt[i])
-            out.push_back(Enemy(cast.enemies[i], table->freeAt[i], kDepths[i % 3], 0));
-        else
-            out.push_back(
-                Enemy(cast.enemies[i], gentle ? gentle->freeAt[i] : kArenaLocks[0] + 100 + 60 * i, kDepths[i % 3], 0));
-    }
-    if (table)
-        for (int i = 0; i < 2; ++i)
-            if (table->moreFree[i]) {
-                const int at = EnemyKinds(cast) + i;
-                out.push_back(Enemy(table->moreFree[i], kArenaLocks[0] + 100 + 60 * at, kDepths[at % 3], 0));
-            }
-    for (int i = 0; i < 3; ++i) {
-        AutoStart prop = Record(static_cast<uint16_t>(kTypeBarrel + i), kArenaLocks[0] + 320 + 30 * i,
-                                gentle && i != 1 ? kStartLine : kDepths[i]);
-        prop.param1 = static_cast<uint8_t>(2 + i);
-        out.push_back(prop);
-    }
-    out.push_back(Record(kTypeBarrier, kArenaLocks[0] + 420, 140));
+    for (const Foe& e : level.free)
+        out.push_back(Enemy(e.kind, e.x, e.y, 0));
     out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
 }
 
@@ -485,19 +607,38 @@ void AddZoo(std::vector<AutoStart>& out) {
     out.push_back(Lock(kRooms[0].right - 64, kRooms[0].top, true));
 }
 
-// Where the last boss's arena hides large health: a crate on the floor's
-// front line behind the hero's start, out of the fight's way, that a
-// player who has lost lives to the ball or a slam can go back and break.
-const int kBossHealthX = 40, kBossHealthLine = 200;
+// A boss level's layout, one record a boss: where its boss (the kind its
+// level preloads) stands in the boss room, and the props there, both from
+// the room's left. The level end's lock stands 300 px into the room.
+struct BossLevel {
+    LevelId id;
+    int x, y;
+    std::vector<Prop> props;
+};
+// clang-format off
+const BossLevel kBossLevels[] = {
+    {kLevelFuzmireBoss,    220, 170, {}},
+    {kLevelPirateShipBoss, 220, 170, {}},
+    {kLevelPortTownBoss,   220, 170, {}},
+    {kLevelKelpForestBoss, 220, 170, {}},
+    // Where the last boss's arena hides large health: a crate on the floor's
+    // front line behind the hero's start, out of the fight's way, that a
+    // player who has lost lives to the ball or a slam can go back and break.
+    {kLevelZiroBoss,       220, 170, {{kTypeCrate, 40, 200, kHidesLargeHealth}}},
+};
+// clang-format on
+const BossLevel* BossLevelOf(int id) {
+    for (const BossLevel& l : kBossLevels)
+        if (l.id == id)
+            return &l;
+    return nullptr;
+}
 
-void AddBoss(uint16_t boss, std::vector<AutoStart>& out) {
+void AddBoss(const BossLevel& level, std::vector<AutoStart>& out) {
     const Box& room = kRooms[1];
-    if (boss == kTypeZiro) {
-        AutoStart crate = Record(kTypeCrate, room.left + kBossHealthX, kBossHealthLine);
-        crate.param1 = kHidesLargeHealth;
-        out.push_back(crate);
-    }
-    out.push_back(Enemy(boss, room.left + 220, 170, 0));
+    for (const Prop& p : level.props)
+        out.push_back(PropRecord(p, room.left));
+    out.push_back(Enemy(BossOf(level.id), room.left + level.x, level.y, 0));
     out.push_back(Lock(room.left + 300, room.top, true));
 }
 
@@ -563,14 +704,6 @@ Palette PaletteOf(Stage look) {
     return p;
 }
 
-// Levels whose walk has no blocks on the band's top line: a child who
-// wanders up there walks into one and pushes against it for minutes (one
-// near the start stopped him in the first screen), and an enemy going round
-// the hero over the top line sticks behind one inside an arena.
-bool WithoutBlocks(int id) {
-    return (id >= kLevelFuzmire1 && id <= kLevelFuzmire3) || (id >= kLevelPirateShip1 && id <= kLevelPirateShip3);
-}
-
 // ---- Layers ------------------------------------------------------------------------
 
 struct LayerPlan {
@@ -579,9 +712,8 @@ struct LayerPlan {
     const TilesetDef* tileset;
     int seed;  // varies the layout between layers of one look
     RoomKind room1;
-    std::vector<AutoStart> autostarts;  // of every level that plays on it
-    bool gentle = false;                // room 0 is a stage's first level
-    int level0 = 0;                     // the level that starts in room 0
+    std::vector<AutoStart> autostarts;    // of every level that plays on it
+    unsigned leftOut = kKeepsEveryBlock;  // what the walk of room 0's level leaves out
 };
 
 struct Cell {
@@ -617,14 +749,8 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
     if (col >= kRoomCols[0][1])
         return {CellKind::Empty, 0};
     const int seed = plan.seed;
-    // A stage's first level keeps its arenas clear of blocks and platforms:
-    // an enemy going round the hero that runs into a block there, or a
-    // floating one that rises onto a platform, never comes back to the
-    // hero's line, and the arena never opens. So do the castle's later
-    // levels, whose arenas hold a willie: over a one-way platform it is
-    // pushed up as fast as it sinks toward a hero below, and hovers there.
     const auto inArena = [&plan](int first, int count) {
-        if (!plan.gentle && plan.level0 != 27 && plan.level0 != 28)
+        if (!(plan.leftOut & kClearArenas))
             return false;
         for (int lock : kArenaLocks)
             if (16 * (first + count) > lock - kArenaGap - kArenaWidth && 16 * first < lock)
@@ -632,19 +758,15 @@ Cell PlayfieldCell(const LayerPlan& plan, int col, int row) {
         return false;
     };
     static const int kBlockCols[4] = {20, 52, 88, 124};
-    // The port town's, the kelp forest's and the castle's levels have no block on the
-    // back line of their first screen: a child walking right up there was
-    // stopped by it for good, the view not moving, before any enemy came.
-    const bool firstBlock = plan.level0 < kLevelPortTown1 || plan.level0 > kLevelNinjaCastle3;
-    const bool blocks = !WithoutBlocks(plan.level0);
-    for (int c : kBlockCols)
-        if (row == 8 && blocks && (col == c + seed % 4 || col == c + 1 + seed % 4) && !inArena(c + seed % 4, 2) &&
-            (firstBlock || c != kBlockCols[0]))
+    for (int i = 0; i < 4; ++i) {
+        const int c = kBlockCols[i] + seed % 4;
+        if (row == 8 && !(plan.leftOut & (kNoBlock1 << i)) && (col == c || col == c + 1) && !inArena(c, 2))
             return {CellKind::Block, kSolid};
+    }
     static const int kPlatformCols[3] = {36, 100, 140};
     for (int i = 0; i < 3; ++i) {
         const int start = kPlatformCols[i] + (seed + i) % 5, length = 4;
-        if (inArena(start, length))
+        if (inArena(start, length) || (plan.leftOut & (kNoPlatform1 << i)))
             continue;
         if (row == 9 && col >= start && col < start + length)
             return {col == start                ? CellKind::PlatformLeft
@@ -724,16 +846,27 @@ Scene LevelScene(Stage look) {
     return scene;
 }
 
-// What a level puts in its start room of its play-field.
-void AddLevelCast(int id, int room, std::vector<AutoStart>& out) {
+// What a level puts in its start room of its play-field; a level without
+// its layout record is named.
+void AddLevelCast(const std::string& file, int id, int room, std::vector<AutoStart>& out, Report& report) {
     if (id == kLevelCredits || IsGadgetLevel(id))
         return;  // the credits roll over an empty field; Gadgets bring their own
-    if (id == kLevelEnemyZoo)
+    if (id == kLevelEnemyZoo) {
         AddZoo(out);
-    else if (IsBossLevel(id) && room == 1)
-        AddBoss(CastOf(id).boss, out);
-    else if (room == 0)
-        AddRegular(CastOf(id), out);
+    } else if (IsBossLevel(id) && room == 1) {
+        const BossLevel* boss = BossLevelOf(id);
+        if (!boss)
+            report.Problem(file, "no boss level record for level " + std::to_string(id));
+        else if (!BossOf(id))
+            report.Problem(file, "level " + std::to_string(id) + " preloads no boss");
+        else
+            AddBoss(*boss, out);
+    } else if (room == 0) {
+        if (const RegularLevel* level = RegularLevelOf(id))
+            AddRegular(*level, out);
+        else
+            report.Problem(file, "no level record for level " + std::to_string(id));
+    }
 }
 
 // Every layer file of the level table once, in table order, with the record
@@ -771,13 +904,11 @@ std::vector<LayerPlan> PlanLayers(Report& report) {
                 plan.room1 = RoomKind::Boss;
             else if (r.startRoom == 1 && IsGadgetLevel(r.id))
                 plan.room1 = RoomKind::Gadget;
-            if (r.startRoom == 0 && GentleOf(r.id))
-                plan.gentle = true;
-            if (r.startRoom == 0)
-                plan.level0 = r.id;
+            if (r.startRoom == 0 && RegularLevelOf(r.id))
+                plan.leftOut = RegularLevelOf(r.id)->leftOut;
             // Each level fills its own start room of the play-field.
             if (r.startRoom < 2 && filled.insert({names[l], r.startRoom}).second)
-                AddLevelCast(r.id, r.startRoom, plan.autostarts);
+                AddLevelCast(names[l], r.id, r.startRoom, plan.autostarts, report);
         }
     }
     // The layer hands out its autostarts in x order.
@@ -870,43 +1001,42 @@ struct RoomUse {
 std::string Named(const char* what, int i) { return std::string(what) + " " + std::to_string(i); }
 
 bool Is(const AutoStart& a, uint16_t from, uint16_t to) { return a.objectType >= from && a.objectType <= to; }
-bool IsEnemyType(uint16_t t) {
-    return std::find(std::begin(kEnemyTypes), std::end(kEnemyTypes), t) != std::end(kEnemyTypes);
-}
-bool IsBossType(uint16_t t) {
-    return std::find(std::begin(kBossTypes), std::end(kBossTypes), t) != std::end(kBossTypes);
-}
 bool IsLevelEnd(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 1 && a.param2 == 1; }
 bool IsArenaLock(const AutoStart& a) { return a.objectType == kTypeLock && a.param1 == 0 && a.param2 == 0; }
 
 // The walk of a regular level in room 0, from the start rect the level names.
-void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level, const Box& room, const Box& start,
+// Every enemy and hook is one the level preloads (the new game's record,
+// which no one plays, preloads nothing and is not held to it); each arena
+// holds one to three enemies in its view, free ones standing there counted.
+void CheckRegularRoom(const std::string& path, int level, const Box& room, const Box& start,
                       const std::vector<AutoStart>& in, Report& report) {
     const std::string who = path + " (level " + std::to_string(level) + ")";
     const int sx = (start.left + start.right) / 2, line = start.top;
     if (room.right - room.left < 2400 || sx - room.left >= 160)
         report.Problem(who, "room 0 narrower than 2400 px or its start 160 px or more from its left");
     const int firstScreen = room.left + 320 + 32;
+    const bool preloads = level != kLevelNewGame, carpsFirstScreen = CarpsFirstScreen(level);
     bool crate = false, barrier = false, pickups[5] = {};
-    std::set<uint16_t> freeKinds;
     std::vector<int> locks;
+    int hooks = 0, hooksOnTheirLine = 0;
     for (size_t i = 0; i < in.size(); ++i) {
         const AutoStart& a = in[i];
-        const bool carp = a.objectType == kTypeCarp;
-        if (a.x < firstScreen && !(carp && CarpsFirstScreen(cast)) &&
+        const bool carp = a.objectType == kTypeCarp, hook = Is(a, kTypeHook, kTypeHook2);
+        if (a.x < firstScreen && !(carp && carpsFirstScreen) &&
             (IsEnemyType(a.objectType) || IsBossType(a.objectType) || a.objectType == kTypeLock))
             report.Problem(who, Named("autostart", int(i)) + ": an enemy or lock in the first screen");
-        if (carp && CarpsFirstScreen(cast) && a.x >= room.left + 320)
+        if (carp && carpsFirstScreen && a.x >= room.left + 320)
             report.Problem(who, Named("autostart", int(i)) + ": a carp beyond the first 320 px");
         if (Is(a, 9, 11) && a.y == line && a.x - sx >= 64 && a.x - sx <= 96 && a.param1 == kHidesSmallHealth)
             crate = true;
         if (Is(a, 12, 15) && a.param1 >= 2 && a.param1 <= 4)
             pickups[a.param1] = true;
         barrier = barrier || Is(a, 16, 21);
-        if (IsEnemyType(a.objectType) && a.param2 == 0)
-            freeKinds.insert(a.objectType);
-        if (IsEnemyType(a.objectType) && std::find(cast.enemies, cast.enemies + 4, a.objectType) == cast.enemies + 4)
-            report.Problem(who, Named("autostart", int(i)) + ": an enemy the level does not preload");
+        if (preloads && (IsEnemyType(a.objectType) || hook) && !Preloads(level, a.objectType))
+            report.Problem(
+                who, Named("autostart", int(i)) + (hook ? ": a hook" : ": an enemy") + " the level does not preload");
+        hooks += hook ? 1 : 0;
+        hooksOnTheirLine += hook && a.y == line + 25 ? 1 : 0;
         if (IsArenaLock(a))
             locks.push_back(a.x);
     }
@@ -914,48 +1044,25 @@ void CheckRegularRoom(const std::string& path, const LevelCast& cast, int level,
         report.Problem(who, "no wooden prop hiding small health on the start line 64-96 px right of the start");
     if (!pickups[2] || !pickups[3] || !pickups[4] || !barrier)
         report.Problem(who, "the props hiding the other pickups or the standing prop are missing");
-    // A stage's first level may meet a kind in its arenas only; a level of
-    // the table above meets free the kinds it does not keep out of the free
-    // enemies, and the one standing in its arenas.
-    std::set<uint16_t> kinds(cast.enemies, cast.enemies + EnemyKinds(cast));
-    if (const ArenaKinds* k = ArenaKindsOf(level)) {
-        for (uint16_t kind : k->notFree)
-            kinds.erase(kind);
-        if (k->inArena)
-            kinds.insert(k->inArena);
-    }
-    if (GentleOf(level) ? !std::includes(kinds.begin(), kinds.end(), freeKinds.begin(), freeKinds.end())
-                        : freeKinds != kinds)
-        report.Problem(who, "free enemies not one of each kind the level preloads");
     if (locks.size() != 2 || locks[1] - locks[0] < 700 || locks[0] - sx < 700 || locks[0] - sx > 1000) {
         report.Problem(who, "not two arenas 700 px apart, the first 700-1000 px right of the start");
         return;
     }
     for (size_t l = 0; l < locks.size(); ++l) {
         // Free enemies standing in an arena's view fight there too.
-        std::vector<uint16_t> kinds;
+        size_t enemies = 0;
         for (const AutoStart& a : in)
-            if (IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l])
-                kinds.push_back(a.objectType);
-        const bool special = l == 0 && cast.firstArena, alone = special && CarpsFirstScreen(cast);
-        // A stage's first level may hold one enemy in an arena.
-        const size_t least = alone || GentleOf(level) ? 1 : 2, most = alone ? 1 : special ? 2 : 3;
-        if (kinds.size() < least || kinds.size() > most ||
-            (special && std::count(kinds.begin(), kinds.end(), cast.firstArena) != 1))
-            report.Problem(who, Named("arena", int(l)) + " does not hold the enemies it should");
+            enemies += IsEnemyType(a.objectType) && a.x >= locks[l] - 352 && a.x < locks[l] ? 1 : 0;
+        if (enemies < 1 || enemies > 3)
+            report.Problem(who, Named("arena", int(l)) + " does not hold one to three enemies");
     }
     bool end = false;
     for (const AutoStart& a : in)
         end = end || (IsLevelEnd(a) && a.x >= room.right - 160);
     if (!end)
         report.Problem(who, "no level-end lock near the room's right end");
-    if (cast.hooks) {
-        int hooks = 0;
-        for (const AutoStart& a : in)
-            hooks += (Is(a, kTypeHook, kTypeHook2) && a.y == line + 25) ? 1 : 0;
-        if (hooks != 2)
-            report.Problem(who, "fish hooks 30 and 31 are not 25 px below the start line");
-    }
+    if (hooks > 0 && (hooks != 2 || hooksOnTheirLine != 2))
+        report.Problem(who, "fish hooks 30 and 31 are not 25 px below the start line");
 }
 
 // Room 0's cells: the band under every start rect, the screen's bottom rows
@@ -1009,7 +1116,7 @@ void CheckBossRoom(const std::string& path, int level, const LayerView& layer, c
         report.Problem(who, "the boss room is not 320 px wide between two solid columns");
     if (band.bottom - band.top + 1 < 64 || rect.right >= room.left + 320 / 3 + 32)
         report.Problem(who, "rect 1 not on a walking band in the room's left third");
-    const uint16_t boss = CastOf(level).boss;
+    const uint16_t boss = BossOf(level);
     // The last boss's arena may hold one crate hiding large health first.
     const bool health = boss == kTypeZiro && !in.empty() && Is(in[0], 9, 11) && in[0].param1 == kHidesLargeHealth &&
                         in[0].y >= band.top && in[0].y <= band.bottom && in[0].x >= room.left && in[0].x < room.right;
@@ -1095,7 +1202,7 @@ void CheckPlayfield(const std::string& path, const LayerView& layer, const std::
         else if (u.room == 0 && u.level == kLevelCredits && !inRoom[0].empty())
             report.Problem(path, "autostarts in the credits level");
         else if (u.room == 0 && u.level != kLevelCredits)
-            CheckRegularRoom(path, CastOf(u.level), u.level, room[0], layer.Rect(0), inRoom[0], report);
+            CheckRegularRoom(path, u.level, room[0], layer.Rect(0), inRoom[0], report);
         else if (u.room == 1 && IsBossLevel(u.level))
             CheckBossRoom(path, u.level, layer, room[1], inRoom[1], report);
         else if (u.room == 1 && IsGadgetLevel(u.level))

@@ -52,7 +52,7 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
             side = -side;
     }
     const int laneFeet = standing && beside ? cf : InBand(cf + side * kCarpLane);
-    u32 want = Walk(h.GetX(), hf, standX, laneFeet, 2);
+    u32 want = hand.WalkTo(h.GetX(), hf, standX, laneFeet, 2);
     // Still near its lane: first off it, backing away from it so that
     // it comes on rather than charges; then along.
     if (std::abs(cf - hf) < 20 && !(standing && beside)) {
@@ -72,7 +72,7 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
     } else if (want && !(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && h.GetY() == m_lastY) {
         // A plank stops him going up or down: along it a while, away
         // from the carp.
-        if (++m_stuck >= 8) {
+        if (++m_stuck >= 8 + hand.SelfLag()) {
             m_stuck = 0;
             m_around = 20;
             m_aroundMask = want | (fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT));

@@ -71,14 +71,23 @@ bool EveryoneRules::Answer(Hand& hand, const Seen* threat, bool dodge, const Her
         m_dodgeDir = hf >= tf ? u32(PAD_KEY_DOWN) : u32(PAD_KEY_UP);
         if (m_dodgeDir == m_stuckDir)
             m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
-        m_dodgeFromY = h.GetY();
+        m_dodgeLook = hand.SelfLag() + 1;
+        m_dodgeCheck = hand.SelfLag() + 4;
     }
+    // Whether the step moved him shows three updates into it, once the eyes
+    // have seen that far; stopped by the edge of the floor, he steps the
+    // other way (the next step too, when it is seen after this one).
+    if (m_dodgeLook > 0 && --m_dodgeLook == 0)
+        m_dodgeFromY = h.GetY();
+    const bool stuck = m_dodgeCheck > 0 && --m_dodgeCheck == 0 && h.GetY() == m_dodgeFromY;
+    if (stuck)
+        m_stuckDir = m_dodgeDir;
     if (m_dodging) {
         --m_dodging;
-        if (m_dodging == 6 && h.GetY() == m_dodgeFromY) {
-            m_stuckDir = m_dodgeDir;
+        if (stuck) {
             m_dodgeDir ^= PAD_KEY_DOWN | PAD_KEY_UP;
             m_dodging = 10;
+            m_dodgeCheck = hand.SelfLag() + 4;
         }
         mask = m_dodgeDir;
         return true;
@@ -93,7 +102,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
     const bool facingLeft = h.GetFlipH();
     if (m_health > 0)
         --m_health;
-    if (gGlobalUser.GetLife() >= gGlobalUser.GetMaxLife() || m_health >= 300)
+    if (h.hp >= gGlobalUser.GetMaxLife() || m_health >= 300)
         return false;
     for (const Seen& o : e.pickups) {
         if (o.GetX() < left + 8 || o.GetX() > left + 312)
@@ -107,7 +116,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
                 prop = &q;
         }
         if (!prop) {
-            mask = Walk(h.GetX(), hf, o.GetX(), Feet(o), 2);
+            mask = hand.WalkTo(h.GetX(), hf, o.GetX(), Feet(o), 2);
             return true;
         }
         const int pf = Feet(*prop), gap = Gap(h, *prop);
@@ -117,7 +126,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
             return true;
         }
         const int edge = prop->GetCollisionRectLeft(1);
-        mask = Walk(h.GetX(), hf, edge - (kReach - 6), pf, 2);
+        mask = hand.WalkTo(h.GetX(), hf, edge - (kReach - 6), pf, 2);
         return true;
     }
     return false;
@@ -199,7 +208,7 @@ u32 EveryoneRules::GoAfter(Hand& hand, Aim& aim, const Seen& target, const HeroO
         m_awaited = 0;
     const int edge = dx > 0 ? target.GetCollisionRectLeft(1) : target.GetCollisionRectRight(1);
     const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
-    u32 want = Walk(h.GetX(), hf, standX, tf, 2);
+    u32 want = hand.WalkTo(h.GetX(), hf, standX, tf, 2);
     if (Has(tells.await, target.m_codeState) && ++m_awaited < 90) {
         const bool facing = Faces(h, dx);
         want &= PAD_KEY_UP | PAD_KEY_DOWN;

@@ -16,6 +16,36 @@ u32 Walk(int hx, int hf, int x, int feet, int slack) {
     return m;
 }
 
+void Hand::At(long frame) {
+    m_frame = frame;
+    if (m_selfLag <= 0)
+        return;
+    m_unseen.push_back(m_pad.Last());
+    while (long(m_unseen.size()) > m_selfLag)
+        m_unseen.pop_front();
+}
+
+// A press with A, B or L swings, jumps or guards instead of walking.
+void Hand::Reckon(int& hx, int& hf) const {
+    for (u32 m : m_unseen) {
+        if (m & (PAD_BUTTON_A | PAD_BUTTON_B | PAD_BUTTON_L))
+            continue;
+        hx += (m & PAD_KEY_RIGHT) ? kStep : (m & PAD_KEY_LEFT) ? -kStep : 0;
+        hf += (m & PAD_KEY_DOWN) ? kStep : (m & PAD_KEY_UP) ? -kStep : 0;
+    }
+}
+
+u32 Hand::WalkTo(int hx, int hf, int x, int feet, int slack) const {
+    Reckon(hx, hf);
+    return Walk(hx, hf, x, feet, slack);
+}
+
+u32 Hand::WalkToLane(int hf, int feet) const {
+    int hx = 0;
+    Reckon(hx, hf);
+    return Walk(hx, hf, hx, feet, 2);
+}
+
 // B pressed one update, let go the next, through the combo; then the hero
 // stands a moment: an enemy takes one hit a swing, and a new swing starts
 // only from a hero who stopped swinging.
@@ -62,7 +92,7 @@ u64 Hand::ChildRandom() {
 // A guard comes from L held from fully let go: L pressed again the update
 // after it was let go guards and drops the guard by turns, so it is let go
 // once more first (and when the guard drops while L is held).
-u32 Hand::GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode) {
+u32 Hand::GuardFrom(int dx, const Seen& h, u8 heroCode) {
     const bool facing = Faces(h, dx);
     m_taps = 0;
     const u32 turn = facing || heroCode == Hero::kCodeBlock ? 0u : Toward(dx);
@@ -75,7 +105,7 @@ u32 Hand::GuardPress(u8 heroCode) const {
     return PAD_BUTTON_L;
 }
 
-bool Hand::GuardUnlessOpen(bool open, int dx, const CommonSimpleObject& h, u32& mask) {
+bool Hand::GuardUnlessOpen(bool open, int dx, const Seen& h, u32& mask) {
     if (open || !Raises())
         return false;
     mask = GuardFrom(dx, h, h.m_codeState);

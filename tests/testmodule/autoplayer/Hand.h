@@ -3,8 +3,10 @@
 // measures of the hero the rules go by (Hand.cpp).
 #pragma once
 #include <cstdlib>
+#include <deque>
 
 #include "../PlayerKit.h"
+#include "Sight.h"
 
 namespace autoplay {
 
@@ -17,14 +19,14 @@ inline bool Reeling(u8 code) {
 }
 // Whether the hero faces something dx px away, and the key that turns
 // him (or walks him) towards it.
-inline bool Faces(const CommonSimpleObject& h, int dx) { return dx < 0 ? h.GetFlipH() : !h.GetFlipH(); }
+inline bool Faces(const Seen& h, int dx) { return dx < 0 ? h.GetFlipH() : !h.GetFlipH(); }
 inline u32 Toward(int dx) { return dx < 0 ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT); }
 
 // The hero's blow reaches from his position to 23 px in front of it.
 const int kReach = 20;
 // From the hero's position to the near edge of the enemy's body.
 template <class O>
-int Gap(const CommonSimpleObject& h, const O& o) {
+int Gap(const Seen& h, const O& o) {
     const int l = o.GetCollisionRectLeft(1), r = o.GetCollisionRectRight(1);
     if (h.GetX() < l)
         return l - h.GetX();
@@ -47,16 +49,32 @@ struct Aim {
 class Hand {
 public:
     // The child (`child`) leaves one guard in `missOneIn` down and cuts its
-    // combos short; `pad` holds what was pressed the updates before.
-    Hand(bool child, long missOneIn, const playerkit::Pad& pad) : m_child(child), m_missOneIn(missOneIn), m_pad(pad) {}
+    // combos short; `pad` holds what was pressed the updates before. A
+    // player who sees the hero `selfLag` updates late sees what a press did
+    // to him that much later.
+    Hand(bool child, long missOneIn, long selfLag, const playerkit::Pad& pad)
+        : m_child(child), m_missOneIn(missOneIn), m_selfLag(selfLag), m_pad(pad) {}
 
     // The child's numbers from this seed on.
     void Seed(u64 seed) { m_childRand = seed; }
     // The update the rules answer now.
-    void At(long frame) { m_frame = frame; }
+    void At(long frame);
 
     bool Child() const { return m_child; }
     long Frame() const { return m_frame; }
+    // The updates before the eyes show what a press did to the hero: 0 but
+    // for the child who sees himself late. A rule that judges its press by
+    // whether the hero moved waits that much longer.
+    long SelfLag() const { return m_selfLag; }
+
+    // The keys that walk the hero seen at (hx, feet hf) towards (x, feet),
+    // within slack px along; for the child who sees himself late, from
+    // where the hand reckons he is by now, the walk its presses since have
+    // made, so that he stops where he was going rather than where the eyes
+    // see him arrive.
+    u32 WalkTo(int hx, int hf, int x, int feet, int slack) const;
+    // Up or down to the lane of `feet`, the same way.
+    u32 WalkToLane(int hf, int feet) const;
 
     // Taps B through the four blows of the combo (the child: a random one
     // to four), then lets the hero stand a moment.
@@ -67,23 +85,28 @@ public:
     // not one in m_missOneIn for the child.
     bool Raises();
     // L, turned first towards an enemy dx px away.
-    u32 GuardFrom(int dx, const CommonSimpleObject& h, u8 heroCode);
+    u32 GuardFrom(int dx, const Seen& h, u8 heroCode);
     // L, or nothing the update it must be let go.
     u32 GuardPress(u8 heroCode) const;
     // A boss's guard: unless it is open to a blow now (`open`) or the guard
     // is not raised, L turned to it dx px away. True with `mask` when that
     // presses anything.
-    bool GuardUnlessOpen(bool open, int dx, const CommonSimpleObject& h, u32& mask);
+    bool GuardUnlessOpen(bool open, int dx, const Seen& h, u32& mask);
 
 private:
     u64 ChildRandom();
+    // Moves (hx, hf) by the walk of the presses the eyes have not seen yet.
+    void Reckon(int& hx, int& hf) const;
     static const int kGuardGap = 6;
+    // How far the hero walks an update, either way.
+    static const int kStep = 3;
 
     bool m_child;
-    long m_missOneIn;
+    long m_missOneIn, m_selfLag;
     const playerkit::Pad& m_pad;
     u64 m_childRand = 0;
     long m_frame = 0;
+    std::deque<u32> m_unseen;  // the presses of the last SelfLag() updates
     int m_comboLength = 4, m_taps = 0, m_rest = 0;
     long m_guardSeen = -100;  // the last update a guard was wanted
     bool m_guardMissed = false;

@@ -11,7 +11,9 @@
 
 namespace autoplay {
 
-using HeroObject = CommonBgCollideObject;
+// The hero as the rules see him: as he stands now, or for the child who
+// sees himself on the screen (AUTOPLAY_CHILD_SELF_LATE), as late as the rest.
+using HeroObject = Seen;
 
 // What every enemy is fought by: blows on their way guarded or stepped
 // away from, health fetched while hurt, the nearest enemy gone after and
@@ -42,6 +44,9 @@ private:
     int m_dodging = 0;
     u32 m_dodgeDir = 0, m_stuckDir = 0;
     int m_dodgeFromY = 0;
+    // Answers until the eyes see where the hero stood as his step began,
+    // and until they see whether it moved him three updates on.
+    long m_dodgeLook = 0, m_dodgeCheck = 0;
     int m_health = 0;
     int m_around = 0, m_awaited = 0;
     u32 m_aroundMask = 0, m_sideways = PAD_KEY_LEFT;

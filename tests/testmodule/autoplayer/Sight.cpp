@@ -89,6 +89,7 @@ bool LookAt(Seen& out, const EnemyObj* e) {
 Sight SeeNow(const PlatformerGame::PlatformerWorld& world) {
     const PlatformerGame::PlatformerEnemies& e = *world.GetEnemies();
     Sight s;
+    s.hero = Look(*world.GetHero()->GetHeroObject(), int(gGlobalUser.GetLife()));
     std::vector<Seen>& foes = s.foes;
     Collect(foes, e.m_anchovies, kPunk);
     Collect(foes, e.m_ikuzos, kIkuzo);

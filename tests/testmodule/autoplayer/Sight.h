@@ -50,6 +50,7 @@ struct Seen {
 
 // One update's sight of the screen.
 struct Sight {
+    Seen hero;               // the hero, his life as the gauge shows it for hit points
     std::vector<Seen> foes;  // the enemies and bosses in play
     std::vector<Seen> pickups, props, bubbles;
     // The bosses the special rules watch, in play or not yet.
@@ -63,7 +64,10 @@ struct Sight {
 class Eyes {
 public:
     explicit Eyes(long delay) : m_delay(delay) {}
+    // The sight the player goes by this update, after taking in the screen.
     const Sight& See(const PlatformerGame::PlatformerWorld& world);
+    // The screen as it stands now (after See).
+    const Sight& Now() const { return m_sights.back(); }
 
 private:
     long m_delay;

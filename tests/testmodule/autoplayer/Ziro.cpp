@@ -50,7 +50,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
         // and leave him standing where the drop lands.
         if (hand.Child()) {
             m_paceStill = hf == m_paceFeet ? m_paceStill + 1 : 0;
-            const bool stuck = m_paceStill >= kPaceStuck;
+            const bool stuck = m_paceStill >= kPaceStuck + hand.SelfLag();
             if (hf <= kFloorTop + 4 || (stuck && m_pace == PAD_KEY_UP)) {
                 if (m_pace != PAD_KEY_DOWN)
                     m_paceStill = 0;
@@ -64,7 +64,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
             mask = m_pace;
             return true;
         }
-        mask = Walk(h.GetX(), hf, h.GetX(), kFloorMiddle, 2);
+        mask = hand.WalkToLane(hf, kFloorMiddle);
         return true;
     }
     if (c == ZiroObj::kCodeDrop || c == ZiroObj::kCodeSlam) {
@@ -90,7 +90,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
         if (c == ZiroObj::kCodeSlam && !flashing && std::abs(h.GetX() - standX) <= 4)
             return false;
         const int lane = m_offLane ? m_offLane : hf;
-        mask = Walk(h.GetX(), hf, standX, lane, 1);
+        mask = hand.WalkTo(h.GetX(), hf, standX, lane, 1);
         if (!(mask & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && before == facingLeft)
             mask |= before ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);
         return true;
