@@ -21,17 +21,47 @@ void Hand::At(long frame) {
     if (m_selfLag <= 0)
         return;
     m_unseen.push_back(m_pad.Last());
-    while (long(m_unseen.size()) > m_selfLag)
+    while (long(m_unseen.size()) > m_selfLag) {
+        m_beforeUnseen[0] = m_beforeUnseen[1];
+        m_beforeUnseen[1] = m_unseen.front();
         m_unseen.pop_front();
+    }
 }
 
-// A press with A, B or L swings, jumps or guards instead of walking.
+namespace {
+const u32 kDirections = PAD_KEY_LEFT | PAD_KEY_RIGHT | PAD_KEY_UP | PAD_KEY_DOWN;
+// The directions a press holds, as the hero reads them: those pressed on
+// the update before too (playerkit::Pad), none when A, B or L swings,
+// jumps or guards instead.
+u32 Held(u32 m, u32 before) {
+    return (m & (PAD_BUTTON_A | PAD_BUTTON_B | PAD_BUTTON_L)) ? 0u : m & before & kDirections;
+}
+}  // namespace
+
+// The hero starts a walk on the first update a direction is held, steps
+// 3 px an update the held directions from the next, and 2 px more the update
+// he stops: a key pressed for one or two updates moves him not at all.
 void Hand::Reckon(int& hx, int& hf) const {
+    u32 before = m_beforeUnseen[1];
+    u32 stepping = Held(m_beforeUnseen[1], m_beforeUnseen[0]);
+    bool walking = stepping != 0;
+    const auto step = [&hx, &hf](u32 held, int px) {
+        hx += (held & PAD_KEY_RIGHT) ? px : (held & PAD_KEY_LEFT) ? -px : 0;
+        hf += (held & PAD_KEY_DOWN) ? px : (held & PAD_KEY_UP) ? -px : 0;
+    };
     for (u32 m : m_unseen) {
-        if (m & (PAD_BUTTON_A | PAD_BUTTON_B | PAD_BUTTON_L))
-            continue;
-        hx += (m & PAD_KEY_RIGHT) ? kStep : (m & PAD_KEY_LEFT) ? -kStep : 0;
-        hf += (m & PAD_KEY_DOWN) ? kStep : (m & PAD_KEY_UP) ? -kStep : 0;
+        const u32 held = Held(m, before);
+        before = m;
+        if (!held) {
+            step(stepping, kStop);
+            walking = false;
+            stepping = 0;
+        } else if (!walking) {
+            walking = true;
+        } else {
+            step(held, kStep);
+            stepping = held;
+        }
     }
 }
 

@@ -98,15 +98,16 @@ private:
     // Moves (hx, hf) by the walk of the presses the eyes have not seen yet.
     void Reckon(int& hx, int& hf) const;
     static const int kGuardGap = 6;
-    // How far the hero walks an update, either way.
-    static const int kStep = 3;
+    // How far the hero walks an update, either way, and the update he stops.
+    static const int kStep = 3, kStop = 2;
 
     bool m_child;
     long m_missOneIn, m_selfLag;
     const playerkit::Pad& m_pad;
     u64 m_childRand = 0;
     long m_frame = 0;
-    std::deque<u32> m_unseen;  // the presses of the last SelfLag() updates
+    std::deque<u32> m_unseen;    // the presses of the last SelfLag() updates
+    u32 m_beforeUnseen[2] = {};  // and the two before them, the later last
     int m_comboLength = 4, m_taps = 0, m_rest = 0;
     long m_guardSeen = -100;  // the last update a guard was wanted
     bool m_guardMissed = false;
