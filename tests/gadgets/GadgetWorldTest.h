@@ -16,6 +16,7 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
+#include "GadgetPad.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
@@ -30,15 +31,6 @@
 namespace gadgettest {
 
 using nlohmann::json;
-
-// The pad as the engine's input reads it in the next update.
-inline void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
 
 inline std::vector<json> ReadJsonLines(const std::string& path) {
     std::vector<json> out;
