@@ -221,7 +221,9 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
                 strayOutline += near ? 0 : 1;
             }
         }
-    EXPECT_GT(solid, 40 * r.objects) << c.name;
+    // A one-figure answer in the answers' narrow bold figures has some 30
+    // pixels of full stroke.
+    EXPECT_GT(solid, 25 * r.objects) << c.name;
     EXPECT_EQ(hidden, 0) << c.name;
     EXPECT_EQ(strayOutline, 0) << c.name;
     EXPECT_EQ(onPanel, 0) << c.name;
