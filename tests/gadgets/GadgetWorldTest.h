@@ -16,11 +16,11 @@
 #include "AmbrelSound.h"
 #include "EngineFrame.h"
 #include "File.h"
-#include "GadgetPad.h"
 #include "GfxRegs.h"
 #include "GlobalUser.h"
 #include "HostRuntime.h"
 #include "Input.h"
+#include "PadWords.h"
 #include "PlatformPump.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
@@ -49,8 +49,8 @@ protected:
     void StartHost(const char* tag) {
         dir_ = testsupport::MakeTempDir(tag);
         ASSERT_TRUE(process_.Start(dir_, BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR));
-        SetPad(0);
-        SetPad(0);
+        testsupport::SetPadWord(0);
+        testsupport::SetPadWord(0);
     }
     // The story's way into the Gadget: level 6 remembered as the area
     // before, record 39 current and curriculum level; then the world.
@@ -70,7 +70,7 @@ protected:
     // One update of the world, the pad held as given for it.
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
-        SetPad(pad);
+        testsupport::SetPadWord(pad);
         testsupport::RunEngineFrame([&] { world_->Update(paused); });
     }
     // Updates until the world is in state s, at most limit of them.

@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "GadgetPad.h"
 #include "GadgetScreenTest.h"
+#include "PadWords.h"
 #include "PlatformPump.h"
 #include "gadgets/BBGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
@@ -425,6 +425,8 @@ public:
     const char* TextStep() const override {
         return "PPGameWorld::DrawAnswer: student x - d (- 19 facing right), his y - 33";
     }
+    // How far a text of n glyphs moves left of its student, worked out here
+    // on its own from the drawing's rule, not taken from the world.
     static int Shift(int n, bool leftColumn) {
         if (n == 1)
             return -5;
@@ -796,8 +798,8 @@ protected:
         gGlobalUser.SetCurrentLevel(play.Level());
         screen_.reset(play.Make());
         play.Bind(*screen_);
-        gadgettest::SetPad(0);
-        gadgettest::SetPad(0);
+        testsupport::SetPadWord(0);
+        testsupport::SetPadWord(0);
     }
 
     // One update's faults, pixel by pixel.
@@ -906,7 +908,7 @@ protected:
         for (int u = 0; u < kLimit && !play.AtSummary(); ++u) {
             PlatformPumpTick();
             child.now = u;
-            gadgettest::SetPad(play.Round().m_hero ? play.Pad(child) : 0);
+            testsupport::SetPadWord(play.Round().m_hero ? play.Pad(child) : 0);
             testsupport::RunEngineFrame([&] { screen_->Update(); });
             found.updates = u + 1;
             Reading r;

@@ -1,12 +1,12 @@
-// The pad as the engine's input reads it, for tests that run a Gadget's
-// world or screen in this process.
+// The pad words as the engine's input update sets them each frame: down now,
+// and from the last word, pressed, held (down this frame and the last) and
+// released.
 #pragma once
 #include "Input.h"
 
-namespace gadgettest {
+namespace testsupport {
 
-// The pad as the engine's input reads it in the next update.
-inline void SetPad(u32 now) {
+inline void SetPadWord(u32 now) {
     Input::g_padStateOld = Input::g_padState;
     Input::g_padState = now;
     Input::g_padStateDown = now & ~Input::g_padStateOld;
@@ -14,4 +14,4 @@ inline void SetPad(u32 now) {
     Input::g_padStateUp = Input::g_padStateOld & ~now;
 }
 
-}  // namespace gadgettest
+}  // namespace testsupport
