@@ -980,10 +980,14 @@ std::vector<PlacedFrame> LanternFrames() {
 // pixels above its shadow it meets a hero jumping from the hero start (apex
 // 57 pixels) or from under its own ground point, and never a standing hero
 // in either place; at its starting height of 135 pixels no jump reaches it.
-// Its feet (rect 0) end at the ground point, where the shadow lies.
+// Its feet (rect 0) end at the ground point, where the shadow lies. The ball
+// is drawn 44 pixels wide inside that body: bubbles that meet keep some 10
+// pixels of clear water between them, where a neighbour's answer reaches
+// (the Gadget starts an answer 5 pixels a letter left of its bubble's
+// middle, so six letters reach 28 pixels out) and stays off this ball.
 PlacedFrame BubbleFrame(int f) {
     const int shrink = f < 4 ? 0 : 9 - f;
-    PlacedFrame p{56, 32, 56 - 4 * shrink, 32 - 2 * shrink, {-28, -24}, {}, true, true};
+    PlacedFrame p{48, 32, 44 - 3 * shrink, 32 - 2 * shrink, {-22, -24}, {}, true, true};
     p.rects[0] = {-8, 7, -4, -1};
     p.rects[1] = {-28, 27, -24, 7};
     p.rects[2] = p.rects[1];
@@ -1032,12 +1036,13 @@ std::vector<PlacedFrame> ShurikenFrames() {
 // pixels up from a ground point 20 pixels above a hero's feet, the body's
 // bottom is 101 pixels above those feet: a standing hero (48 high, reaching
 // 10 more) stays 43 pixels short, one at the top of its jump (about 57
-// pixels) reaches 14 into it. Frame 0 is the closed shell, 1 to 4 open it,
-// 5 to 9 flutter. The picture is wider than the body (64 by 32, from 24
-// above the origin to 7 below), so the answer the Gadget writes across the
-// origin's row lies on the shell.
-PlacedFrame ScallopFrame() {
-    PlacedFrame p{64, 32, 64, 32, {-32, -24}, {}, true};
+// pixels) reaches 14 into it. Frame 0 is the shell at rest, 1 to 4 open it,
+// 5 to 9 flutter. The Gadget writes the answer in the rows above the origin,
+// where the body is; the shell swims in the 24 rows below them (from 3 to 26
+// below the origin), and only the opening lifts its lid into the rows above.
+PlacedFrame ScallopFrame(int f) {
+    const bool opening = f >= 1 && f <= 4;
+    PlacedFrame p{64, opening ? 48 : 24, 64, opening ? 48 : 24, {-32, opening ? -21 : 3}, {}, true};
     p.rects[0] = {-8, 7, -2, 0};
     p.rects[1] = {-16, 15, -24, -1};
     p.rects[2] = p.rects[1];
@@ -1047,7 +1052,7 @@ PlacedFrame ScallopFrame() {
 std::vector<PlacedFrame> ScallopFrames() {
     std::vector<PlacedFrame> v;
     for (int f = 0; f < 10; ++f)
-        v.push_back(ScallopFrame());
+        v.push_back(ScallopFrame(f));
     return v;
 }
 
