@@ -17,7 +17,10 @@
 
 #include "AnimArt.h"
 #include "Sprites.h"
+#include "enemies/EnemyFrames.h"
 #include "formats/FmtAnim.h"
+#include "platformer/AutoStartTypes.h"
+#include "platformer/HeroFrames.h"
 
 namespace DataGen {
 
@@ -67,22 +70,32 @@ struct AnimDef {
     int feetBelow = 0;
 };
 
-// The sample animations; adding one is one line. "stop.an8" is the stop sign
+namespace hero = anim::hero;
+
+// One of the hero's animations: the hero walks on the collision layer, whose
+// side tests sample the object's position first: its feet box ends on the
+// position's row, or a hero pushed up out of the floor would find the floor
+// at its position and be pushed back from every step along it.
+constexpr AnimDef HeroAnim(const char* name, int frames, uint16_t colour) {
+    return {name, frames, frames, 32, 48, Look::Blob, colour, Anchor::BottomCentre, HitBox::Front, 1};
+}
+
+// The sample animations; adding one is one line. The first is the stop sign
 // that every platformer level loads first.
 // clang-format off
 const AnimDef kAnims[] = {
-    {"stop.an8", 2, 1, 48, 48, Look::Sign, 0x0C1B},
+    {AutoStartType::kLockFile, 2, 1, 48, 48, Look::Sign, 0x0C1B},
     // "temp_numbers.anm" and "temp_block.anm" are the place-value art's (OctoArt).
     {"temp_octopus.anm", 4, 2, 40, 56, Look::Blob, 0x6012},
     // Props, pickups, hooks and the bosses' bubbles: every frame its own
     // numbered picture, so a capture shows which frame a state chose.
-    {"breakables.anm", 52, 52, 32, 32, Look::Box, 0x1D4E},
+    {AutoStartType::kBreakablesFile, 52, 52, 32, 32, Look::Box, 0x1D4E},
     {"collect.anm", 23, 23, 24, 24, Look::Box, 0x03E0},
-    {"fishhook.anm", 12, 12, 16, 32, Look::Box, 0x4E73, Anchor::BottomCentre, HitBox::Point},
+    {AutoStartType::kHookFile, 12, 12, 16, 32, Look::Box, 0x4E73, Anchor::BottomCentre, HitBox::Point},
     // The bubbles start at their bosses' mouths: the Zevovode's 32 px above
     // its feet, the Duzoda Zive's 40.
-    {"lf_bubble.anm", 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body, 32},
-    {"fp_bubble.anm", 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body, 40},
+    {anim::zevovode::kBubbleFile, 9, 9, 32, 32, Look::Box, 0x7EC0, Anchor::BottomCentre, HitBox::Body, 32},
+    {anim::duzoda_zive::kBubbleFile, 13, 13, 32, 32, Look::Box, 0x7C1F, Anchor::BottomCentre, HitBox::Body, 40},
     // The enemies and bosses: a numbered body on legs, the bosses larger.
     {"shadows.anm", 6, 6, 64, 16, Look::Ellipse, 0x0842, Anchor::Centre},
     {"effects.anm", 11, 11, 32, 32, Look::Box, 0x03FF, Anchor::Centre},
@@ -92,17 +105,13 @@ const AnimDef kAnims[] = {
     {"pyl_bg.anm", 2, 2, 136, 32, Look::Box, 0x3DEF, Anchor::TopLeft},
     {"pyl_lightbulb.anm", 20, 20, 24, 24, Look::Box, 0x03FF, Anchor::TopLeft},
     // The hero in the four glove colours and in the power gloves, the called
-    // sidekick and the hero's bubbles; every frame shows its own number.
-    // The hero walks on the collision layer, whose side tests sample the
-    // object's position first: its feet box ends on the position's row, or a
-    // hero pushed up out of the floor would find the floor at its position
-    // and be pushed back from every step along it.
-    {"wembit.anm", 266, 266, 32, 48, Look::Blob, 0x029F, Anchor::BottomCentre, HitBox::Front, 1},
-    {"wembit_gr.anm", 266, 266, 32, 48, Look::Blob, 0x03E0, Anchor::BottomCentre, HitBox::Front, 1},
-    {"wembit_bg.anm", 266, 266, 32, 48, Look::Blob, 0x7D00, Anchor::BottomCentre, HitBox::Front, 1},
-    {"wembit_og.anm", 266, 266, 32, 48, Look::Blob, 0x01DF, Anchor::BottomCentre, HitBox::Front, 1},
-    {"wembit_gg.anm", 252, 252, 32, 48, Look::Blob, 0x03FF, Anchor::BottomCentre, HitBox::Front, 1},
-    {"dorvin_jumpin.anm", 10, 10, 48, 32, Look::Blob, 0x4A1F},
+    // sidekick and the hero's bubbles.
+    HeroAnim(hero::kGloveFiles[0], hero::kGlovesFrameCount, 0x029F),
+    HeroAnim(hero::kGloveFiles[1], hero::kGlovesFrameCount, 0x03E0),
+    HeroAnim(hero::kGloveFiles[2], hero::kGlovesFrameCount, 0x7D00),
+    HeroAnim(hero::kGloveFiles[3], hero::kGlovesFrameCount, 0x01DF),
+    HeroAnim(hero::kPowerFile, hero::kPowerFrameCount, 0x03FF),
+    {hero::kSidekickFile, 10, 10, 48, 32, Look::Blob, 0x4A1F},
     {"wem_bb_bubble.anm", 5, 5, 16, 16, Look::Box, 0x7F00},
     // The bonus menu's box for a row with nothing unlocked: it stands on its
     // position, so at y 235 it shows and at 310 it is below the screen.
@@ -287,11 +296,11 @@ bool HeroGloves(const std::string& name, Sprite::Gloves& gloves) {
     static const struct {
         const char* name;
         Sprite::Gloves gloves;
-    } kHeroes[] = {{"wembit.anm", Sprite::Gloves::Red},
-                   {"wembit_gr.anm", Sprite::Gloves::Green},
-                   {"wembit_bg.anm", Sprite::Gloves::Blue},
-                   {"wembit_og.anm", Sprite::Gloves::Orange},
-                   {"wembit_gg.anm", Sprite::Gloves::Power}};
+    } kHeroes[] = {{hero::kGloveFiles[0], Sprite::Gloves::Red},
+                   {hero::kGloveFiles[1], Sprite::Gloves::Green},
+                   {hero::kGloveFiles[2], Sprite::Gloves::Blue},
+                   {hero::kGloveFiles[3], Sprite::Gloves::Orange},
+                   {hero::kPowerFile, Sprite::Gloves::Power}};
     for (const auto& h : kHeroes)
         if (name == h.name) {
             gloves = h.gloves;
@@ -300,15 +309,13 @@ bool HeroGloves(const std::string& name, Sprite::Gloves& gloves) {
     return false;
 }
 
-const char kDorvinAnim[] = "dorvin_jumpin.anm";
-
 // The drawn picture of a table animation; false for the plain looks.
 bool DrawnPicture(const AnimDef& def, int picture, Picture& out) {
     Sprite::Gloves gloves;
     Sprite::Art art(def.width, def.height);
     if (HeroGloves(def.name, gloves))
         art = Sprite::DrawHero(gloves, picture);
-    else if (std::string(def.name) == kDorvinAnim)
+    else if (std::string(def.name) == hero::kSidekickFile)
         art = Sprite::DrawDorvin(picture, def.width, def.height);
     else if (!Sprite::DrawObject(def.name, picture, def.pictures, def.width, def.height, def.width, def.height, art))
         return false;
@@ -321,7 +328,7 @@ std::vector<uint16_t> AnimPalette(const AnimDef& def) {
     Sprite::Gloves gloves;
     if (HeroGloves(def.name, gloves))
         return Sprite::RampPalette(Sprite::HeroRamps(gloves));
-    if (std::string(def.name) == kDorvinAnim)
+    if (std::string(def.name) == hero::kSidekickFile)
         return Sprite::RampPalette(Sprite::DorvinRamps());
     const std::vector<Sprite::Rgb> ramps = Sprite::ObjectRamps(def.name);
     return ramps.empty() ? Palette(def) : Sprite::RampPalette(ramps);
