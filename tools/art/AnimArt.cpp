@@ -211,8 +211,10 @@ bool ReadCheckedAnim(const Layout& layout, const char* name, size_t frames, Byte
     return problem.empty();
 }
 
-bool SameRect(const AnimRect& a, const AnimRect& b) {
-    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+bool RectReadsBack(const Bytes& file, size_t frame, int rect, const AnimRect& want) {
+    AnimRect a;
+    return ReadAnimFrameRect(file, uint32_t(frame), rect, a) && a.left == want.left && a.right == want.right &&
+           a.top == want.top && a.bottom == want.bottom;
 }
 
 }  // namespace AnimArt

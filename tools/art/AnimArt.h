@@ -79,7 +79,8 @@ AnimFrameBlock CellBlock(const Picture& p, Origin origin, const AnimRect (&rects
 // Reads an animation and checks its format and frame count; false (with the
 // problem reported) when the file is missing or damaged.
 bool ReadCheckedAnim(const Layout& layout, const char* name, size_t frames, Bytes& file, Report& report);
-bool SameRect(const AnimRect& a, const AnimRect& b);
+// Whether rect `rect` (0-2) of frame `frame` reads back from the file as want.
+bool RectReadsBack(const Bytes& file, size_t frame, int rect, const AnimRect& want);
 
 }  // namespace AnimArt
 

@@ -212,12 +212,10 @@ void CheckGadgetAnims(const Layout& layout, Report& report) {
         if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
             continue;
         for (size_t i = 0; i < def.frames.size(); ++i)
-            for (int r = 0; r < 3; ++r) {
-                AnimRect got;
-                if (!ReadAnimFrameRect(file, uint32_t(i), r, got) || !SameRect(got, def.frames[i].rects[r]))
+            for (int r = 0; r < 3; ++r)
+                if (!RectReadsBack(file, i, r, def.frames[i].rects[r]))
                     report.Problem(DataPath(layout, def.name), "frame " + std::to_string(i) + ": rect " +
                                                                    std::to_string(r) + " is not the Gadget's");
-            }
     }
 }
 

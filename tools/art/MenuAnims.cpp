@@ -374,12 +374,10 @@ void CheckMenuAnims(const Layout& layout, Report& report) {
         Bytes file;
         if (!ReadCheckedAnim(layout, def.name, def.frames.size(), file, report))
             continue;
-        for (size_t i = 0; i < def.frames.size(); ++i) {
-            AnimRect box;
-            if (!ReadAnimFrameRect(file, uint32_t(i), 0, box) || !SameRect(box, TouchBox(def.frames[i])))
+        for (size_t i = 0; i < def.frames.size(); ++i)
+            if (!RectReadsBack(file, i, 0, TouchBox(def.frames[i])))
                 report.Problem(DataPath(layout, def.name),
                                "frame " + std::to_string(i) + ": touch box is not the menu's");
-        }
     }
 }
 
