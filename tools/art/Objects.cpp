@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Sprites.h"
+#include "enemies/EnemyFrames.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace DataGen {
 namespace Sprite {
@@ -574,18 +576,18 @@ struct ObjectRamps_ {
 
 // clang-format off
 const ObjectRamps_ kObjectRamps[] = {
-    {"breakables.anm",
+    {AutoStartType::kBreakablesFile,
      {{180, 120, 60}, {120, 75, 40}, {150, 160, 175}, {140, 130, 120}, {250, 120, 140}, {150, 220, 235},
       {240, 200, 60}, {200, 170, 110}, {60, 160, 70}, {200, 100, 60}}},
     {"collect.anm", {{235, 40, 60}, {255, 215, 40}, {255, 205, 40}, {255, 255, 200}}},
-    {"fishhook.anm", {{200, 205, 215}, {230, 230, 230}}},
-    {"lf_bubble.anm", {{150, 215, 255}}},
-    {"fp_bubble.anm", {{200, 130, 235}}},
+    {AutoStartType::kHookFile, {{200, 205, 215}, {230, 230, 230}}},
+    {anim::zevovode::kBubbleFile, {{150, 215, 255}}},
+    {anim::duzoda_zive::kBubbleFile, {{200, 130, 235}}},
     {"wem_bb_bubble.anm", {{140, 210, 255}}},
     {"shadows.anm", {{20, 30, 50}}},
     {"effects.anm", {{255, 220, 60}, {255, 255, 230}}},
     {"hud_health.an8", {{235, 40, 60}, {40, 50, 90}}},
-    {"stop.an8", {{220, 40, 40}, {250, 250, 250}}},
+    {AutoStartType::kLockFile, {{220, 40, 40}, {250, 250, 250}}},
     {"temp_octopus.anm", {{245, 130, 170}, {255, 200, 215}}},
     {"pyl_bg.anm", {{70, 110, 170}}},
     {"pyl_lightbulb.anm", {{170, 170, 160}, {255, 240, 120}, {130, 130, 140}}},
@@ -607,15 +609,15 @@ std::vector<Rgb> ObjectRamps(const std::string& anim) {
 }
 
 bool DrawObject(const std::string& anim, int picture, int pictures, int w, int h, int fillW, int fillH, Art& out) {
-    if (anim == "breakables.anm")
+    if (anim == AutoStartType::kBreakablesFile)
         out = DrawBreakable(picture);
     else if (anim == "collect.anm")
         out = DrawPickup(picture);
-    else if (anim == "fishhook.anm")
+    else if (anim == AutoStartType::kHookFile)
         out = DrawHook(picture, w, h);
-    else if (anim == "lf_bubble.anm")
+    else if (anim == anim::zevovode::kBubbleFile)
         out = DrawBubble(picture, w, h, 13, 4, 8, 0);
-    else if (anim == "fp_bubble.anm")
+    else if (anim == anim::duzoda_zive::kBubbleFile)
         out = DrawBubble(picture, w, h, 13, 4, 8, 0);
     else if (anim == "wem_bb_bubble.anm")
         out = DrawBubble(picture, w, h, 6, pictures, pictures, 0);
@@ -625,7 +627,7 @@ bool DrawObject(const std::string& anim, int picture, int pictures, int w, int h
         out = DrawSpark(picture, w, h, pictures);
     else if (anim == "hud_health.an8")
         out = DrawLifeGauge(picture, w, h);
-    else if (anim == "stop.an8")
+    else if (anim == AutoStartType::kLockFile)
         out = DrawStop(w, h);
     else if (anim == "temp_octopus.anm")
         out = DrawOctopus(picture, w, h);
