@@ -448,7 +448,8 @@ void DuzodaZiveObj::StepBurp(WembitObj* hero) {
                 s16 l, r, t, b;
                 m_object.GetCollisionRect(2, &l, &r, &t, &b, true);
                 // The slot is also the bubble's arc.
-                m_bubbles[slot] = new FP_BubbleObj(1, "fp_bubble.anm", l, t, m_object.GetCollisionLayer(), slot, this);
+                m_bubbles[slot] =
+                    new FP_BubbleObj(1, anim::duzoda_zive::kBubbleFile, l, t, m_object.GetCollisionLayer(), slot, this);
                 ++m_bubblesAlive;
                 ++m_volley;
                 break;

@@ -1,7 +1,10 @@
-// The frames of every enemy's and boss's animation: how many it has, and
-// which frames each of its moves takes. The game's sequence tables play these
-// ranges and the sample-data generator draws each range in the pose it is
-// for, so a range moved here moves on both sides at once.
+// The frames of every enemy's and boss's animation: its file, how many
+// frames it has, and which frames each of its moves takes. The game's
+// sequence tables play these ranges and the sample-data generator draws each
+// range in the pose it is for, so a range moved here moves on both sides at
+// once. The file names are the ones everything else reads (the generator,
+// the levels' preload rows, the boss that blows bubbles); the resource name
+// table, whose text is part of the data format, is held to them by a test.
 //
 // Plain C++ with no engine includes: the generator reads it too.
 //
@@ -20,7 +23,7 @@ struct Frames {
 constexpr Frames Join(Frames a, Frames b) { return {a.first, b.last}; }
 
 namespace eel {
-constexpr const char* kFile = "eel.anm";
+inline constexpr char kFile[] = "eel.anm";
 constexpr int kFrameCount = 65;
 constexpr Frames kHurt{0, 3};
 constexpr Frames kWait{4, 9};
@@ -38,7 +41,7 @@ constexpr Frames kWalk{55, 64};  // the back-off plays it backwards
 }  // namespace eel
 
 namespace red_snapper {
-constexpr const char* kFile = "red_snapper.anm";
+inline constexpr char kFile[] = "red_snapper.anm";
 constexpr int kFrameCount = 54;
 constexpr Frames kSwipe{0, 5};
 constexpr Frames kJumpStart{6, 6};
@@ -57,7 +60,7 @@ constexpr Frames kWalk{46, 53};  // the back-off plays it backwards
 }  // namespace red_snapper
 
 namespace yoush {
-constexpr const char* kFile = "yoush.anm";
+inline constexpr char kFile[] = "yoush.anm";
 constexpr int kFrameCount = 52;
 constexpr Frames kSwing1{0, 3};
 constexpr Frames kSwing2{4, 11};
@@ -70,7 +73,7 @@ constexpr Frames kWalk{44, 51};  // the back-off plays it backwards
 }  // namespace yoush
 
 namespace ziro {
-constexpr const char* kFile = "ziro.anm";
+inline constexpr char kFile[] = "ziro.anm";
 constexpr int kFrameCount = 124;
 constexpr Frames kPhaseChange2{0, 3};
 constexpr Frames kLeap{4, 7};
@@ -104,7 +107,8 @@ constexpr Frames kCharge{114, 123};
 }  // namespace ziro
 
 namespace duzoda_zive {
-constexpr const char* kFile = "duzoda_zive.anm";
+inline constexpr char kFile[] = "duzoda_zive.anm";
+inline constexpr char kBubbleFile[] = "fp_bubble.anm";  // the bubbles it burps
 constexpr int kFrameCount = 86;
 constexpr Frames kChange{0, 7};
 constexpr Frames kSpareChange{8, 8};
@@ -128,7 +132,8 @@ constexpr Frames kSlam{82, 85};
 }  // namespace duzoda_zive
 
 namespace zevovode {
-constexpr const char* kFile = "zevovode.anm";
+inline constexpr char kFile[] = "zevovode.anm";
+inline constexpr char kBubbleFile[] = "lf_bubble.anm";  // the bubbles it spits
 constexpr int kFrameCount = 115;
 constexpr Frames kPhaseChangeEnd{0, 2};
 constexpr Frames kPhaseChangeHold{3, 4};
@@ -158,7 +163,7 @@ constexpr Frames kCloseMouth{111, 114};
 }  // namespace zevovode
 
 namespace tickler {
-constexpr const char* kFile = "tickler.anm";
+inline constexpr char kFile[] = "tickler.anm";
 constexpr int kFrameCount = 94;
 constexpr Frames kPhaseChange{0, 10};
 // Each slash, played by its frame table: a long wind-up, one frame that
@@ -185,7 +190,7 @@ constexpr Frames kKnockDown = Join(kKnockDownWindUp, kKnockDownFollow);
 }  // namespace tickler
 
 namespace vozi {
-constexpr const char* kFile = "vozi.anm";
+inline constexpr char kFile[] = "vozi.anm";
 constexpr int kFrameCount = 80;
 constexpr Frames kModeChange{0, 10};
 constexpr Frames kBlock{11, 13};  // played by its frame tables, both ways
@@ -206,7 +211,7 @@ constexpr Frames kChomp{70, 79};
 }  // namespace vozi
 
 namespace willie {
-constexpr const char* kFile = "willie.anm";
+inline constexpr char kFile[] = "willie.anm";
 constexpr int kFrameCount = 52;
 constexpr Frames kSwing1{0, 6};   // played by its frame table
 constexpr Frames kSwing2{7, 11};  // played by its frame table
@@ -219,7 +224,7 @@ constexpr Frames kWalk{44, 51};  // the walk-by and walk-back tables play it
 }  // namespace willie
 
 namespace jellyfish {
-constexpr const char* kFile = "jellyfish.anm";
+inline constexpr char kFile[] = "jellyfish.anm";
 constexpr int kFrameCount = 35;
 constexpr Frames kZap{0, 8};  // played twice by its frame table
 constexpr Frames kHurt{9, 14};
@@ -231,7 +236,7 @@ constexpr Frames kWalk{29, 34};  // the drift-off plays it backwards
 }  // namespace jellyfish
 
 namespace skeleton_tuna {
-constexpr const char* kFile = "skeleton_tuna.anm";
+inline constexpr char kFile[] = "skeleton_tuna.anm";
 constexpr int kFrameCount = 48;
 constexpr Frames kSlash{0, 7};
 constexpr Frames kLunge{8, 16};
@@ -244,7 +249,7 @@ constexpr Frames kWalk{40, 47};  // the back-off plays it backwards
 }  // namespace skeleton_tuna
 
 namespace carp {
-constexpr const char* kFile = "carp.anm";
+inline constexpr char kFile[] = "carp.anm";
 constexpr int kFrameCount = 49;
 constexpr Frames kCharge{0, 7};
 constexpr Frames kGuard{8, 10};  // its frame table plays 8 and 9
@@ -258,7 +263,7 @@ constexpr Frames kWalk{41, 48};
 }  // namespace carp
 
 namespace ikuzo {
-constexpr const char* kFile = "ikuzo.anm";
+inline constexpr char kFile[] = "ikuzo.anm";
 constexpr int kFrameCount = 51;
 constexpr Frames kPunch{0, 3};
 constexpr Frames kDashPunch{4, 10};  // played by its frame table
@@ -271,7 +276,7 @@ constexpr Frames kWalk{43, 50};  // the back-off plays it backwards
 }  // namespace ikuzo
 
 namespace anchovy_punk {
-constexpr const char* kFile = "anchovy_punk.anm";
+inline constexpr char kFile[] = "anchovy_punk.anm";
 constexpr int kFrameCount = 66;
 // The dodge: a jump over the hero's blow.
 constexpr Frames kDodgeStart{0, 0};

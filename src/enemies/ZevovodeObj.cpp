@@ -232,8 +232,8 @@ void ZevovodeObj::SpitBubble() {
         s16 l, r, t, b;
         m_object.GetCollisionRect(2, &l, &r, &t, &b, true);
         m_bubbles[slot] =
-            new ZevovodeBubbleObj(2, "lf_bubble.anm", static_cast<s16>((l + r) / 2), static_cast<s16>((t + b) / 2),
-                                  m_object.GetCollisionLayer(), slot, this);
+            new ZevovodeBubbleObj(2, anim::zevovode::kBubbleFile, static_cast<s16>((l + r) / 2),
+                                  static_cast<s16>((t + b) / 2), m_object.GetCollisionLayer(), slot, this);
         return;
     }
 }

@@ -38,4 +38,12 @@ enum : uint8_t { kAxisX = 0, kAxisY = 1 };
 // Record flags.
 enum : uint16_t { kFlipH = 0x10, kFlipV = 0x20 };
 
+// The animations the records of the types that are no creature play (the
+// creatures' are named by their frames headers): the props (9-21), both
+// hooks, and the locks' stop sign. Everything else reads these names; the
+// resource name table is held to them by a test.
+inline constexpr char kBreakablesFile[] = "breakables.anm";
+inline constexpr char kHookFile[] = "fishhook.anm";
+inline constexpr char kLockFile[] = "stop.an8";
+
 }  // namespace AutoStartType

@@ -1,8 +1,10 @@
-// The hero's frames: which frames each of his moves takes, in the four glove
-// colours' animations and in the power gloves' one, which has one frame less
-// in the inhale and so lower numbers after it. The hero plays these ranges
-// and the sample-data generator draws each range in the pose it is for, so
-// a range moved here moves on both sides at once.
+// The hero's frames: his animations' files and frame counts, and which
+// frames each of his moves takes, in the four glove colours' animations and
+// in the power gloves' one, which has one frame less in the inhale and so
+// lower numbers after it. The hero plays these ranges and the sample-data
+// generator draws each range in the pose it is for, so a range moved here
+// moves on both sides at once; the generator writes the files under these
+// names with these counts.
 //
 // Plain C++ with no engine includes: the generator reads it too.
 #pragma once
@@ -12,6 +14,16 @@
 
 namespace anim {
 namespace hero {
+
+// The glove colours' animations in the order of the player's colour choice
+// (red, green, blue, orange), the power gloves' one, and the sidekick he
+// calls.
+inline constexpr const char* kGloveFiles[4] = {"wembit.anm", "wembit_gr.anm", "wembit_bg.anm", "wembit_og.anm"};
+inline constexpr char kPowerFile[] = "wembit_gg.anm";
+inline constexpr char kSidekickFile[] = "dorvin_jumpin.anm";
+// How many frames each glove colour's animation has, and the power gloves'.
+constexpr int kGlovesFrameCount = 266;
+constexpr int kPowerFrameCount = 252;
 
 // A move's frames in the glove colours' animations and in the power
 // gloves' one; powerShorter is how many frames fewer the power gloves'
@@ -73,6 +85,19 @@ constexpr bool RunAlike(const Range (&ranges)[N]) {
         if (!RunsAlike(ranges[i]))
             return false;
     return true;
+}
+
+// Whether the last of the ranges ends on the last frame of each animation
+// and none past it: a frame count with frames after every move's, or too
+// few for one, fails it.
+template <std::size_t N>
+constexpr bool EndOnTheLastFrames(const Range (&ranges)[N]) {
+    int gloves = 0, power = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        gloves = ranges[i].gloves.last + 1 > gloves ? ranges[i].gloves.last + 1 : gloves;
+        power = ranges[i].power.last + 1 > power ? ranges[i].power.last + 1 : power;
+    }
+    return gloves == kGlovesFrameCount && power == kPowerFrameCount;
 }
 
 // Whether a range has at least n frames in both animations. The hero's

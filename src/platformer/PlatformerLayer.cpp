@@ -43,23 +43,23 @@ const struct {
     const char* name;
     PlatformerLayer::Preload slot;
 } kPreloadSlots[] = {
-    {"ANCHOVY_PUNK.ANM", PlatformerLayer::kPreloadAnchovy},
-    {"CARP.ANM", PlatformerLayer::kPreloadCarp},
-    {"DUZODA_ZIVE.ANM", PlatformerLayer::kPreloadDuzodaZive},
-    {"EEL.ANM", PlatformerLayer::kPreloadEel},
-    {"FISHHOOK.ANM", PlatformerLayer::kPreloadHook},
-    {"IKUZO.ANM", PlatformerLayer::kPreloadIkuzo},
-    {"JELLYFISH.ANM", PlatformerLayer::kPreloadJellyfish},
-    {"RED_SNAPPER.ANM", PlatformerLayer::kPreloadRedSnapper},
-    {"SKELETON_TUNA.ANM", PlatformerLayer::kPreloadSkeletonTuna},
-    {"TICKLER.ANM", PlatformerLayer::kPreloadTickler},
-    {"VOZI.ANM", PlatformerLayer::kPreloadVozi},
-    {"WILLIE.ANM", PlatformerLayer::kPreloadWillie},
-    {"YOUSH.ANM", PlatformerLayer::kPreloadYoush},
-    {"ZEVOVODE.ANM", PlatformerLayer::kPreloadZevovode},
-    {"ZIRO.ANM", PlatformerLayer::kPreloadZiro},
-    {"lf_bubble.anm", PlatformerLayer::kPreloadBossBubble},
-    {"fp_bubble.anm", PlatformerLayer::kPreloadBossBubble},
+    {preload::kAnchovyPunk, PlatformerLayer::kPreloadAnchovy},
+    {preload::kCarp, PlatformerLayer::kPreloadCarp},
+    {preload::kDuzodaZive, PlatformerLayer::kPreloadDuzodaZive},
+    {preload::kEel, PlatformerLayer::kPreloadEel},
+    {preload::kHook, PlatformerLayer::kPreloadHook},
+    {preload::kIkuzo, PlatformerLayer::kPreloadIkuzo},
+    {preload::kJellyfish, PlatformerLayer::kPreloadJellyfish},
+    {preload::kRedSnapper, PlatformerLayer::kPreloadRedSnapper},
+    {preload::kSkeletonTuna, PlatformerLayer::kPreloadSkeletonTuna},
+    {preload::kTickler, PlatformerLayer::kPreloadTickler},
+    {preload::kVozi, PlatformerLayer::kPreloadVozi},
+    {preload::kWillie, PlatformerLayer::kPreloadWillie},
+    {preload::kYoush, PlatformerLayer::kPreloadYoush},
+    {preload::kZevovode, PlatformerLayer::kPreloadZevovode},
+    {preload::kZiro, PlatformerLayer::kPreloadZiro},
+    {preload::kZevovodeBubble, PlatformerLayer::kPreloadBossBubble},
+    {preload::kDuzodaZiveBubble, PlatformerLayer::kPreloadBossBubble},
 };
 // clang-format on
 
@@ -126,12 +126,12 @@ PlatformerLayer::~PlatformerLayer() {
 void PlatformerLayer::LoadAnimation(FileRef<ANIM>& slot, const char* name) { slot = FileManager::MakeRef<ANIM>(name); }
 
 void PlatformerLayer::PreloadCollectables() {
-    LoadAnimation(m_preloads[kPreloadBreakables], "BREAKABLES.ANM");
+    LoadAnimation(m_preloads[kPreloadBreakables], preload::kBreakables);
     LoadAnimation(m_preloads[kPreloadPickups], "COLLECT.ANM");
 }
 
 void PlatformerLayer::Load() {
-    LoadAnimation(m_preloads[kPreloadStopSign], "STOP.AN8");
+    LoadAnimation(m_preloads[kPreloadStopSign], preload::kStopSign);
     const LevelPreloads* l = PreloadsOf(m_level->id);
     if (!l)
         return;

@@ -55,6 +55,7 @@ constexpr hero::Range kFrameRanges[] = {
 // clang-format on
 static_assert(sizeof kFrameRanges / sizeof kFrameRanges[0] == WembitObj::kRangeCount);
 static_assert(hero::RunAlike(kFrameRanges));
+static_assert(hero::EndOnTheLastFrames(kFrameRanges));
 // Some states pick frames by their place from a range's first or last frame:
 // the block's guard ends three before its last, its release starts two
 // before it; rising, apex, falling and landing are the jump's 2nd-3rd, 4th,
@@ -67,14 +68,11 @@ static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeAirKick], 7));
 static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeBigJumpKick], 4));
 static_assert(hero::Holds(kFrameRanges[WembitObj::kRangeInhale], 6));
 
-const char* const kGloveAnims[4] = {"wembit.anm", "wembit_gr.anm", "wembit_bg.anm", "wembit_og.anm"};
-const char kPowerAnim[] = "wembit_gg.anm";
-
 // The glove-colour animation of the player's choice; null for a value
 // outside the four.
 const char* GloveAnim() {
     const u8 colour = gGlobalUser.GetGloveColor();
-    return colour < 4 ? kGloveAnims[colour] : nullptr;
+    return colour < 4 ? hero::kGloveFiles[colour] : nullptr;
 }
 
 // Hold counter values: 250 is the longest hold counted, 251-254 a button
@@ -195,7 +193,7 @@ WembitObj::WembitObj(Sp::CollisionLayer* layer, s16* gravity, bool noPowerPreloa
         m_frameRanges[r][1][1] = range.power.last;
     }
     if (!noPowerPreload)
-        m_powerAnim = FileManager::MakeRef<ANIM>(kPowerAnim);
+        m_powerAnim = FileManager::MakeRef<ANIM>(hero::kPowerFile);
     m_object.InitCollisionLayer(layer);
     m_object.SetGravity(gravity);
     gGlobalUser.ChangeLife(10);
@@ -384,7 +382,7 @@ void WembitObj::CallDorvin() {
     gGlobalUser.ChangeSpecial(static_cast<s8>(-gGlobalUser.GetMaxSpecial()));
     const s32 x = m_object.GetX() - (m_object.GetScreenX() >> 12) - 32;
     m_sidekick = new CommonBgCollideObject();
-    m_sidekick->StartObject(kObjIDSidekick, "dorvin_jumpin.anm", static_cast<s16>(x), m_object.GetY());
+    m_sidekick->StartObject(kObjIDSidekick, hero::kSidekickFile, static_cast<s16>(x), m_object.GetY());
     m_sidekick->SimpleSequence(4, 0, 9, true);
     m_sidekick->SetVelocityX(kSidekickSpeed, false);
     m_sidekick->SetSoftPriority(m_object.GetSoftPriority());
@@ -436,7 +434,7 @@ bool WembitObj::CostumeChanged() {
     } else if (m_powerGlovesOn) {
         if (m_costume == kCostumePowerGloves)
             return false;
-        m_object.ChangeAnim(kPowerAnim);
+        m_object.ChangeAnim(hero::kPowerFile);
         m_object.SetVisible(true);
         m_costume = kCostumePowerGloves;
         m_vulnerable = 0;

@@ -20,6 +20,7 @@
 #include "GlobalUser.h"
 #include "HostRuntime.h"
 #include "Input.h"
+#include "PadWords.h"
 #include "PlatformPump.h"
 #include "ResourcesFiles.h"
 #include "RunConsole.h"
@@ -30,15 +31,6 @@
 namespace gadgettest {
 
 using nlohmann::json;
-
-// The pad as the engine's input reads it in the next update.
-inline void SetPad(u32 now) {
-    Input::g_padStateOld = Input::g_padState;
-    Input::g_padState = now;
-    Input::g_padStateDown = now & ~Input::g_padStateOld;
-    Input::g_padStateHeld = now & Input::g_padStateOld;
-    Input::g_padStateUp = Input::g_padStateOld & ~now;
-}
 
 inline std::vector<json> ReadJsonLines(const std::string& path) {
     std::vector<json> out;
@@ -57,8 +49,8 @@ protected:
     void StartHost(const char* tag) {
         dir_ = testsupport::MakeTempDir(tag);
         ASSERT_TRUE(process_.Start(dir_, BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR));
-        SetPad(0);
-        SetPad(0);
+        testsupport::SetPadWord(0);
+        testsupport::SetPadWord(0);
     }
     // The story's way into the Gadget: level 6 remembered as the area
     // before, record 39 current and curriculum level; then the world.
@@ -78,7 +70,7 @@ protected:
     // One update of the world, the pad held as given for it.
     void Step(u32 pad = 0, bool paused = false) {
         PlatformPumpTick();
-        SetPad(pad);
+        testsupport::SetPadWord(pad);
         testsupport::RunEngineFrame([&] { world_->Update(paused); });
     }
     // Updates until the world is in state s, at most limit of them.

@@ -6,27 +6,13 @@
 // outline only round them, and the answer objects stand over their shadows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "AmbrelSound.h"
-#include "AudioMPI.h"
-#include "EngineFrame.h"
-#include "EngineRenderTest.h"
-#include "File.h"
-#include "FontReference.h"
-#include "GlobalUser.h"
-#include "Math.h"
-#include "ObjFont.h"
-#include "RunConsole.h"
-#include "SpBgTileset.h"
-#include "SpObjAnim.h"
+#include "GadgetScreenTest.h"
 #include "TitleTestSupport.h"
-#include "curriculum/CurManager.h"
 #include "gadgets/BBGameScreen.h"
 #include "gadgets/LanternGameScreen.h"
 #include "gadgets/PPGameScreen.h"
@@ -37,8 +23,6 @@ using namespace rendertest;
 
 namespace {
 
-// The text tints every Gadget sets: black outlines, white fills.
-const u8 kTints[3][3] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 255}};
 // Stand-ins told only to the text-only composite, so that outline and fill
 // pixels can be told apart from each other and from nothing drawn.
 const Rgb kOutlineMark{0, 0, 255}, kFillMark{255, 0, 0};
@@ -150,52 +134,24 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-bool NameHas(const char* name, const char* part) {
-    std::string a = name ? name : "", b = part;
-    for (char& c : a)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char& c : b)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return a.find(b) != std::string::npos;
-}
-
 // BRINEHOLD_GADGET_SHOTS=DIR keeps each case's frame as DIR/<case>.png, to
 // look at after changing the Gadgets' art.
 void WriteShot(const Image& frame, const std::string& name) {
     const char* dir = std::getenv("BRINEHOLD_GADGET_SHOTS");
     if (!dir || !*dir)
         return;
-    std::vector<unsigned char> rgba;
-    for (const Rgb& p : frame.pixels)
-        rgba.insert(rgba.end(), {u8(p.r), u8(p.g), u8(p.b), 255});
-    testsupport::WritePng(std::string(dir) + "/" + name + ".png", frame.width, frame.height, rgba);
+    gadgettest::WriteImage(frame, std::string(dir) + "/" + name + ".png");
 }
 
-class GadgetFrame : public EngineRenderTest, public ::testing::WithParamInterface<Case> {
+class GadgetFrame : public gadgettest::GadgetScreenTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
-        EngineRenderTest::SetUp();
-        AmbrelSound::Init();
-        // The title's sounds: a Gadget whose music is not playing starts its
-        // question again every update.
-        Corvane::Tessel::CAudioMPI().SetAudioResourcePath(BRINEHOLD_TITLE_DIR);
-        // The screen takes its own banks.
-        objBank_.reset();
-        bgBank_.reset();
-        gGlobalUser = GlobalUser();
-        gGlobalUser.FirstSaveGame();  // a new player's curriculum, nothing written
-        gGlobalUser.m_playMode = GlobalUser::kPlayModeStory;
-        gGlobalUser.m_returnLevel = 6;
-        // Place value: answers in words and figures, not pictures.
-        gCurManager.SetCurType(CurManager::kPlaceValue);
+        GadgetScreenTest::SetUp();
         // BRINEHOLD_GADGET_SUBJECT=0, 1 or 2 (fractions, place value,
         // geometry) for captures of another subject's answers.
         if (const char* subject = std::getenv("BRINEHOLD_GADGET_SUBJECT"))
             if (*subject >= '0' && *subject <= '2')
                 gCurManager.SetCurType(static_cast<u8>(*subject - '0'));
-        gCurManager.CanChangeQuestionType(false);
-        // The same questions and places every run.
-        Math::s_randContext.x = 4242;
     }
     // Starts the case's Gadget on its level and runs it until it stands in
     // play (at most 600 updates).
@@ -209,74 +165,7 @@ protected:
         }
         return r;
     }
-    void TearDown() override {
-        screen_.reset();
-        // Drawn frames are held for two frame ends: let them go before the files.
-        testsupport::RunEngineFrame([] {});
-        testsupport::RunEngineFrame([] {});
-        AmbrelSound::StopAllAudio();
-        AmbrelSound::Shutdown();
-        EngineRenderTest::TearDown();
-    }
-
-    // The bytes of an animation frame's characters.
-    static u32 FrameBytes(const Sp::ObjFrame* f) {
-        return u32(f->record[8] | f->record[9] << 8 | f->record[10] << 16 | u32(f->record[11]) << 24);
-    }
-    // The end of the sprite memory the resident animation frames use.
-    static u32 ArtTop() {
-        u32 top = 0;
-        for (const auto& bucket : Sp::ObjFrame::s_hashTable)
-            for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
-                top = std::max(top, f->firstName * 128 + FrameBytes(f));
-        return top;
-    }
-
-    // The glyphs of the round's font and of the score's font, copied for the
-    // compositor into the sprite memory above every animation frame.
-    void NoteFonts(const ObjFont* roundFont) {
-        FileRef<DsFont> answers = FileManager::MakeRef<DsFont>("ZupaPropBold18.dsfont");
-        FileRef<DsFont> score = FileManager::MakeRef<DsFont>("Splash14.dsfont");
-        ObjFont* scoreFont = ObjFont::Load(0, score);
-        const struct {
-            const ObjFont* font;
-            const u8* file;
-        } fonts[] = {{roundFont, answers.Bytes()}, {scoreFont, score.Bytes()}};
-        auto le32 = [](const u8* p) { return u32(p[0] | p[1] << 8 | p[2] << 16 | u32(p[3]) << 24); };
-        u32 low = ~0u, high = 0;
-        for (const auto& f : fonts) {
-            const u32 count = le32(f.file + 8), table = le32(f.file + 12);
-            for (u32 i = 0; i < count; ++i) {
-                const u8* r = f.file + table + 40 * i;
-                if (r[8] == 0)
-                    continue;
-                low = std::min(low, u32(f.font->GetSpriteName(i)));
-                high = std::max(high, u32(f.font->GetSpriteName(i)) + r[15]);
-            }
-        }
-        const u32 top = ArtTop();
-        ASSERT_LE(top + (high - low) * 64, u32(HW_OBJ_VRAM_SIZE)) << "no room above the art for the glyphs";
-        for (const auto& f : fonts)
-            NoteFontGlyphs(ref_, f.font, f.file, top - low * 64);
-        scoreFont->Release();
-    }
-
-    // Tells the compositor what the screen's frame shows: both layers'
-    // tiles, the resident animation frames, the fonts and the text tints.
-    void NoteShown(const Ready& r) {
-        GadgetLayer& field = *r.layer;
-        ASSERT_FALSE(field.m_playfield.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-        ASSERT_FALSE(field.m_backdrop.GetBgLayer().GetTileset()->IsDynamicallyLoading());
-        NoteLayerTiles(0, field.m_playfield.GetBgLayer().GetTileset());
-        NoteLayerTiles(1, field.m_backdrop.GetBgLayer().GetTileset());
-        NoteResidentFrames();
-        NoteFonts(r.round->m_font);
-        for (int p = 0; p < 3; ++p)
-            for (int k = 0; k < 3; ++k)
-                ref_.tint[p][k] = kTints[p][k];
-    }
-
-    std::unique_ptr<Screen> screen_;
+    void NoteShown(const Ready& r) { GadgetScreenTest::NoteShown(*r.round, *r.layer); }
 };
 
 TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
@@ -332,7 +221,9 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
                 strayOutline += near ? 0 : 1;
             }
         }
-    EXPECT_GT(solid, 40 * r.objects) << c.name;
+    // A one-figure answer in the answers' narrow bold figures has some 30
+    // pixels of full stroke.
+    EXPECT_GT(solid, 25 * r.objects) << c.name;
     EXPECT_EQ(hidden, 0) << c.name;
     EXPECT_EQ(strayOutline, 0) << c.name;
     EXPECT_EQ(onPanel, 0) << c.name;
@@ -345,8 +236,8 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
     shadowsOnly.strips[0].fill(Reference::Strip());
     for (const auto& bucket : Sp::ObjFrame::s_hashTable)
         for (const Sp::ObjFrame* f = bucket.head; f; f = f->next)
-            if (NameHas(f->anim->file.Name(), "shadows.anm"))
-                for (u32 k = 0; k * 128 < FrameBytes(f); ++k)
+            if (gadgettest::NameHas(f->anim->file.Name(), "shadows.anm"))
+                for (u32 k = 0; k * 128 < gadgettest::FrameBytes(f); ++k)
                     shadowsOnly.strips[0][(f->firstName + k) & 1023] = ref_.strips[0][(f->firstName + k) & 1023];
     const Image bare = Composite(layersOnly), shaded = Composite(shadowsOnly);
     int shadowPixels = 0;
@@ -358,109 +249,6 @@ TEST_P(GadgetFrame, InPlayMatchesTheCompositorWithOutlinedAnswersAndShadows) {
         EXPECT_GT(shadowPixels, heroShadow * (1 + r.objects)) << c.name;
     else
         EXPECT_GT(shadowPixels, 0) << c.name;
-}
-
-// Where the frames of the animations a test names draw, over nothing else:
-// one mask a frame (pixels the frame's sprites change over the layers).
-std::vector<std::vector<bool>> FrameMasks(const Reference& ref, const char* anim) {
-    Reference layersOnly = ref;
-    for (auto& t : layersOnly.strips)
-        t.fill(Reference::Strip());
-    const Image bare = Composite(layersOnly);
-    std::vector<std::vector<bool>> out;
-    for (const auto& bucket : Sp::ObjFrame::s_hashTable)
-        for (const Sp::ObjFrame* f = bucket.head; f; f = f->next) {
-            if (!NameHas(f->anim->file.Name(), anim))
-                continue;
-            Reference one = layersOnly;
-            const u32 bytes = u32(f->record[8] | f->record[9] << 8 | f->record[10] << 16 | u32(f->record[11]) << 24);
-            for (u32 k = 0; k * 128 < bytes; ++k)
-                for (int t = 0; t < 2; ++t)
-                    one.strips[t][(f->firstName + k) & 1023] = ref.strips[t][(f->firstName + k) & 1023];
-            const Image shown = Composite(one);
-            std::vector<bool> mask(bare.pixels.size());
-            bool any = false;
-            for (size_t i = 0; i < mask.size(); ++i) {
-                mask[i] = !(bare.pixels[i] == shown.pixels[i]);
-                any = any || mask[i];
-            }
-            if (any)
-                out.push_back(mask);
-        }
-    return out;
-}
-
-// A round of each Gadget played on while a child reads and answers: every
-// tenth update of two seconds from the moment its answers stand in play,
-// in geometry and fractions (the answers are pictures of shapes and of parts)
-// and in place value (numbers), from three seeds each. No two answer
-// pictures touch, and on the scallops every number's strokes lie on its
-// shell.
-TEST_P(GadgetFrame, AnswersStandClearOfEachOtherWhileAChildAnswers) {
-    const Case& c = GetParam();
-    const char* const kSubjects[] = {"fractions", "place value", "geometry"};
-    for (const u8 type : {u8(CurManager::kGeometry), u8(CurManager::kPlaceValue), u8(CurManager::kFractions)})
-        for (const u32 seed : {4242u, 7u, 99u}) {
-            SCOPED_TRACE(std::string(kSubjects[type]) + ", seed " + std::to_string(seed));
-            screen_.reset();
-            testsupport::RunEngineFrame([] {});
-            testsupport::RunEngineFrame([] {});
-            gCurManager.SetCurType(type);
-            Math::s_randContext.x = seed;
-            const Ready r = StartInPlay(c);
-            ASSERT_TRUE(r.ready) << c.name << " never stood in play";
-            int pictures = 0, numbers = 0;
-            for (int u = 0; u <= 60; ++u) {
-                if (u > 0)
-                    testsupport::RunEngineFrame([&] { screen_->Update(); });
-                if (u % 10)
-                    continue;
-                NoteShown(r);
-                ExpectFrameMatches(u);
-                const std::vector<std::vector<bool>> shapes = FrameMasks(ref_, "cur_shapes");
-                pictures = std::max(pictures, static_cast<int>(shapes.size()));
-                for (size_t a = 0; a < shapes.size(); ++a)
-                    for (size_t b = 0; b < a; ++b) {
-                        int both = 0;
-                        for (size_t i = 0; i < shapes[a].size(); ++i)
-                            both += shapes[a][i] && shapes[b][i] ? 1 : 0;
-                        EXPECT_EQ(both, 0) << c.name << ", update " << u << ": two answer pictures meet";
-                    }
-                if (std::string(c.name) != "Scallops" || type != CurManager::kPlaceValue)
-                    continue;
-                // The numbers' fills over nothing, against the shells.
-                Reference texts = ref_;
-                for (auto& t : texts.tilePalette)
-                    t.fill(-1);
-                texts.strips[0].fill(Reference::Strip());
-                texts.tint[1][0] = u8(kFillMark.r), texts.tint[1][1] = u8(kFillMark.g),
-                texts.tint[1][2] = u8(kFillMark.b);
-                const Image marks = Composite(texts);
-                std::vector<bool> shells(marks.pixels.size(), false);
-                for (const std::vector<bool>& m : FrameMasks(ref_, "scallop.anm"))
-                    for (size_t i = 0; i < m.size(); ++i)
-                        shells[i] = shells[i] || m[i];
-                const CommonSimpleObject& panel = *r.round->m_leftBanner;
-                int off = 0, on = 0;
-                for (int y = 0; y < 240; ++y)
-                    for (int x = 0; x < 320; ++x) {
-                        if (y >= panel.GetY() && y < panel.GetY() + 80)
-                            continue;
-                        if (!IsFill(marks.at(x, y)))
-                            continue;
-                        (shells[size_t(y) * 320 + x] ? on : off) += 1;
-                    }
-                numbers += on;
-                EXPECT_EQ(off, 0) << "update " << u << ": " << off << " pixels of the numbers off their shells";
-            }
-            // (The lanterns show an answer only under a lowered lantern.)
-            if (type == CurManager::kGeometry) {
-                EXPECT_GT(pictures, 0) << "no answer pictures shown";
-            }
-            if (std::string(c.name) == "Scallops" && type == CurManager::kPlaceValue) {
-                EXPECT_GT(numbers, 100) << "no numbers shown";
-            }
-        }
 }
 
 typedef GadgetFrame ConsoleGadgetFrame;

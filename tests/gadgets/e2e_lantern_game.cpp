@@ -122,9 +122,10 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
 
     // In play the answers are white with a black outline round them: the
     // outline lies behind the fill, so bold strokes keep solid white blocks,
-    // and black shows only round white (two pixels out at most: the fill's
-    // soft edge lies between). The band of the answers under the
-    // lanterns, above their shadows, without the hero.
+    // and black shows only round white (three pixels out at most: the fill's
+    // soft edge lies between, widest at the narrow strokes' ends). The band
+    // of the answers under the lanterns, above their shadows, without the
+    // hero.
     Image shot;
     ASSERT_TRUE(shot.Load(r.Capture(play)));
     int white = 0, blocks = 0, strayBlack = 0;
@@ -138,8 +139,8 @@ TEST(LanternRound, StoryRoundEndsAfterSixQuestionsAndGoesOn) {
                     ++blocks;
             } else if (shot.Black(x, y)) {
                 bool near = false;
-                for (int dy = -2; dy <= 2 && !near; ++dy)
-                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                for (int dy = -3; dy <= 3 && !near; ++dy)
+                    for (int dx = -3; dx <= 3 && !near; ++dx)
                         near = shot.White(x + dx, y + dy);
                 strayBlack += near ? 0 : 1;
             }

@@ -30,8 +30,8 @@
 namespace {
 
 using gadgettest::ReadJsonLines;
-using gadgettest::SetPad;
 using nlohmann::json;
+using testsupport::SetPadWord;
 typedef BBGameWorld W;
 const s32 kPx = 65536;
 

@@ -37,8 +37,8 @@
 namespace {
 
 using gadgettest::ReadJsonLines;
-using gadgettest::SetPad;
 using nlohmann::json;
+using testsupport::SetPadWord;
 typedef LanternGameWorld W;
 
 const char kSong[] = "A_SX_FuzmireSong_6.ogg";
@@ -49,7 +49,7 @@ protected:
 
     void Step(u32 pad = 0) {
         PlatformPumpTick();
-        SetPad(pad);
+        SetPadWord(pad);
         testsupport::RunEngineFrame([&] { world_->Update(false); });
         ++updates_;
     }

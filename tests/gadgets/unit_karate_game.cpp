@@ -29,8 +29,8 @@
 namespace {
 
 using gadgettest::ReadJsonLines;
-using gadgettest::SetPad;
 using nlohmann::json;
+using testsupport::SetPadWord;
 typedef PPGameWorld W;
 
 const char kBreak[] = "A_SX_BreakWoodenObject_6.ogg";

@@ -28,8 +28,8 @@
 namespace {
 
 using gadgettest::ReadJsonLines;
-using gadgettest::SetPad;
 using nlohmann::json;
+using testsupport::SetPadWord;
 typedef SFGameWorld W;
 
 class ScallopWorldTest : public gadgettest::WorldTest<W> {

@@ -28,8 +28,8 @@
 namespace {
 
 using gadgettest::ReadJsonLines;
-using gadgettest::SetPad;
 using nlohmann::json;
+using testsupport::SetPadWord;
 typedef SSGameWorld W;
 
 // The generator's own step, written out again, for the expected landing spots.
@@ -51,7 +51,7 @@ protected:
     }
     void Step(u32 pad = 0) {
         PlatformPumpTick();
-        SetPad(pad);
+        SetPadWord(pad);
         testsupport::RunEngineFrame([&] { world_->Update(false); });
         ++updates_;
     }

@@ -61,14 +61,14 @@ TEST_F(OctoFrame, ThePunchedBlocksScreenMatchesTheCompositorAndTheConsolesCaptur
     std::strncpy(level.layer0, "TEMP_OCTO.LYR", sizeof level.layer0 - 1);
     gGlobalUser = GlobalUser();
     gGlobalUser.m_currentLevel = &level;
-    platformertest::SetPadWord(0);
-    platformertest::SetPadWord(0);
+    testsupport::SetPadWord(0);
+    testsupport::SetPadWord(0);
     world_.reset(new OctoGameWorld());
     ASSERT_FALSE(world_->m_layer->m_bg.GetTileset()->IsDynamicallyLoading());
     NoteLayerTiles(0, world_->m_layer->m_bg.GetTileset());
     long hopped = -1;
     for (long tick = 0; tick <= kCaptureTick; ++tick) {
-        platformertest::SetPadWord(PadAt(tick));
+        testsupport::SetPadWord(PadAt(tick));
         testsupport::RunEngineFrame([&] { world_->Update(); });
         if (tick == 1)
             world_->m_targetScroll->m_number->SetValue(target);

@@ -95,8 +95,8 @@ protected:
         dir_ = testsupport::MakeTempDir("octo");
         ASSERT_TRUE(process_.Start(dir_, BRINEHOLD_TITLE_DIR, BRINEHOLD_PLATFORM_DIR));
         gGlobalUser.m_currentLevel = &OctoLevel();
-        platformertest::SetPadWord(0);
-        platformertest::SetPadWord(0);
+        testsupport::SetPadWord(0);
+        testsupport::SetPadWord(0);
     }
     void TearDown() override {
         world_.reset();
@@ -126,7 +126,7 @@ protected:
     void Step(bool punch = false, u32 pad = 0) {
         const u8 code = punch ? WembitObj::kCodeCombo : WembitObj::kCodeIdle;
         Hero()->m_codeState = Hero()->m_prevCodeState = code;
-        platformertest::SetPadWord(pad);
+        testsupport::SetPadWord(pad);
         Frame([&] { world_->Update(); });
     }
     // Steps until the play state's entry has run (a new target is drawn);
@@ -399,7 +399,7 @@ TEST_F(Octo, ARealPunchBesideABlockReachesIt) {
     world_->m_targetScroll->m_number->SetValue(9999);
     // Walk right from the start towards block 3, then tap B.
     for (int f = 0; f < 4; ++f) {
-        platformertest::SetPadWord(PAD_KEY_RIGHT);
+        testsupport::SetPadWord(PAD_KEY_RIGHT);
         Frame([&] { world_->Update(); });
     }
     s16 blockLeft, l, r, t, b;
@@ -408,11 +408,11 @@ TEST_F(Octo, ARealPunchBesideABlockReachesIt) {
     EXPECT_LT(r, blockLeft) << "the hero stands beside the block, not in it (x " << Hero()->GetX() << ")";
     const u32 script[] = {0, PAD_BUTTON_B, 0};
     for (u32 pad : script) {
-        platformertest::SetPadWord(pad);
+        testsupport::SetPadWord(pad);
         Frame([&] { world_->Update(); });
     }
     for (int f = 0; f < 20 && world_->m_sum == 0; ++f) {
-        platformertest::SetPadWord(0);
+        testsupport::SetPadWord(0);
         Frame([&] { world_->Update(); });
     }
     EXPECT_EQ(world_->m_sum, 1);

@@ -28,7 +28,7 @@ void HeroTest::TearDown() {
     PlatformerTest::TearDown();
 }
 
-void HeroTest::Pad(u32 now) { SetPadWord(now); }
+void HeroTest::Pad(u32 now) { testsupport::SetPadWord(now); }
 
 void HeroTest::MakeHero(bool noPowerPreload) {
     hero_.reset(new WembitObj(field_.get(), &gravity_, noPowerPreload));

@@ -90,8 +90,8 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
     gGlobalUser = GlobalUser();
     gGlobalUser.m_special = gGlobalUser.m_maxSpecial;
     gGlobalUser.ChangeScore(120);
-    platformertest::SetPadWord(0);
-    platformertest::SetPadWord(0);
+    testsupport::SetPadWord(0);
+    testsupport::SetPadWord(0);
 
     CommonScrollLayer layer(0, 0, kPlayfield);
     layer.SetPriority(2);
@@ -114,7 +114,7 @@ TEST_F(HudOverLevel, TheHeroWithItsShadowsAndTheSidekickMatchesTheCompositor) {
                            {2, 0}, {1, PAD_BUTTON_A},   {1, 0}, {14, 0}};
     for (const Span& s : script)
         for (int u = 0; u < s.updates; ++u) {
-            platformertest::SetPadWord(s.pad);
+            testsupport::SetPadWord(s.pad);
             testsupport::RunEngineFrame([&] {
                 layer.Update(&scroll, true, true, false);
                 hero.Update(&scroll);

@@ -100,7 +100,10 @@ void CompositeLayer(const Reference& ref, int layer, std::vector<Candidate>& fra
     }
 }
 
-void CompositeSprites(const Reference& ref, std::vector<Candidate>& frame) {
+// Every opaque pixel of every sprite in the emulated sprite table, as the
+// handheld draws it: visit(sprite, x, y, colour) in table order.
+template <class Visit>
+void ForEachSpritePixel(const Reference& ref, Visit visit) {
     static const int kWidth[3][4] = {{8, 16, 32, 64}, {16, 32, 32, 64}, {8, 8, 16, 32}};
     static const int kHeight[3][4] = {{8, 16, 32, 64}, {8, 8, 16, 32}, {16, 32, 32, 64}};
     for (int i = 0; i < 384; ++i) {
@@ -114,17 +117,22 @@ void CompositeSprites(const Reference& ref, std::vector<Candidate>& frame) {
         if (shape == 3)
             continue;
         const int w = kWidth[shape][sz], hgt = kHeight[shape][sz];
-        const int sx = rawX > 384 ? rawX - 512 : rawX;
-        const int sy = (a0 & 0x1000) ? rawY - 256 : rawY;
-        const bool sixteen = (a0 & 0x2000) == 0;
-        const int priority = (a2 >> 10) & 3, palette = a2 >> 12;
-        const int depth = 20480 - 4096 * priority - 10 * (i + 1);
+        SpriteEntry e;
+        e.entry = i;
+        e.name = name;
+        e.x = rawX > 384 ? rawX - 512 : rawX;
+        e.y = (a0 & 0x1000) ? rawY - 256 : rawY;
+        e.w = w;
+        e.h = hgt;
+        e.sixteen = (a0 & 0x2000) == 0;
+        e.priority = (a2 >> 10) & 3;
+        e.palette = a2 >> 12;
         for (int ly = 0; ly < hgt; ++ly) {
-            const int y = sy + ly;
+            const int y = e.y + ly;
             if (y < 0 || y >= kH)
                 continue;
             for (int lx = 0; lx < w; ++lx) {
-                const int x = sx + lx;
+                const int x = e.x + lx;
                 if (x < 0 || x >= kW)
                     continue;
                 // Flips mirror the whole sprite.
@@ -140,12 +148,12 @@ void CompositeSprites(const Reference& ref, std::vector<Candidate>& frame) {
                     half = cellY % 2;
                 }
                 strip &= 1023;
-                const Reference::Strip& s = ref.strips[sixteen ? 1 : 0][strip];
+                const Reference::Strip& s = ref.strips[e.sixteen ? 1 : 0][strip];
                 if (!s.written)
                     continue;
                 const int px = fx % 8, py = fy % 8;
                 int index;
-                if (!sixteen) {
+                if (!e.sixteen) {
                     index = HW_OBJ_VRAM[s.vramOffset + half * 64 + py * 8 + px];
                 } else {
                     const u8 b = HW_OBJ_VRAM[s.vramOffset + half * 32 + py * 4 + px / 2];
@@ -155,15 +163,21 @@ void CompositeSprites(const Reference& ref, std::vector<Candidate>& frame) {
                 if ((c & 1) == 0)
                     continue;  // alpha 0
                 Rgb colour = FromRgba5551(c);
-                if (sixteen) {
-                    colour.r = (colour.r * ref.tint[palette][0] + 127) / 255;
-                    colour.g = (colour.g * ref.tint[palette][1] + 127) / 255;
-                    colour.b = (colour.b * ref.tint[palette][2] + 127) / 255;
+                if (e.sixteen) {
+                    colour.r = (colour.r * ref.tint[e.palette][0] + 127) / 255;
+                    colour.g = (colour.g * ref.tint[e.palette][1] + 127) / 255;
+                    colour.b = (colour.b * ref.tint[e.palette][2] + 127) / 255;
                 }
-                frame[y * kW + x].Offer(depth, colour);
+                visit(e, x, y, colour);
             }
         }
     }
+}
+
+void CompositeSprites(const Reference& ref, std::vector<Candidate>& frame) {
+    ForEachSpritePixel(ref, [&](const SpriteEntry& e, int x, int y, const Rgb& colour) {
+        frame[y * kW + x].Offer(20480 - 4096 * e.priority - 10 * (e.entry + 1), colour);
+    });
 }
 
 }  // namespace
@@ -193,6 +207,16 @@ Image Composite(const Reference& ref) {
     for (const Candidate& c : frame)
         img.pixels.push_back(c.colour);  // white where nothing is drawn
     return img;
+}
+
+std::vector<SpriteCover> SpriteCovers(const Reference& ref) {
+    std::vector<SpriteCover> out;
+    ForEachSpritePixel(ref, [&](const SpriteEntry& e, int x, int y, const Rgb&) {
+        if (out.empty() || out.back().sprite.entry != e.entry)
+            out.push_back(SpriteCover{e, {}});
+        out.back().pixels.push_back(y * kW + x);
+    });
+    return out;
 }
 
 Difference Compare(const Image& expected, const Image& actual, int tol) {
@@ -300,6 +324,22 @@ Image RenderTest::Frame() {
     const Image img = ReadCapture(capturePaths_[tick]);
     if (img.pixels.empty())
         ADD_FAILURE() << "no frame captured in tick " << tick;
+    return img;
+}
+
+Image RenderTest::SwappedFrame() {
+    Image img;
+    Host::SetFrameObserver([&](const std::vector<unsigned char>& rgba) {
+        img.width = kW;
+        img.height = kH;
+        img.pixels.clear();
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+            img.pixels.push_back(Rgb{rgba[i], rgba[i + 1], rgba[i + 2]});
+    });
+    renderARenderers();
+    Host::SetFrameObserver({});
+    if (img.pixels.empty())
+        ADD_FAILURE() << "no frame swapped";
     return img;
 }
 

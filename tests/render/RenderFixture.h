@@ -64,6 +64,24 @@ struct Reference {
 // Composites one 320 x 240 frame.
 Image Composite(const Reference& ref);
 
+// One entry of the emulated sprite table as the compositor reads it: its
+// place in the table (within one priority a lower entry lies in front), first
+// character name, screen rectangle, colours (a 16-colour sprite is a font
+// glyph, tinted by its palette), palette and priority.
+struct SpriteEntry {
+    int entry = 0, name = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool sixteen = false;
+    int palette = 0, priority = 0;
+};
+// A sprite and the screen pixels (y * 320 + x) it draws opaque, hidden or not.
+struct SpriteCover {
+    SpriteEntry sprite;
+    std::vector<int> pixels;
+};
+// Every sprite of the table that draws a pixel on screen, in table order.
+std::vector<SpriteCover> SpriteCovers(const Reference& ref);
+
 // Largest channel difference and how many pixels differ by more than tol.
 struct Difference {
     int largest = 0;
@@ -98,6 +116,9 @@ public:
     // Draws one frame through renderARenderers and returns what the platform
     // captured at its buffer swap.
     Image Frame();
+    // The same frame as read back at its buffer swap, in any tick: for runs
+    // longer than the ticks Frame captures.
+    Image SwappedFrame();
 
     // Fixture writers: they drive the port as the engine does and tell the
     // reference what colours were in force.

@@ -1,11 +1,14 @@
 // The file cache: one read per name, references, preloads and purges, the
-// block layout, the names table.
+// block layout, the names table and the animations' names in it.
 #include <cstring>
 
 #include "File.h"
 #include "Lookup2.h"
 #include "ResourceTestSupport.h"
 #include "ResourcesFiles.h"
+#include "enemies/EnemyFrames.h"
+#include "platformer/AutoStartTypes.h"
+#include "platformer/HeroFrames.h"
 
 using namespace restest;
 
@@ -136,6 +139,33 @@ TEST(ResourceNames, TheGameTableAndItsBounds) {
     EXPECT_EXIT(GetVostixFilename(246), ::testing::ExitedWithCode(1), "index 246 is past the end");
     SetVostixFilenames(nullptr, 0);
     EXPECT_EXIT(GetVostixFilename(1), ::testing::ExitedWithCode(1), "g_filenames != NULL");
+}
+
+// The name table stays as the data format has it; the animations' names are
+// given once, by their headers, and everything else reads them there. Each
+// must stand in the table once, spelt as it is: a level's records name their
+// animations by index in the table, and a name missing from it would leave
+// the generator's records naming no file.
+TEST(ResourceNames, EveryAnimationTheHeadersNameStandsInTheTableOnce) {
+    namespace hero = anim::hero;
+    // clang-format off
+    const char* const kNames[] = {
+        anim::eel::kFile, anim::red_snapper::kFile, anim::yoush::kFile, anim::willie::kFile,
+        anim::jellyfish::kFile, anim::skeleton_tuna::kFile, anim::carp::kFile, anim::ikuzo::kFile,
+        anim::anchovy_punk::kFile,
+        anim::tickler::kFile, anim::vozi::kFile, anim::zevovode::kFile, anim::duzoda_zive::kFile, anim::ziro::kFile,
+        anim::zevovode::kBubbleFile, anim::duzoda_zive::kBubbleFile,
+        AutoStartType::kBreakablesFile, AutoStartType::kHookFile, AutoStartType::kLockFile,
+        hero::kGloveFiles[0], hero::kGloveFiles[1], hero::kGloveFiles[2], hero::kGloveFiles[3],
+        hero::kPowerFile, hero::kSidekickFile,
+    };
+    // clang-format on
+    for (const char* name : kNames) {
+        int times = 0;
+        for (unsigned i = 0; i < kResourcesFileCount; ++i)
+            times += std::strcmp(ResourcesFiles[i], name) == 0;
+        EXPECT_EQ(times, 1) << "\"" << name << "\" in the resource name table";
+    }
 }
 
 }  // namespace

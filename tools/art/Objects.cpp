@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Sprites.h"
+#include "enemies/EnemyFrames.h"
+#include "platformer/AutoStartTypes.h"
 
 namespace DataGen {
 namespace Sprite {
@@ -456,42 +458,56 @@ Art DrawShuriken(int picture, int w, int h) {
     return a;
 }
 
-// The scallop: a wide pink bowl, ribbed, with its cream lid on the hinge
-// above it, shut or lifted and fluttering once open. The answer is written
-// on the bowl, so the bowl is wide and deep enough for a number of a few
-// figures on either half (where the Gadget writes it, as the scallop faces),
-// from 10 pixels above the origin to 5 below; the origin is 24 pixels down
-// from the picture's top.
+// The scallop: a pink fan of a shell, ribbed, with its two ears at the
+// hinge and a pair of eyes, swimming under the answer it carries. The
+// Gadget writes that answer in the rows just above the scallop's origin (a
+// long one 20 pixels higher still) while the scallops rest and while they
+// swap places along one row, passing through each other; so every frame
+// that shows with an answer keeps to the rows below those, the bottom 24 of
+// the picture, and no passing answer ever lies on another scallop. Frames 1
+// to 4 open the shell, its cream lid lifting off the bowl into the rows
+// above (they show only once the answers are gone); 5 to 9 flutter, the fan
+// squashing and stretching as it claps.
 Art DrawScallop(int picture, int w, int h, int /*fillH*/) {
     Art a(w, h);
-    const double cx = w / 2.0, hinge = 13.0, rx = w / 2.0 - 1, ry = h - hinge - 1;
-    const double open = picture == 0 ? 0 : std::min(1.0, picture / 4.0);
+    const double hinge = h - 3.5, cx = w / 2.0;
+    const double open = picture >= 1 && picture <= 4 ? picture / 4.0 : 0;
     const double flap = picture >= 5 ? 1.5 * std::sin(picture * 1.9) : 0;
-    const double lift = 8 * open + flap;
-    // The dark inside, filling the gap under the lifted lid.
-    if (lift > 0.5)
-        a.FlatEllipse(cx, hinge, rx - 2, lift + 1, kPupil);
-    // The bowl: a rounded half below the hinge, its ribs fanning from the
-    // hinge's middle.
-    a.Fill(
-        [=](double x, double y) {
-            const double u = (x - cx) / rx, v = (y - hinge) / ry;
-            return v >= 0 && u * u * u * u + v * v * v * v <= 1;
-        },
-        cx - rx, hinge, cx + rx, hinge + ry, 0);
-    for (int k = -3; k <= 3; ++k)
-        if (k != 0)
-            a.Line(cx + k * 3, hinge + 1, cx + k * rx * 0.3, hinge + ry * 0.97, Shade(0, 4));
-    // The lid: a fan over the hinge, lifted by `lift`.
-    const double top = hinge - lift;
-    a.Fill(
-        [=](double x, double y) {
-            const double u = (x - cx) / (rx - 1), v = (top + 1 - y) / (hinge - 1);
-            return v >= 0 && u * u + v * v <= 1;
-        },
-        cx - rx, 0, cx + rx, top + 1, 1);
-    for (int k = -2; k <= 2; ++k)
-        a.Line(cx, top, cx + k * rx * 0.35, std::max(1.0, top - (hinge - 2) * 0.85), Shade(1, 3));
+    const double r = 20.5 - flap, spread = (62 + 3 * flap) * kPi / 180;
+    // The fan from the hinge, its rim waved between the ribs.
+    const int ribs = 9;
+    auto fan = [=](double lift) {
+        return [=](double x, double y) {
+            const double dx = x - cx, dy = hinge - lift - y;
+            const double ang = std::atan2(dx, dy), d = std::sqrt(dx * dx + dy * dy);
+            if (std::fabs(ang) > spread || dy < -1)
+                return false;
+            const double rib = (ang + spread) / (2 * spread) * ribs;
+            return d <= r * (1 - 0.07 * std::fabs(std::sin(kPi * rib)));
+        };
+    };
+    if (open > 0) {
+        // The lid lifted above the bowl, and the dark inside between.
+        const double lift = 14 * open;
+        a.FlatEllipse(cx, hinge - r * 0.75, r * 0.85, lift * 0.45 + 1.5, kPupil);
+        a.Fill(fan(lift), cx - r, 0, cx + r, hinge - lift, 1);
+    }
+    a.Fill(fan(0), cx - r, hinge - r, cx + r, hinge, 0);
+    for (int k = 1; k < ribs; ++k) {
+        const double ang = -spread + 2 * spread * k / ribs;
+        a.Line(cx + std::sin(ang) * 4, hinge - std::cos(ang) * 4, cx + std::sin(ang) * (r - 2.5),
+               hinge - std::cos(ang) * (r - 2.5), Shade(0, 2));
+    }
+    // The ears: the straight hinge the fan grows from.
+    a.Poly({{cx - 10, hinge + 2.5}, {cx + 10, hinge + 2.5}, {cx + 6, hinge - 3}, {cx - 6, hinge - 3}}, 0);
+    const double eyes = hinge - r * 0.55;
+    if (open < 1) {
+        a.Eye(cx - 5, eyes, 2.4, 0, 0.3);
+        a.Eye(cx + 5, eyes, 2.4, 0, 0.3);
+    } else {
+        a.ShutEye(cx - 5, eyes, 2.4);
+        a.ShutEye(cx + 5, eyes, 2.4);
+    }
     return a;
 }
 
@@ -560,18 +576,18 @@ struct ObjectRamps_ {
 
 // clang-format off
 const ObjectRamps_ kObjectRamps[] = {
-    {"breakables.anm",
+    {AutoStartType::kBreakablesFile,
      {{180, 120, 60}, {120, 75, 40}, {150, 160, 175}, {140, 130, 120}, {250, 120, 140}, {150, 220, 235},
       {240, 200, 60}, {200, 170, 110}, {60, 160, 70}, {200, 100, 60}}},
     {"collect.anm", {{235, 40, 60}, {255, 215, 40}, {255, 205, 40}, {255, 255, 200}}},
-    {"fishhook.anm", {{200, 205, 215}, {230, 230, 230}}},
-    {"lf_bubble.anm", {{150, 215, 255}}},
-    {"fp_bubble.anm", {{200, 130, 235}}},
+    {AutoStartType::kHookFile, {{200, 205, 215}, {230, 230, 230}}},
+    {anim::zevovode::kBubbleFile, {{150, 215, 255}}},
+    {anim::duzoda_zive::kBubbleFile, {{200, 130, 235}}},
     {"wem_bb_bubble.anm", {{140, 210, 255}}},
     {"shadows.anm", {{20, 30, 50}}},
     {"effects.anm", {{255, 220, 60}, {255, 255, 230}}},
     {"hud_health.an8", {{235, 40, 60}, {40, 50, 90}}},
-    {"stop.an8", {{220, 40, 40}, {250, 250, 250}}},
+    {AutoStartType::kLockFile, {{220, 40, 40}, {250, 250, 250}}},
     {"temp_octopus.anm", {{245, 130, 170}, {255, 200, 215}}},
     {"pyl_bg.anm", {{70, 110, 170}}},
     {"pyl_lightbulb.anm", {{170, 170, 160}, {255, 240, 120}, {130, 130, 140}}},
@@ -593,15 +609,15 @@ std::vector<Rgb> ObjectRamps(const std::string& anim) {
 }
 
 bool DrawObject(const std::string& anim, int picture, int pictures, int w, int h, int fillW, int fillH, Art& out) {
-    if (anim == "breakables.anm")
+    if (anim == AutoStartType::kBreakablesFile)
         out = DrawBreakable(picture);
     else if (anim == "collect.anm")
         out = DrawPickup(picture);
-    else if (anim == "fishhook.anm")
+    else if (anim == AutoStartType::kHookFile)
         out = DrawHook(picture, w, h);
-    else if (anim == "lf_bubble.anm")
+    else if (anim == anim::zevovode::kBubbleFile)
         out = DrawBubble(picture, w, h, 13, 4, 8, 0);
-    else if (anim == "fp_bubble.anm")
+    else if (anim == anim::duzoda_zive::kBubbleFile)
         out = DrawBubble(picture, w, h, 13, 4, 8, 0);
     else if (anim == "wem_bb_bubble.anm")
         out = DrawBubble(picture, w, h, 6, pictures, pictures, 0);
@@ -611,7 +627,7 @@ bool DrawObject(const std::string& anim, int picture, int pictures, int w, int h
         out = DrawSpark(picture, w, h, pictures);
     else if (anim == "hud_health.an8")
         out = DrawLifeGauge(picture, w, h);
-    else if (anim == "stop.an8")
+    else if (anim == AutoStartType::kLockFile)
         out = DrawStop(w, h);
     else if (anim == "temp_octopus.anm")
         out = DrawOctopus(picture, w, h);

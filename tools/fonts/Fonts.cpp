@@ -18,19 +18,29 @@ const char kSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The game's fonts. lineHeight stays within the line pitch the font's users
 // step by (lines stand lineHeight + 1 apart): 15 for Splash14, 17 for
-// ZupaPropBold18.
+// ZupaPropBold18. narrow draws the glyphs that much narrower than the face
+// (1 as it is).
+//
+// ZupaPropBold18 writes the Gadgets' answers, which each Gadget places from
+// its answer object's middle at 5 pixels a glyph and moves about with the
+// objects: passing bubbles and scallops, and words side by side. The face's
+// bold figures and letters are 11 or 12 pixels wide; drawn at three quarters
+// of that (still full height) neighbouring answers keep apart far more
+// often. The questions and the tutorial pages it also writes only take a
+// little less room.
 struct FontDef {
     const char* name;
     const char* source;
     int pixels;
     uint32_t lineHeight;
+    double narrow;
 };
 // clang-format off
 const FontDef kFonts[] = {
-    {"Splash14.dsfont", kSans, 14, 14},
-    {"Splash20.dsfont", kSans, 20, 20},
-    {"ZupaPropBold14.dsfont", kSansBold, 14, 14},
-    {"ZupaPropBold18.dsfont", kSansBold, 18, 16},
+    {"Splash14.dsfont", kSans, 14, 14, 1.0},
+    {"Splash20.dsfont", kSans, 20, 20, 1.0},
+    {"ZupaPropBold14.dsfont", kSansBold, 14, 14, 1.0},
+    {"ZupaPropBold18.dsfont", kSansBold, 18, 16, 0.75},
 };
 // clang-format on
 
@@ -73,6 +83,16 @@ public:
         if (FT_New_Face(library_, def.source, 0, &face_) != 0 || FT_Set_Pixel_Sizes(face_, 0, def.pixels) != 0) {
             report_.Problem(path_, std::string("cannot load the font ") + def.source);
             face_ = nullptr;
+            return;
+        }
+        if (def.narrow != 1.0) {
+            // The outlines and advances, scaled across before rendering. The
+            // narrow strokes' faintest edge shades are left out: the Gadgets
+            // outline their answers one pixel round every shade drawn, and a
+            // faint speck would carry that black ring away from the stroke.
+            FT_Matrix m = {static_cast<FT_Fixed>(def.narrow * 0x10000 + 0.5), 0, 0, 0x10000};
+            FT_Set_Transform(face_, &m, nullptr);
+            faintest_ = 3;
         }
     }
     ~Rasteriser() {
@@ -103,7 +123,8 @@ public:
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x) {
                 const int v = s->bitmap.buffer[y * s->bitmap.pitch + x];
-                g.shades[y * g.width + x] = static_cast<uint8_t>((v * 15 + 127) / 255);
+                const int shade = (v * 15 + 127) / 255;
+                g.shades[y * g.width + x] = static_cast<uint8_t>(shade < faintest_ ? 0 : shade);
             }
         return true;
     }
@@ -113,6 +134,7 @@ private:
     std::string path_;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
+    int faintest_ = 1;  // the faintest shade a glyph keeps
 };
 
 // The digit boxed in a dim shade, one pixel of box around it and an

@@ -4,9 +4,7 @@
 
 namespace DataGen {
 
-namespace {
-
-std::string Quoted(const std::string& s) {
+std::string JsonQuoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\')
@@ -15,6 +13,8 @@ std::string Quoted(const std::string& s) {
     }
     return out + "\"";
 }
+
+namespace {
 
 std::string Pair(int a, int b) { return "[" + std::to_string(a) + ", " + std::to_string(b) + "]"; }
 
@@ -41,7 +41,7 @@ std::string WriteLessonJson(const LessonFile& lesson) {
         const LessonFrame& frame = lesson.frames[f];
         s += "    {";
         if (!frame.label.empty())
-            s += "\"Label\": " + Quoted(frame.label) + ", ";
+            s += "\"Label\": " + JsonQuoted(frame.label) + ", ";
         s += "\"Duration\": " + std::to_string(frame.duration);
         if (!frame.operations.empty()) {
             s += ",\n     \"Operations\": [";
@@ -51,7 +51,7 @@ std::string WriteLessonJson(const LessonFile& lesson) {
                 if (op.opcode == 5) {
                     s += "[";
                     for (size_t c = 0; c < op.clips.size(); ++c)
-                        s += (c ? ", " : "") + Quoted(op.clips[c]);
+                        s += (c ? ", " : "") + JsonQuoted(op.clips[c]);
                     s += "]";
                 } else {
                     s += std::to_string(op.argument);
@@ -66,7 +66,7 @@ std::string WriteLessonJson(const LessonFile& lesson) {
             s += (i ? ",\n                  " : "") + std::string("{\"ElementType\": ") +
                  std::to_string(c.elementType) + ", \"ID\": " + std::to_string(c.id);
             if (!c.url.empty()) {
-                s += ", \"URL\": " + Quoted(c.url) + ", \"Reg\": " + Pair(c.regX, c.regY) +
+                s += ", \"URL\": " + JsonQuoted(c.url) + ", \"Reg\": " + Pair(c.regX, c.regY) +
                      ", \"Size\": " + Pair(c.width, c.height) + ", \"Position\": " + Pair(c.posX, c.posY);
             }
             s += "}";

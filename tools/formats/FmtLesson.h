@@ -37,6 +37,10 @@ struct LessonFile {
     std::vector<LessonFrame> frames;
 };
 
+// The text as a JSON string: in quotes, a backslash before each quote and
+// backslash it holds (the lessons' words hold no control characters).
+std::string JsonQuoted(const std::string& text);
+
 std::string WriteLessonJson(const LessonFile& lesson);
 // Empty when the text is a lesson file that reads without a failed check,
 // else the first problem.

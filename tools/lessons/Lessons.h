@@ -2,6 +2,14 @@
 // files of the lesson table, the JSON file with its pictures in the title's
 // Tutorials/Art/<folder>/, and its narration, spoken with espeak-ng, in the
 // platform's Tutorials/Audio/.
+//
+// The folder's units: the drawn things and how they are drawn
+// (LessonShapes), a picture's model and a flat shape's parts (LessonModel),
+// the solids (LessonSolids), each lesson's picture (LessonDrawings), what
+// each lesson says and lights (LessonScript), the frame planner
+// (LessonFrames), the pictures written (LessonPictures), and, behind this
+// header, the writer and checker (Lessons.cpp), the facts (LessonFacts.cpp)
+// and the contact sheets (LessonSheets.cpp).
 #pragma once
 #include <string>
 

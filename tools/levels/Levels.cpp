@@ -17,6 +17,7 @@
 #include "LevelTable.h"
 #include "ResourcesFiles.h"
 #include "art/LevelArt.h"
+#include "enemies/EnemyFrames.h"
 #include "formats/FmtLayer.h"
 #include "formats/FmtScene.h"
 #include "formats/FmtTileset.h"
@@ -125,11 +126,23 @@ struct TypeAnim {
 };
 // clang-format off
 const TypeAnim kTypeAnims[] = {
-    {kTypeAnchovy, "anchovy_punk.anm"}, {kTypeCarp, "carp.anm"}, {kTypeEel, "eel.anm"},
-    {kTypeDuzodaZive, "duzoda_zive.anm"}, {kTypeHook, "fishhook.anm"}, {kTypeHook2, "fishhook.anm"},
-    {kTypeIkuzo, "ikuzo.anm"}, {kTypeJellyfish, "jellyfish.anm"}, {kTypeLock, "stop.an8"}, {kTypeVozi, "vozi.anm"},
-    {kTypeZevovode, "zevovode.anm"}, {kTypeRedSnapper, "red_snapper.anm"}, {kTypeSkeletonTuna, "skeleton_tuna.anm"},
-    {kTypeTickler, "tickler.anm"}, {kTypeZiro, "ziro.anm"}, {kTypeWillie, "willie.anm"}, {kTypeYoush, "yoush.anm"},
+    {kTypeAnchovy,      anim::anchovy_punk::kFile},
+    {kTypeCarp,         anim::carp::kFile},
+    {kTypeEel,          anim::eel::kFile},
+    {kTypeDuzodaZive,   anim::duzoda_zive::kFile},
+    {kTypeHook,         AutoStartType::kHookFile},
+    {kTypeHook2,        AutoStartType::kHookFile},
+    {kTypeIkuzo,        anim::ikuzo::kFile},
+    {kTypeJellyfish,    anim::jellyfish::kFile},
+    {kTypeLock,         AutoStartType::kLockFile},
+    {kTypeVozi,         anim::vozi::kFile},
+    {kTypeZevovode,     anim::zevovode::kFile},
+    {kTypeRedSnapper,   anim::red_snapper::kFile},
+    {kTypeSkeletonTuna, anim::skeleton_tuna::kFile},
+    {kTypeTickler,      anim::tickler::kFile},
+    {kTypeZiro,         anim::ziro::kFile},
+    {kTypeWillie,       anim::willie::kFile},
+    {kTypeYoush,        anim::yoush::kFile},
 };
 const uint16_t kEnemyTypes[] = {kTypeAnchovy, kTypeCarp, kTypeEel, kTypeIkuzo, kTypeJellyfish, kTypeRedSnapper,
                                 kTypeSkeletonTuna, kTypeWillie, kTypeYoush};
@@ -146,7 +159,7 @@ unsigned AnimOf(uint16_t type) {
     for (const TypeAnim& t : kTypeAnims)
         if (t.type == type)
             return ResourceIndex(t.anim);
-    return ResourceIndex("breakables.anm");  // props 9-21
+    return ResourceIndex(AutoStartType::kBreakablesFile);  // props 9-21
 }
 
 AutoStart Record(uint16_t type, int x, int y) {

@@ -4,7 +4,7 @@
 #pragma once
 #include "Input.h"
 
-namespace platformertest {
+namespace testsupport {
 
 inline void SetPadWord(u32 now) {
     Input::g_padStateOld = Input::g_padState;
@@ -14,4 +14,4 @@ inline void SetPadWord(u32 now) {
     Input::g_padStateUp = Input::g_padStateOld & ~now;
 }
 
-}  // namespace platformertest
+}  // namespace testsupport
