@@ -487,8 +487,8 @@ const RegularLevel kRegularLevels[] = {
     // which floats after the hero, came at his back from behind, and of two
     // in an arena one beat a masher from behind. As in level 6 no ikuzo.
     Level(kLevelNinjaCastle1)
-        .FirstArena({Waiting(kTypeWillie)})
-        .SecondArena({Waiting(kTypeWillie)})
+        .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeIkuzo)})
+        .SecondArena({Waiting(kTypeWillie), WalkingIn(kTypeIkuzo)})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // A red snapper keeps to the hero's far side when it gets the first
@@ -515,13 +515,22 @@ const RegularLevel kRegularLevels[] = {
     // closes or at its right) stood still as often.
     Level(kLevelNinjaCastle2)
         .FirstArena({Spot1(kTypeWillie)})
-        .SecondArena({Spot1(kTypeWillie)})
-        .Free({InArenaView(0, kTypeWillie), InArenaView(1, kTypeWillie), {kTypeWillie, kFreeC, kMiddleLine}})
+        .SecondArena({Spot1(kTypeRedSnapper)})
+        .Free({InArenaView(0, kTypeWillie), InArenaView(1, kTypeCarp)})
+        .Props({kStartCrate, {kTypeCrate, kArenaLocks[1] - 100, kFrontLine, kHidesLargeHealth},
+                {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
+                {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+                {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves}, kBarrier})
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Spot1(kTypeRedSnapper)})
         .Free({InArenaView(0, kTypeCarp), InArenaView(1, kTypeCarp)})
+        .Props({kStartCrate, {kTypeCrate, kArenaLocks[0] - 100, kFrontLine, kHidesLargeHealth},
+                {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
+                {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+                {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves}, kBarrier,
+                {kTypeCrate, kArenaLocks[1] - 100, kFrontLine, kHidesLargeHealth}})
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on
@@ -637,7 +646,7 @@ const BossLevel kBossLevels[] = {
     // Where the last boss's arena hides large health: a crate on the floor's
     // front line behind the hero's start, out of the fight's way, that a
     // player who has lost lives to the ball or a slam can go back and break.
-    {kLevelZiroBoss,       220, 170, {{kTypeCrate, 40, 200, kHidesLargeHealth}}},
+    {kLevelZiroBoss,       220, 170, {{kTypeCrate, 40, 200, kHidesLargeHealth}, {kTypeCrate, 40, 170, kHidesLargeHealth}, {kTypeCrate, 280, 200, kHidesLargeHealth}}},
 };
 // clang-format on
 const BossLevel* BossLevelOf(int id) {
@@ -1118,7 +1127,7 @@ void CheckWalk(const std::string& path, const LayerView& layer, const Box& room,
 // Room 1 of a boss level: one screen wide with a solid column at each side,
 // rect 1 on the band in its left third, the boss on the band before the
 // level-end lock, both in the start view, and nothing else but, in the last
-// boss's, a crate hiding large health before them.
+// boss's, up to three crates hiding large health before them.
 void CheckBossRoom(const std::string& path, int level, const LayerView& layer, const Box& room,
                    const std::vector<AutoStart>& in, Report& report) {
     const std::string who = path + " (level " + std::to_string(level) + ")";
@@ -1130,10 +1139,14 @@ void CheckBossRoom(const std::string& path, int level, const LayerView& layer, c
     if (band.bottom - band.top + 1 < 64 || rect.right >= room.left + 320 / 3 + 32)
         report.Problem(who, "rect 1 not on a walking band in the room's left third");
     const uint16_t boss = BossOf(level);
-    // The last boss's arena may hold one crate hiding large health first.
-    const bool health = boss == kTypeZiro && !in.empty() && Is(in[0], 9, 11) && in[0].param1 == kHidesLargeHealth &&
-                        in[0].y >= band.top && in[0].y <= band.bottom && in[0].x >= room.left && in[0].x < room.right;
-    const size_t b = health ? 1 : 0;
+    // The last boss's arena may hold a few crates hiding large health first:
+    // a handful a child finds, not a room of them.
+    const size_t kMostHealthCrates = 3;
+    size_t b = 0;
+    while (boss == kTypeZiro && b < in.size() && b < kMostHealthCrates && Is(in[b], 9, 11) &&
+           in[b].param1 == kHidesLargeHealth && in[b].y >= band.top && in[b].y <= band.bottom && in[b].x >= room.left &&
+           in[b].x < room.right)
+        ++b;
     if (in.size() != b + 2 || in[b].objectType != boss || !IsLevelEnd(in[b + 1]) || in[b].y < band.top ||
         in[b].y > band.bottom || in[b + 1].y != room.top || in[b + 1].x >= room.right)
         report.Problem(who, "the boss room does not hold its boss on the band, then its level end");
