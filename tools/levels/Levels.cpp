@@ -493,30 +493,25 @@ const RegularLevel kRegularLevels[] = {
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // A red snapper keeps to the hero's far side when it gets the first
     // attack slot, backs off 120 px after its blows and then waits while he
-    // stands more than 149 px away on its line: behind a hero who only walks
-    // right and stands at a locked view's right edge it waits for good, and
-    // so does one met free, which the view takes along. Given the other
-    // slot it goes round him to the side he faces, which at the view's right
-    // edge it never reaches. So 27 meets willies only (in each arena one
-    // waiting and one free coming in at its right, and one free after the
-    // second arena), no carp and no snapper. 28 preloads nothing else: each
-    // arena holds one snapper and a free carp coming in at its right before
-    // the lock, which takes the first slot, so the snapper comes at the side
-    // the hero faces; no free snapper or carp between the arenas (a carp met
-    // free comes along behind and waits, as the snapper). A player who only
-    // walks right still leaves one waiting behind him in about half his runs
-    // here, and no layout of these two kinds ends that: a carp's charge keeps
-    // the way it set out and runs on to the edge of the view when it misses
-    // (a hero blinking after a hit, or one who walked through it while it
-    // guarded), and from there it comes on only to a hero within about
-    // 135 px on its line, which no point of a 320 px view is of both its
-    // edges; a snapper's back-off from a hero at the right edge can end past
-    // the 149 px at which it waits. Carps alone (one an arena, where the lock
-    // closes or at its right) stood still as often.
+    // stands more than 149 px away on its line; given the other slot it goes
+    // round him to the side he faces. A carp comes on only to a hero within
+    // about 135 px on its line, and a charge that misses (a hero blinking
+    // after a hit, or one who walked through it while it guarded) runs on to
+    // the edge of the view, at the left edge with a few pixels of its body
+    // out of it, and waits there. Behind a player who only walks right and
+    // stands at a locked view's right edge one of them is left waiting in
+    // some of his runs, and no layout of these kinds ends that.
+    // A child who sees a blow late lost every life he had where a carp came
+    // at him beside a snapper, or two willies at once, so these fights are
+    // one enemy at a time, or one and one coming in: 27 meets the willie
+    // waiting and a snapper walking in as the lock closes, then the carp
+    // alone after a crate hiding large health; 28 a snapper with a carp coming in ahead of the lock (it takes the first
+    // slot, so the snapper comes at the side the hero faces), then a carp
+    // alone, with large health before each arena. The child who watches lost
+    // 3.4 and 5.8 life a run here, more than in 26.
     Level(kLevelNinjaCastle2)
-        .FirstArena({Spot1(kTypeWillie)})
-        .SecondArena({Spot1(kTypeRedSnapper)})
-        .Free({InArenaView(0, kTypeWillie), InArenaView(1, kTypeCarp)})
+        .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
+        .SecondArena({Waiting(kTypeCarp)})
         .Props({kStartCrate, {kTypeCrate, kArenaLocks[1] - 100, kFrontLine, kHidesLargeHealth},
                 {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
                 {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
@@ -524,8 +519,8 @@ const RegularLevel kRegularLevels[] = {
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
-        .SecondArena({Spot1(kTypeRedSnapper)})
-        .Free({InArenaView(0, kTypeCarp), InArenaView(1, kTypeCarp)})
+        .SecondArena({Waiting(kTypeCarp)})
+        .Free({InArenaView(0, kTypeCarp)})
         .Props({kStartCrate, {kTypeCrate, kArenaLocks[0] - 100, kFrontLine, kHidesLargeHealth},
                 {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
                 {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
