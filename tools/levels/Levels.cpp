@@ -485,10 +485,16 @@ const RegularLevel kRegularLevels[] = {
 
     // Its willies are met in the arenas only, one an arena: a free one,
     // which floats after the hero, came at his back from behind, and of two
-    // in an arena one beat a masher from behind. As in level 6 no ikuzo.
+    // in an arena one beat a masher from behind. Its ikuzo waits free on the
+    // start line past the first arena, where the view still moves: in an
+    // arena it goes round the hero to the side he faces (given the first
+    // attack slot, or swapping slots now and then), which at a locked view's
+    // right edge it never reaches, and it stood there half out of the view,
+    // whether it waited in the arena or walked in, beside a willie or alone.
     Level(kLevelNinjaCastle1)
-        .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeIkuzo)})
-        .SecondArena({Waiting(kTypeWillie), WalkingIn(kTypeIkuzo)})
+        .FirstArena({Waiting(kTypeWillie)})
+        .SecondArena({Waiting(kTypeWillie)})
+        .Free({{kTypeIkuzo, kFreeA, kStartLine}})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // A red snapper keeps to the hero's far side when it gets the first
