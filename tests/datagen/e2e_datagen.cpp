@@ -243,7 +243,7 @@ TEST(Datagen, CheckNamesEnemyArtThatDoesNotFitItsClass) {
 
 // The levels' layout rules read back from the play-field: level 6's crate
 // moved off the start line, a solid cell put on its start line, and the
-// crate in level 30's arena hiding small health in place of large, are each
+// crates in level 30's arena hiding small health in place of large, are each
 // named against the file.
 TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string root = testsupport::MakeTempDir("datagen-layouts");
@@ -264,8 +264,8 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const size_t cell = cellsAt + 2 * (256 * 1 + 16 * 10 + 4);
     const unsigned word = (u16At(cell) & 0x7FF) | 10u << 11;
     Patch(path, static_cast<long>(cell), std::string{char(word & 0xFF), char(word >> 8)});
-    // Level 30's arena (room 1 of level 28's play-field): its crate, the
-    // one wooden prop past x 2624, hides large health (1 is small).
+    // Level 30's arena (room 1 of level 28's play-field): its three crates,
+    // the wooden props past x 2624, hide large health (1 is small).
     const std::string arena = root + "/title/data/LEVEL_5_3.LYR";
     const std::string af = testsupport::ReadFile(arena);
     ASSERT_GT(af.size(), 200u);
@@ -278,7 +278,7 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
             Patch(arena, static_cast<long>(at + 1), "\x01");
             ++crates;
         }
-    ASSERT_EQ(crates, 1u);
+    ASSERT_EQ(crates, 3u);
     run = RunDatagen(root, true);
     EXPECT_NE(run.exitStatus, 0);
     EXPECT_NE(run.output.find("LEVEL_5_3.LYR (level 30): the boss room does not hold its boss"), std::string::npos)

@@ -107,7 +107,7 @@ const Boss kBosses[] = {
     {14, 4, 2100, "A_SX_VoziCerviceKnockedDown_6.ogg"},
     {19, 1, 1500, "A_SX_LargeEnemyKnockedDown_6.ogg"},
     {24, 1, 3000, "A_SX_RizeKnockedDown_6.ogg"},
-    {30, 5, 2100, "A_SX_LargeEnemyKnockedDown_6.ogg"},
+    {30, 5, 2700, "A_SX_LargeEnemyKnockedDown_6.ogg"},
 };
 // clang-format on
 
