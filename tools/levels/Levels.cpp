@@ -485,27 +485,27 @@ const RegularLevel kRegularLevels[] = {
     // 320 px: the opening's lock holds the view over it until it is beaten
     // (one walked past held the next lock for good). Ghosts besides: one in
     // the first arena (a second there zaps a hero the first holds, and cost
-    // a child 2 lives more), three in the second (the third waits for an
-    // attack slot) and three free.
+    // a child over a life more, with defeats), three in the second (the third waits for an
+    // attack slot) and two free; a third free after the second arena cost
+    // a child a life more. A carp 290 px in charged a hero at the start and
+    // beat a child in one seed in ten; 220 px in, it cost 2.8 lives a run.
     Level(kLevelKelpForest2)
         .Opening({{kTypeCarp, 220, kMiddleLine}})
         .FirstArena({Spot1(kTypeJellyfish)})
         .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeJellyfish), Spot3(kTypeJellyfish)})
-        .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine},
-               {kTypeJellyfish, kFreeC, kUpperLine}})
+        .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine}})
         .LeaveOut(kNoFirstBlock),
-    // No block on the top line: the hero and an anchovy stood either side of
-    // one there, and the hero was beaten at it on every try. Its large
-    // health waits in the first screen, by the hooks, not between the arenas
-    // where it made good most of the first arena's blows (2.2 lives a run
-    // there, 3.5 so).
+    // No block on the top line: the autoplayer's hero and an anchovy stood
+    // either side of one there, and he was beaten at it on every try. Its
+    // large health waits in the first screen, before the hooks, not between
+    // the arenas, where it made good most of the first arena's blows (moved
+    // here it cost a child 1.7 lives more; 3.1 lives a run).
     Level(kLevelKelpForest3)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush), Spot3(kTypeAnchovy)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
         .Free({{kTypeAnchovy, AfterFirstArena(0), kUpperLine}, {kTypeYoush, AfterFirstArena(1), kFrontLine},
                {kTypeYoush, AfterFirstArena(2), kMiddleLine}, {kTypeAnchovy, AfterFirstArena(3), kUpperLine},
-               {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeC + 60, kUpperLine},
-               {kTypeYoush, kFreeD, kFrontLine}, {kTypeAnchovy, kFreeD + 60, kMiddleLine}})
+               {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}, {kTypeAnchovy, kFreeD + 60, kMiddleLine}})
         .Props(kPropsHealthFirst)
         .Hooks(kHooks)
         .LeaveOut(kNoTopLineBlocks),
