@@ -197,7 +197,8 @@ const int kArenaWidth = 320, kArenaGap = 32;
 // The left of the view arena a's lock holds.
 int ArenaLeft(int a) { return kArenaLocks[a] - kArenaGap - kArenaWidth; }
 // The lock of a level's opening fight: the view it holds reaches 35 px past
-// the first screen.
+// the first screen (held on the first screen alone, the carp charged a hero
+// with no room to step aside, and beat a child in 3 of 4 seeds).
 const int kOpeningLock = kArenaWidth + kArenaGap + 35;
 
 // One enemy (or hazard) of a level and where it stands: x from the left of
@@ -440,11 +441,12 @@ const RegularLevel kRegularLevels[] = {
     // ---- The port town
 
     // The port town's first go at the yoush and the ikuzo: each waits alone
-    // on the start line 130 px into an arena's view, with room inside the
-    // view to go round a hero who stands at its right edge, an anchovy
-    // walking in or waiting beside it. A child lost 1.6 lives a run.
+    // on the start line in an arena's view, an anchovy walking in or waiting
+    // beside it. The yoush stands 200 px in: one 130 px in, left 150 px or
+    // more behind a hero at the view's right edge on its line, waited there
+    // for good (3 of 5 runs of a masher). A child lost 1.3 lives a run.
     Level(kLevelPortTown1)
-        .FirstArena({{kTypeYoush, 130, kStartLine}, WalkingIn(kTypeAnchovy)})
+        .FirstArena({{kTypeYoush, 200, kStartLine}, WalkingIn(kTypeAnchovy)})
         .SecondArena({{kTypeIkuzo, 130, kStartLine}, Waiting(kTypeAnchovy)})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
         .Props(kPropsOnTheStartLine)
@@ -456,16 +458,18 @@ const RegularLevel kRegularLevels[] = {
     // more, and a second eel in its second arena beside a yoush; a second
     // eel met free cost a child 3 to 4 lives more (and a defeat in one seed
     // in five), so neither level meets one free (18: 2.9 lives a run).
+    // No block on the top line: a player who wandered up there was stopped
+    // by the third for good, the second arena's enemies waiting beyond it.
     Level(kLevelPortTown2)
         .FirstArena({Spot1(kTypeEel), Spot3(kTypeYoush)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
         .Free({{kTypeYoush, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}})
-        .LeaveOut(kNoFirstBlock),
+        .LeaveOut(kNoTopLineBlocks),
     Level(kLevelPortTown3)
         .FirstArena({Spot1(kTypeEel), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeEel)})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}, {kTypeAnchovy, kFreeD, kUpperLine}})
-        .LeaveOut(kNoFirstBlock),
+        .LeaveOut(kNoTopLineBlocks),
 
     // ---- The kelp forest
 
