@@ -440,24 +440,26 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The port town
 
-    // The port town's first go at the yoush and the ikuzo: each waits alone
-    // on the start line in an arena's view, an anchovy walking in or waiting
-    // beside it. The yoush stands 200 px in: one 130 px in, left 150 px or
+    // The port town's first go at the yoush and the ikuzo: the yoush in the
+    // first arena, the ikuzo in the second, each with one anchovy, each on
+    // the start line 200 px into the view. A yoush 130 px in, left 150 px or
     // more behind a hero at the view's right edge on its line, waited there
-    // for good (3 of 5 runs of a masher). A child lost 1.3 lives a run.
+    // for good (3 of 5 runs of a masher); an ikuzo 130 px in went round him
+    // and stuck at the view's right edge, half out of it (3 of 5 runs). A
+    // child lost 1.3 lives a run.
     Level(kLevelPortTown1)
         .FirstArena({{kTypeYoush, 200, kStartLine}, WalkingIn(kTypeAnchovy)})
-        .SecondArena({{kTypeIkuzo, 130, kStartLine}, Waiting(kTypeAnchovy)})
+        .SecondArena({{kTypeIkuzo, 200, kStartLine}, Waiting(kTypeAnchovy)})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // An eel met beside two others cost a child most of the gauge: 17 meets
     // its eel in the first arena beside a yoush at the far side, and the
-    // free enemies are youshes met one at a time (1.9 lives a run). 18 meets
+    // free enemies are youshes met one at a time (1.6 lives a run). 18 meets
     // an anchovy in the middle of that arena too, which cost a child a life
     // more, and a second eel in its second arena beside a yoush; a second
     // eel met free cost a child 3 to 4 lives more (and a defeat in one seed
-    // in five), so neither level meets one free (18: 2.9 lives a run).
+    // in five), so neither level meets one free (18: 3.6 lives a run).
     // No block on the top line: a player who wandered up there was stopped
     // by the third for good, the second arena's enemies waiting beyond it.
     Level(kLevelPortTown2)
