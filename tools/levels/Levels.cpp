@@ -479,8 +479,9 @@ const RegularLevel kRegularLevels[] = {
     // arena's view, on the middle line: this level's camera has a left wall,
     // so the locked view is the carp's room. One on the start line 200 px
     // in charged a hero coming in and cost a child 10 lives a run, with
-    // defeats. A ghost waits in the first arena and another free after the
-    // second (2.8 lives a run).
+    // defeats, and so did a ghost or an anchovy beside it in its arena. A
+    // ghost waits in the first arena and another free after the second (2.8
+    // lives a run).
     Level(kLevelKelpForest1)
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
         .SecondArena({{kTypeCarp, 290, kMiddleLine}})
