@@ -196,14 +196,15 @@ TEST(LevelRun, LevelSeventeensEelHitWithoutTheCheatZapsForAboutSixtyTicks) {
     EXPECT_GT(hurt[0], zaps[0].start - 40);
 }
 
-// Level 22: a hero standing still in the first arena is zapped by its
-// jellyfish ghost, the looped zap playing about 18 ticks a zap.
-TEST(LevelRun, LevelTwentyTwosGhostZapsAHeroStandingInTheFirstArena) {
+// Level 21: a hero standing still in the first arena is zapped by its
+// jellyfish ghost, the looped zap playing about 18 ticks a zap. (Level 22
+// holds a hero in its first screen with its carp first.)
+TEST(LevelRun, LevelTwentyOnesGhostZapsAHeroStandingInTheFirstArena) {
     const long start = kSelectA + 4;
     const long end = start + 1000;
-    std::vector<std::string> script = StartLevel(22, start, "RIGHT");
+    std::vector<std::string> script = StartLevel(21, start, "RIGHT");
     script.push_back(Tick(start + 260) + "release RIGHT");
-    const MenuRun r = RunMenus(end, script, SaveBlock(22, 0, false), {"--cheats"});
+    const MenuRun r = RunMenus(end, script, SaveBlock(21, 0, false), {"--cheats"});
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const std::vector<Zap> zaps = Zaps(r);
     ASSERT_GE(zaps.size(), 2u);

@@ -196,6 +196,10 @@ const int kArenaLocks[2] = {kStartX + 850, kStartX + 1650};
 const int kArenaWidth = 320, kArenaGap = 32;
 // The left of the view arena a's lock holds.
 int ArenaLeft(int a) { return kArenaLocks[a] - kArenaGap - kArenaWidth; }
+// The lock of a level's opening fight: the view it holds reaches 35 px past
+// the first screen (held on the first screen alone, the carp charged a hero
+// with no room to step aside, and beat a child in 3 of 4 seeds).
+const int kOpeningLock = kArenaWidth + kArenaGap + 35;
 
 // One enemy (or hazard) of a level and where it stands: x from the left of
 // its arena's view for an arena's enemy, in the room for any other; y its
@@ -267,6 +271,14 @@ const std::vector<Prop> kPropsOnTheStartLine = {
     {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
     kBarrier,
 };
+// The large health in the first screen, on the upper line.
+const std::vector<Prop> kPropsHealthFirst = {
+    kStartCrate,
+    {kTypeBarrel,     kStartX + 240,        kUpperLine,  kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine,  kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves},
+    kBarrier,
+};
 // clang-format on
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
@@ -304,6 +316,9 @@ enum LeftOut : unsigned {
 };
 
 // A regular level's layout, one record a level, written field by field:
+//   Opening                  the carps a lock just past the first screen
+//                            holds the view for, in a level whose carps keep
+//                            to the first screen (x in the room);
 //   FirstArena, SecondArena  the enemies each arena's lock holds the view for
 //                            (x from the arena's left);
 //   Free                     the enemies that wait for no lock, anywhere on
@@ -316,12 +331,14 @@ enum LeftOut : unsigned {
 // Every enemy kind a level places must be one its preload row loads.
 struct RegularLevel {
     LevelId id;
+    std::vector<Foe> opening;
     std::vector<Foe> arenas[2];
     std::vector<Foe> free;
     std::vector<Prop> props = kPropsOnTheLines;
     std::vector<Foe> hooks;
     unsigned leftOut = kKeepsEveryBlock;
 
+    RegularLevel& Opening(std::vector<Foe> f) { return Set(opening, std::move(f)); }
     RegularLevel& FirstArena(std::vector<Foe> f) { return Set(arenas[0], std::move(f)); }
     RegularLevel& SecondArena(std::vector<Foe> f) { return Set(arenas[1], std::move(f)); }
     RegularLevel& Free(std::vector<Foe> f) { return Set(free, std::move(f)); }
@@ -423,63 +440,82 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The port town
 
-    // As in level 6.
+    // The port town's first go at the yoush and the ikuzo: the yoush in the
+    // first arena, the ikuzo in the second, each with one anchovy, each on
+    // the start line 200 px into the view. A yoush 130 px in, left 150 px or
+    // more behind a hero at the view's right edge on its line, waited there
+    // for good (3 of 5 runs of a masher); an ikuzo 130 px in went round him
+    // and stuck at the view's right edge, half out of it (3 of 5 runs). A
+    // child lost 1.3 lives a run.
     Level(kLevelPortTown1)
-        .FirstArena({Waiting(kTypeAnchovy)})
-        .SecondArena({Waiting(kTypeAnchovy)})
+        .FirstArena({{kTypeYoush, 200, kStartLine}, WalkingIn(kTypeAnchovy)})
+        .SecondArena({{kTypeIkuzo, 200, kStartLine}, Waiting(kTypeAnchovy)})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoFirstBlock | kClearArenas),
-    // An eel met beside two others cost a child most of the gauge: the free
-    // enemies one at a time, and the first arena's eel beside a yoush at the
-    // far side (with an anchovy there a child was beaten in one seed in five).
-    // A second eel, met free anywhere on the walk, cost a child 3 to 4 lives
-    // more (and a defeat in one seed in five), so neither level meets one
-    // free: 17 meets its eel in the first arena alone, 18 another in its
-    // second arena, between a yoush and an anchovy, after the health is used.
+    // An eel met beside two others cost a child most of the gauge: 17 meets
+    // its eel in the first arena beside a yoush at the far side, and the
+    // free enemies are youshes met one at a time (1.6 lives a run). 18 meets
+    // an anchovy in the middle of that arena too, which cost a child a life
+    // more, and a second eel in its second arena beside a yoush; a second
+    // eel met free cost a child 3 to 4 lives more (and a defeat in one seed
+    // in five), so neither level meets one free (18: 3.6 lives a run).
+    // No block on the top line: a player who wandered up there was stopped
+    // by the third for good, the second arena's enemies waiting beyond it.
     Level(kLevelPortTown2)
         .FirstArena({Spot1(kTypeEel), Spot3(kTypeYoush)})
-        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}})
-        .LeaveOut(kNoFirstBlock),
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
+        .Free({{kTypeYoush, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}})
+        .LeaveOut(kNoTopLineBlocks),
     Level(kLevelPortTown3)
-        .FirstArena({Spot1(kTypeEel), Spot3(kTypeYoush)})
-        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeEel), Spot3(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}})
-        .LeaveOut(kNoFirstBlock),
+        .FirstArena({Spot1(kTypeEel), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
+        .SecondArena({Spot1(kTypeYoush), Spot2(kTypeEel)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeYoush, kFreeC, kMiddleLine}, {kTypeAnchovy, kFreeD, kUpperLine}})
+        .LeaveOut(kNoTopLineBlocks),
 
     // ---- The kelp forest
 
-    // No carp: a free one is kept inside the view, comes along behind a
-    // hero who walked past it, and waits at the locked view's left edge
-    // while he stands at its right (it only comes on to a hero within about
-    // 135 px), holding the lock for good. One ghost, in the first arena (its
-    // zaps cost a child most of what this level cost him), the second arena
-    // an anchovy waiting in view alone.
+    // The kelp forest's first carp waits alone at the right of the second
+    // arena's view, on the middle line: this level's camera has a left wall,
+    // so the locked view is the carp's room. One on the start line 200 px
+    // in charged a hero coming in and cost a child 10 lives a run, with
+    // defeats, and so did a ghost or an anchovy beside it in its arena. A
+    // ghost waits in the first arena and another free after the second (2.8
+    // lives a run).
     Level(kLevelKelpForest1)
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
-        .SecondArena({Waiting(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .SecondArena({{kTypeCarp, 290, kMiddleLine}})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeJellyfish, kFreeC, kFrontLine}})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoFirstBlock | kClearArenas),
-    // No carp: a free one is kept inside the view and comes along behind a
-    // hero who walked past it (it only comes on within about 135 px, and in
-    // this level, whose camera has no left wall, it never steps out of the
-    // first 320 px), then holds the next lock for good. Ghosts instead: one
-    // in the first arena (a second there zaps a hero the first holds), three
-    // in the second (the third waits for an attack slot) and two free.
+    // This level's camera has no left wall, so its carp keeps to the first
+    // 320 px: the opening's lock holds the view over it until it is beaten
+    // (one walked past held the next lock for good). Ghosts besides: one in
+    // the first arena (a second there zaps a hero the first holds, and cost
+    // a child over a life more, with defeats), three in the second (the third waits for an
+    // attack slot) and two free; a third free after the second arena cost
+    // a child a life more. A carp 290 px in charged a hero at the start and
+    // beat a child in one seed in ten; 220 px in, it cost 2.8 lives a run.
     Level(kLevelKelpForest2)
+        .Opening({{kTypeCarp, 220, kMiddleLine}})
         .FirstArena({Spot1(kTypeJellyfish)})
         .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeJellyfish), Spot3(kTypeJellyfish)})
         .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine}})
         .LeaveOut(kNoFirstBlock),
+    // No block on the top line: the autoplayer's hero and an anchovy stood
+    // either side of one there, and he was beaten at it on every try. Its
+    // large health waits in the first screen, before the hooks, not between
+    // the arenas, where it made good most of the first arena's blows (moved
+    // here it cost a child 1.7 lives more; 3.1 lives a run).
     Level(kLevelKelpForest3)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush), Spot3(kTypeAnchovy)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
         .Free({{kTypeAnchovy, AfterFirstArena(0), kUpperLine}, {kTypeYoush, AfterFirstArena(1), kFrontLine},
-               {kTypeYoush, AfterFirstArena(2), kMiddleLine}, {kTypeAnchovy, AfterFirstArena(3), kUpperLine}})
+               {kTypeYoush, AfterFirstArena(2), kMiddleLine}, {kTypeAnchovy, AfterFirstArena(3), kUpperLine},
+               {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}, {kTypeAnchovy, kFreeD + 60, kMiddleLine}})
+        .Props(kPropsHealthFirst)
         .Hooks(kHooks)
-        .LeaveOut(kNoFirstBlock),
+        .LeaveOut(kNoTopLineBlocks),
 
     // ---- The ninja castle
 
@@ -603,6 +639,10 @@ void AddRegular(const RegularLevel& level, std::vector<AutoStart>& out) {
         out.push_back(PropRecord(p, 0));
     for (const Foe& h : level.hooks)
         out.push_back(Record(h.kind, h.x, h.y));
+    for (const Foe& e : level.opening)
+        out.push_back(Enemy(e.kind, e.x, e.y, kArenaEnemy));
+    if (!level.opening.empty())
+        out.push_back(Lock(kOpeningLock, kRooms[0].top, false));
     for (int a = 0; a < 2; ++a) {
         for (const Foe& e : level.arenas[a])
             out.push_back(Enemy(e.kind, ArenaLeft(a) + e.x, e.y, kArenaEnemy));
@@ -1062,7 +1102,9 @@ void CheckRegularRoom(const std::string& path, int level, const Box& room, const
                 who, Named("autostart", int(i)) + (hook ? ": a hook" : ": an enemy") + " the level does not preload");
         hooks += hook ? 1 : 0;
         hooksOnTheirLine += hook && a.y == line + 25 ? 1 : 0;
-        if (IsArenaLock(a))
+        // A level that keeps its carps in the first screen may hold them
+        // there with a lock just past it, besides its two arenas.
+        if (IsArenaLock(a) && !(carpsFirstScreen && a.x >= firstScreen && a.x < firstScreen + 64))
             locks.push_back(a.x);
     }
     if (!crate)
