@@ -267,6 +267,16 @@ const std::vector<Prop> kPropsOnTheStartLine = {
     {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
     kBarrier,
 };
+// Level 6: the large health waits just past the second arena. Between the
+// arenas a child took it after the ikuzo's blows, and the yoush and the
+// anchovy of the second arena then cost him about a life a go.
+const std::vector<Prop> kPropsHealthPastTheArenas = {
+    kStartCrate,
+    {kTypeBarrel,     kArenaLocks[1] + 100, kStartLine, kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
+    kBarrier,
+};
 // clang-format on
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
@@ -357,31 +367,32 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The swamp
 
-    // A stage's first level (6, 11): its arenas hold one or two enemies,
-    // each waiting inside the view. A yoush or a tuna, on his line and
-    // 150 px or more away, waits for the hero to come nearer: one that
-    // waited near the view's left edge was walked past by players who only
-    // walk right and stood behind them at the locked view's right edge for
-    // good in 2 or 3 of 5 runs, so it waits near the right edge, off the
-    // start line. One walking in from past the right edge stood just
-    // outside the view, where a child cannot reach it, and beat him every
-    // time. The ikuzo waits free just before the props hiding health: met
-    // after the second arena it cost the child a life a go.
+    // A stage's first level (6, 11). A yoush or a tuna on the hero's line
+    // and 150 px or more away waits for him to come nearer, and one given
+    // the side in front of a hero at a locked view's right edge goes round
+    // him and sticks half out of the view: alone in an arena, or waiting in
+    // the first one, it did one or the other to players who only walk right
+    // in up to 3 of 5 runs. So the yoush waits in the second arena beside an
+    // anchovy, and the tuna near the first arena's right edge, off the start
+    // line, with the ghost walking in behind it. One walking in from past
+    // the right edge stood just outside the view, where a child cannot reach
+    // it, and beat him every time. The ikuzo waits free just before the
+    // props between the arenas: met after the second arena it cost the
+    // child a life a go.
     Level(kLevelFuzmire1)
         .FirstArena({Waiting(kTypeAnchovy)})
-        .SecondArena({{kTypeYoush, 290, kMiddleLine}})
-        .Free({{kTypeIkuzo, AfterFirstArena(2), kStartLine}, {kTypeAnchovy, kFreeC, kUpperLine}})
-        .Props(kPropsOnTheStartLine)
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
+        .Free({{kTypeIkuzo, AfterFirstArena(2), kStartLine}})
+        .Props(kPropsHealthPastTheArenas)
         .LeaveOut(kNoTopLineBlocks | kClearArenas),
     // The later levels of each stage a little harder than its first, and
     // each stage a little harder than the one before, as measured by a
     // child who reacts late and misses guards. Their yoush waits in the
-    // second arena beside an anchovy: in the first arena, walked past, it
-    // stood behind players who only walk right in up to 3 of 5 runs. The
-    // free enemies wait past the second arena: one met before it came into
-    // it from behind, took an attack slot there, and left the yoush the
-    // side in front of a hero at the view's right edge, where going round
-    // him it stuck half out of the view (4 of 5 runs of a masher).
+    // second arena beside an anchovy, as in level 6. The free enemies wait
+    // past the second arena: one met before it came into it from behind,
+    // took an attack slot there, and left the yoush the side in front of a
+    // hero at the view's right edge, where going round him it stuck half
+    // out of the view (4 of 5 runs of a masher).
     Level(kLevelFuzmire2)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
         .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
@@ -395,9 +406,8 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The pirate ship
 
-    // As in level 6; the ghost walks in behind the tuna. A free ghost after
-    // the second arena, floating after the hero, cost the child 1 to 4
-    // life a go.
+    // As in level 6. A free ghost after the second arena, floating after
+    // the hero, cost the child two lives a go more in level 13.
     Level(kLevelPirateShip1)
         .FirstArena({{kTypeSkeletonTuna, 290, kMiddleLine}, WalkingIn(kTypeJellyfish)})
         .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
@@ -415,6 +425,7 @@ const RegularLevel kRegularLevels[] = {
         .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy), WalkingIn(kTypeJellyfish)})
         .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
         .LeaveOut(kNoTopLineBlocks),
+
     // ---- The port town
 
     // As in level 6.
