@@ -1,7 +1,7 @@
 // Story levels played by blind players (tests/testmodule/BlindPlayers.cpp):
 // pad words from a seed and the update count alone, nothing read from the
-// game. The masher at B every 17 updates wins level 6 whatever the phase of
-// its taps; BlindTable.DISABLED_Runs plays any levels, players and seeds
+// game. The masher at B every 17 updates never stands still in level 6
+// whatever the phase of its taps; BlindTable.DISABLED_Runs plays any levels, players and seeds
 // given in the environment and prints a row a run with the judge's verdicts
 // (see HACKING.md).
 #include <gtest/gtest.h>
@@ -100,16 +100,17 @@ Verdict Play(int level, const std::string& player, long seed, long frames) {
 
 // RIGHT held and B every 17 updates: no enemy going round the hero at the
 // locked view's edge holds the first level's arena shut, whichever update
-// the taps start on (seeds 1-5 start them at updates 0, 3, 7, 10, 14): the
-// fanfare comes, after a replay at most, and nothing stands still.
-TEST(BlindPlayers, TheMasherAtBEvery17EndsLevelSixInEveryPhase) {
+// the taps start on (seeds 1-5 start them at updates 0, 3, 7, 10, 14):
+// nothing stands still and no hero stands without life. The masher may
+// lose: the yoush and the anchovy of the second arena beat a hero who
+// never turns round, and each defeat replays the level.
+TEST(BlindPlayers, TheMasherAtBEvery17NeverStandsStillInLevelSixInAnyPhase) {
     for (long seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Verdict v = Play(6, "mash17", seed, 6000);
         ASSERT_EQ(v.exitStatus, 0);
-        EXPECT_GE(v.ticks, 0) << v.lines;
-        EXPECT_LE(v.defeats, 1) << v.lines;
         EXPECT_EQ(v.still, 0) << v.lines;
+        EXPECT_EQ(v.hidden, 0) << v.lines;
         EXPECT_EQ(v.noLife, 0) << v.lines;
     }
 }

@@ -279,6 +279,16 @@ const std::vector<Prop> kPropsHealthFirst = {
     {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves},
     kBarrier,
 };
+// Level 6: the large health waits just past the second arena. Between the
+// arenas a child took it after the ikuzo's blows, and the yoush and the
+// anchovy of the second arena then cost him about a life a go.
+const std::vector<Prop> kPropsHealthPastTheArenas = {
+    kStartCrate,
+    {kTypeBarrel,     kArenaLocks[1] + 100, kStartLine, kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
+    kBarrier,
+};
 // clang-format on
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
@@ -374,68 +384,63 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The swamp
 
-    // A stage's first level (6, 11, 16, 21, 26): no enemy that goes round
-    // the hero (the ikuzo, the yoush, the tuna) takes part in these: a hero
-    // who walks right stands at a locked view's right edge or at the room's
-    // end, where one going round him, or coming to stand in front of him,
-    // finds no room inside the screen and sticks at its edge for good; one
-    // met free was walked past and came along to the next such edge. Their
-    // kinds stay preloaded. Their arenas hold one enemy each: of two
-    // attackers one takes the side behind the hero, and an anchovy there
-    // beats a player who only faces right every time.
+    // A stage's first level (6, 11). A yoush or a tuna on the hero's line
+    // and 150 px or more away waits for him to come nearer, and one given
+    // the side in front of a hero at a locked view's right edge goes round
+    // him and sticks half out of the view: alone in an arena, or waiting in
+    // the first one, it did one or the other to players who only walk right
+    // in up to 3 of 5 runs. So the yoush waits in the second arena beside an
+    // anchovy, and the tuna near the first arena's right edge, off the start
+    // line, with the ghost walking in behind it. One walking in from past
+    // the right edge stood just outside the view, where a child cannot reach
+    // it, and beat him every time. The ikuzo waits free just before the
+    // props between the arenas: met after the second arena it cost the
+    // child a life a go.
     Level(kLevelFuzmire1)
         .FirstArena({Waiting(kTypeAnchovy)})
-        .SecondArena({Waiting(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
-        .Props(kPropsOnTheStartLine)
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
+        .Free({{kTypeIkuzo, AfterFirstArena(2), kStartLine}})
+        .Props(kPropsHealthPastTheArenas)
         .LeaveOut(kNoTopLineBlocks | kClearArenas),
     // The later levels of each stage a little harder than its first, and
     // each stage a little harder than the one before, as measured by a
-    // child who reacts late and misses guards.
-    // Stages 1 and 2 meet no yoush and no tuna, though they preload them: a
-    // hero who walks right stands at a locked view's right edge (an arena's,
-    // or the room's end under the level-end lock), and one of them granted
-    // the side in front of him, going round him from behind, sticks at the
-    // screen's edge (or a block on the top line); one level with him and
-    // 150 px or more away waits for good. Either holds the lock while nobody
-    // is hurt. Met free anywhere, one that lives follows him to the next
-    // such edge, the level end at the latest. The free enemies wait past
-    // the second arena: one met before it came into it from behind, took an
-    // attack slot there, and a child who turned back for it left the
-    // arena's enemy with no slot out of the view, where it stands for good
-    // once the lock lets go.
+    // child who reacts late and misses guards. Their yoush waits in the
+    // second arena beside an anchovy, as in level 6. The free enemies wait
+    // past the second arena: one met before it came into it from behind,
+    // took an attack slot there, and left the yoush the side in front of a
+    // hero at the view's right edge, where going round him it stuck half
+    // out of the view (4 of 5 runs of a masher).
     Level(kLevelFuzmire2)
-        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy)})
-        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
         .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
         .LeaveOut(kNoTopLineBlocks),
     Level(kLevelFuzmire3)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
-        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot1(kTypeAnchovy), Spot2(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}, {kTypeAnchovy, kFreeD, kFrontLine}})
         .LeaveOut(kNoTopLineBlocks),
 
     // ---- The pirate ship
 
-    // No free ghost: one floating after the hero to the room's end zapped a
-    // masher from behind, who lost 2 of 5 runs.
+    // As in level 6. A free ghost after the second arena, floating after
+    // the hero, cost the child two lives a go more in level 13.
     Level(kLevelPirateShip1)
-        .FirstArena({Waiting(kTypeJellyfish)})
-        .SecondArena({Waiting(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
+        .FirstArena({{kTypeSkeletonTuna, 290, kMiddleLine}, WalkingIn(kTypeJellyfish)})
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
         .Props(kPropsOnTheStartLine)
         .LeaveOut(kNoTopLineBlocks | kClearArenas),
     // The second arena holds two: a third, refused a slot, stood at the
     // right while a child who backed off drew the fight out of the view.
     Level(kLevelPirateShip2)
-        .FirstArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy)})
-        .SecondArena({Spot1(kTypeAnchovy), Spot2(kTypeJellyfish)})
-        .Free({{kTypeAnchovy, kFreeC, kUpperLine}, {kTypeJellyfish, kFreeD, kFrontLine}})
+        .FirstArena({Spot1(kTypeAnchovy), {kTypeSkeletonTuna, 130, kStartLine}})
+        .SecondArena({{kTypeYoush, 130, kStartLine}, WalkingIn(kTypeJellyfish)})
         .LeaveOut(kNoTopLineBlocks),
     Level(kLevelPirateShip3)
         .FirstArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy)})
-        .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeAnchovy), Spot3(kTypeAnchovy)})
-        .Free({{kTypeAnchovy, kFreeC, kUpperLine}, {kTypeJellyfish, kFreeD, kMiddleLine}})
+        .SecondArena({{kTypeYoush, 130, kStartLine}, Spot2(kTypeAnchovy), WalkingIn(kTypeJellyfish)})
+        .Free({{kTypeAnchovy, kFreeC, kUpperLine}})
         .LeaveOut(kNoTopLineBlocks),
 
     // ---- The port town
