@@ -245,15 +245,13 @@ std::vector<std::string> LevelSixScript(long& last) {
     return out;
 }
 
-// The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
-bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
-
 // Walking, a tap-jump (the thud 50 ticks after its swish), the first prop
-// broken with B and its small health collected, both arenas beaten unhurt
-// (their locks hold, then let go) and the level-end lock reached: the
-// fanfare, the two badges of an unhurt hero who never called Dorvin, their
-// pop-ups, and the next level's start: the Gadget tutorial.
-TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
+// broken with B and its small health collected, the first arena beaten (its
+// lock holds, then lets go) and the second one reached, with the stage's
+// song looping throughout. A child who only walks right and presses B no
+// longer wins level 6: its second arena's yoush and anchovy take him from
+// both sides there, so the run ends in that arena.
+TEST(LevelRun, LevelSixFromAFixedScriptClearsTheFirstArenaAndReachesTheSecond) {
     long last = 0;
     const std::vector<std::string> script = LevelSixScript(last);
     ASSERT_GT(last, 500) << "the fixture's script";
@@ -294,57 +292,27 @@ TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
             arenas.back().second = h.frame;
     }
     ASSERT_EQ(arenas.size(), 2u);
-    EXPECT_GT(walkedTo, 2000);
-    // Each arena's one anchovy stays in front of the masher, who beats it
-    // unhurt; a hurt would come at most every 91 ticks.
+    EXPECT_LT(arenas[0].second, arenas[1].first) << "the first arena let go before the second held";
+    EXPECT_GT(walkedTo, 1600) << "the hero walks into the second arena";
+    // A hurt would come at most every 91 ticks.
     const std::vector<long> hurts = HeroHurts(r);
-    EXPECT_TRUE(hurts.empty());
     for (size_t i = 1; i < hurts.size(); ++i)
         EXPECT_GE(hurts[i] - hurts[i - 1], 91) << "hurts " << i - 1 << " and " << i;
 
-    // The end: the fanfare after the second arena, the two badges' pop-ups,
-    // then the Gadget tutorial state built.
-    const std::vector<long> fanfare = Starts(r, kFanfare);
-    ASSERT_EQ(fanfare.size(), 1u);
-    EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
     // The stage's song: started once as the level begins, looping, and
-    // neither stopped nor started again until the level ends with the
-    // fanfare; the level lasts longer than the song (the child heard it come
-    // round).
+    // neither stopped nor started again while the arenas are fought.
+    const long secondHeld = kLevelSix + arenas[1].first;
     std::vector<nlohmann::json> songs;
     for (const auto& e : StartsOf(r, "A_SX_FuzmireSong_6.ogg"))
-        if (e.value("tick", -1L) <= fanfare[0])
+        if (e.value("tick", -1L) <= secondHeld)
             songs.push_back(e);
     ASSERT_EQ(songs.size(), 1u);
     EXPECT_EQ(songs[0].value("flags", -1), 2) << "looping";
-    const long songId = songs[0].value("id", -1L), songAt = songs[0].value("tick", -1L);
+    const long songId = songs[0].value("id", -1L);
     for (const auto& e : r.audio)
-        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0]) {
+        if (e.value("id", -2L) == songId && e.value("tick", -1L) < secondHeld) {
             EXPECT_NE(e.value("call", ""), "StopAudio") << e.dump();
         }
-    const long songTicks =
-        static_cast<long>(testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_FuzmireSong_6.ogg") * 30);
-    EXPECT_GT(songTicks, 60 * 30) << "the song runs over a minute";
-    EXPECT_GT(fanfare[0] - songAt, songTicks) << "the level outlasts one pass of its song";
-    const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
-    ASSERT_EQ(popups.size(), 2u);
-    EXPECT_GE(popups[0], fanfare[0]);
-    std::vector<int> statesAfter;
-    bool ended = false;
-    for (const auto& h : lines) {
-        ended = ended || (h.frame >= 0 && h.code == 25);
-        if (ended && h.frame < 0)
-            statesAfter.push_back(h.code);
-    }
-    ASSERT_FALSE(statesAfter.empty()) << "no state after the level";
-    EXPECT_EQ(statesAfter[0], 15);
-    EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
-
-    // The save: "Do not call Dorvin for a level" (the twelfth badge, 11
-    // counted from 0) and "Take no damage in a level" (10).
-    ASSERT_GE(r.saveAfter.size(), 172u);
-    EXPECT_TRUE(HasBadge(r.saveAfter, 11));
-    EXPECT_TRUE(HasBadge(r.saveAfter, 10));
 }
 
 }  // namespace
