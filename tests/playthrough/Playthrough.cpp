@@ -176,7 +176,7 @@ std::string FileName(const json& audio) {
 }
 
 // The answer slots that a losing round's route must not pick first, by the
-// question's number in the round.
+// place of the pick in the round (Route::PickPlace).
 using Avoid = std::map<int, std::set<int>>;
 
 class Route {
@@ -211,7 +211,8 @@ private:
     long Tapping(long now, unsigned button, long every, std::vector<std::string>& lines);
     long PlayGadget(long now, std::vector<std::string>& lines);
     void NextPlan(long now, bool fromStart);
-    void Verdict(bool right);
+    void Verdict(bool right, const std::string& question);
+    int PickPlace() const { return m_question * kSlots + m_wrongs; }
 
     bool m_verbose;
     bool m_continue;   // "Continue Saved Game" rather than "Start New Game"
@@ -239,15 +240,17 @@ private:
     // The Gadget being played.
     const Routine* m_routine = nullptr;
     std::string m_levelCode;
-    long m_built = -1;                                                         // its song's start
-    long m_routineFrom = -1;                                                   // where its routine (re)starts
-    Moves m_plan;                                                              // the moves under way
-    long m_planFrom = -1;                                                      // where they began (-1: not yet)
-    int m_slot = 0;                                                            // the slot they go for
-    int m_pickSlot = -1;                                                       // the slot of the last pick
+    long m_built = -1;        // its song's start
+    long m_routineFrom = -1;  // where its routine (re)starts
+    Moves m_plan;             // the moves under way
+    long m_planFrom = -1;     // where they began (-1: not yet)
+    int m_slot = 0;           // the slot they go for
+    int m_pickPlace = -1;     // where the route stood at the last pick (PickPlace)
+    int m_pickSlot = -1;      // the slot of the last pick
     enum { kNoVerdict, kWrongVerdict, kRightVerdict } m_verdict = kNoVerdict;  // since the moves began
     int m_question = 0;                                                        // questions ended in the round
-    int m_wrongs = 0;                                                          // wrong picks in the question
+    std::string m_asked;  // the question of the round's last verdict
+    int m_wrongs = 0;     // wrong picks in the question
     int m_roundsEnded = 0;
     std::pair<int, int> m_rightFirstTry{-1, -1};
     bool m_hintRound = false;  // this round asks for the lesson
@@ -289,8 +292,9 @@ void Route::Learn(const json& r) {
         m_built = -1;
         m_routineFrom = -1;
         m_planFrom = -1;
-        m_pickSlot = -1;
+        m_pickSlot = m_pickPlace = -1;
         m_question = m_wrongs = 0;
+        m_asked.clear();
         m_hintsPressed = 0;
         m_lessonStart = m_lessonEnd = -1;
         m_hintRound = !m_hintDone && !m_levelCode.empty() && m_levelCode[0] == 'G';
@@ -303,7 +307,7 @@ void Route::Learn(const json& r) {
         ++m_roundsEnded;
     } else if (type == "CCorrectAnswer" || type == "CWrongAnswer") {
         if (m_phase == kGadget)
-            Verdict(type == "CCorrectAnswer");
+            Verdict(type == "CCorrectAnswer", r.value("question", ""));
     } else if (type == "CTutorialStart") {
         m_lessonStart = tick;
         m_hintDone = true;
@@ -423,11 +427,18 @@ long Route::PlayGadget(long now, std::vector<std::string>& lines) {
     if (mask & m_routine->pick) {
         // A round to be lost passes over the slots known to be right until
         // the question's first verdict.
-        const auto avoid = m_avoid.find(m_question);
-        if (m_loseFirst && m_roundsEnded == 0 && m_wrongs == 0 && avoid != m_avoid.end() && avoid->second.count(m_slot))
+        // The place of a pick is the route's own count of questions and
+        // wrong verdicts when it is made: the game may have gone on to the
+        // next question before the route knows it, but every run with the
+        // same input is the same, so the same place comes again.
+        const int place = PickPlace();
+        const auto avoid = m_avoid.find(place);
+        if (m_loseFirst && m_roundsEnded == 0 && avoid != m_avoid.end() && avoid->second.count(m_slot)) {
             mask &= ~m_routine->pick;
-        else
+        } else {
             m_pickSlot = m_slot;
+            m_pickPlace = place;
+        }
     }
     Hold(now, mask, lines);
     return now + 1;
@@ -451,9 +462,18 @@ void Route::NextPlan(long at, bool fromStart) {
     m_verdict = kNoVerdict;
 }
 
-void Route::Verdict(bool right) {
+void Route::Verdict(bool right, const std::string& question) {
+    // A question can end without its third wrong verdict (its time runs out
+    // while a round to lose passes over a slot): a verdict on another
+    // question than the last one, before this one's end was counted, starts
+    // the next, so the count stays the game's.
+    if (m_wrongs > 0 && question != m_asked) {
+        ++m_question;
+        m_wrongs = 0;
+    }
+    m_asked = question;
     if (right && m_wrongs == 0 && m_loseFirst && m_roundsEnded == 0) {
-        m_rightFirstTry = {m_question, m_pickSlot};
+        m_rightFirstTry = {m_pickPlace, m_pickSlot};
         m_failure = "question " + std::to_string(m_question) + " of the round to lose was right at the first try";
     }
     m_verdict = right ? kRightVerdict : kWrongVerdict;
@@ -814,7 +834,7 @@ Outcome Play(const Options& options) {
         if (right.first < 0 || right.second < 0 || run >= kMaxRuns || avoid[right.first].count(right.second))
             return out;
         if (options.verbose)
-            fprintf(stderr, "playthrough: run %d: question %d is right in slot %d; again\n", run, right.first,
+            fprintf(stderr, "playthrough: run %d: the pick at place %d is right in slot %d; again\n", run, right.first,
                     right.second);
         avoid[right.first].insert(right.second);
     }
