@@ -362,15 +362,17 @@ const RegularLevel kRegularLevels[] = {
     // 320 px: the opening's lock holds the view over it until it is beaten
     // (one walked past held the next lock for good). Ghosts besides: one in
     // the first arena (a second there zaps a hero the first holds, and cost
-    // a child over a life more, with defeats), three in the second (the third waits for an
-    // attack slot) and two free; a third free after the second arena cost
-    // a child a life more. A carp 290 px in charged a hero at the start and
-    // beat a child in one seed in ten; 220 px in, it cost 2.8 lives a run.
+    // a child over a life more, with defeats), three in the second (the
+    // third waits for an attack slot) and three free, the third after the
+    // second arena: with two free this level cost a child less than 21
+    // (2.5 lives a run to 2.8), with three 3.7. A carp 290 px in charged a
+    // hero at the start and beat a child in one seed in ten.
     Level(kLevelKelpForest2)
         .Opening({{kTypeCarp, 220, kMiddleLine}})
         .FirstArena({Spot1(kTypeJellyfish)})
         .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeJellyfish), Spot3(kTypeJellyfish)})
-        .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine}})
+        .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine},
+               {kTypeJellyfish, kFreeC, kUpperLine}})
         .LeaveOut(kNoFirstBlock),
     // No block on the top line: the autoplayer's hero and an anchovy stood
     // either side of one there, and he was beaten at it on every try. Its
