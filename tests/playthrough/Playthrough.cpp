@@ -425,12 +425,11 @@ long Route::PlayGadget(long now, std::vector<std::string>& lines) {
         NextPlan(m_planFrom + Length(m_plan), false);
     unsigned mask = Held(m_plan, now - m_planFrom);
     if (mask & m_routine->pick) {
-        // A round to be lost passes over the slots known to be right until
-        // the question's first verdict.
-        // The place of a pick is the route's own count of questions and
-        // wrong verdicts when it is made: the game may have gone on to the
-        // next question before the route knows it, but every run with the
-        // same input is the same, so the same place comes again.
+        // A round to be lost passes over the slots known to be right at the
+        // place of this pick: the route's own count of questions and wrong
+        // verdicts when it is made. The game may have gone on to the next
+        // question before the route knows it, but every run with the same
+        // input is the same, so the same place comes again.
         const int place = PickPlace();
         const auto avoid = m_avoid.find(place);
         if (m_loseFirst && m_roundsEnded == 0 && avoid != m_avoid.end() && avoid->second.count(m_slot)) {

@@ -4,6 +4,7 @@
 // game's own rows.
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,6 +187,13 @@ const std::vector<Prop> kPropsHealthPastTheArenas = {
     kBarrier,
 };
 // clang-format on
+// A level's props with crates hiding large health besides, on the front
+// line at each x.
+std::vector<Prop> WithHealthCrates(std::vector<Prop> props, std::initializer_list<int> xs) {
+    for (int x : xs)
+        props.push_back({kTypeCrate, x, kFrontLine, kHidesLargeHealth});
+    return props;
+}
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
                                  {kTypeHook2, kStartX + 470, kStartLine + 25}};
@@ -426,20 +434,13 @@ const RegularLevel kRegularLevels[] = {
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
-        .Props({kStartCrate, {kTypeCrate, kArenaLocks[1] - 100, kFrontLine, kHidesLargeHealth},
-                {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
-                {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
-                {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves}, kBarrier})
+        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[1] - 100}))
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
         .Free({InArenaView(0, kTypeCarp)})
-        .Props({kStartCrate, {kTypeCrate, kArenaLocks[0] - 100, kFrontLine, kHidesLargeHealth},
-                {kTypeBarrel, kArenaLocks[0] + 320, kUpperLine, kHidesLargeHealth},
-                {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
-                {kTypeBarrel + 2, kArenaLocks[0] + 380, kMiddleLine, kHidesPowerGloves}, kBarrier,
-                {kTypeCrate, kArenaLocks[1] - 100, kFrontLine, kHidesLargeHealth}})
+        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[0] - 100, kArenaLocks[1] - 100}))
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on
