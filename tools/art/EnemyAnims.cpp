@@ -57,6 +57,10 @@ struct EnemyAnimDef {
     uint16_t colour;  // BGR555
     std::vector<PoseRange> ranges;
     int hover = 0;  // pixels the picture and the body float above the feet
+    // The feet box as wide as the body, for a class that keeps its feet box
+    // inside a room the size of the view (the carp): with the usual half-width
+    // feet its body and picture would stand past the view's edge.
+    bool bodyWideFeet = false;
 };
 
 // clang-format off
@@ -220,7 +224,7 @@ const EnemyAnimDef kEnemyAnims[] = {
         {anim::Join(anim::carp::kFallOver, anim::carp::kKnockedOut), Pose::Fall, Strike::None},
         {anim::carp::kLie, Pose::Lie, Strike::None},
         {anim::carp::kWalk, Pose::Walk, Strike::None},
-    }},
+    }, 0, true},
     {anim::ikuzo::kFile, "IKUZO", anim::ikuzo::kFrameCount, 32, 48, 0x5C0F, {
         {anim::Join(anim::ikuzo::kPunch, anim::ikuzo::kDashPunch), Pose::Punch, Strike::Front, 48},
         {anim::ikuzo::kHurt, Pose::Hurt, Strike::None},
@@ -348,7 +352,9 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
             attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4 - up),
                       int16_t(4 - up)};
     }
-    const AnimRect rects[3] = {{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0}, body, attack};
+    const AnimRect feet = def.bodyWideFeet ? AnimRect{body.left, body.right, -6, 0}
+                                           : AnimRect{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0};
+    const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, Origin{-w / 2, -h - up}, rects);
 }
 
