@@ -155,6 +155,10 @@ TEST_F(EnemiesB, ACarpChargingAtTheArenaEdgeStopsThereAlsoAfterTheViewMoved) {
         EXPECT_EQ(carp->m_object.m_codeState, CarpObj::kCodeIdle);
         const s16 half = carp->m_ownHalfWidth;
         EXPECT_EQ(carp->m_object.GetObjectCenterX(), c.rightEdge ? c.leftLimit + 320 - half : c.leftLimit + half);
+        // Its whole body, not only its feet, stays inside the room (the view
+        // once the arena holds), so a child sees all of it where it waits.
+        EXPECT_GE(carp->m_object.GetCollisionRectLeft(1), c.leftLimit);
+        EXPECT_LE(carp->m_object.GetCollisionRectRight(1), c.leftLimit + 319);
     }
 }
 

@@ -57,9 +57,11 @@ struct EnemyAnimDef {
     uint16_t colour;  // BGR555
     std::vector<PoseRange> ranges;
     int hover = 0;  // pixels the picture and the body float above the feet
-    // The feet box as wide as the body, for a class that keeps its feet box
-    // inside a room the size of the view (the carp): with the usual half-width
-    // feet its body and picture would stand past the view's edge.
+    // The feet box 2 px wider than the body on each side, for a class that
+    // keeps its feet box inside a room the size of the view (the carp): with
+    // the usual half-width feet its body and picture would stand up to 11 px
+    // past the view's edge, and the body's odd pixel and the flip want the
+    // margin at the right.
     bool bodyWideFeet = false;
 };
 
@@ -352,7 +354,7 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
             attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4 - up),
                       int16_t(4 - up)};
     }
-    const AnimRect feet = def.bodyWideFeet ? AnimRect{body.left, body.right, -6, 0}
+    const AnimRect feet = def.bodyWideFeet ? AnimRect{int16_t(body.left - 2), int16_t(body.right + 2), -6, 0}
                                            : AnimRect{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0};
     const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, Origin{-w / 2, -h - up}, rects);
