@@ -67,18 +67,33 @@ inline menutest::MenuRun Start(const Run& r, const std::string& titleDir) {
 inline std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
 
 // The main menu left alone for `still` ticks, then "Continue Saved Game" as
-// the Hero into level 6 (built in the returned run's level tick), walked
-// right for `walk` ticks.
-inline Run MenuThenLevel6(long still, long walk, long* levelTick = nullptr) {
-    const long m = menutest::MainMenuTick() + still, level = m + 7;
+// the Hero on a save whose furthest level is `level` (6 to 28): past 6 the
+// level select opens after "Hero" and A starts its last row, that level. The
+// level is built in the returned run's level tick; RIGHT is held from its
+// fifth tick for `walk` ticks (0: never pressed; to the end if the run ends
+// first), and the run lasts `ticks` ticks from the level's first.
+inline Run MenuThenLevel(int level, long still, long walk, long ticks, long* levelTick = nullptr) {
+    const long m = menutest::MainMenuTick() + still, hero = m + 6, select = hero + 2;
+    const long first = level == 6 ? hero + 1 : select + 1;
     Run r;
-    r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(m + 6, "A")});
-    r.script.push_back(Tick(level + 5) + "press RIGHT");
-    r.save = menutest::SaveBlock(6, 0, false);
-    r.frames = level + walk;
+    r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(hero, "A")});
+    if (level != 6)
+        r.script = menutest::Steps({r.script, menutest::Press(select, "A")});
+    if (walk > 0) {
+        r.script.push_back(Tick(first + 5) + "press RIGHT");
+        if (5 + walk < ticks)
+            r.script.push_back(Tick(first + 5 + walk) + "release RIGHT");
+    }
+    r.save = menutest::SaveBlock(uint8_t(level), 0, false);
+    r.frames = first + ticks;
     if (levelTick)
-        *levelTick = level;
+        *levelTick = first;
     return r;
+}
+
+// Level 6 so, RIGHT held from its fifth tick to the run's end.
+inline Run MenuThenLevel6(long still, long walk, long* levelTick = nullptr) {
+    return MenuThenLevel(6, still, walk, walk, levelTick);
 }
 
 // The Tickler's fight (level 9): a save whose furthest level is 9,

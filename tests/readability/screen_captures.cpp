@@ -50,12 +50,40 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const long m = MainMenuTick();
 
-    // Level 6: its first frames, then walked right into the first arena.
+    // Level 6: its first frames.
     {
         long level = 0;
-        screenruns::Run r = screenruns::MenuThenLevel6(0, 330, &level);
-        Capture(r, {{m + 1, "main_menu"}, {level + 12, "level6_start"}, {level + 320, "level6_first_arena"}}, dir,
-                "level 6");
+        screenruns::Run r = screenruns::MenuThenLevel6(0, 20, &level);
+        Capture(r, {{m + 1, "main_menu"}, {level + 12, "level6_start"}}, dir, "level 6");
+    }
+    // Each stage's first arena, from its first level, and the first arenas
+    // of 27 and 28, where the red snapper and the carp are met: RIGHT held
+    // from the level's fifth tick until the hero stands in the arena, then
+    // the frame where every kind of the arena is in view at once, whole and
+    // apart, and the hero on screen (picked by looking at the frames; pick
+    // them again when an arena's layout or its enemies' art changes).
+    {
+        const long kWalk = 230;
+        const struct {
+            int level;
+            long shot;  // ticks from the level's first
+            const char* name;
+        } kArenas[] = {
+            // clang-format off
+            {6, 256, "level6_first_arena"},    // an anchovy
+            {11, 270, "level11_first_arena"},  // a skeleton tuna, a ghost walking in
+            {16, 280, "level16_first_arena"},  // a yoush, an anchovy walking in
+            {21, 280, "level21_first_arena"},  // a ghost, an anchovy walking in
+            {26, 274, "level26_first_arena"},  // a willie
+            {27, 236, "level27_first_arena"},  // a willie, a red snapper walking in
+            {28, 262, "level28_first_arena"},  // a red snapper, a carp
+            // clang-format on
+        };
+        for (const auto& a : kArenas) {
+            long level = 0;
+            const screenruns::Run r = screenruns::MenuThenLevel(a.level, 0, kWalk, a.shot + 1, &level);
+            Capture(r, {{level + a.shot, a.name}}, dir, a.name);
+        }
     }
     // The pause menu over level 6 (it opens on "Badges"), then each page
     // from a fresh pause: "Controls" one row down, "Sound Options" two.
