@@ -117,14 +117,18 @@ bool Record(long from, long frames, const std::vector<Guard>& guards, std::vecto
         return false;
     }
     complete = -1;
+    // The first try only: after a defeat the level starts again from update 1.
+    bool again = false;
     leveltest::ForEachProbeLine(r.console.output, "AutoPlay: ", [&](const std::string& line) {
         Update u;
         long f;
         int life;
         if (std::sscanf(line.c_str(), "AutoPlay: pad frame %ld mask %x hero %d %d code %d life %d", &u.frame, &u.mask,
-                        &u.x, &u.y, &u.code, &u.life) == 6)
-            updates.push_back(u);
-        else if (complete < 0 && std::sscanf(line.c_str(), "AutoPlay: complete frame %ld life %d", &f, &life) == 2)
+                        &u.x, &u.y, &u.code, &u.life) == 6) {
+            again = again || (!updates.empty() && u.frame <= updates.back().frame);
+            if (!again)
+                updates.push_back(u);
+        } else if (complete < 0 && std::sscanf(line.c_str(), "AutoPlay: complete frame %ld life %d", &f, &life) == 2)
             complete = f;
         else if (line.rfind("AutoPlay: defeated", 0) == 0)
             std::fprintf(stderr, "level_recorder: %s\n", line.c_str());
