@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../world/LevelRunStart.h"
 #include "GoldenSave.h"
 #include "ScreenRuns.h"
 
@@ -60,19 +61,17 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
 
     // Level 6 from "Continue Saved Game" and "Hero" (a save whose furthest
-    // level is 6), the level's state built in the tick after "Hero"; the
-    // fixture's ticks count from it.
+    // level is 6), as the level-run tests start it; the fixture's ticks count
+    // from the level's first. The hero stands from tick 136 to 1800, so the
+    // later captures come from the fights after it.
     {
-        const long m = menutest::MainMenuTick(), hero = m + 6, level = hero + 1;
+        long last = 0;
+        const long level = leveltest::LevelSixTick();
         screenruns::Run r;
-        r.script =
-            menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(hero, "A")});
-        const std::vector<std::string> play =
-            menutest::ScriptFrom(BRINEHOLD_SOURCE_DIR "tests/world/level_run_6.txt", level);
-        r.script.insert(r.script.end(), play.begin(), play.end());
+        r.script = leveltest::LevelSixScript(last);
         r.save = menutest::SaveBlock(6, 0, false);
-        r.frames = level + 1800;
-        WriteRun(out + "/level6", r, {level + 2, level + 120, level + 500, level + 1100, level + 1750});
+        r.frames = level + 2600;
+        WriteRun(out + "/level6", r, {level + 2, level + 120, level + 2000, level + 2200, level + 2450});
     }
     // A Lantern round on geometry questions, from the debug menu.
     {

@@ -28,11 +28,17 @@
 // Or, as the masher, RIGHT held with B tapped every AUTOPLAY_MASH updates;
 // or with AUTOPLAY_CHEAT_WALK the cheat walk, RIGHT with UP and DOWN held.
 // The engine's random generator is seeded from AUTOPLAY_SEED as the level
-// starts, so a run is reproducible and five seeds are five different fights.
+// starts, so a run is reproducible and five seeds are five different fights
+// (AUTOPLAY_KEEP_SEED=1 leaves it as the game seeded it, for a run recorded
+// as a script: AUTOPLAY_FROM, AUTOPLAY_GUARDS, AUTOPLAY_PAD_LINES,
+// tests/world/level_recorder.cpp).
 // It writes "AutoPlay:" lines: the start, every 30th update, a defeat, a
 // standstill (the blind players' judge's rule, playerkit::Standstill), the
 // level's completion with the life left.
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "PlayerKit.h"
 #include "autoplayer/Rules.h"
@@ -65,13 +71,19 @@ public:
         PlatformerGame::PlatformerWorld* world = Get().GetWorld();
         const bool ready = world && world->GetEnemies() && world->GetHero();
         if (ready && !m_seeded) {
-            playerkit::SeedEngine(m_seed);
+            // A run recorded for a script keeps the generator as the game
+            // seeded it, so the script replayed in a copy that does not seed
+            // it plays the same run.
+            if (!m_keepSeed)
+                playerkit::SeedEngine(m_seed);
             m_seeded = true;
             printf("AutoPlay: start seed %ld mash %ld child %d try %ld max %d\n", m_seed, m_mash, int(m_child), s_tries,
                    int(gGlobalUser.GetMaxLife()));
         }
-        if (ready)
-            m_pad.Write(Decide(*world));
+        // Before AUTOPLAY_FROM the console's input script plays the hero;
+        // in the updates AUTOPLAY_GUARDS names he holds L.
+        if (ready && m_frame >= m_from)
+            m_pad.Write(Guarding(m_frame + 1) ? u32(PAD_BUTTON_L) : Decide(*world));
         SimpleGameState<PlatformerGame::PlatformerScreen>::Update();
         ++m_frame;
         if (ready)
@@ -79,6 +91,26 @@ public:
     }
 
 private:
+    // AUTOPLAY_GUARDS' ranges of updates, "FIRST-LAST FIRST-LAST ..."
+    // (counted as the lines count them).
+    static std::vector<std::pair<long, long>> GuardRanges() {
+        std::vector<std::pair<long, long>> out;
+        const char* g = std::getenv("AUTOPLAY_GUARDS");
+        long first = 0, last = 0;
+        int used = 0;
+        while (g && std::sscanf(g, " %ld-%ld%n", &first, &last, &used) == 2) {
+            out.push_back({first, last});
+            g += used;
+        }
+        return out;
+    }
+    bool Guarding(long frame) const {
+        for (const auto& r : m_guards)
+            if (frame >= r.first && frame <= r.second)
+                return true;
+        return false;
+    }
+
     // The pad word of this update: the masher's and the cheat walk's, or the
     // rules' in turn, each boss's own first, then the rules for everyone.
     u32 Decide(const PlatformerGame::PlatformerWorld& world) {
@@ -135,6 +167,11 @@ private:
             printf("AutoPlay: hurt frame %ld life %d hero code %u near %d code %d pad %x\n", m_frame, life,
                    unsigned(h.m_codeState), m_aim.info / 10000, m_aim.info / 100 % 100, unsigned(m_pad.Last()));
         m_lastLife = life;
+        // What the hero read this update and where it left him, for a
+        // recording replayed as a script (tests/world/level_recorder.cpp).
+        if (m_padLines)
+            printf("AutoPlay: pad frame %ld mask %x hero %d %d code %u life %d\n", m_frame, unsigned(Input::g_padState),
+                   int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life);
         if (m_frame % 30 == 0 || (m_frame >= m_traceFrom && m_frame < m_traceFrom + 60))
             printf("AutoPlay: frame %ld hero %d %d code %u life %d feet %d target %d %d (%d) pad %x locks %u left %d\n",
                    m_frame, int(h.GetX()), int(h.GetY()), unsigned(h.m_codeState), life, m_aim.heroFeet, m_aim.x,
@@ -205,6 +242,14 @@ private:
     bool m_verbose = EnvNumber("AUTOPLAY_VERBOSE", 0) != 0;
     long m_traceFrom = EnvNumber("AUTOPLAY_TRACE", -100);  // every update's line for 60 from it
     bool m_cheatWalk = EnvNumber("AUTOPLAY_CHEAT_WALK", 0) != 0;
+    // A recording for a script: the engine's generator left as the game
+    // seeded it, the input script's own presses up to update AUTOPLAY_FROM,
+    // L held in the updates of AUTOPLAY_GUARDS, and every update's pad word
+    // and hero.
+    bool m_keepSeed = EnvNumber("AUTOPLAY_KEEP_SEED", 0) != 0;
+    long m_from = EnvNumber("AUTOPLAY_FROM", 0);
+    std::vector<std::pair<long, long>> m_guards = GuardRanges();
+    bool m_padLines = EnvNumber("AUTOPLAY_PAD_LINES", 0) != 0;
     long m_frame = 0;
     bool m_seeded = false, m_complete = false;
     u8 m_lastCode = 0;

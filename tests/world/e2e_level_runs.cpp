@@ -10,6 +10,7 @@
 
 #include "../menus/MenuTestSupport.h"
 #include "LevelProbeLines.h"
+#include "LevelRunStart.h"
 #include "OggClip.h"
 
 using namespace menutest;
@@ -18,29 +19,13 @@ using titletest::StartsOf;
 
 namespace {
 
-const long m = MainMenuTick();
-// "Continue Saved Game" (DOWN, A), then "Hero" (A) in tick kHero.
-const long kHero = m + 6;
-// On a save whose furthest level is past 6 the level select opens after
-// "Hero"; A there starts its last row, the furthest level.
-const long kSelectA = kHero + 2;
+using leveltest::StartLevel;
+using leveltest::Tick;
+
+const long kHero = leveltest::HeroTick();
+const long kSelectA = leveltest::SelectTick();
 
 const char kFanfare[] = "A_SX_EndLvlCngrtltnFnfr_6.ogg";
-
-std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
-
-// The menus that start level `level` of the Hero difficulty, then the buttons
-// held from tick `from` on.
-std::vector<std::string> StartLevel(int level, long from, const std::string& held) {
-    std::vector<std::string> s = Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(kHero, "A")});
-    if (level != 6) {
-        const std::vector<std::string> a = Press(kSelectA, "A");
-        s.insert(s.end(), a.begin(), a.end());
-    }
-    if (!held.empty())
-        s.push_back(Tick(from) + "press " + held);
-    return s;
-}
 
 // The tick of the level's area start (-1: none).
 long AreaStart(const MenuRun& r) {
@@ -228,40 +213,34 @@ TEST(LevelRun, LevelTwentyOnesGhostZapsAHeroStandingInTheFirstArena) {
 
 // The level's state is built, and runs its first update, in this tick;
 // the script's ticks count from it.
-const long kLevelSix = kHero + 1;
+const long kLevelSix = leveltest::LevelSixTick();
+using leveltest::LevelSixScript;
 
-std::vector<std::string> LevelSixScript(long& last) {
-    std::vector<std::string> out = StartLevel(6, 0, "");
-    last = 0;
-    for (const std::string& line :
-         testsupport::ReadLines(std::string(BRINEHOLD_SOURCE_DIR) + "tests/world/level_run_6.txt")) {
-        long t = 0;
-        char rest[64];
-        if (std::sscanf(line.c_str(), "%ld %63[^\n]", &t, rest) == 2) {
-            out.push_back(Tick(kLevelSix + t) + rest);
-            last = std::max(last, t);
-        }
-    }
-    return out;
-}
+// The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
+bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
+
+// Ticks after the script's last line, the level's completion: the fanfare,
+// the two badges' pop-ups 90 ticks apart, and the Gadget tutorial's state,
+// built about 290 ticks on.
+const long kAfterTheLevel = 400;
 
 // Walking, a tap-jump (the thud 50 ticks after its swish), the first prop
-// broken with B and its small health collected, the first arena beaten (its
-// lock holds, then lets go) and the second one reached, with the stage's
-// song looping throughout. A child who only walks right and presses B no
-// longer wins level 6: its second arena's yoush and anchovy take him from
-// both sides there, so the run ends in that arena.
-TEST(LevelRun, LevelSixFromAFixedScriptClearsTheFirstArenaAndReachesTheSecond) {
+// broken with B and its small health collected, both arenas beaten unhurt
+// (each lock holds, then lets go before the next holds) and the level-end
+// lock reached: the fanfare, the two badges of an unhurt hero who never
+// called Dorvin, their pop-ups, and the next level's start, the Gadget
+// tutorial. The stage's song plays on through it all, looping.
+TEST(LevelRun, LevelSixIsWonWithoutCheatsFromAFixedScript) {
     long last = 0;
     const std::vector<std::string> script = LevelSixScript(last);
     ASSERT_GT(last, 500) << "the fixture's script";
-    const long end = kLevelSix + last + 500;
+    const long end = kLevelSix + last + kAfterTheLevel;
     const MenuRun r = RunMenus(end, script, SaveBlock(6, 0, false), {"--power-off-at", std::to_string(end - 5)},
                                LEVEL_PROBE_TITLE_DIR);
     ASSERT_EQ(r.console.exitStatus, 0) << r.console.output;
     const std::vector<leveltest::HeroLine> lines = leveltest::ProbeLines(r.console.output);
 
-    // The tap-jump and the walk: the hero gets past the first arena.
+    // The tap-jump and the first prop.
     const std::vector<long> swish = Starts(r, "A_SX_AttackSwish1_6.ogg"),
                             thud = Starts(r, "A_SX_ThudOnGroundShort_6.ogg");
     ASSERT_FALSE(swish.empty());
@@ -275,9 +254,8 @@ TEST(LevelRun, LevelSixFromAFixedScriptClearsTheFirstArenaAndReachesTheSecond) {
     EXPECT_GE(got[0], broke[0]);
     EXPECT_LE(got[0], broke[0] + 30);
 
-    // The arenas: stretches of updates with a lock holding, the hurts heard in
-    // the first, every two at least 91 ticks apart.
-    // The level-end lock also holds, in the update the level ends.
+    // The arenas: stretches of updates with a lock holding, up to the update
+    // the level ends (in which the level-end lock also holds).
     std::vector<std::pair<long, long>> arenas;  // first and last frame held
     long walkedTo = 0;
     for (const auto& h : lines) {
@@ -293,26 +271,52 @@ TEST(LevelRun, LevelSixFromAFixedScriptClearsTheFirstArenaAndReachesTheSecond) {
     }
     ASSERT_EQ(arenas.size(), 2u);
     EXPECT_LT(arenas[0].second, arenas[1].first) << "the first arena let go before the second held";
-    EXPECT_GT(walkedTo, 1600) << "the hero walks into the second arena";
-    // A hurt would come at most every 91 ticks.
-    const std::vector<long> hurts = HeroHurts(r);
-    for (size_t i = 1; i < hurts.size(); ++i)
-        EXPECT_GE(hurts[i] - hurts[i - 1], 91) << "hurts " << i - 1 << " and " << i;
+    EXPECT_GT(walkedTo, 2000);
+    EXPECT_TRUE(HeroHurts(r).empty());
 
+    // The end: the fanfare after the second arena, the two badges' pop-ups,
+    // then the Gadget tutorial state built.
+    const std::vector<long> fanfare = Starts(r, kFanfare);
+    ASSERT_EQ(fanfare.size(), 1u);
+    EXPECT_GT(fanfare[0], kLevelSix + arenas[1].second - 1);
     // The stage's song: started once as the level begins, looping, and
-    // neither stopped nor started again while the arenas are fought.
-    const long secondHeld = kLevelSix + arenas[1].first;
+    // neither stopped nor started again until the level ends with the
+    // fanfare; the level lasts longer than the song (the child heard it come
+    // round).
     std::vector<nlohmann::json> songs;
     for (const auto& e : StartsOf(r, "A_SX_FuzmireSong_6.ogg"))
-        if (e.value("tick", -1L) <= secondHeld)
+        if (e.value("tick", -1L) <= fanfare[0])
             songs.push_back(e);
     ASSERT_EQ(songs.size(), 1u);
     EXPECT_EQ(songs[0].value("flags", -1), 2) << "looping";
-    const long songId = songs[0].value("id", -1L);
+    const long songId = songs[0].value("id", -1L), songAt = songs[0].value("tick", -1L);
     for (const auto& e : r.audio)
-        if (e.value("id", -2L) == songId && e.value("tick", -1L) < secondHeld) {
+        if (e.value("id", -2L) == songId && e.value("tick", -1L) < fanfare[0]) {
             EXPECT_NE(e.value("call", ""), "StopAudio") << e.dump();
         }
+    const long songTicks =
+        static_cast<long>(testsupport::OggSeconds(BRINEHOLD_TITLE_DIR "audio/A_SX_FuzmireSong_6.ogg") * 30);
+    EXPECT_GT(songTicks, 60 * 30) << "the song runs over a minute";
+    EXPECT_GT(fanfare[0] - songAt, songTicks) << "the level outlasts one pass of its song";
+    const std::vector<long> popups = Starts(r, "A_KROX_BadgeNotificationSfx_6.ogg");
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_GE(popups[0], fanfare[0]);
+    std::vector<int> statesAfter;
+    bool ended = false;
+    for (const auto& h : lines) {
+        ended = ended || (h.frame >= 0 && h.code == 25);
+        if (ended && h.frame < 0)
+            statesAfter.push_back(h.code);
+    }
+    ASSERT_FALSE(statesAfter.empty()) << "no state after the level";
+    EXPECT_EQ(statesAfter[0], 15);
+    EXPECT_EQ(RecordsOf(r, "CGameAreaStart").size(), 1u);
+
+    // The save: "Do not call Dorvin for a level" (the twelfth badge, 11
+    // counted from 0) and "Take no damage in a level" (10).
+    ASSERT_GE(r.saveAfter.size(), 172u);
+    EXPECT_TRUE(HasBadge(r.saveAfter, 11));
+    EXPECT_TRUE(HasBadge(r.saveAfter, 10));
 }
 
 }  // namespace
