@@ -168,6 +168,18 @@ const std::vector<Prop> kPropsOnTheStartLine = {
     {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
     kBarrier,
 };
+// Level 21: as a stage's first level, but the power gloves wait past the
+// second arena, which holds its carp. A gloved hero takes no blow for 450
+// updates, so the carp's charge ran through a masher who came in gloved on to
+// the room's left edge, where it waited for good behind him at the view's
+// right edge (3 of 5 runs of one masher; 1 of 15 with the gloves here).
+const std::vector<Prop> kPropsGlovesPastTheCarp = {
+    kStartCrate,
+    {kTypeBarrel,     kArenaLocks[0] + 320, kStartLine, kHidesLargeHealth},
+    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
+    {kTypeBarrel + 2, kArenaLocks[1] + 60,  kStartLine, kHidesPowerGloves},
+    kBarrier,
+};
 // The large health in the first screen, on the upper line.
 const std::vector<Prop> kPropsHealthFirst = {
     kStartCrate,
@@ -359,12 +371,12 @@ const RegularLevel kRegularLevels[] = {
     // in charged a hero coming in and cost a child 10 lives a run, with
     // defeats, and so did a ghost or an anchovy beside it in its arena. A
     // ghost waits in the first arena and another free after the second (2.8
-    // lives a run).
+    // lives a run). Its power gloves wait past the carp's arena.
     Level(kLevelKelpForest1)
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
         .SecondArena({{kTypeCarp, 290, kMiddleLine}})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeJellyfish, kFreeC, kFrontLine}})
-        .Props(kPropsOnTheStartLine)
+        .Props(kPropsGlovesPastTheCarp)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // This level's camera has no left wall, so its carp keeps to the first
     // 320 px: the opening's lock holds the view over it until it is beaten
