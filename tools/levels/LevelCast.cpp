@@ -212,9 +212,9 @@ const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
                                  {kTypeHook2, kStartX + 470, kStartLine + 25}};
 
 // A regular level's layout, one record a level, written field by field:
-//   Opening                  the carps a lock just past the first screen
-//                            holds the view for, in a level whose carps keep
-//                            to the first screen (x in the room);
+//   Opening                  the carps a lock holds the first screen for,
+//                            in a level whose carps keep to the first
+//                            screen (x in the room);
 //   FirstArena, SecondArena  the enemies each arena's lock holds the view for
 //                            (x from the arena's left);
 //   Free                     the enemies that wait for no lock, anywhere on
