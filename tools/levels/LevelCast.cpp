@@ -169,18 +169,6 @@ const std::vector<Prop> kPropsOnTheStartLine = {
     {kTypeBarrel + 2, kArenaLocks[0] + 380, kStartLine, kHidesPowerGloves},
     kBarrier,
 };
-// Level 21: as a stage's first level, but the power gloves wait past the
-// second arena, which holds its carp. A gloved hero takes no blow for 450
-// updates, so the carp's charge ran through a masher who came in gloved on to
-// the room's left edge, where it waited for good behind him at the view's
-// right edge (3 of 5 runs of one masher; 1 of 15 with the gloves here).
-const std::vector<Prop> kPropsGlovesPastTheCarp = {
-    kStartCrate,
-    {kTypeBarrel,     kArenaLocks[0] + 320, kStartLine, kHidesLargeHealth},
-    {kTypeBarrel + 1, kArenaLocks[0] + 350, kFrontLine, kHidesSpecialEnergy},
-    {kTypeBarrel + 2, kArenaLocks[1] + 60,  kStartLine, kHidesPowerGloves},
-    kBarrier,
-};
 // The large health in the first screen, on the upper line.
 const std::vector<Prop> kPropsHealthFirst = {
     kStartCrate,
@@ -205,6 +193,17 @@ const std::vector<Prop> kPropsHealthPastTheArenas = {
 std::vector<Prop> WithHealthCrates(std::vector<Prop> props, std::initializer_list<int> xs) {
     for (int x : xs)
         props.push_back({kTypeCrate, x, kFrontLine, kHidesLargeHealth});
+    return props;
+}
+// A level's props with the barrel hiding the power gloves at x. A gloved
+// hero takes no blow for 450 updates: met just before a carp's arena, its
+// charge ran through a masher who came in gloved on to the room's left edge,
+// where it waited for good behind him at the view's right edge (level 21: 3
+// of 5 runs of one masher; 1 of 15 with the gloves past that arena).
+std::vector<Prop> WithGlovesAt(std::vector<Prop> props, int x) {
+    for (Prop& p : props)
+        if (p.hides == kHidesPowerGloves)
+            p.x = x;
     return props;
 }
 // The two fish hooks, hanging 25 px below the start line.
@@ -377,7 +376,7 @@ const RegularLevel kRegularLevels[] = {
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
         .SecondArena({{kTypeCarp, 290, kMiddleLine}})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeJellyfish, kFreeC, kFrontLine}})
-        .Props(kPropsGlovesPastTheCarp)
+        .Props(WithGlovesAt(kPropsOnTheStartLine, kArenaLocks[1] + 60))
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // This level's camera has no left wall, so its carp keeps to the first
     // 320 px: the opening's lock holds the view over it until it is beaten
