@@ -242,9 +242,10 @@ TEST(Datagen, CheckNamesEnemyArtThatDoesNotFitItsClass) {
 }
 
 // The levels' layout rules read back from the play-field: level 6's crate
-// moved off the start line, a solid cell put on its start line, and the
-// crates in level 30's arena hiding small health in place of large, are each
-// named against the file.
+// moved off the start line, a solid cell put on its start line, the crates
+// in level 30's arena hiding small health in place of large, and level 22's
+// opening lock holding more than the first screen, are each named against
+// the file.
 TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string root = testsupport::MakeTempDir("datagen-layouts");
     ASSERT_FALSE(root.empty());
@@ -279,6 +280,19 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
             ++crates;
         }
     ASSERT_EQ(crates, 3u);
+    // Level 22's opening lock 35 px further right: its view would reach past
+    // the first screen, the carp's room.
+    const std::string kelp = root + "/title/data/LEVEL_4_2.LYR";
+    const std::string kf = testsupport::ReadFile(kelp);
+    ASSERT_GT(kf.size(), 200u);
+    auto kelpU16 = [&](size_t at) { return unsigned(uint8_t(kf[at])) | unsigned(uint8_t(kf[at + 1])) << 8; };
+    size_t openings = 0;
+    for (size_t i = 0, at = 20 + 6 * size_t(kelpU16(2) * kelpU16(4)); i < kelpU16(8); ++i, at += 20)
+        if (kelpU16(at + 14) == 38 && kelpU16(at + 16) == 352) {
+            Patch(kelp, static_cast<long>(at + 16), std::string{char(387 & 0xFF), char(387 >> 8)});
+            ++openings;
+        }
+    ASSERT_EQ(openings, 1u);
     run = RunDatagen(root, true);
     EXPECT_NE(run.exitStatus, 0);
     EXPECT_NE(run.output.find("LEVEL_5_3.LYR (level 30): the boss room does not hold its boss"), std::string::npos)
@@ -287,6 +301,9 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("FUZMIRE_PF_1_1.LYR: room 0's start line blocked at x 320"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("LEVEL_4_2.LYR (level 22): the opening's lock holds more than the first screen"),
+              std::string::npos)
         << run.output;
 }
 

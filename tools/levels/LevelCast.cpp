@@ -93,10 +93,11 @@ const int kDepths[3] = {kUpperLine, kFrontLine, kMiddleLine};
 
 // The left of the view arena a's lock holds.
 int ArenaLeft(int a) { return kArenaLocks[a] - kArenaGap - kArenaWidth; }
-// The lock of a level's opening fight: the view it holds reaches 35 px past
-// the first screen (held on the first screen alone, the carp charged a hero
-// with no room to step aside, and beat a child in 3 of 4 seeds).
-const int kOpeningLock = kArenaWidth + kArenaGap + 35;
+// The lock of a level's opening fight: the view it holds is the first
+// screen, the carps' room. An enemy is kept on the screen by its centre, so
+// with the view 24 or 35 px further right a carp at the room's left edge
+// stood with part of its body out of the view.
+const int kOpeningLock = kArenaWidth + kArenaGap;
 
 // One enemy (or hazard) of a level and where it stands: x from the left of
 // its arena's view for an arena's enemy, in the room for any other; y its
@@ -194,14 +195,25 @@ std::vector<Prop> WithHealthCrates(std::vector<Prop> props, std::initializer_lis
         props.push_back({kTypeCrate, x, kFrontLine, kHidesLargeHealth});
     return props;
 }
+// A level's props with the barrel hiding the power gloves at x. A gloved
+// hero takes no blow for 450 updates: met just before a carp's arena, its
+// charge ran through a masher who came in gloved on to the room's left edge,
+// where it waited for good behind him at the view's right edge (level 21: 3
+// of 5 runs of one masher; 1 of 15 with the gloves past that arena).
+std::vector<Prop> WithGlovesAt(std::vector<Prop> props, int x) {
+    for (Prop& p : props)
+        if (p.hides == kHidesPowerGloves)
+            p.x = x;
+    return props;
+}
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
                                  {kTypeHook2, kStartX + 470, kStartLine + 25}};
 
 // A regular level's layout, one record a level, written field by field:
-//   Opening                  the carps a lock just past the first screen
-//                            holds the view for, in a level whose carps keep
-//                            to the first screen (x in the room);
+//   Opening                  the carps a lock holds the first screen for,
+//                            in a level whose carps keep to the first
+//                            screen (x in the room);
 //   FirstArena, SecondArena  the enemies each arena's lock holds the view for
 //                            (x from the arena's left);
 //   Free                     the enemies that wait for no lock, anywhere on
@@ -359,24 +371,25 @@ const RegularLevel kRegularLevels[] = {
     // in charged a hero coming in and cost a child 10 lives a run, with
     // defeats, and so did a ghost or an anchovy beside it in its arena. A
     // ghost waits in the first arena and another free after the second (2.8
-    // lives a run).
+    // lives a run). Its power gloves wait past the carp's arena.
     Level(kLevelKelpForest1)
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
         .SecondArena({{kTypeCarp, 290, kMiddleLine}})
         .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeJellyfish, kFreeC, kFrontLine}})
-        .Props(kPropsOnTheStartLine)
+        .Props(WithGlovesAt(kPropsOnTheStartLine, kArenaLocks[1] + 60))
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // This level's camera has no left wall, so its carp keeps to the first
     // 320 px: the opening's lock holds the view over it until it is beaten
-    // (one walked past held the next lock for good). Ghosts besides: one in
-    // the first arena (a second there zaps a hero the first holds, and cost
-    // a child over a life more, with defeats), three in the second (the
-    // third waits for an attack slot) and three free, the third after the
-    // second arena: with two free this level cost a child less than 21
-    // (2.5 lives a run to 2.8), with three 3.7. A carp 290 px in charged a
-    // hero at the start and beat a child in one seed in ten.
+    // (one walked past held the next lock for good). It waits at the right
+    // of that view: 220 px in, it was left waiting at the view's left part
+    // behind a blind child at its right edge in 3 of 5 runs. Ghosts
+    // besides: one in the first arena (a second there zaps a hero the first
+    // holds, and cost a child over a life more, with defeats), three in the
+    // second (the third waits for an attack slot) and three free, the third
+    // after the second arena: with two free this level cost a child less
+    // than 21 (2.5 lives a run to 2.8), with three 3.5.
     Level(kLevelKelpForest2)
-        .Opening({{kTypeCarp, 220, kMiddleLine}})
+        .Opening({{kTypeCarp, 290, kMiddleLine}})
         .FirstArena({Spot1(kTypeJellyfish)})
         .SecondArena({Spot1(kTypeJellyfish), Spot2(kTypeJellyfish), Spot3(kTypeJellyfish)})
         .Free({{kTypeJellyfish, AfterFirstArena(1), kFrontLine}, {kTypeJellyfish, AfterFirstArena(2), kMiddleLine},
@@ -502,8 +515,8 @@ uint16_t BossOf(int id) {
 // A level whose camera has no left wall (IsLevelWithoutLeftWall) never moves
 // the carps' room: they keep to the level's first 320 px wherever the view is
 // (a carp further right is pulled back into them at its first step right).
-// Such a level keeps its carps in the first screen (a carp there waited on
-// the middle line 220 px right of the start, beyond the crate), and its
+// Such a level keeps its carps in the first screen (a carp there waits on
+// the middle line at x 290, beyond the crate), and its
 // first arena holds one enemy: a second ghost there zaps a hero held by the
 // first.
 bool CarpsFirstScreen(int id) { return IsLevelWithoutLeftWall(id) && Preloads(id, kTypeCarp); }

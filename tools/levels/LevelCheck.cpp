@@ -103,8 +103,14 @@ void CheckRegularRoom(const std::string& path, int level, const Box& room, const
         hooks += hook ? 1 : 0;
         hooksOnTheirLine += hook && a.y == line + 25 ? 1 : 0;
         // A level that keeps its carps in the first screen may hold them
-        // there with a lock just past it, besides its two arenas.
-        if (IsArenaLock(a) && !(carpsFirstScreen && a.x >= firstScreen && a.x < firstScreen + 64))
+        // there with a lock just past it, besides its two arenas. Its view
+        // is the first screen, their room: an enemy is kept on the screen by
+        // its centre, so in a view further right a carp at the room's left
+        // edge stands part out of it.
+        const bool opening = carpsFirstScreen && a.x >= firstScreen && a.x < firstScreen + 64;
+        if (IsArenaLock(a) && opening && a.x != firstScreen)
+            report.Problem(who, "the opening's lock holds more than the first screen");
+        if (IsArenaLock(a) && !opening)
             locks.push_back(a.x);
     }
     if (!crate)
