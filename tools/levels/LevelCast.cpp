@@ -417,20 +417,25 @@ const RegularLevel kRegularLevels[] = {
     // attack slot, backs off 120 px after its blows and then waits while he
     // stands more than 149 px away on its line; given the other slot it goes
     // round him to the side he faces. A carp comes on only to a hero within
-    // about 135 px on its line, and a charge that misses (a hero blinking
-    // after a hit, or one who walked through it while it guarded) runs on to
-    // the edge of the view, at the left edge with a few pixels of its body
-    // out of it, and waits there. Behind a player who only walks right and
-    // stands at a locked view's right edge one of them is left waiting in
-    // some of his runs, and no layout of these kinds ends that.
+    // about 145 px and near its line, and a charge that misses (a hero
+    // blinking after a hit, or one who walked through it while it guarded)
+    // runs on to its room's edge and waits there. Behind a player who only
+    // walks right and stands at a locked view's right edge one of them is
+    // left waiting in some of his runs, and no layout of these kinds ends
+    // that.
     // A child who sees a blow late lost every life he had where a carp came
     // at him beside a snapper, or two willies at once, so these fights are
     // one enemy at a time, or one and one coming in: 27 meets the willie
     // waiting and a snapper walking in as the lock closes, then the carp
-    // alone after a crate hiding large health; 28 a snapper with a carp coming in ahead of the lock (it takes the first
-    // slot, so the snapper comes at the side the hero faces), then a carp
-    // alone, with large health before each arena. The child who watches lost
-    // 3.4 and 5.8 life a run here, more than in 26.
+    // alone after a crate hiding large health; 28 a snapper with a carp
+    // coming in ahead of the lock (it takes the first slot, so the snapper
+    // comes at the side the hero faces), then a carp alone, with large
+    // health before each arena, and a second snapper free after the second
+    // arena (without it the child who watches lost 1.0 life a run here, less
+    // than in 26; with it 2.7). A carp followed to its room's edge and hit
+    // there costs that child little: 27 cost him none in 10 seeds, and a
+    // snapper free after its second arena left a child who sees himself
+    // late beaten in its first arena or waiting behind in 6 of 10.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
@@ -439,7 +444,7 @@ const RegularLevel kRegularLevels[] = {
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
-        .Free({InArenaView(0, kTypeCarp)})
+        .Free({InArenaView(0, kTypeCarp), {kTypeRedSnapper, kFreeC, kMiddleLine}})
         .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[0] - 100, kArenaLocks[1] - 100}))
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
