@@ -427,25 +427,25 @@ const RegularLevel kRegularLevels[] = {
     // at him beside a snapper, or two willies at once, so these fights are
     // one enemy at a time, or one and one coming in: 27 meets the willie
     // waiting and a snapper walking in as the lock closes, then the carp
-    // alone after a crate hiding large health; 28 a snapper with a carp
-    // coming in ahead of the lock (it takes the first slot, so the snapper
-    // comes at the side the hero faces), then a carp alone, with large
-    // health before each arena, and a second snapper free after the second
-    // arena (without it the child who watches lost 1.0 life a run here, less
-    // than in 26; with it 2.7). A carp followed to its room's edge and hit
-    // there costs that child little: 27 cost him none in 10 seeds, and a
-    // snapper free after its second arena left a child who sees himself
-    // late beaten in its first arena or waiting behind in 6 of 10.
+    // alone; 28 a snapper with a carp coming in ahead of the lock (it takes
+    // the first slot, so the snapper comes at the side the hero faces), then
+    // a carp alone. A carp followed to its room's edge and hit there costs
+    // the child who watches little, and with large health before it 27 cost
+    // him no life and 28 one, less than 26; so their large health waits in
+    // the first screen (28's crate before the first arena besides), and the
+    // carp is met without it: 3.3 and 4.7 life a run. A second snapper free
+    // after 28's second arena (2.7 a run) was left waiting behind a masher
+    // at the level's end.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
-        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[1] - 100}))
+        .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
-        .Free({InArenaView(0, kTypeCarp), {kTypeRedSnapper, kFreeC, kMiddleLine}})
-        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[0] - 100, kArenaLocks[1] - 100}))
+        .Free({InArenaView(0, kTypeCarp)})
+        .Props(WithHealthCrates(kPropsHealthFirst, {kArenaLocks[0] - 100}))
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on
