@@ -4,7 +4,6 @@
 // game's own rows.
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,13 +186,6 @@ const std::vector<Prop> kPropsHealthPastTheArenas = {
     kBarrier,
 };
 // clang-format on
-// A level's props with crates hiding large health besides, on the front
-// line at each x.
-std::vector<Prop> WithHealthCrates(std::vector<Prop> props, std::initializer_list<int> xs) {
-    for (int x : xs)
-        props.push_back({kTypeCrate, x, kFrontLine, kHidesLargeHealth});
-    return props;
-}
 // The two fish hooks, hanging 25 px below the start line.
 const std::vector<Foe> kHooks = {{kTypeHook, kStartX + 400, kStartLine + 25},
                                  {kTypeHook2, kStartX + 470, kStartLine + 25}};
@@ -430,12 +422,13 @@ const RegularLevel kRegularLevels[] = {
     // alone; 28 a snapper with a carp coming in ahead of the lock (it takes
     // the first slot, so the snapper comes at the side the hero faces), then
     // a carp alone. A carp followed to its room's edge and hit there costs
-    // the child who watches little, and with large health before it 27 cost
-    // him no life and 28 one, less than 26; so their large health waits in
-    // the first screen (28's crate before the first arena besides), and the
-    // carp is met without it: 3.3 and 4.7 life a run. A second snapper free
-    // after 28's second arena (2.7 a run) was left waiting behind a masher
-    // at the level's end.
+    // the child who watches little, and with crates of large health before
+    // the arenas 27 cost him no life and 28 one, less than 26; so their
+    // large health waits in the first screen alone: 3.3 and 5.0 life a run.
+    // A second snapper free after 28's second arena (2.7 a run) was left
+    // waiting behind a masher at the level's end; a willie walking into
+    // 27's second arena beside the carp, or the carp met free between the
+    // arenas, beat a child who sees himself late in 9 and 8 seeds of 10.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
@@ -445,7 +438,7 @@ const RegularLevel kRegularLevels[] = {
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
         .Free({InArenaView(0, kTypeCarp)})
-        .Props(WithHealthCrates(kPropsHealthFirst, {kArenaLocks[0] - 100}))
+        .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on
