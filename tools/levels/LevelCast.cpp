@@ -4,7 +4,6 @@
 // game's own rows.
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,13 +187,6 @@ const std::vector<Prop> kPropsHealthPastTheArenas = {
     kBarrier,
 };
 // clang-format on
-// A level's props with crates hiding large health besides, on the front
-// line at each x.
-std::vector<Prop> WithHealthCrates(std::vector<Prop> props, std::initializer_list<int> xs) {
-    for (int x : xs)
-        props.push_back({kTypeCrate, x, kFrontLine, kHidesLargeHealth});
-    return props;
-}
 // A level's props with the barrel hiding the power gloves at x. A gloved
 // hero takes no blow for 450 updates: met just before a carp's arena, its
 // charge ran through a masher who came in gloved on to the room's left edge,
@@ -430,30 +422,36 @@ const RegularLevel kRegularLevels[] = {
     // attack slot, backs off 120 px after its blows and then waits while he
     // stands more than 149 px away on its line; given the other slot it goes
     // round him to the side he faces. A carp comes on only to a hero within
-    // about 135 px on its line, and a charge that misses (a hero blinking
-    // after a hit, or one who walked through it while it guarded) runs on to
-    // the edge of the view, at the left edge with a few pixels of its body
-    // out of it, and waits there. Behind a player who only walks right and
-    // stands at a locked view's right edge one of them is left waiting in
-    // some of his runs, and no layout of these kinds ends that.
+    // about 145 px and near its line, and a charge that misses (a hero
+    // blinking after a hit, or one who walked through it while it guarded)
+    // runs on to its room's edge and waits there. Behind a player who only
+    // walks right and stands at a locked view's right edge one of them is
+    // left waiting in some of his runs, and no layout of these kinds ends
+    // that.
     // A child who sees a blow late lost every life he had where a carp came
     // at him beside a snapper, or two willies at once, so these fights are
     // one enemy at a time, or one and one coming in: 27 meets the willie
     // waiting and a snapper walking in as the lock closes, then the carp
-    // alone after a crate hiding large health; 28 a snapper with a carp coming in ahead of the lock (it takes the first
-    // slot, so the snapper comes at the side the hero faces), then a carp
-    // alone, with large health before each arena. The child who watches lost
-    // 3.4 and 5.8 life a run here, more than in 26.
+    // alone; 28 a snapper with a carp coming in ahead of the lock (it takes
+    // the first slot, so the snapper comes at the side the hero faces), then
+    // a carp alone. A carp followed to its room's edge and hit there costs
+    // the child who watches little, and with crates of large health before
+    // the arenas 27 cost him no life and 28 one, less than 26; so their
+    // large health waits in the first screen alone: 3.3 and 5.0 life a run.
+    // A second snapper free after 28's second arena (2.7 a run) was left
+    // waiting behind a masher at the level's end; a willie walking into
+    // 27's second arena beside the carp, or the carp met free between the
+    // arenas, beat a child who sees himself late in 9 and 8 seeds of 10.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
-        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[1] - 100}))
+        .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
         .SecondArena({Waiting(kTypeCarp)})
         .Free({InArenaView(0, kTypeCarp)})
-        .Props(WithHealthCrates(kPropsOnTheLines, {kArenaLocks[0] - 100, kArenaLocks[1] - 100}))
+        .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
 // clang-format on

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "GlobalUser.h"
 #include "Rules.h"
 #include "enemies/CarpObj.h"
 
@@ -27,13 +28,25 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
     aim.heroFeet = hf;
     aim.info = int(carp.GetObjID()) * 10000 + int(c) * 100;
     const bool standing = c == CarpObj::kCodeIdle || c == CarpObj::kCodeWait || c == CarpObj::kCodeBackAway;
-    // Beside it, on the side the hero is on; the edge of the room it
-    // backs into stops it there.
-    const bool fromRight = hx > cx;
-    const int standX = fromRight ? carp.GetCollisionRectRight(1) + kCarpGap : carp.GetCollisionRectLeft(1) - kCarpGap;
-    // Near enough to hit, a step's slack either way (it shuffles a
-    // pixel or two as it backs into the edge).
-    const bool beside = Gap(h, carp) <= kCarpGap + 6;
+    // Backed into an edge of its room (the view's width from the room's
+    // left): it stays there while the hero stands near.
+    const int roomLeft = int(gGlobalUser.m_leftLimit);
+    const bool atLeft = carp.GetCollisionRectLeft(1) <= roomLeft + kEdgeSlack;
+    const bool atRight = carp.GetCollisionRectRight(1) >= roomLeft + kRoomWidth - kEdgeSlack;
+    // Beside it, on the side the hero is on, or at an edge the side away
+    // from it; the edge stops it there.
+    const bool fromRight = atLeft || (!atRight && hx > cx);
+    int standX = fromRight ? carp.GetCollisionRectRight(1) + kCarpGap : carp.GetCollisionRectLeft(1) - kCarpGap;
+    // Standing short of an edge it backs away from a hero who comes
+    // close: he walks right up to it off its lane, level with its middle,
+    // so that he is still near when it gets there although he sees it late
+    // (a step behind where he sees it he would stand too far off, and it
+    // would come out of the corner at him).
+    if (standing && !atLeft && !atRight)
+        standX = cx;
+    // Near enough to hit, at the edge, a step's slack either way (it
+    // shuffles a pixel or two as it backs into the edge).
+    const bool beside = (atLeft || atRight) && Gap(h, carp) <= kCarpGap + 6;
     const bool facing = fromRight ? facingLeft : !facingLeft;
     if (standing && beside && std::abs(cf - hf) <= 6) {
         if (!facing)
@@ -54,8 +67,10 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
     const int laneFeet = standing && beside ? cf : InBand(cf + side * kCarpLane);
     u32 want = hand.WalkTo(h.GetX(), hf, standX, laneFeet, 2);
     // Still near its lane: first off it, backing away from it so that
-    // it comes on rather than charges; then along.
-    if (std::abs(cf - hf) < 20 && !(standing && beside)) {
+    // it comes on rather than charges; then along. Stood as far off it as
+    // the floor lets him (its edge short of the lane he walks for), he goes
+    // along there, or he would wait for good beside one that stands still.
+    if (std::abs(cf - hf) < 20 && !(standing && beside) && (want & (PAD_KEY_UP | PAD_KEY_DOWN))) {
         want &= PAD_KEY_UP | PAD_KEY_DOWN;
         if (!standing && std::abs(cx - hx) < kCarpRetreat)
             want |= fromRight ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);

@@ -79,6 +79,8 @@ private:
     // The generated levels' walking band (feet lines) and how far off a
     // carp's lane the hero keeps, and the gap he hits it from.
     static const int kLaneTop = 134, kLaneBottom = 206, kCarpLane = 36, kCarpGap = 8, kCarpRetreat = 90;
+    // The width of a carp's room, and how near its edge a carp stands at it.
+    static const int kRoomWidth = 320, kEdgeSlack = 4;
     static int InBand(int feet);
 
     const void* m_carp = nullptr;  // compared only, never read
