@@ -1,7 +1,8 @@
 // Story levels played without cheats by the autoplayer's copy of the module
 // (tests/testmodule/AutoPlayer.cpp): every boss fight ends won from a seeded
 // run (the boss's knock-out sound, the fanfare, the next furthest level in
-// the save). AutoPlayTable.DISABLED_Runs plays any levels, difficulties,
+// the save), and the child who sees himself late beats level 27's carp.
+// AutoPlayTable.DISABLED_Runs plays any levels, difficulties,
 // seeds and masher rhythms given in the environment and prints a row a run
 // (see HACKING.md).
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_P(AutoPlayBoss, ASeededPlainFightIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, AutoPlayBoss, testing::ValuesIn(kBosses),
                          [](const testing::TestParamInfo<Boss>& i) { return "Level" + std::to_string(i.param.level); });
+
+// The child who sees himself on the screen 15 updates late (the hero read
+// from the same late copy as the rest) beats the carp of level 27, which
+// backs away from a hero who comes close and comes out of its corner at one
+// who stands too far off, on a seed he wins on the first try: he follows it
+// to its room's edge and hits it there, rather than dancing after it or
+// waiting for good beside its lane.
+TEST(AutoPlayChild, TheChildWhoSeesHimselfLateBeatsLevelTwentySevensCarp) {
+    setenv("AUTOPLAY_CHILD", "1", 1);
+    setenv("AUTOPLAY_CHILD_SELF_LATE", "1", 1);
+    setenv("AUTOPLAY_CHILD_DELAY", "15", 1);
+    const Outcome o = Play(27, false, 6, 0, 2700);
+    unsetenv("AUTOPLAY_CHILD");
+    unsetenv("AUTOPLAY_CHILD_SELF_LATE");
+    unsetenv("AUTOPLAY_CHILD_DELAY");
+    ASSERT_EQ(o.run.console.exitStatus, 0) << o.run.console.output;
+    EXPECT_TRUE(o.won) << o.run.console.output.substr(
+        o.run.console.output.size() > 4000 ? o.run.console.output.size() - 4000 : 0);
+    EXPECT_EQ(o.defeats, 0);
+    EXPECT_EQ(o.still, 0);
+}
 
 // The enemy test level, which no menu row starts, played in place of level 6
 // with the cheat walk (RIGHT with UP and DOWN held): every enemy and boss is
