@@ -442,14 +442,21 @@ const RegularLevel kRegularLevels[] = {
     // waiting behind a masher at the level's end; a willie walking into
     // 27's second arena beside the carp, or the carp met free between the
     // arenas, beat a child who sees himself late in 9 and 8 seeds of 10.
+    // The lone carps wait at the left of their arenas, behind a hero who
+    // comes in: one waiting at the right charged him, and a charge that
+    // missed ran on to the room's left edge, behind a masher at the right
+    // edge (27: 5 of 5 runs of mash17, 4 of mash14; 28: 3 of 5 of three
+    // players). From the left its charges come at his back, and one that
+    // misses runs on to the edge he stands at (27: mash14 2; 28: mash9 none,
+    // mash14 1); the child who watches loses the same.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
-        .SecondArena({Waiting(kTypeCarp)})
+        .SecondArena({{kTypeCarp, 100, kStartLine}})
         .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
         .FirstArena({Spot1(kTypeRedSnapper)})
-        .SecondArena({Waiting(kTypeCarp)})
+        .SecondArena({{kTypeCarp, 100, kStartLine}})
         .Free({InArenaView(0, kTypeCarp)})
         .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
