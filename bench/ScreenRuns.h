@@ -73,12 +73,9 @@ inline std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
 // fifth tick for `walk` ticks (0: never pressed; to the end if the run ends
 // first), and the run lasts `ticks` ticks from the level's first.
 inline Run MenuThenLevel(int level, long still, long walk, long ticks, long* levelTick = nullptr) {
-    const long m = menutest::MainMenuTick() + still, hero = m + 6, select = hero + 2;
-    const long first = level == 6 ? hero + 1 : select + 1;
+    const long m = menutest::MainMenuTick() + still, first = menutest::ContinuedLevelTick(m, level);
     Run r;
-    r.script = menutest::Steps({menutest::Press(m, "DOWN"), menutest::Press(m + 2, "A"), menutest::Press(hero, "A")});
-    if (level != 6)
-        r.script = menutest::Steps({r.script, menutest::Press(select, "A")});
+    r.script = menutest::ContinueAsHero(m, level);
     if (walk > 0) {
         r.script.push_back(Tick(first + 5) + "press RIGHT");
         if (5 + walk < ticks)

@@ -22,6 +22,19 @@ std::vector<std::string> Press(long tick, const std::string& buttons) {
             "tick " + std::to_string(tick + 1) + " release " + buttons};
 }
 
+long ContinueHeroTick(long menu) { return menu + 6; }
+long ContinueSelectTick(long menu) { return ContinueHeroTick(menu) + 2; }
+long ContinuedLevelTick(long menu, int level) {
+    return (level == 6 ? ContinueHeroTick(menu) : ContinueSelectTick(menu)) + 1;
+}
+
+std::vector<std::string> ContinueAsHero(long menu, int level) {
+    std::vector<std::string> s = Steps({Press(menu, "DOWN"), Press(menu + 2, "A"), Press(ContinueHeroTick(menu), "A")});
+    if (level != 6)
+        s = Steps({s, Press(ContinueSelectTick(menu), "A")});
+    return s;
+}
+
 std::vector<std::string> ScriptFrom(const std::string& path, long first) {
     std::vector<std::string> out;
     for (const std::string& line : testsupport::ReadLines(path)) {

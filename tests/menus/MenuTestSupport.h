@@ -25,6 +25,16 @@ std::vector<std::string> Steps(std::initializer_list<std::vector<std::string>> s
 std::vector<std::string> Press(long tick, const std::string& buttons);
 std::vector<std::string> Touch(long tick, int x, int y);
 
+// "Continue Saved Game" from the main menu taking input in tick `menu`
+// (DOWN, A), then "Hero" (A) in ContinueHeroTick(menu). On a save whose
+// furthest level is past 6 the level select opens after "Hero", and A in
+// ContinueSelectTick(menu) starts its last row, that level. The level is
+// built, and runs its first update, in ContinuedLevelTick(menu, level).
+long ContinueHeroTick(long menu);
+long ContinueSelectTick(long menu);
+long ContinuedLevelTick(long menu, int level);
+std::vector<std::string> ContinueAsHero(long menu, int level);
+
 // A fixture's lines "t press KEYS" / "t release KEYS", t counted from the
 // tick first, as script lines of the console's ticks.
 std::vector<std::string> ScriptFrom(const std::string& path, long first);

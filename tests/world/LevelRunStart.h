@@ -13,26 +13,20 @@
 namespace leveltest {
 
 // "Continue Saved Game" (DOWN, A), then "Hero" (A) in this tick.
-inline long HeroTick() { return menutest::MainMenuTick() + 6; }
+inline long HeroTick() { return menutest::ContinueHeroTick(menutest::MainMenuTick()); }
 // On a save whose furthest level is past 6 the level select opens after
 // "Hero"; A there starts its last row, the furthest level.
-inline long SelectTick() { return HeroTick() + 2; }
+inline long SelectTick() { return menutest::ContinueSelectTick(menutest::MainMenuTick()); }
 // Level 6's state is built, and runs its first update, in this tick; its
 // script's ticks count from it.
-inline long LevelSixTick() { return HeroTick() + 1; }
+inline long LevelSixTick() { return menutest::ContinuedLevelTick(menutest::MainMenuTick(), 6); }
 
 inline std::string Tick(long t) { return "tick " + std::to_string(t) + " "; }
 
 // The menus that start level `level` of the Hero difficulty, then the buttons
 // held from tick `from` on.
 inline std::vector<std::string> StartLevel(int level, long from, const std::string& held) {
-    using menutest::Press;
-    const long m = menutest::MainMenuTick();
-    std::vector<std::string> s = menutest::Steps({Press(m, "DOWN"), Press(m + 2, "A"), Press(HeroTick(), "A")});
-    if (level != 6) {
-        const std::vector<std::string> a = Press(SelectTick(), "A");
-        s.insert(s.end(), a.begin(), a.end());
-    }
+    std::vector<std::string> s = menutest::ContinueAsHero(menutest::MainMenuTick(), level);
     if (!held.empty())
         s.push_back(Tick(from) + "press " + held);
     return s;
