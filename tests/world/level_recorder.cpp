@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,7 @@ int main(int argc, char** argv) {
     testsupport::WriteFile(path, script);
     std::string why;
     const long parted = Parts(updates, complete, path, why);
+    std::filesystem::remove_all(dir);
     if (parted >= 0) {
         std::fprintf(stderr, "level_recorder: the level probe parts from the recording in update %ld: %s\n", parted,
                      why.c_str());
