@@ -167,6 +167,14 @@ void Patch(const std::string& path, long at, const std::string& bytes, bool cut 
     testsupport::WriteFile(path, s);
 }
 
+// A layer file's 16-bit little-endian field at `at`, and where its
+// autostart records (20 bytes each, their count at 8) start: after the
+// header's 20 bytes and 6 a submap.
+unsigned U16At(const std::string& layer, size_t at) {
+    return unsigned(uint8_t(layer[at])) | unsigned(uint8_t(layer[at + 1])) << 8;
+}
+size_t AutostartsAt(const std::string& layer) { return 20 + 6 * size_t(U16At(layer, 2) * U16At(layer, 4)); }
+
 struct Damage {
     const char* file;     // below title/data/
     const char* problem;  // what the check says about it
@@ -254,9 +262,9 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string path = root + "/title/data/FUZMIRE_PF_1_1.LYR";
     std::string file = testsupport::ReadFile(path);
     ASSERT_GT(file.size(), 200u);
-    auto u16At = [&](size_t at) { return unsigned(uint8_t(file[at])) | unsigned(uint8_t(file[at + 1])) << 8; };
-    const unsigned submaps = u16At(2) * u16At(4), autostarts = u16At(8), rooms = u16At(10), rects = u16At(12);
-    const size_t autostartsAt = 20 + 6 * size_t(submaps);
+    auto u16At = [&](size_t at) { return U16At(file, at); };
+    const unsigned autostarts = u16At(8), rooms = u16At(10), rects = u16At(12);
+    const size_t autostartsAt = AutostartsAt(file);
     // The first autostart is the crate, on the start line: ten pixels lower.
     const unsigned y = u16At(autostartsAt + 18) + 10;
     Patch(path, static_cast<long>(autostartsAt + 18), std::string{char(y & 0xFF), char(y >> 8)});
@@ -270,11 +278,9 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string arena = root + "/title/data/LEVEL_5_3.LYR";
     const std::string af = testsupport::ReadFile(arena);
     ASSERT_GT(af.size(), 200u);
-    auto arenaU16 = [&](size_t at) { return unsigned(uint8_t(af[at])) | unsigned(uint8_t(af[at + 1])) << 8; };
-    const size_t arenaAutostarts = 20 + 6 * size_t(arenaU16(2) * arenaU16(4));
     size_t crates = 0;
-    for (size_t i = 0, at = arenaAutostarts; i < arenaU16(8); ++i, at += 20)
-        if (arenaU16(at + 14) >= 9 && arenaU16(at + 14) <= 11 && arenaU16(at + 16) >= 2624) {
+    for (size_t i = 0, at = AutostartsAt(af); i < U16At(af, 8); ++i, at += 20)
+        if (U16At(af, at + 14) >= 9 && U16At(af, at + 14) <= 11 && U16At(af, at + 16) >= 2624) {
             EXPECT_EQ(uint8_t(af[at + 1]), 2u);
             Patch(arena, static_cast<long>(at + 1), "\x01");
             ++crates;
@@ -285,10 +291,9 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string kelp = root + "/title/data/LEVEL_4_2.LYR";
     const std::string kf = testsupport::ReadFile(kelp);
     ASSERT_GT(kf.size(), 200u);
-    auto kelpU16 = [&](size_t at) { return unsigned(uint8_t(kf[at])) | unsigned(uint8_t(kf[at + 1])) << 8; };
     size_t openings = 0;
-    for (size_t i = 0, at = 20 + 6 * size_t(kelpU16(2) * kelpU16(4)); i < kelpU16(8); ++i, at += 20)
-        if (kelpU16(at + 14) == 38 && kelpU16(at + 16) == 352) {
+    for (size_t i = 0, at = AutostartsAt(kf); i < U16At(kf, 8); ++i, at += 20)
+        if (U16At(kf, at + 14) == 38 && U16At(kf, at + 16) == 352) {
             Patch(kelp, static_cast<long>(at + 16), std::string{char(387 & 0xFF), char(387 >> 8)});
             ++openings;
         }
