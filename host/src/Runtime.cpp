@@ -372,6 +372,14 @@ bool Init(const Options& options) {
     // said by whoever wrote, not a signal that ends the run with a save
     // half-made.
     signal(SIGXFSZ, SIG_IGN);
+    // Mesa's software renderer (llvmpipe) as Debian 12 ships it has a race
+    // between its rasteriser threads and the thread that draws: one was
+    // caught signalling a condition variable in memory already freed, and
+    // such writes into the heap ended some long runs with a crash inside
+    // malloc or a hang. Drawn in the calling thread it has none, and a
+    // 320 x 240 frame gains little from more threads. A count set in the
+    // environment already wins; other drivers ignore it.
+    setenv("LP_NUM_THREADS", "0", 0);
     ClockReset();
     {
         std::string error;

@@ -2,7 +2,12 @@
 // apart the close depths that layers and sprites are ordered by.
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 #include "DisplayMPI.h"
 #include "HostRuntime.h"
 
@@ -89,6 +94,56 @@ TEST_F(HeadlessScreen, ConfigurationsShareOneContext) {
     EXPECT_EQ(second.eglDisplay, config_->eglDisplay);
     EXPECT_EQ(second.eglContext, config_->eglContext);
     EXPECT_EQ(eglGetCurrentContext(), config_->eglContext);
+}
+
+// The names of this process's threads that are Mesa's software
+// rasteriser's ("llvmpipe-0", ...).
+std::vector<std::string> RasteriserThreads() {
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("llvmpipe", 0) == 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Debian 12's llvmpipe races its rasteriser threads against the drawing
+// thread: the console has it draw in the calling thread unless the
+// environment asks for threads (the benchmarks measure other counts).
+TEST(SoftwareRenderer, DrawsInTheCallingThreadUnlessTheEnvironmentAsksForThreads) {
+    const char* const before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before ? before : "";
+    struct Case {
+        const char* set;  // nullptr: not set
+        const char* seen;
+        size_t threads;
+    };
+    for (const Case& c : {Case{nullptr, "0", 0}, Case{"2", "2", 2}}) {
+        if (c.set)
+            setenv("LP_NUM_THREADS", c.set, 1);
+        else
+            unsetenv("LP_NUM_THREADS");
+        Host::Options o;
+        o.headless = true;
+        ASSERT_TRUE(Host::Init(o));
+        {
+            TesselOpenGLConfig config(5, 8);
+            ASSERT_NE(config.eglDisplay, EGL_NO_DISPLAY);
+            GameProjection();
+            Quad(0, 255, 255, 255);
+            glFinish();
+            const char* seen = std::getenv("LP_NUM_THREADS");
+            EXPECT_STREQ(seen ? seen : "(unset)", c.seen);
+            EXPECT_EQ(RasteriserThreads().size(), c.threads) << (c.set ? c.set : "unset");
+        }
+        Host::Shutdown();
+    }
+    if (before)
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace
