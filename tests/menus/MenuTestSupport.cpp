@@ -62,6 +62,8 @@ Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen) {
     return b;
 }
 
+bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
+
 namespace {
 std::string SaveFile(const std::string& profiles) {
     char key[16];

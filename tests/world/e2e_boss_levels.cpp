@@ -38,11 +38,11 @@ uint32_t Score(const Bytes& save) {
                ? 0u
                : uint32_t(save[0]) | uint32_t(save[1]) << 8 | uint32_t(save[2]) << 16 | uint32_t(save[3]) << 24;
 }
-// The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
+// The badges set in the save's 39-bit set.
 std::vector<int> Badges(const Bytes& save) {
     std::vector<int> out;
-    for (int n = 0; n < 39 && save.size() >= 128; ++n)
-        if (save[123 + n / 8] >> (n % 8) & 1)
+    for (int n = 0; n < 39; ++n)
+        if (HasBadge(save, n))
             out.push_back(n);
     return out;
 }

@@ -216,9 +216,6 @@ TEST(LevelRun, LevelTwentyOnesGhostZapsAHeroStandingInTheFirstArena) {
 const long kLevelSix = leveltest::LevelSixTick();
 using leveltest::LevelSixScript;
 
-// The badges set in the save's 39-bit set (byte 123 on, bit n of byte n / 8).
-bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
-
 // Ticks after the script's last line, the level's completion: the fanfare,
 // the two badges' pop-ups 90 ticks apart, and the Gadget tutorial's state,
 // built about 290 ticks on.
