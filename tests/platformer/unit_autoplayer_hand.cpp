@@ -1,7 +1,8 @@
 // The autoplayer's hand against the real hero: the child who sees himself
 // late steers from where the hand reckons the hero has got to by the presses
-// the eyes have not seen yet, so the hero, read the same pad words, must
-// walk exactly as far as it reckons, taps and turns included.
+// the eyes have not seen yet, and turns him by the way it reckons he faces,
+// so the hero, read the same pad words, must walk exactly as far as it
+// reckons and face the way it reckons, taps and turns included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ protected:
 };
 
 // Each case presses its words one update each on an idle hero, all of them
-// still unseen, and compares the reckoned walk with the hero's.
+// still unseen, and compares the reckoned walk and facing with the hero's.
 TEST_F(AutoPlayerHand, ReckonsTheWalkThePadGivesTheHero) {
     struct Case {
         const char* what;
@@ -49,6 +50,9 @@ TEST_F(AutoPlayerHand, ReckonsTheWalkThePadGivesTheHero) {
         {"taps of three updates",          {R, R, R, 0, R, R, R, 0, 0, 0}},
         {"a turn without letting go",      {R, R, R, R, R, Lf, Lf, Lf, Lf, 0, 0}},
         {"up and right, then up alone",    {R | U, R | U, R | U, R | U, U, U, U, 0, 0}},
+        {"a tap left",                     {Lf, 0, 0}},
+        {"a turn left from standing",      {Lf, Lf, Lf, 0, 0}},
+        {"left, then right tapped",        {Lf, Lf, Lf, Lf, 0, R, 0, 0}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -58,6 +62,8 @@ TEST_F(AutoPlayerHand, ReckonsTheWalkThePadGivesTheHero) {
         playerkit::Pad pad;
         autoplay::Hand hand(true, 4, 40, pad);
         const s16 x0 = hero_->GetHeroObject()->GetX(), y0 = hero_->GetHeroObject()->GetY();
+        autoplay::Seen seen;
+        seen.flip = hero_->GetHeroObject()->GetFlipH();
         long frame = 0;
         for (u32 p : c.presses) {
             hand.At(frame++);
@@ -68,6 +74,7 @@ TEST_F(AutoPlayerHand, ReckonsTheWalkThePadGivesTheHero) {
         // Within a pixel: the walk keeps fractions of one the hand does not.
         EXPECT_NEAR(Reckoned(hand, true), hero_->GetHeroObject()->GetX() - x0, 1);
         EXPECT_NEAR(Reckoned(hand, false), hero_->GetHeroObject()->GetY() - y0, 1);
+        EXPECT_EQ(hand.FacesLeft(seen), hero_->GetHeroObject()->GetFlipH());
         hero_.reset();
     }
 }

@@ -40,8 +40,9 @@ u32 Held(u32 m, u32 before) {
 
 // The hero starts a walk on the first update a direction is held, steps
 // 3 px an update the held directions from the next, and 2 px more the update
-// he stops: a key pressed for one or two updates moves him not at all.
-void Hand::Reckon(int& hx, int& hf) const {
+// he stops: a key pressed for one or two updates moves him not at all. He
+// faces the way he last stepped (`face`: -1 left, 1 right, 0 as seen).
+void Hand::Reckon(int& hx, int& hf, int* face) const {
     u32 before = m_beforeUnseen[1];
     u32 stepping = Held(m_beforeUnseen[1], m_beforeUnseen[0]);
     bool walking = stepping != 0;
@@ -61,6 +62,8 @@ void Hand::Reckon(int& hx, int& hf) const {
         } else {
             step(held, kStep);
             stepping = held;
+            if (face && (held & (PAD_KEY_LEFT | PAD_KEY_RIGHT)))
+                *face = (held & PAD_KEY_LEFT) ? -1 : 1;
         }
     }
 }
@@ -68,6 +71,12 @@ void Hand::Reckon(int& hx, int& hf) const {
 u32 Hand::WalkTo(int hx, int hf, int x, int feet, int slack) const {
     Reckon(hx, hf);
     return Walk(hx, hf, x, feet, slack);
+}
+
+bool Hand::FacesLeft(const Seen& h) const {
+    int hx = 0, hf = 0, face = 0;
+    Reckon(hx, hf, &face);
+    return face ? face < 0 : h.GetFlipH();
 }
 
 u32 Hand::WalkToLane(int hf, int feet) const {

@@ -73,6 +73,10 @@ public:
     // made, so that he stops where he was going rather than where the eyes
     // see him arrive.
     u32 WalkTo(int hx, int hf, int x, int feet, int slack) const;
+    // Whether the hero seen as `h` faces left by now: the way the presses
+    // the eyes have not seen yet walked him last, else as seen (a child
+    // knows which way he turned before the screen shows it).
+    bool FacesLeft(const Seen& h) const;
     // Up or down to the lane of `feet`, the same way.
     u32 WalkToLane(int hf, int feet) const;
 
@@ -96,7 +100,7 @@ public:
 private:
     u64 ChildRandom();
     // Moves (hx, hf) by the walk of the presses the eyes have not seen yet.
-    void Reckon(int& hx, int& hf) const;
+    void Reckon(int& hx, int& hf, int* face = nullptr) const;
     static const int kGuardGap = 6;
     // How far the hero walks an update, either way, and the update he stops.
     static const int kStep = 3, kStop = 2;

@@ -20,17 +20,20 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
     const Seen& o = e.zr;
     const u8 c = o.m_codeState;
     const int hx = Centre(h), hf = Feet(h), bx = Centre(o), bf = Feet(o);
-    const bool facingLeft = h.GetFlipH();
+    const bool facingLeft = hand.FacesLeft(h);
     const int motion = bx - m_ziroX;
     m_ziroX = bx;
     if (c == ZiroObj::kCodeCharge || c == ZiroObj::kCodeRoll) {
-        if (std::abs(bx - hx) > 160 || std::abs(bf - hf) > 40 || !hand.Raises())
+        if ((!hand.Child() && std::abs(bx - hx) > 160) || std::abs(bf - hf) > 40 || !hand.Raises())
             return false;
         // Guarded facing the ball as it comes (a ball rolling right is
-        // blocked facing left); once it has rolled by, still guarded.
-        const bool away = motion != 0 && (motion > 0) == (bx > hx);
+        // blocked facing left); once it has rolled by, still guarded. The
+        // child guards it from afar too, rather than walk into it, and
+        // turns to it as soon as he sees it has gone by, his guard let down
+        // for it: it comes back off the wall.
+        const bool away = !hand.Child() && motion != 0 && (motion > 0) == (bx > hx);
         const bool faceLeft = away ? facingLeft : bx < hx;
-        if (faceLeft != facingLeft && code != Hero::kCodeBlock) {
+        if (faceLeft != facingLeft && (hand.Child() || code != Hero::kCodeBlock)) {
             mask = faceLeft ? u32(PAD_KEY_LEFT) : u32(PAD_KEY_RIGHT);
             return true;
         }
