@@ -262,16 +262,15 @@ TEST(Datagen, CheckSeesBrokenLevelLayouts) {
     const std::string path = root + "/title/data/FUZMIRE_PF_1_1.LYR";
     std::string file = testsupport::ReadFile(path);
     ASSERT_GT(file.size(), 200u);
-    auto u16At = [&](size_t at) { return U16At(file, at); };
-    const unsigned autostarts = u16At(8), rooms = u16At(10), rects = u16At(12);
+    const unsigned autostarts = U16At(file, 8), rooms = U16At(file, 10), rects = U16At(file, 12);
     const size_t autostartsAt = AutostartsAt(file);
     // The first autostart is the crate, on the start line: ten pixels lower.
-    const unsigned y = u16At(autostartsAt + 18) + 10;
+    const unsigned y = U16At(file, autostartsAt + 18) + 10;
     Patch(path, static_cast<long>(autostartsAt + 18), std::string{char(y & 0xFF), char(y >> 8)});
     // Map cell (20, 10), at x 320 on the start line y 160, becomes solid.
     const size_t cellsAt = autostartsAt + 20 * size_t(autostarts) + 8 * size_t(rooms) + 16 * size_t(rects);
     const size_t cell = cellsAt + 2 * (256 * 1 + 16 * 10 + 4);
-    const unsigned word = (u16At(cell) & 0x7FF) | 10u << 11;
+    const unsigned word = (U16At(file, cell) & 0x7FF) | 10u << 11;
     Patch(path, static_cast<long>(cell), std::string{char(word & 0xFF), char(word >> 8)});
     // Level 30's arena (room 1 of level 28's play-field): its three crates,
     // the wooden props past x 2624, hide large health (1 is small).
