@@ -99,7 +99,8 @@ public:
 
 private:
     u64 ChildRandom();
-    // Moves (hx, hf) by the walk of the presses the eyes have not seen yet.
+    // Moves (hx, hf) by the walk of the presses the eyes have not seen yet,
+    // and sets `face` (when given) to the way they last walked him.
     void Reckon(int& hx, int& hf, int* face = nullptr) const;
     static const int kGuardGap = 6;
     // How far the hero walks an update, either way, and the update he stops.
