@@ -62,7 +62,7 @@ Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen) {
     return b;
 }
 
-bool HasBadge(const Bytes& save, int n) { return save.size() >= 128 && (save[123 + n / 8] >> (n % 8) & 1) != 0; }
+bool HasBadge(const Bytes& save, int n) { return playertest::HasBadge(save.data(), save.size(), n); }
 
 namespace {
 std::string SaveFile(const std::string& profiles) {

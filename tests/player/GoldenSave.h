@@ -32,6 +32,13 @@ inline Bytes WithCheckValue(const Bytes& block) {
     return file;
 }
 
+// Whether badge n is set in a save's 39-bit set (byte 123 on, bit n of byte
+// n / 8); false for a save too short to hold it.
+inline bool HasBadge(const uint8_t* save, size_t size, int n) {
+    const size_t at = 123 + size_t(n) / 8;
+    return n >= 0 && size > at && (save[at] >> (n % 8) & 1) != 0;
+}
+
 inline void Put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<uint8_t>(v >> (8 * i));

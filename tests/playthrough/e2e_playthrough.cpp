@@ -231,7 +231,8 @@ TEST_F(Playthrough, TheSaveHoldsTheFinishedStoryAndItsBadges) {
     EXPECT_EQ(uint8_t(r.save[6]), 31);
     EXPECT_EQ(uint8_t(r.save[119]) & 1, 0) << "Hero";
     for (int badge : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20})
-        EXPECT_TRUE(uint8_t(r.save[123 + badge / 8]) >> (badge % 8) & 1) << "badge " << badge;
+        EXPECT_TRUE(playertest::HasBadge(reinterpret_cast<const uint8_t*>(r.save.data()), r.save.size(), badge))
+            << "badge " << badge;
 }
 
 // The sounds: no start refused, each stage's song looping at priority 240,
