@@ -1,11 +1,9 @@
 // The autoplayer's hand against the real hero: the child who sees himself
-// late steers from where the hand reckons the hero has got to by the presses
-// the eyes have not seen yet, and turns him by the way it reckons he faces,
-// so the hero, read the same pad words, must walk exactly as far as it
-// reckons and face the way it reckons, taps and turns included.
+// late goes by the hero as the hand reckons him by the presses the eyes have
+// not seen yet, so the hero, read the same pad words, must stand exactly
+// where it reckons and face the way it reckons, taps and turns included.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,22 +16,7 @@ namespace {
 
 const u32 R = PAD_KEY_RIGHT, Lf = PAD_KEY_LEFT, U = PAD_KEY_UP;
 
-class AutoPlayerHand : public HeroTest {
-protected:
-    // Where the hand reckons a hero seen at (0, 0) stands now: the middle of
-    // the places its walk steers to without a key (it leaves 2 px either
-    // way of a lane).
-    static int Reckoned(const autoplay::Hand& hand, bool along) {
-        const u32 keys = along ? R | Lf : U | PAD_KEY_DOWN;
-        int first = 1000, last = -1000;
-        for (int d = -120; d <= 120; ++d)
-            if (!(hand.WalkTo(0, 0, along ? d : 0, along ? 0 : d, 0) & keys)) {
-                first = std::min(first, d);
-                last = d;
-            }
-        return (first + last) / 2;
-    }
-};
+class AutoPlayerHand : public HeroTest {};
 
 // Each case presses its words one update each on an idle hero, all of them
 // still unseen, and compares the reckoned walk and facing with the hero's.
@@ -60,21 +43,33 @@ TEST_F(AutoPlayerHand, ReckonsTheWalkThePadGivesTheHero) {
         MakeHero();
         Steps(3, 0);
         playerkit::Pad pad;
-        autoplay::Hand hand(true, 4, 40, pad);
+        autoplay::Hand hand(true, 4, 40, pad), live(true, 4, 0, pad);
         const s16 x0 = hero_->GetHeroObject()->GetX(), y0 = hero_->GetHeroObject()->GetY();
         autoplay::Seen seen;
         seen.flip = hero_->GetHeroObject()->GetFlipH();
+        seen.left1 = -8;
+        seen.right1 = 8;
         long frame = 0;
         for (u32 p : c.presses) {
+            live.At(frame);
             hand.At(frame++);
             Step(p, false);
             pad.Write(p);
         }
         hand.At(frame);
-        // Within a pixel: the walk keeps fractions of one the hand does not.
-        EXPECT_NEAR(Reckoned(hand, true), hero_->GetHeroObject()->GetX() - x0, 1);
-        EXPECT_NEAR(Reckoned(hand, false), hero_->GetHeroObject()->GetY() - y0, 1);
-        EXPECT_EQ(hand.FacesLeft(seen), hero_->GetHeroObject()->GetFlipH());
+        live.At(frame);
+        // Seen where he stood before the presses. Within a pixel: the walk
+        // keeps fractions of one the hand does not.
+        const autoplay::Seen now = hand.Reckoned(seen);
+        EXPECT_NEAR(now.GetX(), hero_->GetHeroObject()->GetX() - x0, 1);
+        EXPECT_EQ(autoplay::Centre(now), now.GetX());
+        EXPECT_NEAR(now.GetY(), hero_->GetHeroObject()->GetY() - y0, 1);
+        EXPECT_EQ(autoplay::Feet(now), now.GetY());
+        EXPECT_EQ(now.GetFlipH(), hero_->GetHeroObject()->GetFlipH());
+        // A hand whose presses the eyes have all seen goes by the hero seen.
+        const autoplay::Seen seenNow = live.Reckoned(seen);
+        EXPECT_EQ(seenNow.GetX(), 0);
+        EXPECT_EQ(seenNow.GetFlipH(), seen.GetFlipH());
         hero_.reset();
     }
 }

@@ -124,10 +124,11 @@ private:
         // What the player goes by: the screen as it stood the child's delay
         // ago, and the hero's own place and state as they are (the hand
         // knows where it steers him), or for the child who sees himself on
-        // the screen, as late as the rest.
+        // the screen, as late as the rest but for where his presses since
+        // have taken him.
         const Sight& e = m_eyes.See(world);
-        const HeroObject& h = m_selfLate ? e.hero : m_eyes.Now().hero;
         m_hand.At(m_frame);
+        const HeroObject h = m_selfLate ? m_hand.Reckoned(e.hero) : m_eyes.Now().hero;
         u32 mask = 0;
         if (m_duzoda.Move(m_hand, m_aim, e, h, mask) || m_tickler.Move(m_hand, e, h, mask) ||
             m_vozi.Move(m_hand, e, h, mask))

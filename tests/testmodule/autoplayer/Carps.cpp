@@ -65,7 +65,7 @@ u32 CarpRules::Move(Hand& hand, Aim& aim, const HeroObject& h, const Seen& carp)
             side = -side;
     }
     const int laneFeet = standing && beside ? cf : InBand(cf + side * kCarpLane);
-    u32 want = hand.WalkTo(h.GetX(), hf, standX, laneFeet, 2);
+    u32 want = Walk(h.GetX(), hf, standX, laneFeet, 2);
     // Still near its lane: first off it, backing away from it so that
     // it comes on rather than charges; then along. Stood as far off it as
     // the floor lets him (its edge short of the lane he walks for), he goes

@@ -53,7 +53,7 @@ bool DuzodaRules::Move(Hand& hand, Aim& aim, const Sight& e, const HeroObject& h
     const int offLane = m_feet >= 168 ? m_feet - 30 : m_feet + 30;
     u32 want;
     if (leaping) {
-        want = hand.WalkToLane(hf, offLane);
+        want = WalkToLane(hf, offLane);
     } else if (m_armed) {
         // Swinging, or idle or getting up with the hero in its arm's
         // reach, on its lane: block (each blocked swing pushes the hero
@@ -64,7 +64,7 @@ bool DuzodaRules::Move(Hand& hand, Aim& aim, const Sight& e, const HeroObject& h
             mask = !facing && hc != Hero::kCodeBlock ? toward : hand.GuardPress(hc);
             return true;
         }
-        want = hand.WalkTo(hx, hf, o.GetX() - (dx > 0 ? 100 : -100), offLane, 2);
+        want = Walk(hx, hf, o.GetX() - (dx > 0 ? 100 : -100), offLane, 2);
         if (!(want & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && !facing)
             want |= toward;
     } else {
@@ -73,7 +73,7 @@ bool DuzodaRules::Move(Hand& hand, Aim& aim, const Sight& e, const HeroObject& h
             mask = facing ? hand.Combo(hc) : toward;
             return true;
         }
-        want = hand.WalkTo(hx, hf, o.GetX() - (dx > 0 ? 76 : -76), m_feet, 2);
+        want = Walk(hx, hf, o.GetX() - (dx > 0 ? 76 : -76), m_feet, 2);
     }
     // Its bubbles fly on their own lanes: keep off them while they are
     // near, going up or down round them within the walking band (feet from

@@ -116,7 +116,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
                 prop = &q;
         }
         if (!prop) {
-            mask = hand.WalkTo(h.GetX(), hf, o.GetX(), Feet(o), 2);
+            mask = Walk(h.GetX(), hf, o.GetX(), Feet(o), 2);
             return true;
         }
         const int pf = Feet(*prop), gap = Gap(h, *prop);
@@ -126,7 +126,7 @@ bool EveryoneRules::FetchHealth(Hand& hand, const Sight& e, const HeroObject& h,
             return true;
         }
         const int edge = prop->GetCollisionRectLeft(1);
-        mask = hand.WalkTo(h.GetX(), hf, edge - (kReach - 6), pf, 2);
+        mask = Walk(h.GetX(), hf, edge - (kReach - 6), pf, 2);
         return true;
     }
     return false;
@@ -208,7 +208,7 @@ u32 EveryoneRules::GoAfter(Hand& hand, Aim& aim, const Seen& target, const HeroO
         m_awaited = 0;
     const int edge = dx > 0 ? target.GetCollisionRectLeft(1) : target.GetCollisionRectRight(1);
     const int standX = dx > 0 ? edge - (kReach - 6) : edge + (kReach - 6);
-    u32 want = hand.WalkTo(h.GetX(), hf, standX, tf, 2);
+    u32 want = Walk(h.GetX(), hf, standX, tf, 2);
     if (Has(tells.await, target.m_codeState) && ++m_awaited < 90) {
         const bool facing = Faces(h, dx);
         want &= PAD_KEY_UP | PAD_KEY_DOWN;

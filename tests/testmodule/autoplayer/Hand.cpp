@@ -42,7 +42,7 @@ u32 Held(u32 m, u32 before) {
 // 3 px an update the held directions from the next, and 2 px more the update
 // he stops: a key pressed for one or two updates moves him not at all. He
 // faces the way he last stepped (`face`: -1 left, 1 right, 0 as seen).
-void Hand::Reckon(int& hx, int& hf, int* face) const {
+void Hand::Reckon(int& hx, int& hf, int& face) const {
     u32 before = m_beforeUnseen[1];
     u32 stepping = Held(m_beforeUnseen[1], m_beforeUnseen[0]);
     bool walking = stepping != 0;
@@ -62,27 +62,26 @@ void Hand::Reckon(int& hx, int& hf, int* face) const {
         } else {
             step(held, kStep);
             stepping = held;
-            if (face && (held & (PAD_KEY_LEFT | PAD_KEY_RIGHT)))
-                *face = (held & PAD_KEY_LEFT) ? -1 : 1;
+            if (held & (PAD_KEY_LEFT | PAD_KEY_RIGHT))
+                face = (held & PAD_KEY_LEFT) ? -1 : 1;
         }
     }
 }
 
-u32 Hand::WalkTo(int hx, int hf, int x, int feet, int slack) const {
-    Reckon(hx, hf);
-    return Walk(hx, hf, x, feet, slack);
-}
-
-bool Hand::FacesLeft(const Seen& h) const {
-    int hx = 0, hf = 0, face = 0;
-    Reckon(hx, hf, &face);
-    return face ? face < 0 : h.GetFlipH();
-}
-
-u32 Hand::WalkToLane(int hf, int feet) const {
-    int hx = 0;
-    Reckon(hx, hf);
-    return Walk(hx, hf, hx, feet, 2);
+Seen Hand::Reckoned(const Seen& h) const {
+    int dx = 0, df = 0, face = 0;
+    Reckon(dx, df, face);
+    Seen r = h;
+    r.x = s16(r.x + dx);
+    r.y = s16(r.y + df);
+    r.left1 = s16(r.left1 + dx);
+    r.right1 = s16(r.right1 + dx);
+    r.left2 = s16(r.left2 + dx);
+    r.right2 = s16(r.right2 + dx);
+    r.bottom0 = s16(r.bottom0 + df);
+    if (face)
+        r.flip = face < 0;
+    return r;
 }
 
 // B pressed one update, let go the next, through the combo; then the hero

@@ -36,8 +36,9 @@ int Gap(const Seen& h, const O& o) {
 }
 
 // The keys that walk the hero from (hx, feet hf) towards (x, feet), within
-// slack px along.
+// slack px along; and those that take him up or down to the lane of `feet`.
 u32 Walk(int hx, int hf, int x, int feet, int slack);
+inline u32 WalkToLane(int hf, int feet) { return Walk(0, hf, 0, feet, 2); }
 
 // What the player goes after, for the "AutoPlay:" lines: the target's
 // id, code and hit points (id * 10000 + code * 100 + hp), its place and
@@ -67,18 +68,13 @@ public:
     // whether the hero moved waits that much longer.
     long SelfLag() const { return m_selfLag; }
 
-    // The keys that walk the hero seen at (hx, feet hf) towards (x, feet),
-    // within slack px along; for the child who sees himself late, from
-    // where the hand reckons he is by now, the walk its presses since have
-    // made, so that he stops where he was going rather than where the eyes
-    // see him arrive.
-    u32 WalkTo(int hx, int hf, int x, int feet, int slack) const;
-    // Whether the hero seen as `h` faces left by now: the way the presses
-    // the eyes have not seen yet walked him last, else as seen (a child
-    // knows which way he turned before the screen shows it).
-    bool FacesLeft(const Seen& h) const;
-    // Up or down to the lane of `feet`, the same way.
-    u32 WalkToLane(int hf, int feet) const;
+    // The hero the eyes see as `h`, where the hand reckons he stands by now:
+    // moved by the walk of the presses the eyes have not seen yet and turned
+    // the way they last walked him, his code and life as seen. A child knows
+    // which keys he just pressed before the screen shows what they did, so
+    // he steers, turns and judges his reach from there; for a hand whose
+    // presses the eyes have all seen, `h` itself.
+    Seen Reckoned(const Seen& h) const;
 
     // Taps B through the four blows of the combo (the child: a random one
     // to four), then lets the hero stand a moment.
@@ -100,8 +96,9 @@ public:
 private:
     u64 ChildRandom();
     // Moves (hx, hf) by the walk of the presses the eyes have not seen yet,
-    // and sets `face` (when given) to the way they last walked him.
-    void Reckon(int& hx, int& hf, int* face = nullptr) const;
+    // and sets `face` to the way they last walked him (-1 left, 1 right;
+    // unchanged when they did not walk him sideways).
+    void Reckon(int& hx, int& hf, int& face) const;
     static const int kGuardGap = 6;
     // How far the hero walks an update, either way, and the update he stops.
     static const int kStep = 3, kStop = 2;

@@ -20,7 +20,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
     const Seen& o = e.zr;
     const u8 c = o.m_codeState;
     const int hx = Centre(h), hf = Feet(h), bx = Centre(o), bf = Feet(o);
-    const bool facingLeft = hand.FacesLeft(h);
+    const bool facingLeft = h.GetFlipH();
     const int motion = bx - m_ziroX;
     m_ziroX = bx;
     if (c == ZiroObj::kCodeCharge || c == ZiroObj::kCodeRoll) {
@@ -67,7 +67,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
             mask = m_pace;
             return true;
         }
-        mask = hand.WalkToLane(hf, kFloorMiddle);
+        mask = WalkToLane(hf, kFloorMiddle);
         return true;
     }
     if (c == ZiroObj::kCodeDrop || c == ZiroObj::kCodeSlam) {
@@ -93,7 +93,7 @@ bool ZiroRules::Move(Hand& hand, const Sight& e, const HeroObject& h, u32& mask)
         if (c == ZiroObj::kCodeSlam && !flashing && std::abs(h.GetX() - standX) <= 4)
             return false;
         const int lane = m_offLane ? m_offLane : hf;
-        mask = hand.WalkTo(h.GetX(), hf, standX, lane, 1);
+        mask = Walk(h.GetX(), hf, standX, lane, 1);
         if (!(mask & (PAD_KEY_LEFT | PAD_KEY_RIGHT)) && before == facingLeft)
             mask |= before ? u32(PAD_KEY_RIGHT) : u32(PAD_KEY_LEFT);
         return true;
