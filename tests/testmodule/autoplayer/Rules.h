@@ -12,7 +12,8 @@
 namespace autoplay {
 
 // The hero as the rules see him: as he stands now, or for the child who
-// sees himself on the screen (AUTOPLAY_CHILD_SELF_LATE), as late as the rest.
+// sees himself on the screen (AUTOPLAY_CHILD_SELF_LATE), as late as the rest
+// but where the presses since have taken him (Hand::Reckoned).
 using HeroObject = Seen;
 
 // What every enemy is fought by: blows on their way guarded or stepped
