@@ -46,8 +46,7 @@ struct MenuRun : titletest::TitleRun {
 // A save block of 172 bytes whose best levels are hero and superHero, the
 // difficulty bit as given, everything else zero but the grade (1).
 Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
-// Whether badge n is set in a save's 39-bit set (byte 123 on, bit n of byte
-// n / 8); false for a save too short to hold it.
+// Whether badge n is set in a save (playertest::HasBadge, GoldenSave.h).
 bool HasBadge(const Bytes& save, int n);
 
 // Runs player 1 for frames ticks: the title's A, then script; save (a block
