@@ -134,16 +134,14 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, AutoPlayBoss, testing::ValuesIn(kBosses),
                          [](const testing::TestParamInfo<Boss>& i) { return "Level" + std::to_string(i.param.level); });
 
 // The child who sees himself on the screen 15 updates late (the hero read
-// from the same late copy as the rest) beats the carp of level 27, which
-// backs away from a hero who comes close and comes out of its corner at one
-// who stands too far off, on a seed he wins on the first try: he follows it
-// to its room's edge and hits it there, rather than dancing after it or
-// waiting for good beside its lane.
-TEST(AutoPlayChild, TheChildWhoSeesHimselfLateBeatsLevelTwentySevensCarp) {
+// from the same late copy as the rest) beats level 27 on a seed he wins on
+// the first try: two willies, then the carp, which charges at his back from
+// the left of its arena, beside the red snapper walking in at his face.
+TEST(AutoPlayChild, TheChildWhoSeesHimselfLateBeatsLevelTwentySeven) {
     setenv("AUTOPLAY_CHILD", "1", 1);
     setenv("AUTOPLAY_CHILD_SELF_LATE", "1", 1);
     setenv("AUTOPLAY_CHILD_DELAY", "15", 1);
-    const Outcome o = Play(27, false, 6, 0, 2700);
+    const Outcome o = Play(27, false, 9, 0, 2700);
     unsetenv("AUTOPLAY_CHILD");
     unsetenv("AUTOPLAY_CHILD_SELF_LATE");
     unsetenv("AUTOPLAY_CHILD_DELAY");

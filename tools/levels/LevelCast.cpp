@@ -132,12 +132,13 @@ Foe WalkingIn(uint16_t kind) { return {kind, kArenaWidth + 18, kFrontLine}; }
 const int kFreeA = kArenaLocks[0] + 100, kFreeB = kArenaLocks[0] + 400, kFreeC = kArenaLocks[1] + 100,
           kFreeD = kArenaLocks[1] + 400;
 int AfterFirstArena(int i) { return kArenaLocks[0] + 100 + 60 * i; }
-// A free enemy standing in arena a's view, at its right: it comes in ahead
-// of the hero and is at him some 40 updates before the lock closes. Running
-// before the arena's own enemies, it takes the first attack slot, the one
-// on the hero's far side; a red snapper asking after it gets the side he
-// faces.
-Foe InArenaView(int a, uint16_t kind) { return {kind, ArenaLeft(a) + 290, kStartLine}; }
+// A carp waiting x px into its arena's view, left of where the hero stands
+// when the lock comes: he has walked past it, so its charges come at his
+// back, and one that misses runs on to the edge he stands at, not away
+// from him. On the middle line every depth of the band is within the 39 px
+// of its line it comes on to; one on the start line was never woken by a
+// hero walking below it.
+Foe CarpBehind(int x) { return {kTypeCarp, x, kMiddleLine}; }
 
 // A prop, where it stands and what it hides.
 struct Prop {
@@ -357,17 +358,21 @@ const RegularLevel kRegularLevels[] = {
 
     // ---- The kelp forest
 
-    // The kelp forest's first carp waits alone at the right of the second
-    // arena's view, on the middle line: this level's camera has a left wall,
-    // so the locked view is the carp's room. One on the start line 200 px
-    // in charged a hero coming in and cost a child 10 lives a run, with
-    // defeats, and so did a ghost or an anchovy beside it in its arena. A
-    // ghost waits in the first arena and another free after the second (2.8
-    // lives a run). Its power gloves wait past the carp's arena.
+    // The kelp forest's first carp waits alone behind the hero in the
+    // second arena: this level's camera has a left wall, so the locked view
+    // is the carp's room. Waiting at the view's right, its charge ran past
+    // a blind child who stepped off its line and on to the room's left
+    // edge, where it waited for good behind him at the right edge (3 of his
+    // 5 runs; 1 from behind). One on the start line 200 px in charged a hero
+    // coming in and cost a child 10 lives a run, with defeats, and so did a
+    // ghost or an anchovy beside it in its arena. A ghost waits in the first
+    // arena; a second, free after the carp's arena, cost a child a life more
+    // beside the carp's charge at his back (2.0 lives a run without it). Its
+    // power gloves wait past the carp's arena.
     Level(kLevelKelpForest1)
         .FirstArena({Waiting(kTypeJellyfish), WalkingIn(kTypeAnchovy)})
-        .SecondArena({{kTypeCarp, 290, kMiddleLine}})
-        .Free({{kTypeAnchovy, kFreeA, kUpperLine}, {kTypeJellyfish, kFreeC, kFrontLine}})
+        .SecondArena({CarpBehind(60)})
+        .Free({{kTypeAnchovy, kFreeA, kUpperLine}})
         .Props(WithGlovesAt(kPropsOnTheStartLine, kArenaLocks[1] + 60))
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // This level's camera has no left wall, so its carp keeps to the first
@@ -391,13 +396,15 @@ const RegularLevel kRegularLevels[] = {
     // either side of one there, and he was beaten at it on every try. Its
     // large health waits in the first screen, before the hooks, not between
     // the arenas, where it made good most of the first arena's blows (moved
-    // here it cost a child 1.7 lives more; 3.1 lives a run).
+    // here it cost a child 1.7 lives more). Six free enemies: a seventh, an
+    // anchovy after the last yoush, made it 3.1 lives a run, more than the
+    // castle's levels after it; 2.5 without.
     Level(kLevelKelpForest3)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush), Spot3(kTypeAnchovy)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
         .Free({{kTypeAnchovy, AfterFirstArena(0), kUpperLine}, {kTypeYoush, AfterFirstArena(1), kFrontLine},
                {kTypeYoush, AfterFirstArena(2), kMiddleLine}, {kTypeAnchovy, AfterFirstArena(3), kUpperLine},
-               {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}, {kTypeAnchovy, kFreeD + 60, kMiddleLine}})
+               {kTypeYoush, kFreeC, kMiddleLine}, {kTypeYoush, kFreeD, kFrontLine}})
         .Props(kPropsHealthFirst)
         .Hooks(kHooks)
         .LeaveOut(kNoTopLineBlocks),
@@ -420,44 +427,41 @@ const RegularLevel kRegularLevels[] = {
         .LeaveOut(kNoFirstBlock | kClearArenas),
     // A red snapper keeps to the hero's far side when it gets the first
     // attack slot, backs off 120 px after its blows and then waits while he
-    // stands more than 149 px away on its line; given the other slot it goes
-    // round him to the side he faces. A carp comes on only to a hero within
-    // about 145 px and near its line, and a charge that misses (a hero
-    // blinking after a hit, or one who walked through it while it guarded)
-    // runs on to its room's edge and waits there. Behind a player who only
-    // walks right and stands at a locked view's right edge one of them is
-    // left waiting in some of his runs, and no layout of these kinds ends
-    // that.
-    // A child who sees a blow late lost every life he had where a carp came
-    // at him beside a snapper, or two willies at once, so these fights are
-    // one enemy at a time, or one and one coming in: 27 meets the willie
-    // waiting and a snapper walking in as the lock closes, then the carp
-    // alone; 28 a snapper with a carp coming in ahead of the lock (it takes
-    // the first slot, so the snapper comes at the side the hero faces), then
-    // a carp alone. A carp followed to its room's edge and hit there costs
-    // the child who watches little, and with crates of large health before
-    // the arenas 27 cost him no life and 28 one, less than 26; so their
-    // large health waits in the first screen alone: 3.3 and 5.0 life a run.
-    // A second snapper free after 28's second arena (2.7 a run) was left
-    // waiting behind a masher at the level's end; a willie walking into
-    // 27's second arena beside the carp, or the carp met free between the
-    // arenas, beat a child who sees himself late in 9 and 8 seeds of 10.
-    // The lone carps wait at the left of their arenas, behind a hero who
-    // comes in: one waiting at the right charged him, and a charge that
-    // missed ran on to the room's left edge, behind a masher at the right
-    // edge (27: 5 of 5 runs of mash17, 4 of mash14; 28: 3 of 5 of three
-    // players). From the left its charges come at his back, and one that
-    // misses runs on to the edge he stands at (27: mash14 2; 28: mash9 none,
-    // mash14 1); the child who watches loses the same.
+    // stands more than 149 px away on its line; given the other slot it
+    // comes at the side he faces, and one that has to go round him to it
+    // sticks at a locked view's right edge, half out of the view. A carp
+    // comes on only to a hero within about 145 px and 39 px of its line, and
+    // a charge that misses (a hero blinking after a hit, or one who stepped
+    // off its line) runs on to its room's edge and waits there. Behind a
+    // player who only walks right and stands at a locked view's right edge
+    // one of them is left waiting in some of his runs, and no layout of
+    // these kinds ends that for good.
+    // So the carps wait behind the hero (CarpBehind), and the snapper walks
+    // in from past the right edge beside a carp: the carp is on the screen
+    // when the lock comes and takes the first slot before the snapper has
+    // come into the view to ask, so the snapper comes at the hero's face
+    // and a masher beats it there. A snapper met first, beside a willie, or
+    // beside a carp coming in from the right ahead of the lock (the layouts
+    // before) waited behind a masher in 3 or 4 of his 5 runs, or stuck half
+    // out of the view; with the carp and the snapper in the first arena,
+    // carps left in the view's left part did the same to the blind child
+    // in 3 of 5. 27 meets two willies, one waiting and one walking in, then
+    // the carp and the snapper; 28 a carp alone, then a carp and the
+    // snapper: standstills in at most 2 of a blind player's 5 runs. A child
+    // who watches lost 5.1 and 2.4 lives a run, and met the carp and the
+    // snapper together in the first arena lost 6.9; with one willie in 27's
+    // first arena (3.9 a run) stage 5 cost him no more than stage 4, and a
+    // willie free between the arenas 11.0, with defeats. Their large health
+    // waits in the first screen alone: with crates of large health before
+    // the arenas 27 and 28 cost a child less than 26.
     Level(kLevelNinjaCastle2)
-        .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeRedSnapper)})
-        .SecondArena({{kTypeCarp, 100, kStartLine}})
+        .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeWillie)})
+        .SecondArena({CarpBehind(80), WalkingIn(kTypeRedSnapper)})
         .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
     Level(kLevelNinjaCastle3)
-        .FirstArena({Spot1(kTypeRedSnapper)})
-        .SecondArena({{kTypeCarp, 100, kStartLine}})
-        .Free({InArenaView(0, kTypeCarp)})
+        .FirstArena({CarpBehind(30)})
+        .SecondArena({CarpBehind(30), WalkingIn(kTypeRedSnapper)})
         .Props(kPropsHealthFirst)
         .LeaveOut(kNoFirstBlock | kClearArenas),
 };
