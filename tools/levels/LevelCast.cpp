@@ -397,8 +397,8 @@ const RegularLevel kRegularLevels[] = {
     // large health waits in the first screen, before the hooks, not between
     // the arenas, where it made good most of the first arena's blows (moved
     // here it cost a child 1.7 lives more). Six free enemies: a seventh, an
-    // anchovy after the last yoush, made it 3.1 lives a run, more than the
-    // castle's levels after it; 2.5 without.
+    // anchovy after the last yoush, made it 3.1 lives a run and left stage
+    // 4's mean less than 0.3 below stage 5's; 2.5 without.
     Level(kLevelKelpForest3)
         .FirstArena({Spot1(kTypeAnchovy), Spot2(kTypeYoush), Spot3(kTypeAnchovy)})
         .SecondArena({Spot1(kTypeYoush), Spot2(kTypeAnchovy), Spot3(kTypeYoush)})
@@ -439,21 +439,23 @@ const RegularLevel kRegularLevels[] = {
     // So the carps wait behind the hero (CarpBehind), and the snapper walks
     // in from past the right edge beside a carp: the carp is on the screen
     // when the lock comes and takes the first slot before the snapper has
-    // come into the view to ask, so the snapper comes at the hero's face
-    // and a masher beats it there. A snapper met first, beside a willie, or
-    // beside a carp coming in from the right ahead of the lock (the layouts
-    // before) waited behind a masher in 3 or 4 of his 5 runs, or stuck half
-    // out of the view; with the carp and the snapper in the first arena,
-    // carps left in the view's left part did the same to the blind child
-    // in 3 of 5. 27 meets two willies, one waiting and one walking in, then
-    // the carp and the snapper; 28 a carp alone, then a carp and the
-    // snapper: standstills in at most 2 of a blind player's 5 runs. A child
-    // who watches lost 5.1 and 2.4 lives a run, and met the carp and the
-    // snapper together in the first arena lost 6.9; with one willie in 27's
-    // first arena (3.9 a run) stage 5 cost him no more than stage 4, and a
-    // willie free between the arenas 11.0, with defeats. Their large health
-    // waits in the first screen alone: with crates of large health before
-    // the arenas 27 and 28 cost a child less than 26.
+    // come into the view to ask, so the snapper comes at the hero's face and
+    // a masher beats it there. A snapper walking in beside a willie waited
+    // behind a masher in 4 of his 5 runs; a carp coming in from the right
+    // ahead of the lock, beside a snapper, was left in the view's left part
+    // behind him in 3 of 5, and the snapper going round stuck half out of the
+    // view now and then; with the carp behind and the snapper in the first
+    // arena, carps left there did the same to the blind child in 3 or 4 of 5.
+    // A snapper free after the second arena waited behind a masher at the
+    // level's end. 27 meets two willies, one waiting and one walking in, then
+    // the carp and the snapper; 28 a carp alone, then a carp and the snapper:
+    // standstills in at most 2 of a blind player's 5 runs. A child who
+    // watches lost 5.1 and 2.4 lives a run, and met the carp and the snapper
+    // together in the first arena lost 6.9; with one willie in 27's first
+    // arena (3.9 a run) stage 5 cost him no more than stage 4, and a willie
+    // free between the arenas 11.0, with defeats. Their large health waits in
+    // the first screen alone: with crates of large health before the arenas
+    // 27 and 28 cost a child less than 26.
     Level(kLevelNinjaCastle2)
         .FirstArena({Waiting(kTypeWillie), WalkingIn(kTypeWillie)})
         .SecondArena({CarpBehind(80), WalkingIn(kTypeRedSnapper)})
