@@ -409,7 +409,8 @@ TEST_F(Bosses, TheZevovodesWindPullsHarderTheCloserTheHero) {
     EXPECT_EQ(zevovode->CalcSuckFactor(), 1.0f) << "3.6 px a tick";
     zevovode->m_heroXOffset = 280;
     EXPECT_EQ(zevovode->CalcSuckFactor(), 0.5f) << "1.8 px a tick";
-    EXPECT_EQ(atContact, 0);
+    // Its feet box is centred on it, its body half a pixel left of it.
+    EXPECT_LE(std::abs(atContact), 1);
 
     // From 280 px on the same line: about 1.8 px a tick, 3.6 an update.
     zevovode->m_object.SetX(static_cast<s16>(kHeroX + 280));

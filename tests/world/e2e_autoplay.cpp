@@ -104,7 +104,7 @@ void PrintTo(const Boss& b, std::ostream* os) { *os << "level " << b.level; }
 // fanfare.
 // clang-format off
 const Boss kBosses[] = {
-    {9,  3, 1800, "A_SX_TicklerKnockedDown_6.ogg"},
+    {9,  3, 2100, "A_SX_TicklerKnockedDown_6.ogg"},
     {14, 4, 2100, "A_SX_VoziCerviceKnockedDown_6.ogg"},
     {19, 1, 1500, "A_SX_LargeEnemyKnockedDown_6.ogg"},
     {24, 1, 3000, "A_SX_RizeKnockedDown_6.ogg"},

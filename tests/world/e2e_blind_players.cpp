@@ -134,6 +134,34 @@ TEST(BlindPlayers, AStandstillIsReadBackWhereTheHeroStands) {
     EXPECT_EQ(v.hidden, 0);
 }
 
+// The masher at B every 6 (seed 2) presses the Tickler against its room's
+// right wall, where it turns as he steps about in front of it. A turn must
+// not move its feet into the wall: the next step up then read the wall at
+// the top of its feet and pushed it down into the floor, 7 px under the
+// band's lowest line, where it stood out of his reach for the rest of the
+// fight. It stays on the band, and any standstill leaves it where the
+// masher can see it and walk to it.
+TEST(BlindPlayers, TheTicklerTurningAtItsRoomsWallStaysOnTheBand) {
+    const int kBandsLowestLine = 207;  // the floor's surface is y 208
+    const Verdict v = Play(9, "mash6", 2, 3100);
+    ASSERT_EQ(v.exitStatus, 0);
+    std::istringstream lines(v.lines);
+    std::string line;
+    int seen = 0;
+    while (std::getline(lines, line)) {
+        const size_t at = line.find(" tickler ");
+        int x = 0, feet = 0;
+        if (line.rfind("Blind: frame", 0) != 0 || at == std::string::npos ||
+            std::sscanf(line.c_str() + at, " tickler %d %d", &x, &feet) != 2)
+            continue;
+        ++seen;
+        EXPECT_LE(feet, kBandsLowestLine) << line;
+    }
+    EXPECT_GE(seen, 9) << v.lines;
+    EXPECT_EQ(v.hidden, 0) << v.lines;
+    EXPECT_EQ(v.noLife, 0) << v.lines;
+}
+
 std::vector<std::string> Words(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
     std::istringstream in(v && *v ? v : fallback);

@@ -64,6 +64,20 @@ struct EnemyAnimDef {
     // margin at the right.
     bool bodyWideFeet = false;
 };
+// A boss fights between its room's walls. The usual feet box reaches a
+// pixel further right of the origin than left, so it moves a pixel when the
+// creature turns; a boss that turned beside a wall had its feet a pixel
+// inside it, and its next step up read the wall at the box's top edge and
+// pushed it down into the floor, where it stood for the rest of the fight
+// (the Tickler, pressed against the right wall by a masher). A boss's feet
+// box reaches as far either way.
+bool IsBoss(const char* file) {
+    for (const char* boss :
+         {anim::tickler::kFile, anim::vozi::kFile, anim::zevovode::kFile, anim::duzoda_zive::kFile, anim::ziro::kFile})
+        if (std::string(file) == boss)
+            return true;
+    return false;
+}
 
 // clang-format off
 const EnemyAnimDef kEnemyAnims[] = {
@@ -354,8 +368,9 @@ AnimFrameBlock BuildEnemyFrame(const EnemyAnimDef& def, int frame) {
             attack = {int16_t(body.left - range->reach), int16_t(body.right + range->reach), int16_t(-h - 4 - up),
                       int16_t(4 - up)};
     }
+    const int16_t feetRight = int16_t(IsBoss(def.name) ? w / 4 : w / 4 - 1);
     const AnimRect feet = def.bodyWideFeet ? AnimRect{int16_t(body.left - 2), int16_t(body.right + 2), -6, 0}
-                                           : AnimRect{int16_t(-w / 4), int16_t(w / 4 - 1), -6, 0};
+                                           : AnimRect{int16_t(-w / 4), feetRight, -6, 0};
     const AnimRect rects[3] = {feet, body, attack};
     return CellBlock(p, Origin{-w / 2, -h - up}, rects);
 }
