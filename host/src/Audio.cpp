@@ -222,7 +222,6 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
     std::string why;
     tAudioID id = kNoAudioID;
     if (ReadLength(path, length, why)) {
-        FaultCleared(path);
         id = s_nextId++;
         if (s_nextId == kNoAudioID)
             s_nextId = 1;  // four billion sounds later; unreachable in practice
@@ -232,8 +231,16 @@ tAudioID Start(const std::string& file, int volume, int priority, int pan, const
         s.looped = (flags & kAudioOptionsLooped) != 0;
         s.lengthUs = length;
         s.runStartUs = now;
+        // The sound runs its length whether or not it is heard; a file the
+        // mixer cannot play is said once while it lasts, as one whose
+        // headers do not read is, since a title may play it again and again.
+        std::string fault;
         if (!UsesVirtualClock())
-            s.voice = AudioOut::Play(path, s.looped, volume, pan, s.chunk);
+            s.voice = AudioOut::Play(path, s.looped, volume, pan, s.chunk, fault);
+        if (fault.empty())
+            FaultCleared(path);
+        else if (TellFault(path, fault))
+            fprintf(stderr, "console: %s\n", fault.c_str());
         s_sounds[id] = s;
     } else if (TellFault(path, why)) {
         // Once while it lasts: a title may ask for its song again at every

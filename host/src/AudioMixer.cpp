@@ -186,8 +186,9 @@ bool EnsureOpen() {
 
 }  // namespace
 
-int Play(const std::string& path, bool looped, int volume, int pan, void*& chunkOut) {
+int Play(const std::string& path, bool looped, int volume, int pan, void*& chunkOut, std::string& fault) {
     chunkOut = nullptr;
+    fault.clear();
     if (!EnsureOpen())
         return -1;
     // The file was found regular when its length was read; it is opened the
@@ -195,18 +196,21 @@ int Play(const std::string& path, bool looped, int volume, int pan, void*& chunk
     bool notRegular = false;
     FILE* f = fopenRegular(path.c_str(), "rb", &notRegular);
     if (!f) {
-        fprintf(stderr, "console: cannot play %s (%s)\n", path.c_str(), OpenFailureText(errno, notRegular));
+        fault = "cannot play " + path + " (" + OpenFailureText(errno, notRegular) + ")";
         return -1;
     }
     SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
     if (!rw) {
         fclose(f);
-        fprintf(stderr, "console: cannot decode %s: %s\n", path.c_str(), SDL_GetError());
+        fault = "cannot decode " + path + ": " + SDL_GetError();
         return -1;
     }
+    // Its headers read (its length came from them), but that says nothing
+    // of its audio: a stream SDL_mixer cannot take (more channels than it
+    // mixes) or damaged pages fail here.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) {
-        fprintf(stderr, "console: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
+        fault = "cannot decode " + path + ": " + Mix_GetError();
         return -1;
     }
     const int voice = FreeVoice();

@@ -51,8 +51,12 @@ void CloseInputScript();
 // them (a FIFO waits up to a second for its reader) and returns 0, or the
 // console's exit status with error: kNoReaderExitStatus for a FIFO nobody
 // reads, 1 when the acknowledgements cannot be written. A write that fails
-// is said once on standard error and ends that output.
+// is said once on standard error and ends that output. A regular file keeps
+// what it holds until EmptyRunOutputs, called once the run holds its profile
+// folder (or until its first line, in a run that claims none): a console
+// refused at the folder changes no file.
 int OpenRunOutputs(std::string& error);
+void EmptyRunOutputs();
 void CloseRunOutputs();
 bool AudioLogOpen();
 void WriteAudioLog(const std::string& line);  // one line, without its end

@@ -41,6 +41,12 @@ PlayerRecord Defaults(U32 player) {
     return r;
 }
 
+// The told-once key of a profile that cannot be read. It is not the file's
+// own path: a profile that reads but cannot be written (a full disk) clears
+// its read fault at every look, and that must not let its write fault be
+// told again each time.
+std::string ReadFaultKey(const std::string& path) { return "reading " + path; }
+
 // Reads the stored profile; anything missing or of the wrong type keeps its
 // default. An unreadable file is kept aside (".bad") and the player starts
 // afresh rather than losing every later change to it.
@@ -53,15 +59,22 @@ PlayerRecord ReadStored(U32 player) {
     if (!file.Load() || !file.GetRoot().isObject()) {
         // A copy kept by an earlier damage stays: this one takes a new name.
         std::string aside;
-        if (KeepFileAside(path.c_str(), aside) == 0)
+        if (KeepFileAside(path.c_str(), aside) == 0) {
+            Host::FaultCleared(ReadFaultKey(path));
             fprintf(stderr, "console: the profile %s is unreadable; it is kept as %s and player %u starts afresh\n",
                     path.c_str(), aside.c_str(), player);
-        else
+            return r;
+        }
+        // One that cannot be moved either (a disk that fails) is met again
+        // at every look at the profile: said once while it lasts.
+        const std::string why = strerror(errno);
+        if (!ProfileFolderGone(path) && Host::TellFault(ReadFaultKey(path), why))
             fprintf(stderr,
                     "console: the profile %s is unreadable and cannot be kept aside (%s); player %u starts afresh\n",
-                    path.c_str(), strerror(errno), player);
+                    path.c_str(), why.c_str(), player);
         return r;
     }
+    Host::FaultCleared(ReadFaultKey(path));
     const QRN::Value& root = file.GetRoot();
     if (root["name"].isString())
         r.name = root["name"].asString();

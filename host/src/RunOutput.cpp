@@ -6,6 +6,11 @@
 // start for ever; the one that has none within a second stops the console.
 // A write that fails is said once, with why, and that output is closed: a log
 // with a line missing in its middle would tell a wrong story.
+//
+// They are opened when the run starts (a FIFO's reader wait belongs there)
+// but a regular file is cut to nothing only once the run holds its profile
+// folder: a second console pointed at the files of one already running is
+// refused at that folder, and must leave that console's files as they are.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -27,14 +32,16 @@ struct Output {
     const char* after;  // what a failed write means for the rest of the run
     std::string path;
     FILE* file = nullptr;
+    bool emptyPending = false;  // a regular file, not cut to nothing yet
 };
 
-Output s_audioLog = {"--audio-log", "the audio log", "the run's later audio calls are not logged", {}, nullptr};
+Output s_audioLog = {"--audio-log", "the audio log", "the run's later audio calls are not logged", {}, nullptr, false};
 Output s_inputAck = {"--input-ack",
                      "the input acknowledgements to",
                      "no more are written, and the input still decides each tick",
                      {},
-                     nullptr};
+                     nullptr,
+                     false};
 
 const long kReaderWaitMs = 1000;
 const long kRetryMs = 10;
@@ -45,7 +52,8 @@ long MonotonicMs() {
     return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// Opens o.path for writing, as fopen's "w" does. A FIFO without a reader
+// Opens o.path for writing, as fopen's "w" does but for cutting a regular
+// file short, which EmptyNow does later. A FIFO without a reader
 // refuses a non-blocking open (ENXIO) until one comes: it is tried again
 // for a second, on the real clock whatever clock the run keeps.
 bool Open(Output& o, const std::string& path, bool& noReader, std::string& why) {
@@ -54,7 +62,7 @@ bool Open(Output& o, const std::string& path, bool& noReader, std::string& why) 
     const long until = MonotonicMs() + kReaderWaitMs;
     int fd;
     for (;;) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != ENXIO || MonotonicMs() >= until)
             break;
         usleep(kRetryMs * 1000);
@@ -77,19 +85,37 @@ bool Open(Output& o, const std::string& path, bool& noReader, std::string& why) 
     // the write fails and says so.
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
         signal(SIGPIPE, SIG_IGN);
+    o.emptyPending = S_ISREG(st.st_mode);
     return true;
 }
 
+void Fail(Output& o, int error) {
+    fprintf(stderr, "console: cannot write %s %s: %s; %s\n", o.what, o.path.c_str(), strerror(error), o.after);
+    fclose(o.file);
+    o.file = nullptr;
+}
+
+// A regular file starts empty: what an earlier run left there goes now,
+// before this run's first line. Nothing has been written through the stream
+// yet, so its position is still the file's start.
+void EmptyNow(Output& o) {
+    if (!o.file || !o.emptyPending)
+        return;
+    o.emptyPending = false;
+    if (ftruncate(fileno(o.file), 0) != 0)
+        Fail(o, errno);
+}
+
 void Write(Output& o, const std::string& text) {
+    // A run in the tests' own process claims no profile folder: its first
+    // line empties the file instead.
+    EmptyNow(o);
     if (!o.file)
         return;
     errno = 0;
     if (fputs(text.c_str(), o.file) >= 0 && fflush(o.file) == 0)
         return;
-    const int error = errno ? errno : EIO;
-    fprintf(stderr, "console: cannot write %s %s: %s; %s\n", o.what, o.path.c_str(), strerror(error), o.after);
-    fclose(o.file);
-    o.file = nullptr;
+    Fail(o, errno ? errno : EIO);
 }
 
 void Close(Output& o) {
@@ -97,6 +123,7 @@ void Close(Output& o) {
         fclose(o.file);
     o.file = nullptr;
     o.path.clear();
+    o.emptyPending = false;
 }
 
 }  // namespace
@@ -134,6 +161,11 @@ int OpenRunOutputs(std::string& error) {
         fprintf(stderr, "console: cannot write %s %s: %s\n", w.output.what, w.path.c_str(), why.c_str());
     }
     return 0;
+}
+
+void EmptyRunOutputs() {
+    EmptyNow(s_inputAck);
+    EmptyNow(s_audioLog);
 }
 
 void CloseRunOutputs() {

@@ -295,6 +295,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--profile-dir") {
             if (!value(v))
                 return false;
+            // An empty one (an unset variable in a script) would quietly
+            // mean the default folder, and another player's saves.
+            if (!*v) {
+                error = "--profile-dir needs a folder, not an empty name";
+                return false;
+            }
             out.profileDir = v;
         } else if (a == "--locale") {
             if (!value(v))
@@ -394,6 +400,7 @@ bool Init(const Options& options) {
     if (!s_options.headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             fprintf(stderr, "console: no display for a window (%s); use --headless\n", SDL_GetError());
+            CloseRunOutputs();
             s_initialised = false;
             return false;
         }
@@ -401,6 +408,7 @@ bool Init(const Options& options) {
         if (!DisplayOpenWindow(s_options.scale)) {
             SDL_Quit();
             s_sdlVideo = false;
+            CloseRunOutputs();
             s_initialised = false;
             return false;
         }
@@ -457,7 +465,13 @@ int RunTitle() {
     U32 productId = 0;
     if (!FindModule(path, error) || !CheckModuleFile(path, error) ||
         !Services::ReadTitleProductId(s_options.titleDir, productId, error) || !CheckPlatformFolder(error) ||
-        !Services::ClaimProfileFolder(error) || !StackLoadRoot(path, error)) {
+        !Services::ClaimProfileFolder(error)) {
+        fprintf(stderr, "console: %s\n", error.c_str());
+        return 1;
+    }
+    // The folder is this run's: its outputs may start afresh now.
+    EmptyRunOutputs();
+    if (!StackLoadRoot(path, error)) {
         fprintf(stderr, "console: %s\n", error.c_str());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 #include <sstream>
 #include "RunConsole.h"
 
@@ -409,6 +410,19 @@ TEST(ConsoleOptions, BadOptionsAreRefused) {
         EXPECT_EQ(run.exitStatus, 2) << args[0];
         EXPECT_NE(run.output.find("usage: console"), std::string::npos) << run.output;
     }
+}
+
+// An empty profile folder (an unset variable in a script) is not taken for
+// the default one, which holds some player's saves: the console names the
+// option, ends as for any bad option and makes no folder anywhere.
+TEST(ConsoleOptions, AnEmptyProfileFolderIsRefusedAndNoFolderIsMade) {
+    const std::string data = MakeTempDir("empty-profile-dir");
+    ConsoleRun run = RunConsole({"--headless", "--frames", "2", "--profile-dir", "", TEST_TITLE_DIR},
+                                {{"XDG_DATA_HOME", data}, {"TESTAPP_SELF", TEST_APP_PATH}}, 60);
+    EXPECT_EQ(run.exitStatus, 2) << run.output;
+    EXPECT_NE(run.output.find("console: --profile-dir needs a folder, not an empty name\n"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(data)) << "the default profile folder was made";
 }
 
 }  // namespace

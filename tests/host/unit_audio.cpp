@@ -1,7 +1,6 @@
 // The audio service and the sequencer on the virtual clock: ids, looping,
 // timing, pausing, completion messages, failures and the audio log.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,78 +11,14 @@
 #include <vector>
 #include "AudioMPI.h"
 #include "HostRuntime.h"
+#include "OggClip.h"
 #include "RunConsole.h"
 #include "Sequencer.h"
 
 using namespace Corvane::Tessel;
+using testsupport::WriteSilentOgg;
 
 namespace {
-
-// Writes an Ogg Vorbis file of silence, mono, with exactly that many samples.
-bool WriteSilentOgg(const std::string& path, long samples, long rate = 8000) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, rate, 0.1f) != 0) {
-        vorbis_info_clear(&vi);
-        fclose(f);
-        return false;
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&os, &page)) {
-        fwrite(page.header, 1, page.header_len, f);
-        fwrite(page.body, 1, page.body_len, f);
-    }
-    long left = samples;
-    bool eos = false;
-    while (!eos) {
-        if (left > 0) {
-            long n = left < 1024 ? left : 1024;
-            float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-            for (long i = 0; i < n; ++i)
-                buf[0][i] = 0.0f;
-            vorbis_analysis_wrote(&vd, static_cast<int>(n));
-            left -= n;
-        } else {
-            vorbis_analysis_wrote(&vd, 0);
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-                ogg_stream_packetin(&os, &packet);
-                while (ogg_stream_pageout(&os, &page)) {
-                    fwrite(page.header, 1, page.header_len, f);
-                    fwrite(page.body, 1, page.body_len, f);
-                    if (ogg_page_eos(&page))
-                        eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return fclose(f) == 0;
-}
 
 // Records completions and the thread they arrive on. Lists the event groups
 // the game passes, which are not the platform's own numbers.

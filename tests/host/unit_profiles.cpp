@@ -1,8 +1,11 @@
 // Players, profiles, folders and package metadata of the platform.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +18,28 @@
 #include "SystemData.h"
 
 using namespace testsupport;
+
+namespace {
+
+// A disk that fails under the profile: while s_renameError is set, every
+// rename the platform makes fails with it (keeping a damaged file aside is
+// one), counted in s_renamesFailed. The platform library takes renameat2
+// from this program, which passes every other call on to the C library's.
+std::atomic<int> s_renameError{0};
+std::atomic<int> s_renamesFailed{0};
+
+}  // namespace
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    static const Rename real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"));
+    if (const int error = s_renameError.load()) {
+        ++s_renamesFailed;
+        errno = error;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -312,6 +337,43 @@ TEST(Profiles, WrongTypesInAHandEditedProfileKeepTheirDefaults) {
     EXPECT_EQ(p.GetLocale().raw(), "en-us");
     EXPECT_EQ(p.GetBadges(), (std::vector<U32>{1, 4}));
     EXPECT_TRUE(CMilestones::Instance()->Get().empty());
+}
+
+// The disk under the profile fails mid-run (a file system shut down): the
+// profile reads no more and cannot be moved aside either, and every look at
+// it meets that again. It is said once while it lasts, with why; once the
+// profile has read well in between, a new failure is said again.
+TEST(Profiles, AProfileThatCanNeitherBeReadNorKeptAsideIsToldOnceWhileItLasts) {
+    const std::string profiles = MakeTempDir("failing-disk");
+    const std::string path = profiles + "/player1/profile.json";
+    ASSERT_EQ(mkdir((profiles + "/player1").c_str(), 0775), 0);
+    const std::string good = "{\"id\": 1, \"grade\": 2}\n";
+    WriteFile(path, good);
+    PlatformRun run(profiles, 1);
+    ASSERT_TRUE(run.ok);
+    const QRN::CPlayerProfile me(1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(me.GetGrade(), 2);
+    const auto failFor = [&](int looks) {
+        WriteFile(path, "{\"id\": 1, \"gra");
+        s_renameError = EIO;
+        for (int i = 0; i < looks; ++i)
+            EXPECT_EQ(me.GetGrade(), 1) << "a fresh profile's grade";
+        s_renameError = 0;
+    };
+    s_renamesFailed = 0;
+    failFor(24);
+    WriteFile(path, good);
+    EXPECT_EQ(me.GetGrade(), 2) << "read well again";
+    failFor(5);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s_renamesFailed, 29) << "each look tried to keep it aside";
+    EXPECT_EQ(Occurrences(said, "console: the profile " + path +
+                                    " is unreadable and cannot be kept aside (Input/output error); player 1 starts "
+                                    "afresh\n"),
+              2u)
+        << said;
+    EXPECT_FALSE(IsRegular(path + ".bad"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GoldenSave.h"
+#include "HeldConsole.h"
 #include "RunConsole.h"
 
 using namespace playertest;
@@ -511,82 +512,6 @@ TEST(ConsoleSave, ASaveTheConsoleMayNotReadIsLeftAsItIs) {
 }
 
 namespace {
-
-// A console that takes its script from a pipe (--input -): it runs a tick
-// only once a line for it or a later one has come, so the test holds it
-// where it wants it, alive, with its profile folder in use.
-class HeldConsole {
-public:
-    explicit HeldConsole(const std::vector<std::string>& args) {
-        output_ = MakeTempDir("held") + "/output.txt";
-        int in[2], ack[2];
-        if (pipe(in) != 0 || pipe(ack) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            close(in[1]);
-            close(ack[0]);
-            if (!freopen(output_.c_str(), "w", stdout))
-                _exit(126);
-            dup2(fileno(stdout), 2);
-            const std::string ackPath = "/dev/fd/" + std::to_string(ack[1]);
-            std::vector<std::string> all = {CONSOLE_PATH, "--input", "-", "--input-ack", ackPath};
-            all.insert(all.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (std::string& a : all)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            alarm(120);
-            execv(CONSOLE_PATH, argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(ack[1]);
-        input_ = in[1];
-        acks_ = fdopen(ack[0], "r");
-    }
-    ~HeldConsole() {
-        if (pid_ > 0)
-            Kill();
-        if (acks_)
-            fclose(acks_);
-    }
-    pid_t Pid() const { return pid_; }
-    // Lets the console run up to tick and returns once it waits for the next.
-    bool RunTo(long tick) {
-        const std::string line = "tick " + std::to_string(tick) + "\n";
-        if (input_ < 0 || !acks_ || write(input_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            return false;
-        long waiting = -1;
-        while (waiting <= tick && fscanf(acks_, "%ld", &waiting) == 1) {}
-        return waiting > tick;
-    }
-    // Ends its input: it runs to its last frame. Returns its exit status.
-    int Finish() {
-        close(input_);
-        input_ = -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    void Kill() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        if (input_ >= 0)
-            close(input_);
-        input_ = -1;
-    }
-    std::string Output() const { return ReadFile(output_); }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    FILE* acks_ = nullptr;
-    std::string output_;
-};
 
 std::vector<std::string> RunArgs(const std::string& dir, const std::string& frames, int grade) {
     std::filesystem::create_directories(dir + "/platform");

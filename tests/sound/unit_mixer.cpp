@@ -127,8 +127,10 @@ Recording Record(const std::vector<Start>& starts, double seconds, bool fast) {
     std::vector<std::pair<int, void*>> voices;
     for (const Start& s : starts) {
         void* chunk = nullptr;
-        const int voice = Host::AudioOut::Play(kTitleAudio + s.name, false, s.volume, s.pan, chunk);
+        std::string fault;
+        const int voice = Host::AudioOut::Play(kTitleAudio + s.name, false, s.volume, s.pan, chunk, fault);
         EXPECT_GE(voice, 0) << s.name;
+        EXPECT_EQ(fault, "") << s.name;
         voices.emplace_back(voice, chunk);
     }
     int rate = 0, channels = 0;

@@ -1,9 +1,12 @@
 // A generated clip's length from its Ogg stream, for tests that hold a run's
-// ticks against how long a sound plays; and its samples, decoded by libvorbis
-// (a binary that decodes links PkgConfig::VORBIS).
+// ticks against how long a sound plays; its samples, decoded by libvorbis
+// (a binary that decodes links PkgConfig::VORBIS); and a clip of silence
+// written for a test.
 #pragma once
+#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,74 @@ inline std::vector<float> OggSamples(const std::string& path, long& rate) {
     }
     ov_clear(&vf);
     return out;
+}
+
+// Writes an Ogg Vorbis file of silence with exactly that many samples in
+// each channel (a binary that writes one links PkgConfig::VORBIS).
+inline bool WriteSilentOgg(const std::string& path, long samples, long rate = 8000, int channels = 1) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, channels, rate, 0.1f) != 0) {
+        vorbis_info_clear(&vi);
+        fclose(f);
+        return false;
+    }
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_block vb;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);
+    ogg_packet header, comments, codebooks;
+    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+    ogg_stream_packetin(&os, &header);
+    ogg_stream_packetin(&os, &comments);
+    ogg_stream_packetin(&os, &codebooks);
+    ogg_page page;
+    while (ogg_stream_flush(&os, &page)) {
+        fwrite(page.header, 1, page.header_len, f);
+        fwrite(page.body, 1, page.body_len, f);
+    }
+    long left = samples;
+    bool eos = false;
+    while (!eos) {
+        if (left > 0) {
+            long n = left < 1024 ? left : 1024;
+            float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+            for (int c = 0; c < channels; ++c)
+                for (long i = 0; i < n; ++i)
+                    buf[c][i] = 0.0f;
+            vorbis_analysis_wrote(&vd, static_cast<int>(n));
+            left -= n;
+        } else {
+            vorbis_analysis_wrote(&vd, 0);
+        }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+                ogg_stream_packetin(&os, &packet);
+                while (ogg_stream_pageout(&os, &page)) {
+                    fwrite(page.header, 1, page.header_len, f);
+                    fwrite(page.body, 1, page.body_len, f);
+                    if (ogg_page_eos(&page))
+                        eos = true;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    return fclose(f) == 0;
 }
 
 }  // namespace testsupport

@@ -4,9 +4,11 @@
 //   TESTAPP         actions of the first application, "ACTION@UPDATE,..."
 //   TESTAPP_CHILD   actions of a pushed application
 //   TESTAPP_CLEAR   the mask of key-manager bits cleared after each update (hex)
+//   TESTAPP_SOUND   the sound file the sound action plays
 // Actions: push (push this module with the argument "child"), pop, sleep (wait
 // with TaskSleep(1) until 1000 ms have passed), and at every update: keys,
-// touch, draw (a blue screen with a red rectangle at x 10..109, y 20..69).
+// touch, draw (a blue screen with a red rectangle at x 10..109, y 20..69),
+// sound (starts TESTAPP_SOUND again, as a title may start an effect).
 #include <GLES/gl.h>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <map>
 #include <string>
 #include "AppManager.h"
+#include "AudioMPI.h"
 #include "DisplayMPI.h"
 #include "KernelMPI.h"
 #include "KeyboardManager.h"
@@ -98,6 +101,10 @@ public:
         }
         if (everyUpdate_.count("draw"))
             Draw();
+        if (everyUpdate_.count("sound")) {
+            CAudioMPI audio;
+            audio.StartAudio(Env("TESTAPP_SOUND"), 255, 128, 0, nullptr, 0, 0);
+        }
         ++updates_;
         return 0;
     }
