@@ -1,6 +1,7 @@
 // The generated fonts, read back through the file cache: every printable
 // ASCII character finds its own record, anything else falls back to '*', the
-// substitute characters are singled-out digits, and each font uploads.
+// substitute characters show their digits when drawn in one colour, and each
+// font uploads.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -65,7 +66,31 @@ TEST_F(GeneratedFonts, EveryPrintableCharacterHasItsOwnRecordAndOthersFallBackTo
     }
 }
 
-TEST_F(GeneratedFonts, SubstitutesAreTheDigitsSingledOut) {
+const u32 kStrong = 12;  // the shade of a pixel a digit covers for the most part
+
+// For a failure's message: the substitute s drawn in one colour ('#' ink),
+// beside its digit d ('#' strong, '+' fainter).
+std::string OneColour(const DsFont* font, const DsFont::Character* s, const DsFont::Character* d) {
+    std::string out;
+    for (u32 y = 0; y < s->glyphHeight; ++y) {
+        out += "\n  ";
+        for (u32 x = 0; x < s->glyphWidth; ++x)
+            out += Pixel(font, s, x, y) ? '#' : '.';
+        out += "   ";
+        for (u32 x = 0; y < d->glyphHeight && x < d->glyphWidth; ++x) {
+            const u32 v = Pixel(font, d, x, y);
+            out += v >= kStrong ? '#' : (v ? '+' : '.');
+        }
+    }
+    return out;
+}
+
+// The Gadgets write their questions in one colour: every shade but 0 is the
+// same ink. Drawn so, each substitute must still show its digit: the plain
+// digit's strong pixels are see-through, the box round them is ink, and the
+// underline stands apart from the box. The substitute keeps the digit's
+// advance plus one pixel, so lines lay out as they always have.
+TEST_F(GeneratedFonts, SubstitutesShowTheirDigitsInOneColour) {
     const char substitutes[] = "~@#$%^}*()", digits[] = "1234567890";
     for (const Generated& g : kGenerated) {
         FileRef<DsFont> file = FileManager::MakeRef<DsFont>(g.name);
@@ -73,23 +98,39 @@ TEST_F(GeneratedFonts, SubstitutesAreTheDigitsSingledOut) {
         for (u32 i = 0; i < 10; ++i) {
             const DsFont::Character* s = font->GetCharacter(u8(substitutes[i]));
             const DsFont::Character* d = font->GetCharacter(u8(digits[i]));
-            const std::string what = std::string(g.name) + " '" + substitutes[i] + "'";
-            // The digit in a box one pixel wider each side, underlined.
+            const std::string what = std::string(g.name) + " '" + substitutes[i] + "' (" + digits[i] + ")";
+            // The digit one pixel in from the box's edges, the underline its
+            // last row, a row between them and the box.
+            ASSERT_EQ(s->codePoint, u32(u8(substitutes[i]))) << what;
             ASSERT_EQ(s->glyphWidth, d->glyphWidth + 2) << what;
-            ASSERT_GT(s->glyphHeight, d->glyphHeight) << what;
-            for (u32 x = 0; x < s->glyphWidth; ++x)
-                EXPECT_EQ(Pixel(font, s, x, s->glyphHeight - 1u), 15u) << what << " underline";
-            u32 ink = 0;
-            for (u32 y = 0; y < d->glyphHeight; ++y)
-                for (u32 x = 0; x < d->glyphWidth; ++x)
-                    if (Pixel(font, d, x, y) == 15) {
-                        ++ink;
-                        EXPECT_EQ(Pixel(font, s, x + 1, y + 1), 15u) << what << " at " << x << "," << y;
+            ASSERT_GE(s->glyphHeight, d->glyphHeight + 4) << what;
+            EXPECT_EQ(s->kernBefore + s->glyphWidth + s->kernAfter, d->kernBefore + d->glyphWidth + d->kernAfter + 1)
+                << what << ": advance";
+            const u32 underline = s->glyphHeight - 1u, gap = underline - 1u;
+            u32 strong = 0, box = 0, wrong = 0;
+            for (u32 y = 0; y < gap; ++y)
+                for (u32 x = 0; x < s->glyphWidth; ++x) {
+                    const bool inDigit = x >= 1 && x <= d->glyphWidth && y >= 1 && y <= d->glyphHeight;
+                    const u32 cover = inDigit ? Pixel(font, d, x - 1, y - 1) : 0;
+                    const bool ink = Pixel(font, s, x, y) != 0;
+                    if (cover >= kStrong) {
+                        ++strong;
+                        wrong += ink ? 1 : 0;
+                    } else if (cover == 0) {
+                        ++box;
+                        wrong += ink ? 0 : 1;
                     }
-            EXPECT_GT(ink, 0u) << what;
-            // Behind the digit the box is a dim shade, not transparent.
-            EXPECT_GT(Pixel(font, s, 0, 0), 0u) << what;
-            EXPECT_LT(Pixel(font, s, 0, 0), 8u) << what;
+                }
+            u32 gapInk = 0, underlineInk = 0;
+            for (u32 x = 0; x < s->glyphWidth; ++x) {
+                gapInk += Pixel(font, s, x, gap) ? 1 : 0;
+                underlineInk += Pixel(font, s, x, underline) ? 1 : 0;
+            }
+            EXPECT_GT(strong, 0u) << what;
+            EXPECT_GT(box, 2 * s->glyphWidth) << what;
+            EXPECT_EQ(wrong, 0u) << what << ": digit strokes inked or box left clear" << OneColour(font, s, d);
+            EXPECT_EQ(gapInk, 0u) << what << ": the underline runs into the box" << OneColour(font, s, d);
+            EXPECT_EQ(underlineInk, s->glyphWidth) << what << ": underline" << OneColour(font, s, d);
         }
     }
 }

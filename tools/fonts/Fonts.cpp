@@ -54,11 +54,16 @@ const CharRange kCharacters[] = {
 };
 
 // Place-value questions write the digit they ask about as one of these; the
-// fonts draw them as the digits 1 to 9 and 0, singled out (boxed in a dim
-// shade, underlined). '*' (the singled-out 8) is also every font's fallback.
+// fonts draw them as the digits 1 to 9 and 0, singled out (cut out of an
+// inked box, underlined). '*' (the singled-out 8) is also every font's
+// fallback.
 const char kSubstitutes[] = "~@#$%^}*()";
 const char kSubstituteDigits[] = "1234567890";
-const uint8_t kBoxShade = 4, kUnderlineShade = 15;
+const uint8_t kInk = 15;
+// The digit's coverage (0-15) from which its pixel is cut out of the box.
+// Just under half: a light stroke in dark ink looks thinner than it is, and
+// the small faces' one-pixel strokes would break up at a higher mark.
+const int kCutCoverage = 7;
 
 std::vector<uint32_t> CodePoints() {
     std::vector<uint32_t> out;
@@ -137,9 +142,16 @@ private:
     int faintest_ = 1;  // the faintest shade a glyph keeps
 };
 
-// The digit boxed in a dim shade, one pixel of box around it and an
-// underline three rows below the baseline; the digit keeps its advance plus
-// one pixel.
+// The digit cut out of a box of ink: one pixel of box round it, two rows
+// below it to three rows under the baseline, the last of them an underline
+// with a see-through row between it and the box. The digit keeps its advance
+// plus one pixel.
+//
+// It must read in any palette the questions are drawn in. The Gadgets draw
+// theirs in one colour, where every shade but 0 is the same ink, so the
+// digit is see-through (shade 0) wherever it covers kCutCoverage or more and
+// ink elsewhere: its shape is the hole. Where it covers less, the box's ink
+// is less by its coverage, so a ramp shades the hole's edge.
 FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint) {
     FontGlyph g;
     g.codePoint = codePoint;
@@ -149,16 +161,14 @@ FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint) {
     g.baseline = -3;
     g.kernBefore = digit.kernBefore - 1;
     g.kernAfter = digit.kernAfter;
-    g.shades.assign(static_cast<size_t>(g.width * g.height), kBoxShade);
+    g.shades.assign(static_cast<size_t>(g.width * g.height), kInk);
     for (int y = 0; y < digit.height; ++y)
         for (int x = 0; x < digit.width; ++x) {
             const int v = digit.shades[y * digit.width + x];
-            // The digit's coverage blended from the box shade to full white.
-            const int shade = kBoxShade + (v * (15 - kBoxShade) + 7) / 15;
-            g.shades[(y + 1) * g.width + x + 1] = static_cast<uint8_t>(shade);
+            g.shades[(y + 1) * g.width + x + 1] = static_cast<uint8_t>(v >= kCutCoverage ? 0 : kInk - v);
         }
     for (int x = 0; x < g.width; ++x)
-        g.shades[(g.height - 1) * g.width + x] = kUnderlineShade;
+        g.shades[(g.height - 2) * g.width + x] = 0;
     return g;
 }
 
