@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -1047,7 +1048,7 @@ TEST_F(LessonContent, EveryShapeAnOpeningQuestionAsksToPickIsLitAlone) {
 // faces a cube, a cylinder, a cone and a sphere have, and which shapes are
 // flat and which not. The lesson says all of it in its first 25 s, before it
 // names a prism or a pyramid (for the second grade's questions), and lasts
-// at most 35 s.
+// at most 43 s, the cube's faces counted one a second among it.
 TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
     const char* const facts[] = {
         "cube has six flat faces",         "cylinder has two flat faces",    "cone has one",
@@ -1085,7 +1086,106 @@ TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
             EXPECT_LE(by, 25000u) << folder << " says \"" << fact << "\" only by " << by << " ms";
             EXPECT_LE(by, firstSolidMs) << folder << " names a prism or a pyramid before \"" << fact << "\"";
         }
-        EXPECT_LE(total, 35000u) << folder << " lasts " << total << " ms";
+        EXPECT_LE(total, 43000u) << folder << " lasts " << total << " ms";
+    }
+    EXPECT_EQ(lessons, 2);
+}
+
+// The first question that opens G.1.2.1 shows a cube and asks how many flat
+// faces it has: the lesson answers it by counting them on the cube's net,
+// where all six show. Each number, "one" to "six", is its own frame, a
+// second or more after the last, and lights one face more: one of the net's
+// faces not lit before, covered in orange, and no other; the three faces
+// the cube shows light on the cube too.
+TEST_F(LessonContent, TheFacesLessonCountsTheCubesSixFacesOnItsNet) {
+    int lessons = 0;
+    for (const json& l : Facts()) {
+        const std::string folder = l["folder"];
+        if (folder.find("GEO.1.2.1-") == std::string::npos)
+            continue;
+        ++lessons;
+        std::vector<Poly> faces;
+        for (const json& n : l["nets"])
+            if (n["solid"] == "cube")
+                for (const json& f : n["faces"])
+                    faces.push_back(PolyOf(f));
+        ASSERT_EQ(faces.size(), 6u) << folder << " draws no cube's net";
+        // A face's inside, clear of its outline's stroke.
+        struct Inside {
+            int left, top, right, bottom;
+        };
+        std::vector<Inside> insides;
+        double netLeft = 1e9, netTop = 1e9, netRight = -1e9, netBottom = -1e9;
+        for (const Poly& f : faces) {
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+            for (const Pt& p : f) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+            insides.push_back({static_cast<int>(left) + 3, static_cast<int>(top) + 3, static_cast<int>(right) - 3,
+                               static_cast<int>(bottom) - 3});
+            netLeft = std::min(netLeft, left), netRight = std::max(netRight, right);
+            netTop = std::min(netTop, top), netBottom = std::max(netBottom, bottom);
+        }
+        std::map<std::string, std::string> countWords;
+        for (const json& c : l["clips"])
+            if (c["section"] == "parts")
+                countWords[c["file"]] = c["words"];
+        std::vector<std::string> numbers;
+        std::set<std::string> litBefore;
+        std::set<size_t> facesLit;
+        unsigned ms = 0, lastCountMs = 0;
+        int onCube = 0;
+        for (const FileFrame& f : LessonFile(folder)) {
+            const unsigned startMs = ms;
+            ms += f.ms;
+            const auto it = countWords.find(f.clip);
+            if (it == countWords.end())
+                continue;
+            const std::vector<std::string> w = Words(it->second);
+            const std::string where = folder + " \"" + it->second + "\"";
+            numbers.push_back(w.empty() ? "" : w.back());
+            if (numbers.size() > 1) {
+                EXPECT_GE(startMs - lastCountMs, 1000u)
+                    << where << " comes " << startMs - lastCountMs << " ms after the number before it";
+            }
+            lastCountMs = startMs;
+            std::set<std::string> lit;
+            for (const std::string& url : f.urls)
+                if (url.rfind("part", 0) == 0)
+                    lit.insert(url);
+            std::vector<std::string> added;
+            std::set_difference(lit.begin(), lit.end(), litBefore.begin(), litBefore.end(), std::back_inserter(added));
+            EXPECT_TRUE(std::includes(lit.begin(), lit.end(), litBefore.begin(), litBefore.end()))
+                << where << " puts out a face counted before";
+            ASSERT_EQ(added.size(), 1u) << where << " lights " << added.size() << " new pictures";
+            litBefore = lit;
+            const DataGen::RgbaImage img = LessonPicture(folder, added[0]);
+            ASSERT_GT(img.width, 0) << folder << " " << added[0];
+            std::vector<size_t> covered;
+            for (size_t k = 0; k < insides.size(); ++k) {
+                const Inside& in = insides[k];
+                int orange = 0, all = 0;
+                for (int y = in.top; y <= in.bottom; ++y)
+                    for (int x = in.left; x <= in.right; ++x, ++all)
+                        orange += img.Get(x, y) == 0xFF8000FF;
+                if (orange * 10 >= all * 9)
+                    covered.push_back(k);
+                else
+                    EXPECT_LE(orange * 20, all) << where << " lights part of net face " << k;
+            }
+            ASSERT_EQ(covered.size(), 1u) << where << " lights " << covered.size() << " of the net's faces";
+            EXPECT_TRUE(facesLit.insert(covered[0]).second) << where << " counts net face " << covered[0] << " again";
+            int away = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    away += img.Get(x, y) == 0xFF8000FF &&
+                            (x < netLeft - 3 || x > netRight + 3 || y < netTop - 3 || y > netBottom + 3);
+            onCube += away > 50;
+        }
+        EXPECT_EQ(numbers, (std::vector<std::string>{"one", "two", "three", "four", "five", "six"})) << folder;
+        EXPECT_EQ(facesLit.size(), 6u) << folder;
+        EXPECT_EQ(onCube, 3) << folder << ": the faces the cube shows are not lit on it as they are counted";
     }
     EXPECT_EQ(lessons, 2);
 }
@@ -1286,6 +1386,21 @@ TEST_F(LessonContent, GradeOneLessonsCountAtMostOneNumberInEachNinetyHundredths)
     EXPECT_GT(counted, 40);
 }
 
+// A child hears "six-sided" as six faces (a six-sided dice is a cube): a
+// prism is named by its end ("a prism with a six-sided end") or as
+// hexagonal, never as "a six-sided prism", in either locale.
+TEST_F(LessonContent, NoLessonCallsAPrismByTheSidesOfItsEnd) {
+    const std::regex sided("\\b[a-z]+-sided prisms?\\b");
+    for (const json& l : Facts()) {
+        std::vector<std::string> said = {l["title"], l["caption"]};
+        for (const json& c : l["clips"])
+            said.push_back(c["words"]);
+        for (const std::string& words : said)
+            EXPECT_FALSE(std::regex_search(Lower(words), sided))
+                << l["folder"].get<std::string>() << " says \"" << words << "\"";
+    }
+}
+
 TEST_F(LessonContent, LessonsWithoutABritishVersionUseWordsRightInBoth) {
     for (const json& l : Facts()) {
         if (l["uk"].get<bool>())
@@ -1310,7 +1425,7 @@ TEST_F(LessonContent, EachLessonTeachesWhatItsQuestionsAsk) {
                          "a sphere has none", "pyramid and the prism have five flat faces each",
                          "bases are a square", "and a triangle", "base is a circle",
                          "rectangular prism has six flat faces", "triangle pyramid has four flat faces",
-                         "six-sided prism has eight", "five-sided prism has seven",
+                         "prism with a six-sided end has eight", "prism with a five-sided end has seven",
                          "circle and a triangle are flat", "cylinder and a sphere are not"}},
         {"1.2.2-Sphere", {"roll", "no flat faces", "cylinder can roll"}},
         {"1.2.4-Rec_Prism", {"shoe box"}},

@@ -376,8 +376,10 @@ Model CubeFacesModel(bool uk) {
     fact.faces = cube.net;
     m.nets.push_back(fact);
     m.groups.push_back(Shown("cube faces", Joined(NetFaces(cube))));
-    // The one part shown under its own heading: the net, lit whole.
-    m.groups.push_back({"its net, the cube opened out flat", {NetOutline(cube)}, true, "cube net"});
+    m.groups.push_back(Shown("cube net", NetOutline(cube)));
+    // The six faces are counted on the net, where all of them show, each lit
+    // on the cube too where it is in sight.
+    m.groups.push_back({"Count its faces", NetFaces(cube), true, "faces"});
     const std::vector<P> tri = Regular(3, {190, 32}, 17);
     m.base.push_back(Curve(EllipsePoints({150, 30}, 13, 13)));
     m.base.push_back(Outline(tri));
@@ -407,8 +409,8 @@ Model CubeFacesModel(bool uk) {
     m.groups.push_back(Shown("square base", BaseFace(pyramid)));
     m.groups.push_back(Shown("triangle base", BaseFace(prism)));
     m.groups.push_back(Shown("triangle pyramid faces", FacesInSight(triangular)));
-    m.groups.push_back(Shown("six-sided prism faces", FacesInSight(six)));
-    m.groups.push_back(Shown("five-sided prism faces", FacesInSight(five)));
+    m.groups.push_back(Shown("six-sided end prism faces", FacesInSight(six)));
+    m.groups.push_back(Shown("five-sided end prism faces", FacesInSight(five)));
     return m;
 }
 
