@@ -203,6 +203,15 @@ const json& Facts() {
     return facts;
 }
 
+// The two copies of G.1.2.1, the flat-faces lesson (US and UK).
+std::vector<const json*> FacesLessons() {
+    std::vector<const json*> out;
+    for (const json& l : Facts())
+        if (l["folder"].get<std::string>().find("GEO.1.2.1-") != std::string::npos)
+            out.push_back(&l);
+    return out;
+}
+
 Poly PolyOf(const json& pts) {
     Poly p;
     for (const json& pt : pts)
@@ -1054,12 +1063,11 @@ TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
         "cube has six flat faces",         "cylinder has two flat faces",    "cone has one",
         "sphere has (none|no flat faces)", "circle and a triangle are flat", "cylinder and a sphere are not",
     };
-    int lessons = 0;
-    for (const json& l : Facts()) {
+    const std::vector<const json*> lessons = FacesLessons();
+    EXPECT_EQ(lessons.size(), 2u);
+    for (const json* lesson : lessons) {
+        const json& l = *lesson;
         const std::string folder = l["folder"];
-        if (folder.find("GEO.1.2.1-") == std::string::npos)
-            continue;
-        ++lessons;
         std::map<std::string, std::string> wordsOf;
         for (const json& c : l["clips"])
             wordsOf[c["file"]] = Lower(c["words"]);
@@ -1088,7 +1096,6 @@ TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
         }
         EXPECT_LE(total, 43000u) << folder << " lasts " << total << " ms";
     }
-    EXPECT_EQ(lessons, 2);
 }
 
 // The first question that opens G.1.2.1 shows a cube and asks how many flat
@@ -1098,12 +1105,11 @@ TEST_F(LessonContent, TheFacesLessonSaysTheGradeOneFactsFirst) {
 // faces not lit before, covered in orange, and no other; the three faces
 // the cube shows light on the cube too.
 TEST_F(LessonContent, TheFacesLessonCountsTheCubesSixFacesOnItsNet) {
-    int lessons = 0;
-    for (const json& l : Facts()) {
+    const std::vector<const json*> lessons = FacesLessons();
+    EXPECT_EQ(lessons.size(), 2u);
+    for (const json* lesson : lessons) {
+        const json& l = *lesson;
         const std::string folder = l["folder"];
-        if (folder.find("GEO.1.2.1-") == std::string::npos)
-            continue;
-        ++lessons;
         std::vector<Poly> faces;
         for (const json& n : l["nets"])
             if (n["solid"] == "cube")
@@ -1187,7 +1193,6 @@ TEST_F(LessonContent, TheFacesLessonCountsTheCubesSixFacesOnItsNet) {
         EXPECT_EQ(facesLit.size(), 6u) << folder;
         EXPECT_EQ(onCube, 3) << folder << ": the faces the cube shows are not lit on it as they are counted";
     }
-    EXPECT_EQ(lessons, 2);
 }
 
 // Equal sides carry ticks and parallel sides arrowheads, which a sentence
