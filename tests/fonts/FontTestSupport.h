@@ -9,6 +9,7 @@
 
 #include "AmbrelGX.h"
 #include "AmbrelTypes.h"
+#include "DsFont.h"
 #include "VRamBank.h"
 
 namespace fonttest {
@@ -34,6 +35,12 @@ struct FontSpec {
 Bytes WriteFont(const FontSpec& spec);
 // The 4-bit shade of pixel (x, y) of the fixture's glyph number i.
 u8 Shade(u32 i, u32 x, u32 y);
+// The 4-bit shade of pixel (x, y) of a glyph of a font file in memory, read
+// from the file's bytes (two pixels a byte, the left one low, rows whole).
+inline u32 GlyphShade(const DsFont* font, const DsFont::Character* c, u32 x, u32 y) {
+    const u8* bitmap = reinterpret_cast<const u8*>(font) + c->bitmap;
+    return (bitmap[y * ((c->glyphWidth + 1u) / 2) + x / 2] >> (4 * (x % 2))) & 15;
+}
 
 // Offsets the corrupt-file cases poke at.
 u32 RecordAt(const Bytes& file, u32 record);

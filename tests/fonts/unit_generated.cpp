@@ -37,12 +37,6 @@ protected:
     Machine machine_;
 };
 
-// Shade of pixel (x, y) of a glyph, read from the file's bytes.
-u32 Pixel(const DsFont* font, const DsFont::Character* c, u32 x, u32 y) {
-    const u8* bitmap = reinterpret_cast<const u8*>(font) + c->bitmap;
-    return (bitmap[y * ((c->glyphWidth + 1u) / 2) + x / 2] >> (4 * (x % 2))) & 15;
-}
-
 TEST_F(GeneratedFonts, EveryPrintableCharacterHasItsOwnRecordAndOthersFallBackToStar) {
     for (const Generated& g : kGenerated) {
         FileRef<DsFont> file = FileManager::MakeRef<DsFont>(g.name);
@@ -75,10 +69,10 @@ std::string OneColour(const DsFont* font, const DsFont::Character* s, const DsFo
     for (u32 y = 0; y < s->glyphHeight; ++y) {
         out += "\n  ";
         for (u32 x = 0; x < s->glyphWidth; ++x)
-            out += Pixel(font, s, x, y) ? '#' : '.';
+            out += GlyphShade(font, s, x, y) ? '#' : '.';
         out += "   ";
         for (u32 x = 0; y < d->glyphHeight && x < d->glyphWidth; ++x) {
-            const u32 v = Pixel(font, d, x, y);
+            const u32 v = GlyphShade(font, d, x, y);
             out += v >= kStrong ? '#' : (v ? '+' : '.');
         }
     }
@@ -111,8 +105,8 @@ TEST_F(GeneratedFonts, SubstitutesShowTheirDigitsInOneColour) {
             for (u32 y = 0; y < gap; ++y)
                 for (u32 x = 0; x < s->glyphWidth; ++x) {
                     const bool inDigit = x >= 1 && x <= d->glyphWidth && y >= 1 && y <= d->glyphHeight;
-                    const u32 cover = inDigit ? Pixel(font, d, x - 1, y - 1) : 0;
-                    const bool ink = Pixel(font, s, x, y) != 0;
+                    const u32 cover = inDigit ? GlyphShade(font, d, x - 1, y - 1) : 0;
+                    const bool ink = GlyphShade(font, s, x, y) != 0;
                     if (cover >= kStrong) {
                         ++strong;
                         wrong += ink ? 1 : 0;
@@ -123,8 +117,8 @@ TEST_F(GeneratedFonts, SubstitutesShowTheirDigitsInOneColour) {
                 }
             u32 gapInk = 0, underlineInk = 0;
             for (u32 x = 0; x < s->glyphWidth; ++x) {
-                gapInk += Pixel(font, s, x, gap) ? 1 : 0;
-                underlineInk += Pixel(font, s, x, underline) ? 1 : 0;
+                gapInk += GlyphShade(font, s, x, gap) ? 1 : 0;
+                underlineInk += GlyphShade(font, s, x, underline) ? 1 : 0;
             }
             EXPECT_GT(strong, 0u) << what;
             EXPECT_GT(box, 2 * s->glyphWidth) << what;

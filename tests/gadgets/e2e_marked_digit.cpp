@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../fonts/FontTestSupport.h"
 #include "DebugMenuScript.h"
 #include "DsFont.h"
 #include "GadgetRunSupport.h"
@@ -39,10 +40,7 @@ struct FontFile {
         font = reinterpret_cast<const DsFont*>(words.data());
         return !bytes.empty() && DsFont::Check(font, u32(bytes.size()), why, sizeof why);
     }
-    u32 Shade(const DsFont::Character* c, int x, int y) const {
-        const u8* bitmap = reinterpret_cast<const u8*>(font) + c->bitmap;
-        return (bitmap[y * ((c->glyphWidth + 1) / 2) + x / 2] >> (4 * (x % 2))) & 15;
-    }
+    u32 Shade(const DsFont::Character* c, int x, int y) const { return fonttest::GlyphShade(font, c, u32(x), u32(y)); }
 };
 
 // The marked digit of a question as the learning log writes it ("[7]3").
