@@ -5,22 +5,24 @@
 // Blank lines are ignored; a '#' starts a comment, on a line of its own or
 // after a command.
 //
-// The script comes from a file, read whole before the run, or from standard
-// input ("-"), read as the run goes: a program on the other end of a pipe
-// can then choose each input from what the run has done so far. Tick N runs
-// only once a line for tick N or later has arrived, or the input has ended.
+// The script comes from a regular file, read whole before the run, or from
+// standard input ("-"), read as the run goes: a program on the other end of
+// a pipe can then choose each input from what the run has done so far. Tick
+// N runs only once a line for tick N or later has arrived, or the input has
+// ended.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 #include "ButtonMPI.h"
 #include "HostInternal.h"
+#include "RegularFile.h"
 
 namespace Host {
 
@@ -44,6 +46,11 @@ long s_acked = -1;      // the tick last announced (--input-ack): once a tick, h
 
 const char kPipeName[] = "<standard input>";
 const size_t kMaxLineBytes = 4096;
+
+// A line past that bound, from a file or from a pipe alike.
+std::string LongLine(const std::string& where, int lineNo) {
+    return where + ":" + std::to_string(lineNo) + ": line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+}
 
 bool ButtonByName(const std::string& name, U32& bit) {
     using namespace Corvane::Tessel;
@@ -155,8 +162,7 @@ void TakePipeLines(long running) {
     // No command is near this long: a peer that sends no line ends is not
     // followed into unbounded memory.
     if (s_pending.size() > kMaxLineBytes)
-        StopOnBadInput(std::string(kPipeName) + ":" + std::to_string(s_lineNo + 1) + ": line longer than " +
-                       std::to_string(kMaxLineBytes) + " bytes");
+        StopOnBadInput(LongLine(kPipeName, s_lineNo + 1));
 }
 
 bool InputWaiting() {
@@ -192,6 +198,21 @@ void WaitForPipeLines(long tick) {
     }
 }
 
+// One line of a script read from a file, into the script.
+bool TakeFileLine(const std::string& path, int lineNo, const std::string& line, std::string& error) {
+    if (line.size() > kMaxLineBytes) {
+        error = LongLine(path, lineNo);
+        return false;
+    }
+    long tick = -1;
+    ScriptCommand c;
+    if (!ParseLine(line, path + ":" + std::to_string(lineNo) + ": ", tick, c, error))
+        return false;
+    if (tick >= 0 && c.kind != ScriptCommand::kNone)
+        s_script.emplace(tick, c);
+    return true;
+}
+
 }  // namespace
 
 bool LoadInputScript(const std::string& path, std::string& error) {
@@ -206,38 +227,59 @@ bool LoadInputScript(const std::string& path, std::string& error) {
         s_fromPipe = true;
         return true;
     }
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        error = "input script " + path + " is a folder, not a file";
+    // Only a regular file is read whole before the run. Anything else (a
+    // FIFO, a pipe's /dev/fd/N, a device) may never end, or hold the start
+    // until a writer comes, and another program's lines in it are not this
+    // run's to take: a script that comes as the run goes is standard input's.
+    bool notRegular = false;
+    const int fd = OpenRegularFile(path.c_str(), O_RDONLY, 0, &notRegular);
+    if (fd < 0) {
+        struct stat st;
+        if (!notRegular)
+            error = "cannot read input script " + path;
+        else if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            error = "input script " + path + " is a folder, not a file";
+        else
+            error = "input script " + path +
+                    " (--input) is not a regular file; a script that comes from a pipe or a FIFO goes to standard "
+                    "input: --input - < " +
+                    path;
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read input script " + path;
-        return false;
-    }
-    std::string line;
+    char buffer[65536];
+    std::string pending;
     int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        // The same bound as from a pipe: a script means the same thing
-        // whichever way it comes.
-        if (line.size() > kMaxLineBytes) {
-            error =
-                path + ":" + std::to_string(lineNo) + ": line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    for (bool ended = false; !ended;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            close(fd);
+            error = "cannot read input script " + path;
             return false;
         }
-        long tick = -1;
-        ScriptCommand c;
-        if (!ParseLine(line, path + ":" + std::to_string(lineNo) + ": ", tick, c, error))
+        ended = n == 0;
+        pending.append(buffer, static_cast<size_t>(n));
+        if (ended && !pending.empty() && pending.back() != '\n')
+            pending += '\n';  // a last line without its line end still counts
+        size_t start = 0;
+        for (size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+            ++lineNo;
+            if (!TakeFileLine(path, lineNo, pending.substr(start, nl - start), error)) {
+                close(fd);
+                return false;
+            }
+        }
+        pending.erase(0, start);
+        // The same bound as from a pipe: a script means the same thing
+        // whichever way it comes.
+        if (pending.size() > kMaxLineBytes) {
+            close(fd);
+            error = LongLine(path, lineNo + 1);
             return false;
-        if (tick >= 0 && c.kind != ScriptCommand::kNone)
-            s_script.emplace(tick, c);
+        }
     }
-    if (in.bad()) {
-        error = "cannot read input script " + path;
-        return false;
-    }
+    close(fd);
     return true;
 }
 

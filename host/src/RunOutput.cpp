@@ -5,7 +5,10 @@
 // opened without blocking, since a reader that never comes would hold the
 // start for ever; the one that has none within a second stops the console.
 // A write that fails is said once, with why, and that output is closed: a log
-// with a line missing in its middle would tell a wrong story.
+// with a line missing in its middle would tell a wrong story. A regular file
+// is cut back to its last whole line first (a full disk takes part of a
+// line), so whoever reads it afterwards reads whole lines, as the learning
+// log does.
 //
 // They are opened when the run starts (a FIFO's reader wait belongs there)
 // but a regular file is cut to nothing only once the run holds its profile
@@ -31,17 +34,22 @@ struct Output {
     const char* what;   // for the messages: "cannot write <what> <path>"
     const char* after;  // what a failed write means for the rest of the run
     std::string path;
-    FILE* file = nullptr;
+    int fd = -1;
+    bool regular = false;       // a regular file: a line cut short can be taken back
     bool emptyPending = false;  // a regular file, not cut to nothing yet
+    off_t whole = 0;            // where its last whole line ends
 };
 
-Output s_audioLog = {"--audio-log", "the audio log", "the run's later audio calls are not logged", {}, nullptr, false};
+Output s_audioLog = {
+    "--audio-log", "the audio log", "the run's later audio calls are not logged", {}, -1, false, false, 0};
 Output s_inputAck = {"--input-ack",
                      "the input acknowledgements to",
                      "no more are written, and the input still decides each tick",
                      {},
-                     nullptr,
-                     false};
+                     -1,
+                     false,
+                     false,
+                     0};
 
 const long kReaderWaitMs = 1000;
 const long kRetryMs = 10;
@@ -75,8 +83,7 @@ bool Open(Output& o, const std::string& path, bool& noReader, std::string& why) 
     // From here on a write waits for a slow reader, as it always did.
     const int flags = fcntl(fd, F_GETFL);
     struct stat st;
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || fstat(fd, &st) != 0 ||
-        !(o.file = fdopen(fd, "w"))) {
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || fstat(fd, &st) != 0) {
         why = strerror(errno);
         close(fd);
         return false;
@@ -85,45 +92,70 @@ bool Open(Output& o, const std::string& path, bool& noReader, std::string& why) 
     // the write fails and says so.
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
         signal(SIGPIPE, SIG_IGN);
-    o.emptyPending = S_ISREG(st.st_mode);
+    o.fd = fd;
+    o.regular = S_ISREG(st.st_mode);
+    o.emptyPending = o.regular;
+    o.whole = 0;
     return true;
 }
 
-void Fail(Output& o, int error) {
-    fprintf(stderr, "console: cannot write %s %s: %s; %s\n", o.what, o.path.c_str(), strerror(error), o.after);
-    fclose(o.file);
-    o.file = nullptr;
+void Fail(Output& o, int error, const std::string& also = "") {
+    fprintf(stderr, "console: cannot write %s %s: %s%s; %s\n", o.what, o.path.c_str(), strerror(error), also.c_str(),
+            o.after);
+    close(o.fd);
+    o.fd = -1;
 }
 
 // A regular file starts empty: what an earlier run left there goes now,
-// before this run's first line. Nothing has been written through the stream
-// yet, so its position is still the file's start.
+// before this run's first line. Nothing has been written to it yet, so its
+// position is still the file's start.
 void EmptyNow(Output& o) {
-    if (!o.file || !o.emptyPending)
+    if (o.fd < 0 || !o.emptyPending)
         return;
     o.emptyPending = false;
-    if (ftruncate(fileno(o.file), 0) != 0)
+    if (ftruncate(o.fd, 0) != 0)
         Fail(o, errno);
 }
 
+// One line, whole or (for a regular file) not at all.
 void Write(Output& o, const std::string& text) {
     // A run in the tests' own process claims no profile folder: its first
     // line empties the file instead.
     EmptyNow(o);
-    if (!o.file)
+    if (o.fd < 0)
         return;
-    errno = 0;
-    if (fputs(text.c_str(), o.file) >= 0 && fflush(o.file) == 0)
+    size_t done = 0;
+    int error = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(o.fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (done == text.size()) {
+        o.whole += static_cast<off_t>(done);
         return;
-    Fail(o, errno ? errno : EIO);
+    }
+    // The disk took part of the line: it goes again, so the file ends on
+    // the last line that was written whole.
+    std::string also;
+    if (done > 0 && o.regular && ftruncate(o.fd, o.whole) != 0)
+        also = std::string("; cutting its last line back failed: ") + strerror(errno);
+    Fail(o, error, also);
 }
 
 void Close(Output& o) {
-    if (o.file)
-        fclose(o.file);
-    o.file = nullptr;
+    if (o.fd >= 0)
+        close(o.fd);
+    o.fd = -1;
     o.path.clear();
+    o.regular = false;
     o.emptyPending = false;
+    o.whole = 0;
 }
 
 }  // namespace
@@ -173,7 +205,7 @@ void CloseRunOutputs() {
     Close(s_inputAck);
 }
 
-bool AudioLogOpen() { return s_audioLog.file != nullptr; }
+bool AudioLogOpen() { return s_audioLog.fd >= 0; }
 
 void WriteAudioLog(const std::string& line) { Write(s_audioLog, line + "\n"); }
 

@@ -26,6 +26,8 @@ long s_endAfterTick = -1;
 bool s_runOver = false;
 bool s_sdlVideo = false;
 bool s_fatalLoop = false;
+bool s_ticking = false;              // the title is loaded: from here on the run ends somewhere
+std::vector<bool> s_captureReached;  // beside the options' captures: its tick has begun
 volatile sig_atomic_t s_sigterm = 0;
 std::vector<std::function<void()>> s_tickHooks;
 std::vector<std::function<void()>> s_shutdownHooks;
@@ -203,9 +205,11 @@ void BeginTick(long tick) {
             s_endAfterTick = tick;
     }
     ApplyInputScript(tick);
-    for (auto& c : s_options.captures) {
-        if (c.first == tick)
-            DisplayCaptureInto(c.second);
+    for (size_t i = 0; i < s_options.captures.size(); ++i) {
+        if (s_options.captures[i].first == tick) {
+            s_captureReached[i] = true;
+            DisplayCaptureInto(s_options.captures[i].second);
+        }
     }
     for (auto& hook : s_tickHooks)
         hook();
@@ -213,6 +217,22 @@ void BeginTick(long tick) {
         ClearEventQueue();  // a module on its fatal screen takes no more events
     else
         DeliverEvents();
+}
+
+// A capture asked for a tick the run never got to writes no file; a script
+// that reads the file afterwards learns why here, not from its absence.
+void SayCapturesNotReached() {
+    for (size_t i = 0; i < s_options.captures.size(); ++i) {
+        if (s_captureReached[i])
+            continue;
+        const auto& c = s_options.captures[i];
+        if (s_tick < 0)
+            fprintf(stderr, "console: no capture written to %s (tick %ld): the run ended before its first tick\n",
+                    c.second.c_str(), c.first);
+        else
+            fprintf(stderr, "console: no capture written to %s (tick %ld): the run ended at tick %ld\n",
+                    c.second.c_str(), c.first, s_tick);
+    }
 }
 
 void EndTick(long tick) {
@@ -371,6 +391,8 @@ bool Init(const Options& options) {
     s_runOver = false;
     s_sigterm = 0;
     s_fatalLoop = false;
+    s_ticking = false;
+    s_captureReached.assign(s_options.captures.size(), false);
     s_initialised = true;
     s_initFailure = 1;
     ForgetFaults();
@@ -431,6 +453,12 @@ bool Init(const Options& options) {
 void Shutdown() {
     if (!s_initialised)
         return;
+    // However the run ends: its last tick, a power-off, the fatal screen's
+    // end, a bad input line. A console that never loaded its title has said
+    // why already.
+    if (s_ticking)
+        SayCapturesNotReached();
+    s_ticking = false;
     for (auto it = s_shutdownHooks.rbegin(); it != s_shutdownHooks.rend(); ++it)
         (*it)();
     Services::ReleaseProfileFolder();
@@ -475,6 +503,7 @@ int RunTitle() {
         fprintf(stderr, "console: %s\n", error.c_str());
         return 1;
     }
+    s_ticking = true;
     if (s_options.frames != 0 && !StackEmpty()) {
         BeginTick(0);
         while (!StackEmpty()) {

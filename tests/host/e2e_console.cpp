@@ -1,10 +1,12 @@
 // The application manager driving the test module in a child process.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
 #include <sstream>
+#include "HeldConsole.h"
 #include "RunConsole.h"
 
 using namespace testsupport;
@@ -372,6 +374,56 @@ TEST(ConsoleInput, FromAPipeALateOrBadLineStopsTheRun) {
     }
 }
 
+// A script file that is not a regular file (a FIFO, a pipe) may never end,
+// or hold the start until someone writes to it: it is refused at once,
+// pointing to standard input, before anything of it is read. A console that
+// waited would be ended by the time limit (status 124).
+TEST(ConsoleInput, AScriptThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string dir = MakeTempDir("script-fifo");
+    const std::string fifo = dir + "/script.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string command;  // what stands before and in place of --input's value
+        std::string path;     // as the message names it
+    };
+    const Case cases[] = {
+        {"a FIFO nobody writes to", "", fifo},
+        {"a pipe", "yes 'tick 1' | ", "/dev/stdin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConsoleRun run = RunShell(c.command + "timeout 20 '" CONSOLE_PATH "' --headless --frames 5 --input '" +
+                                        c.path + "' '" TEST_TITLE_DIR "'");
+        EXPECT_EQ(run.exitStatus, 1) << run.output;
+        EXPECT_NE(run.output.find("console: input script " + c.path +
+                                  " (--input) is not a regular file; a script that comes from a pipe or a FIFO "
+                                  "goes to standard input: --input - < " +
+                                  c.path),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
+// A console reads its script from a FIFO (--input - < FIFO) and holds its
+// profile folder; a second one pointed at that FIFO with --input is refused
+// at once, without waiting for the folder or reading a line: the first gets
+// every line, each tick in turn.
+TEST(ConsoleInput, AConsolePointedAtTheFifoOfOneRunningTakesNoneOfItsLines) {
+    const std::string dir = MakeTempDir("shared-fifo");
+    const std::string fifo = dir + "/script.fifo", acks = dir + "/acks.txt", profiles = dir + "/profiles";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    HeldConsole first({"--headless", "--frames", "100", "--profile-dir", profiles, TEST_TITLE_DIR}, acks, fifo);
+    ASSERT_TRUE(first.RunTo(10)) << first.Output();
+    const ConsoleRun second = RunShell("timeout 20 '" CONSOLE_PATH "' --headless --frames 50 --input '" + fifo +
+                                       "' --profile-dir '" + profiles + "' '" TEST_TITLE_DIR "'");
+    EXPECT_EQ(second.exitStatus, 1) << second.output;
+    EXPECT_NE(second.output.find("(--input) is not a regular file"), std::string::npos) << second.output;
+    for (long tick = 11; tick <= 30; ++tick)
+        ASSERT_TRUE(first.RunTo(tick)) << "tick " << tick << " never came to the first console\n" << first.Output();
+    EXPECT_EQ(first.Finish(), 0) << first.Output();
+}
+
 TEST(ConsoleCapture, WritesTheFrameOfTheNamedTick) {
     std::string dir = MakeTempDir("capture");
     std::string png = dir + "/out.png";
@@ -393,6 +445,39 @@ TEST(ConsoleCapture, WritesTheFrameOfTheNamedTick) {
     EXPECT_EQ(at(10, 70), 0x0000FFFF);
     EXPECT_EQ(at(9, 19), 0x0000FFFF);
     EXPECT_EQ(at(319, 239), 0x0000FFFF);
+}
+
+// A capture asked for a tick the run never reaches writes no file: standard
+// error says so once when the run ends, naming the file and the tick the run
+// ended at; the run's status stays its own.
+TEST(ConsoleCapture, ACaptureTheRunNeverReachesIsSaidAtItsEnd) {
+    struct Case {
+        const char* what;
+        std::string app;
+        std::vector<std::string> args;
+        long endedAt;
+    };
+    const Case cases[] = {
+        {"its last frame", "draw", {"--frames", "10"}, 9},
+        {"the module popped itself", "draw,pop@3", {"--frames", "60"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = MakeTempDir("capture-late");
+        const std::string late = dir + "/late.png", taken = dir + "/taken.png";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--capture", "50:" + late, "--capture", "2:" + taken});
+        Traced t = RunTestApp({{"TESTAPP", c.app}}, args);
+        EXPECT_EQ(t.run.exitStatus, 0) << t.run.output;
+        EXPECT_TRUE(std::filesystem::exists(taken)) << t.run.output;
+        EXPECT_FALSE(std::filesystem::exists(late));
+        EXPECT_EQ(
+            Occurrences(t.run.output, "console: no capture written to " + late + " (tick 50): the run ended at tick " +
+                                          std::to_string(c.endedAt) + "\n"),
+            1u)
+            << t.run.output;
+        EXPECT_EQ(t.run.output.find("capture written to " + taken), std::string::npos) << t.run.output;
+    }
 }
 
 TEST(ConsoleOptions, BadOptionsAreRefused) {

@@ -17,6 +17,7 @@
 
 #include "HeldConsole.h"
 #include "HostRuntime.h"
+#include "MountNamespace.h"
 #include "RunConsole.h"
 
 using namespace testsupport;
@@ -154,6 +155,39 @@ TEST(RunOutputs, AConsoleRefusedAtAFolderInUseLeavesTheFilesOfTheOneUsingIt) {
         EXPECT_EQ(after.compare(0, k.before.size(), k.before), 0) << k.output.option << ": the lines before, kept";
         ExpectWholeLines(k.output, after);
     }
+}
+
+// The audio log on a small disk that fills during the run (a tmpfs of one
+// page in a mount namespace of the console's own), the test module starting
+// a sound at every update: the write that does not fit is said once, and the
+// file ends on its last whole line, not inside the one the disk took part of.
+TEST(RunOutputs, AnOutputOnADiskThatFillsDuringTheRunEndsOnAWholeLine) {
+    std::string why;
+    const std::string unshare = MountNamespace(&why);
+    if (unshare.empty())
+        GTEST_SKIP() << why;
+    const std::string dir = MakeTempDir("filling");
+    const std::string small = dir + "/small", kept = dir + "/audio.jsonl";
+    std::filesystem::create_directories(small);
+    std::filesystem::create_directories(dir + "/platform");
+    // In the namespace: the tmpfs, the console, and the log copied out
+    // before the tmpfs goes with the namespace.
+    const std::string inside =
+        "mount -t tmpfs -o size=4k tmpfs \"$0\" && kept=\"$1\" && shift && "
+        "{ \"$@\"; status=$?; cp \"$0/audio.jsonl\" \"$kept\"; exit $status; }";
+    const std::string log = small + "/audio.jsonl";
+    ConsoleRun run =
+        RunShell("exec 2>&1; TESTAPP=sound TESTAPP_SOUND='" BRINEHOLD_TITLE_DIR "audio/A_SX_MenuSong1_6.ogg' " +
+                 unshare + " sh -c '" + inside + "' '" + small + "' '" + kept +
+                 "' '" CONSOLE_PATH "' --headless --frames 120 --profile-dir '" + dir + "/profiles' --platform-dir '" +
+                 dir + "/platform' --audio-log '" + log + "' '" TEST_TITLE_DIR "'");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(Occurrences(run.output, "console: cannot write the audio log " + log + ": No space left on device"), 1u)
+        << run.output;
+    const std::string text = ReadFile(kept);
+    EXPECT_LE(text.size(), 4096u);
+    EXPECT_GT(text.size(), 4096u - 400u) << "the disk was filled by lines, nearly to its end";
+    ExpectWholeLines(kOutputs[0], text);
 }
 
 // Whether this process has the file at path open.

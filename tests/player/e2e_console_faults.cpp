@@ -14,6 +14,7 @@
 
 #include "../menus/MenuTestSupport.h"
 #include "DebugMenuScript.h"
+#include "MountNamespace.h"
 #include "RunConsole.h"
 
 using namespace testsupport;
@@ -97,25 +98,6 @@ TEST(ConsoleFaults, ADamagedSongAndAnUnwritableLogAreEachToldOnce) {
         << run.output;
     ExpectLogFailureSaidOnce(run, dir, profiles + "/player1/learning.log", "not a regular file");
 }
-
-namespace {
-
-// How to run a command in a mount namespace of its own, where a small
-// tmpfs can be mounted and filled: as root, or as a user mapped to root in a
-// user namespace. Empty, with why, when this machine allows neither.
-std::string MountNamespace(std::string* why) {
-    const std::string dir = MakeTempDir("mount-probe");
-    for (const char* unshare : {"unshare --mount", "unshare --map-root-user --mount"}) {
-        const std::string probe =
-            std::string(unshare) + " sh -c " + Quoted("mount -t tmpfs -o size=64k tmpfs " + dir) + " >/dev/null 2>&1";
-        if (std::system(probe.c_str()) == 0)
-            return unshare;
-    }
-    *why = "no mount namespace can be made here (neither as root nor in a user namespace), so no full disk";
-    return "";
-}
-
-}  // namespace
 
 // The profile folder on a disk that is full: with another grade than the
 // stored one, the console writes the profile at every look at it, and the

@@ -2,6 +2,7 @@
 // only once a line for it or a later one has come, so a test holds it where
 // it wants it, alive, with its profile folder in use.
 #pragma once
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,14 +19,24 @@ namespace testsupport {
 class HeldConsole {
 public:
     // The acknowledgements (--input-ack) come through a pipe of the test's,
-    // or, with ackFile, go to that file, which RunTo then reads.
-    explicit HeldConsole(const std::vector<std::string>& args, const std::string& ackFile = "") : ackFile_(ackFile) {
+    // or, with ackFile, go to that file, which RunTo then reads. The script
+    // goes through a pipe, or, with inputFifo, through that FIFO (which
+    // another program may then find by its name).
+    explicit HeldConsole(const std::vector<std::string>& args, const std::string& ackFile = "",
+                         const std::string& inputFifo = "")
+        : ackFile_(ackFile) {
         output_ = MakeTempDir("held") + "/output.txt";
-        int in[2], ack[2] = {-1, -1};
-        if (pipe(in) != 0 || (ackFile_.empty() && pipe(ack) != 0))
+        int in[2] = {-1, -1}, ack[2] = {-1, -1};
+        // The test's end of a FIFO is opened for reading and writing, so it
+        // opens at once; only the console reads from it.
+        if (!inputFifo.empty() && (in[1] = open(inputFifo.c_str(), O_RDWR | O_CLOEXEC)) < 0)
+            return;
+        if ((inputFifo.empty() && pipe(in) != 0) || (ackFile_.empty() && pipe(ack) != 0))
             return;
         pid_ = fork();
         if (pid_ == 0) {
+            if (!inputFifo.empty() && (in[0] = open(inputFifo.c_str(), O_RDONLY)) < 0)
+                _exit(126);
             dup2(in[0], 0);
             close(in[1]);
             if (ack[0] >= 0)
@@ -44,7 +55,8 @@ public:
             execv(CONSOLE_PATH, argv.data());
             _exit(127);
         }
-        close(in[0]);
+        if (in[0] >= 0)
+            close(in[0]);
         input_ = in[1];
         if (ack[1] >= 0) {
             close(ack[1]);
