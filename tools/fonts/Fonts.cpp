@@ -19,7 +19,9 @@ const char kSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The game's fonts. lineHeight stays within the line pitch the font's users
 // step by (lines stand lineHeight + 1 apart): 15 for Splash14, 17 for
 // ZupaPropBold18. narrow draws the glyphs that much narrower than the face
-// (1 as it is).
+// (1 as it is). marksDigits: the font draws the substitute characters below as
+// singled-out digits; only the questions' font does, every other font shows
+// them as the signs they are (the menus' "100%", the debug menu's brackets).
 //
 // ZupaPropBold18 writes the Gadgets' answers, which each Gadget places from
 // its answer object's middle at 5 pixels a glyph and moves about with the
@@ -34,13 +36,14 @@ struct FontDef {
     int pixels;
     uint32_t lineHeight;
     double narrow;
+    bool marksDigits;
 };
 // clang-format off
 const FontDef kFonts[] = {
-    {"Splash14.dsfont", kSans, 14, 14, 1.0},
-    {"Splash20.dsfont", kSans, 20, 20, 1.0},
-    {"ZupaPropBold14.dsfont", kSansBold, 14, 14, 1.0},
-    {"ZupaPropBold18.dsfont", kSansBold, 18, 16, 0.75},
+    {"Splash14.dsfont", kSans, 14, 14, 1.0, false},
+    {"Splash20.dsfont", kSans, 20, 20, 1.0, false},
+    {"ZupaPropBold14.dsfont", kSansBold, 14, 14, 1.0, false},
+    {"ZupaPropBold18.dsfont", kSansBold, 18, 16, 0.75, true},
 };
 // clang-format on
 
@@ -54,9 +57,9 @@ const CharRange kCharacters[] = {
 };
 
 // Place-value questions write the digit they ask about as one of these; the
-// fonts draw them as the digits 1 to 9 and 0, singled out (cut out of an
-// inked box, underlined). '*' (the singled-out 8) is also every font's
-// fallback.
+// questions' font draws them as the digits 1 to 9 and 0, singled out (cut out
+// of an inked box, underlined). '*' is also every font's fallback: in the
+// questions' font that is the singled-out 8, in the others an asterisk.
 const char kSubstitutes[] = "~@#$%^}*()";
 const char kSubstituteDigits[] = "1234567890";
 const uint8_t kInk = 15;
@@ -190,7 +193,7 @@ Bytes BuildFont(const FontDef& def, Report& report, const std::string& path) {
             spaceAdvance = advance;
             g = FontGlyph();
             g.codePoint = c;
-        } else if (sub && c != 0) {
+        } else if (def.marksDigits && sub && c != 0) {
             FontGlyph digit;
             if (!r.Render(static_cast<uint32_t>(kSubstituteDigits[sub - kSubstitutes]), digit, advance))
                 return Bytes();
