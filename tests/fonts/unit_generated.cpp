@@ -1,15 +1,17 @@
 // The generated fonts, read back through the file cache: every printable
 // ASCII character finds its own record, anything else falls back to '*', the
 // questions' font shows the substitute characters as their digits singled
-// out, the other fonts show them as the signs they are, and each font
-// uploads.
+// out, standing apart from the digits beside them, the other fonts show them
+// as the signs they are, and each font uploads.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AmbrelFS.h"
@@ -90,9 +92,10 @@ const char kQuestionsFont[] = "ZupaPropBold18.dsfont";
 // The Gadgets write their questions in one colour: every shade but 0 is the
 // same ink. Drawn so, each substitute in the questions' font must still show
 // its digit: the plain digit's strong pixels are see-through, the box round
-// them is ink, and the underline stands apart from the box. The substitute
-// keeps the digit's advance plus one pixel, so lines lay out as they always
-// have.
+// them is ink, and the underline stands apart from the box. The box starts
+// one pixel left of the plain digit's bitmap and keeps its kerning after,
+// or stands further off (never nearer) where the digits beside it need room:
+// the layout test below holds how far.
 TEST_F(GeneratedFonts, TheQuestionsFontShowsEachSubstituteAsItsDigitSingledOut) {
     FileRef<DsFont> file = FileManager::MakeRef<DsFont>(kQuestionsFont);
     const DsFont* font = file.Get();
@@ -105,8 +108,8 @@ TEST_F(GeneratedFonts, TheQuestionsFontShowsEachSubstituteAsItsDigitSingledOut) 
         ASSERT_EQ(s->codePoint, u32(u8(kSubstitutes[i]))) << what;
         ASSERT_EQ(s->glyphWidth, d->glyphWidth + 2) << what;
         ASSERT_GE(s->glyphHeight, d->glyphHeight + 4) << what;
-        EXPECT_EQ(s->kernBefore + s->glyphWidth + s->kernAfter, d->kernBefore + d->glyphWidth + d->kernAfter + 1)
-            << what << ": advance";
+        EXPECT_GE(s->kernBefore, d->kernBefore - 1) << what << ": the box comes nearer the glyph before it";
+        EXPECT_GE(s->kernAfter, d->kernAfter) << what << ": the box comes nearer the glyph after it";
         const u32 underline = s->glyphHeight - 1u, gap = underline - 1u;
         u32 strong = 0, box = 0, wrong = 0;
         for (u32 y = 0; y < gap; ++y)
@@ -210,6 +213,63 @@ TEST_F(GeneratedFonts, TheOtherFontsDrawTheSubstitutesAsTheFacesOwnSigns) {
             }
         }
     }
+}
+
+// The first and last columns where a glyph inks anything.
+std::pair<int, int> InkedColumns(const DsFont* font, const DsFont::Character* c) {
+    int first = c->glyphWidth, last = -1;
+    for (u32 y = 0; y < c->glyphHeight; ++y)
+        for (u32 x = 0; x < c->glyphWidth; ++x)
+            if (GlyphShade(font, c, x, y)) {
+                first = std::min(first, int(x));
+                last = std::max(last, int(x));
+            }
+    return {first, last};
+}
+
+// Drawn in one colour, a marked digit's box that touches the digit beside it
+// runs into it ("47" with a marked 7 reads as one blot). Every plain digit
+// and every marked digit side by side, in both orders, laid out by the
+// engine's own text layout in the questions' font: at least one see-through
+// column between the two glyphs' inked pixels. Where the box is kerned
+// further off than its own digit's bearings would put it, it is no further
+// than the column needs: beside the digit that comes nearest, exactly one.
+TEST_F(GeneratedFonts, TheMarkedDigitStandsAColumnApartFromEveryDigitBesideIt) {
+    ObjFont* objFont = ObjFont::Load(0, FileManager::MakeRef<DsFont>(kQuestionsFont));
+    const DsFont* font = objFont->GetFont();
+    // The see-through columns between the inked pixels of a and b, laid out
+    // as the engine lays a line.
+    auto columnsBetween = [&](char a, char b) {
+        const char text[] = {a, b, 0};
+        ObjFont::Obj objs[2];
+        EXPECT_EQ(objFont->LayoutObjs(text, 2, 0, 0, objs, 2, nullptr, 0x10), 2u) << text;
+        const std::pair<int, int> left = InkedColumns(font, font->GetCharacter(u8(a)));
+        const std::pair<int, int> right = InkedColumns(font, font->GetCharacter(u8(b)));
+        return (objs[1].x + right.first) - (objs[0].x + left.second) - 1;
+    };
+    u32 touching = 0;
+    for (u32 i = 0; i < 10; ++i) {
+        const char s = kSubstitutes[i];
+        int nearestBefore = 1000, nearestAfter = 1000;
+        for (const char* d = kDigits; *d; ++d) {
+            const int before = columnsBetween(*d, s), after = columnsBetween(s, *d);
+            EXPECT_GE(before, 1) << "'" << *d << s << "': no see-through column before the marked " << kDigits[i];
+            EXPECT_GE(after, 1) << "'" << s << *d << "': no see-through column after the marked " << kDigits[i];
+            touching += (before < 1) + (after < 1);
+            nearestBefore = std::min(nearestBefore, before);
+            nearestAfter = std::min(nearestAfter, after);
+        }
+        const DsFont::Character* sc = font->GetCharacter(u8(s));
+        const DsFont::Character* dc = font->GetCharacter(u8(kDigits[i]));
+        if (sc->kernBefore > dc->kernBefore - 1) {
+            EXPECT_EQ(nearestBefore, 1) << "'" << s << "' stands further off the digit before it than it needs";
+        }
+        if (sc->kernAfter > dc->kernAfter) {
+            EXPECT_EQ(nearestAfter, 1) << "'" << s << "' stands further off the digit after it than it needs";
+        }
+    }
+    EXPECT_EQ(touching, 0u) << "of the 200 pairs";
+    objFont->Release();
 }
 
 TEST_F(GeneratedFonts, AllFourUploadTogether) {

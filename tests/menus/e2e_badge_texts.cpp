@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -26,22 +25,6 @@ namespace {
 const char kFontFile[] = BRINEHOLD_TITLE_DIR "data/SPLASH14.DSFONT";  // the menus' body text
 const int kPercentBadges[] = {17, 18, 19};
 
-// A font file read whole, aligned as the engine reads it.
-struct FontFile {
-    std::vector<u32> words;
-    const DsFont* font = nullptr;
-    bool Load(const std::string& path) {
-        const std::string bytes = testsupport::ReadFile(path);
-        words.assign((bytes.size() + 3) / 4, 0);
-        std::memcpy(words.data(), bytes.data(), bytes.size());
-        char why[160] = "";
-        font = reinterpret_cast<const DsFont*>(words.data());
-        return !bytes.empty() && DsFont::Check(font, u32(bytes.size()), why, sizeof why);
-    }
-    const DsFont::Character* Glyph(char c) const { return font->GetCharacter(u8(c)); }
-    u32 Shade(const DsFont::Character* c, int x, int y) const { return fonttest::GlyphShade(font, c, u32(x), u32(y)); }
-};
-
 struct Frame {
     int w = 0, h = 0;
     std::vector<unsigned char> px;
@@ -57,7 +40,8 @@ struct Frame {
 
 // Where the glyph stands in the frame: each pixel it covers for the most part
 // is the text's ink there, each it leaves see-through is not.
-std::vector<std::pair<int, int>> FindGlyph(const Frame& frame, const FontFile& f, const DsFont::Character* g) {
+std::vector<std::pair<int, int>> FindGlyph(const Frame& frame, const fonttest::FontFile& f,
+                                           const DsFont::Character* g) {
     std::vector<std::pair<int, int>> out;
     for (int y = 0; y + g->glyphHeight <= frame.h; ++y)
         for (int x = 0; x + g->glyphWidth <= frame.w; ++x) {
@@ -119,7 +103,7 @@ TEST(BadgesMenuRun, TheHundredPercentBadgesShowAPercentSign) {
         std::filesystem::copy_file(png, std::string(dir) + "/badges_page5.png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    FontFile f;
+    fonttest::FontFile f;
     ASSERT_TRUE(f.Load(kFontFile)) << kFontFile;
 
     // One '%' a row, each on its own line.

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -145,25 +147,59 @@ private:
     int faintest_ = 1;  // the faintest shade a glyph keeps
 };
 
+// Columns at a glyph's left (or right) edge where it inks nothing.
+int EmptyColumns(const FontGlyph& g, bool fromLeft) {
+    for (int n = 0; n < g.width; ++n) {
+        const int x = fromLeft ? n : g.width - 1 - n;
+        for (int y = 0; y < g.height; ++y)
+            if (g.shades[y * g.width + x] != 0)
+                return n;
+    }
+    return g.width;
+}
+
+// The least kerning before and after a singled-out digit that leaves a
+// see-through column between its box, inked to its edges, and any plain
+// digit beside it: on its left the digit's kernAfter and empty right-hand
+// columns give room, on its right the digit's kernBefore and empty left-hand
+// columns.
+struct BoxKerning {
+    int before = 0, after = 0;
+};
+BoxKerning KerningBesideDigits(const FontGlyph (&digits)[10]) {
+    BoxKerning k{INT_MIN, INT_MIN};
+    for (const FontGlyph& d : digits) {
+        k.before = std::max(k.before, 1 - d.kernAfter - EmptyColumns(d, false));
+        k.after = std::max(k.after, 1 - d.kernBefore - EmptyColumns(d, true));
+    }
+    return k;
+}
+
 // The digit cut out of a box of ink: one pixel of box round it, two rows
 // below it to three rows under the baseline, the last of them an underline
-// with a see-through row between it and the box. The digit keeps its advance
-// plus one pixel.
+// with a see-through row between it and the box.
+//
+// The box starts one pixel left of where the plain digit's bitmap would, so
+// the cut-out digit stands where the plain one would, and keeps the digit's
+// kerning after it; where that brings the box nearer a plain digit beside it
+// than clear allows, the box moves off by as much. Drawn in one colour a box
+// that touches its neighbour runs into it, and "47" with a marked 7 reads as
+// one blot.
 //
 // It must read in any palette the questions are drawn in. The Gadgets draw
 // theirs in one colour, where every shade but 0 is the same ink, so the
 // digit is see-through (shade 0) wherever it covers kCutCoverage or more and
 // ink elsewhere: its shape is the hole. Where it covers less, the box's ink
 // is less by its coverage, so a ramp shades the hole's edge.
-FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint) {
+FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint, const BoxKerning& clear) {
     FontGlyph g;
     g.codePoint = codePoint;
     const int top = digit.baseline + digit.height;  // rows above the baseline
     g.width = digit.width + 2;
     g.height = top + 1 + 3;
     g.baseline = -3;
-    g.kernBefore = digit.kernBefore - 1;
-    g.kernAfter = digit.kernAfter;
+    g.kernBefore = std::max(digit.kernBefore - 1, clear.before);
+    g.kernAfter = std::max(digit.kernAfter, clear.after);
     g.shades.assign(static_cast<size_t>(g.width * g.height), kInk);
     for (int y = 0; y < digit.height; ++y)
         for (int x = 0; x < digit.width; ++x) {
@@ -179,6 +215,18 @@ Bytes BuildFont(const FontDef& def, Report& report, const std::string& path) {
     Rasteriser r(def, report, path);
     if (!r.Ok())
         return Bytes();
+    // The plain digits, which the singled-out ones are cut from and kept
+    // clear of.
+    FontGlyph digits[10];
+    BoxKerning clear;
+    if (def.marksDigits) {
+        for (int i = 0; i < 10; ++i) {
+            int advance = 0;
+            if (!r.Render(static_cast<uint32_t>(kSubstituteDigits[i]), digits[i], advance))
+                return Bytes();
+        }
+        clear = KerningBesideDigits(digits);
+    }
     std::map<uint32_t, FontGlyph> glyphs;
     int spaceAdvance = 0;
     for (uint32_t c : CodePoints()) {
@@ -194,10 +242,7 @@ Bytes BuildFont(const FontDef& def, Report& report, const std::string& path) {
             g = FontGlyph();
             g.codePoint = c;
         } else if (def.marksDigits && sub && c != 0) {
-            FontGlyph digit;
-            if (!r.Render(static_cast<uint32_t>(kSubstituteDigits[sub - kSubstitutes]), digit, advance))
-                return Bytes();
-            g = SingledOut(digit, c);
+            g = SingledOut(digits[sub - kSubstitutes], c, clear);
         } else if (!r.Render(c, g, advance)) {
             return Bytes();
         }
