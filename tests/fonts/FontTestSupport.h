@@ -3,6 +3,9 @@
 // 128 KB sprite bank and the file cache reading from a temporary folder, and
 // readers of the committed sprite table.
 #pragma once
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,25 @@ inline u32 GlyphShade(const DsFont* font, const DsFont::Character* c, u32 x, u32
     const u8* bitmap = reinterpret_cast<const u8*>(font) + c->bitmap;
     return (bitmap[y * ((c->glyphWidth + 1u) / 2) + x / 2] >> (4 * (x % 2))) & 15;
 }
+
+// A font file read whole from disk, aligned as the engine reads it, and its
+// glyphs' shades: for the tests that read a generated font beside a capture.
+struct FontFile {
+    std::vector<u32> words;
+    const DsFont* font = nullptr;
+    // False when the file cannot be read or is not a font the engine takes.
+    bool Load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        words.assign((bytes.size() + 3) / 4, 0);
+        std::memcpy(words.data(), bytes.data(), bytes.size());
+        char why[160] = "";
+        font = reinterpret_cast<const DsFont*>(words.data());
+        return !bytes.empty() && DsFont::Check(font, u32(bytes.size()), why, sizeof why);
+    }
+    const DsFont::Character* Glyph(char c) const { return font->GetCharacter(u8(c)); }
+    u32 Shade(const DsFont::Character* c, int x, int y) const { return GlyphShade(font, c, u32(x), u32(y)); }
+};
 
 // Offsets the corrupt-file cases poke at.
 u32 RecordAt(const Bytes& file, u32 record);

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     GeneratedFonts, FontFrames,
     ::testing::Values(
         Sentence{"Splash14.dsfont",
-                 "Wembit swims past the kelp, quick and brave! What's the value of this number? 4} asks for the 7."},
-        Sentence{"Splash20.dsfont", "Score: 1,250 - Level 3. Digits ~@#$% ^}*() are singled out."},
+                 "Wembit swims past the kelp, quick and brave! Get 100% on 3 Gadgets in a row (badge 17)."},
+        Sentence{"Splash20.dsfont", "Score: 1,250 - Level 3. Signs ~@#$% ^}*() as they are."},
         Sentence{"ZupaPropBold14.dsfont", "Pirate Ship: Jump over the barrels; [A] attacks, [B] blocks. Half done?"},
         Sentence{"ZupaPropBold18.dsfont", "Which number has 2 tens? 1# or 2$ or ^)"}),
     [](const ::testing::TestParamInfo<Sentence>& info) {

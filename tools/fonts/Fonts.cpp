@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -19,7 +21,9 @@ const char kSansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The game's fonts. lineHeight stays within the line pitch the font's users
 // step by (lines stand lineHeight + 1 apart): 15 for Splash14, 17 for
 // ZupaPropBold18. narrow draws the glyphs that much narrower than the face
-// (1 as it is).
+// (1 as it is). marksDigits: the font draws the substitute characters below as
+// singled-out digits; only the questions' font does, every other font shows
+// them as the signs they are (the menus' "100%", the debug menu's brackets).
 //
 // ZupaPropBold18 writes the Gadgets' answers, which each Gadget places from
 // its answer object's middle at 5 pixels a glyph and moves about with the
@@ -34,13 +38,14 @@ struct FontDef {
     int pixels;
     uint32_t lineHeight;
     double narrow;
+    bool marksDigits;
 };
 // clang-format off
 const FontDef kFonts[] = {
-    {"Splash14.dsfont", kSans, 14, 14, 1.0},
-    {"Splash20.dsfont", kSans, 20, 20, 1.0},
-    {"ZupaPropBold14.dsfont", kSansBold, 14, 14, 1.0},
-    {"ZupaPropBold18.dsfont", kSansBold, 18, 16, 0.75},
+    {"Splash14.dsfont", kSans, 14, 14, 1.0, false},
+    {"Splash20.dsfont", kSans, 20, 20, 1.0, false},
+    {"ZupaPropBold14.dsfont", kSansBold, 14, 14, 1.0, false},
+    {"ZupaPropBold18.dsfont", kSansBold, 18, 16, 0.75, true},
 };
 // clang-format on
 
@@ -54,9 +59,9 @@ const CharRange kCharacters[] = {
 };
 
 // Place-value questions write the digit they ask about as one of these; the
-// fonts draw them as the digits 1 to 9 and 0, singled out (cut out of an
-// inked box, underlined). '*' (the singled-out 8) is also every font's
-// fallback.
+// questions' font draws them as the digits 1 to 9 and 0, singled out (cut out
+// of an inked box, underlined). '*' is also every font's fallback: in the
+// questions' font that is the singled-out 8, in the others an asterisk.
 const char kSubstitutes[] = "~@#$%^}*()";
 const char kSubstituteDigits[] = "1234567890";
 const uint8_t kInk = 15;
@@ -142,25 +147,59 @@ private:
     int faintest_ = 1;  // the faintest shade a glyph keeps
 };
 
+// Columns at a glyph's left (or right) edge where it inks nothing.
+int EmptyColumns(const FontGlyph& g, bool fromLeft) {
+    for (int n = 0; n < g.width; ++n) {
+        const int x = fromLeft ? n : g.width - 1 - n;
+        for (int y = 0; y < g.height; ++y)
+            if (g.shades[y * g.width + x] != 0)
+                return n;
+    }
+    return g.width;
+}
+
+// The least kerning before and after a singled-out digit that leaves a
+// see-through column between its box, inked to its edges, and any plain
+// digit beside it: on its left the digit's kernAfter and empty right-hand
+// columns give room, on its right the digit's kernBefore and empty left-hand
+// columns.
+struct BoxKerning {
+    int before = 0, after = 0;
+};
+BoxKerning KerningBesideDigits(const FontGlyph (&digits)[10]) {
+    BoxKerning k{INT_MIN, INT_MIN};
+    for (const FontGlyph& d : digits) {
+        k.before = std::max(k.before, 1 - d.kernAfter - EmptyColumns(d, false));
+        k.after = std::max(k.after, 1 - d.kernBefore - EmptyColumns(d, true));
+    }
+    return k;
+}
+
 // The digit cut out of a box of ink: one pixel of box round it, two rows
 // below it to three rows under the baseline, the last of them an underline
-// with a see-through row between it and the box. The digit keeps its advance
-// plus one pixel.
+// with a see-through row between it and the box.
+//
+// The box starts one pixel left of where the plain digit's bitmap would, so
+// the cut-out digit stands where the plain one would, and keeps the digit's
+// kerning after it; where that brings the box nearer a plain digit beside it
+// than clear allows, the box moves off by as much. Drawn in one colour a box
+// that touches its neighbour runs into it, and "47" with a marked 7 reads as
+// one blot.
 //
 // It must read in any palette the questions are drawn in. The Gadgets draw
 // theirs in one colour, where every shade but 0 is the same ink, so the
 // digit is see-through (shade 0) wherever it covers kCutCoverage or more and
 // ink elsewhere: its shape is the hole. Where it covers less, the box's ink
 // is less by its coverage, so a ramp shades the hole's edge.
-FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint) {
+FontGlyph SingledOut(const FontGlyph& digit, uint32_t codePoint, const BoxKerning& clear) {
     FontGlyph g;
     g.codePoint = codePoint;
     const int top = digit.baseline + digit.height;  // rows above the baseline
     g.width = digit.width + 2;
     g.height = top + 1 + 3;
     g.baseline = -3;
-    g.kernBefore = digit.kernBefore - 1;
-    g.kernAfter = digit.kernAfter;
+    g.kernBefore = std::max(digit.kernBefore - 1, clear.before);
+    g.kernAfter = std::max(digit.kernAfter, clear.after);
     g.shades.assign(static_cast<size_t>(g.width * g.height), kInk);
     for (int y = 0; y < digit.height; ++y)
         for (int x = 0; x < digit.width; ++x) {
@@ -176,6 +215,18 @@ Bytes BuildFont(const FontDef& def, Report& report, const std::string& path) {
     Rasteriser r(def, report, path);
     if (!r.Ok())
         return Bytes();
+    // The plain digits, which the singled-out ones are cut from and kept
+    // clear of.
+    FontGlyph digits[10];
+    BoxKerning clear;
+    if (def.marksDigits) {
+        for (int i = 0; i < 10; ++i) {
+            int advance = 0;
+            if (!r.Render(static_cast<uint32_t>(kSubstituteDigits[i]), digits[i], advance))
+                return Bytes();
+        }
+        clear = KerningBesideDigits(digits);
+    }
     std::map<uint32_t, FontGlyph> glyphs;
     int spaceAdvance = 0;
     for (uint32_t c : CodePoints()) {
@@ -190,11 +241,8 @@ Bytes BuildFont(const FontDef& def, Report& report, const std::string& path) {
             spaceAdvance = advance;
             g = FontGlyph();
             g.codePoint = c;
-        } else if (sub && c != 0) {
-            FontGlyph digit;
-            if (!r.Render(static_cast<uint32_t>(kSubstituteDigits[sub - kSubstitutes]), digit, advance))
-                return Bytes();
-            g = SingledOut(digit, c);
+        } else if (def.marksDigits && sub && c != 0) {
+            g = SingledOut(digits[sub - kSubstitutes], c, clear);
         } else if (!r.Render(c, g, advance)) {
             return Bytes();
         }
