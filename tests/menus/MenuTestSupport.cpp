@@ -63,6 +63,7 @@ Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen) {
 }
 
 bool HasBadge(const Bytes& save, int n) { return playertest::HasBadge(save.data(), save.size(), n); }
+void SetBadge(Bytes& save, int n) { playertest::SetBadge(save, n); }
 
 namespace {
 std::string SaveFile(const std::string& profiles) {

@@ -48,6 +48,8 @@ struct MenuRun : titletest::TitleRun {
 Bytes SaveBlock(uint8_t hero, uint8_t superHero, bool superHeroChosen);
 // Whether badge n is set in a save (playertest::HasBadge, GoldenSave.h).
 bool HasBadge(const Bytes& save, int n);
+// Sets badge n in a save (playertest::SetBadge).
+void SetBadge(Bytes& save, int n);
 
 // Runs player 1 for frames ticks: the title's A, then script; save (a block
 // without its check value, empty for none) is written first. titleDir, when

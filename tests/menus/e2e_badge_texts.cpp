@@ -78,7 +78,7 @@ std::vector<std::pair<int, int>> FindBoxes(const Frame& frame, int w, int h) {
 TEST(BadgesMenuRun, TheHundredPercentBadgesShowAPercentSign) {
     Bytes save = SaveBlock(1, 0, false);
     for (int n : kPercentBadges)
-        save[123 + n / 8] = u8(save[123 + n / 8] | 1 << (n % 8));
+        SetBadge(save, n);
     // "Badges" is the main menu's fourth row; four pages on, the fifth lists
     // badges 16 to 19. The capture comes once the menu has faded in.
     const long m = MainMenuTick(), page = m + 9, shot = m + 50;

@@ -39,6 +39,13 @@ inline bool HasBadge(const uint8_t* save, size_t size, int n) {
     return n >= 0 && size > at && (save[at] >> (n % 8) & 1) != 0;
 }
 
+// Sets badge n in a save's badge set, as HasBadge reads it.
+inline void SetBadge(Bytes& save, int n) {
+    const size_t at = 123 + size_t(n) / 8;
+    if (n >= 0 && save.size() > at)
+        save[at] = static_cast<uint8_t>(save[at] | 1 << (n % 8));
+}
+
 inline void Put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<uint8_t>(v >> (8 * i));
